@@ -191,6 +191,10 @@ SimReply SimPanel::applyFault(const SimFaultPlan &plan, const SimRequest &req, B
     case SimFault::StatusReply:
         reply = statusFrame(plan.status);
         break;
+    case SimFault::DamagedStatusReply:
+        reply = statusFrame(plan.status);
+        reply[6] = static_cast<std::uint8_t>((reply[6] + 1) & 0x7F);
+        break;
     case SimFault::LengthOverstated:
         reply[panelframe::OffsetDataLength] = static_cast<std::uint8_t>(reply[panelframe::OffsetDataLength] + plan.extra);
         reply[n - 2] = CalchekByte(reply, int(n));

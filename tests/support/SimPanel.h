@@ -37,6 +37,7 @@ enum class SimFault {
     SplitReply,       // the frame in two pieces with pauseMs between
     Delayed,          // the whole reply after pauseMs
     StatusReply,      // an 8-byte status reply with the byte `status`
+    DamagedStatusReply, // the same with a wrong checksum
     LengthOverstated, // DATALENGTH says `extra` more bytes than are sent; checksum over what is sent
     Garbage,          // `extra` bytes of noise (0x55) before the right frame
 };
