@@ -4,6 +4,7 @@
 
 #include "codec/LoginStatus.h"
 #include "link/PanelFrame.h"
+#include "link/RelayTransport.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -154,6 +155,27 @@ private slots:
         QCOMPARE(TErrorName(r.com.LogIn(0, 0, false)), TErrorName(result));
         QVERIFY(r.windows.log.isEmpty());
         QVERIFY(!PanelConnected);
+    }
+
+    void loginReplyWithoutDataAcceptsNothing()
+    {
+        // A well-formed reply to the login that carries no data byte.
+        struct EmptyReply : IRelayTransport {
+            int SendCmd(std::span<const std::uint8_t>, bool) override { return 1; }
+            int ReceiveData(std::span<std::uint8_t> data, int) override
+            {
+                const Bytes frame = BuildPanelFrame({}, 0, 0, false);
+                std::copy(frame.begin(), frame.end(), data.begin());
+                return int(frame.size());
+            }
+        };
+        Relay r;
+        r.com.SetCloudSocket(std::make_unique<EmptyReply>());
+        ReplyData.fill(0); // a leftover 0 would read as an acceptance
+        PanelConnected = true;
+        QCOMPARE(TErrorName(r.com.LogIn(0, 0, false)), TErrorName(LOGOUT));
+        QVERIFY(!PanelConnected);
+        QCOMPARE(r.windows.status.value(0), QStringLiteral("DESCONECTADO"));
     }
 
     void loginWithoutALinkTimesOut()

@@ -139,6 +139,20 @@ private slots:
         QVERIFY((*CommandListFor(105, false) == std::vector<std::uint8_t>{0, 24, 63}));
         QVERIFY((*CommandListFor(106, false) == std::vector<std::uint8_t>{0, 62, 63}));
         QVERIFY(IsServiceSectionCode(2) && IsServiceSectionCode(62));
+
+        // A full read: one login, seven status parts and 491 parts of the table sections.
+        int parts = 0;
+        for (int c : all)
+            if (c >= 2 && c <= 62)
+                parts += codec::FindSection(c)->parts;
+        QCOMPARE(parts, 491);
+        QCOMPARE(codec::FindSection(1)->parts, 7);
+        QCOMPARE(codec::FindSection(50)->parts, 143);
+        QCOMPARE(codec::FindSection(50)->label, QStringView(u"Log Eventos Part:  "));
+        QCOMPARE(codec::FindSection(14)->label, QStringView(u"Configuración: Duración Pulso de Salida part::  "));
+        QCOMPARE(codec::FindSection(62)->parts, 80);
+        QVERIFY(!codec::FindSection(63));
+        QVERIFY(!codec::FindSection(-1));
         QVERIFY(!IsServiceSectionCode(1) && !IsServiceSectionCode(63) && !IsServiceSectionCode(250));
     }
 
