@@ -563,6 +563,8 @@ private:
             std::erase_if(f.params, [](const PacketParam &p) { return eqName(p.name, "WIDTH"); });
         } else if (code == Text8 || code == TextWide) {
             f.type |= kVarying | std::uint32_t(width >= 254 || width < 0 ? 2 : 1);
+        } else if (code == Bytes && width >= 0 && !f.param("SUBTYPE")) {
+            f.type = 0x004B0002u; // variable bytes: a width and no subtype
         }
         if (code == Nested) {
             if (depth + 1 > kMaxDepth)
