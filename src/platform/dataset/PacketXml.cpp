@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <unordered_map>
@@ -269,7 +270,8 @@ public:
                             bad(QStringLiteral("a bad character reference"), at + i);
                         val = val * (hex ? 16 : 10) + quint32(x);
                     }
-                    if (val == 0 || val > 0x10FFFF || (val >= 0xD800 && val <= 0xDFFF))
+                    // Zero and lone surrogates are let through: wide texts may hold them.
+                    if (val > 0x10FFFF)
                         bad(QStringLiteral("a reference to no character"), at + i);
                     c = val;
                 } else {
@@ -977,12 +979,41 @@ QString paramText(const PacketParam &p)
     return QString::fromLatin1(p.value.toBase64());
 }
 
-void writeParams(Writer &w, const std::vector<PacketParam> &params, bool skipWidth)
+// Whether the reader takes the parameter's text back as the same kind of value: the
+// parameters it gives a fixed type must hold that type, and no name may pass for one of
+// the FIELD element's own attributes.
+bool xmlCanHold(const PacketParam &p, bool levelParams)
 {
-    for (const PacketParam &p : params) {
+    static const char *const reserved[] = {"attrname", "fieldtype", "readonly", "required", "hidden", "linkfield"};
+    if (!isXmlName(p.name))
+        return false;
+    if (!levelParams)
+        for (const char *r : reserved)
+            if (eqName(p.name, r))
+                return false;
+    qint64 n = 0;
+    std::vector<qint64> list;
+    if (eqName(p.name, "WIDTH") || eqName(p.name, "DECIMALS"))
+        return p.toInteger(n) && n >= 0 && n <= 0xFFFF;
+    if (levelParams && eqName(p.name, "LCID"))
+        return p.toInteger(n) && n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max();
+    if (levelParams && (eqName(p.name, "DEFAULT_ORDER") || eqName(p.name, "PRIMARY_KEY")))
+        return p.toIntegerList(list) && std::all_of(list.begin(), list.end(), [](qint64 x) { return x >= 0 && x <= 0xFFFF; });
+    if (levelParams && eqName(p.name, "CHANGE_LOG"))
+        return p.toIntegerList(list);
+    return true;
+}
+
+void writeParams(Writer &w, const std::vector<PacketParam> &params, bool skipWidth, bool levelParams)
+{
+    for (size_t i = 0; i < params.size(); ++i) {
+        const PacketParam &p = params[i];
         if (skipWidth && eqName(p.name, "WIDTH"))
             continue;
-        if (!isXmlName(p.name))
+        bool twice = false;
+        for (size_t j = 0; j < i; ++j)
+            twice = twice || params[j].name == p.name;
+        if (twice || !xmlCanHold(p, levelParams))
             fail(PR::Unsupported, QStringLiteral("parameter \"%1\" cannot be written in XML").arg(QString::fromLatin1(p.name)));
         w.attr(p.name, paramText(p), typeCode(p.type) == TextWide);
     }
@@ -999,7 +1030,7 @@ void writeFields(Writer &w, const PacketLevel &level, const LevelPlan &plan)
         w.attr("attrname", pf.name, false);
         w.attrRaw("fieldtype", xmlTypeName(pf, f));
         const bool raw = f.kind == ValueKind::Raw;
-        writeParams(w, pf.params, raw);
+        writeParams(w, pf.params, raw, false);
         if (raw)
             w.attrRaw("WIDTH", QByteArray::number(f.size));
         if (pf.attributes & kReadOnly)
@@ -1014,7 +1045,7 @@ void writeFields(Writer &w, const PacketLevel &level, const LevelPlan &plan)
             w.raw(">");
             writeFields(w, *pf.child, *f.child);
             w.raw("<PARAMS");
-            writeParams(w, pf.child->params, false);
+            writeParams(w, pf.child->params, false, true);
             w.raw("/></FIELD>");
         } else {
             w.raw("/>");
@@ -1030,8 +1061,11 @@ public:
     void rows(const LevelPlan &plan, const Store &s, const QByteArray &rowName)
     {
         std::vector<QByteArray> names;
-        for (const FieldPlan &f : plan.fields)
+        for (const FieldPlan &f : plan.fields) {
             names.push_back(checkedName(f.name, "field name"));
+            if (std::count(names.begin(), names.end(), names.back()) > 1)
+                fail(PR::Unsupported, QStringLiteral("two fields named %1 cannot be written in XML").arg(f.name));
+        }
         for (int i = 0; i < s.rowCount(); ++i) {
             const RowId r = s.rowAt(i);
             m_w.out.append('<');
@@ -1322,7 +1356,7 @@ QByteArray writeXmlPacket(const PacketLevel &meta, const LevelPlan &plan, const 
     w.raw("<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA>");
     writeFields(w, meta, plan);
     w.raw("<PARAMS");
-    writeParams(w, meta.params, false);
+    writeParams(w, meta.params, false, true);
     w.raw("/></METADATA><ROWDATA>");
     RowWriter(w).rows(plan, rows, "ROW");
     w.raw("</ROWDATA></DATAPACKET>");

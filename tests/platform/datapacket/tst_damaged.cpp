@@ -148,8 +148,8 @@ private slots:
         QTest::newRow("XML bare ampersand") << xmlWith("Name=\"abc\"", "Name=\"a&b\"") << C::BadXml;
         QTest::newRow("XML '<' inside a value") << xmlWith("Name=\"abc\"", "Name=\"a<b\"") << C::BadXml;
         QTest::newRow("XML attribute twice") << xmlWith("Name=\"abc\"", "Name=\"abc\" Name=\"d\"") << C::BadXml;
-        QTest::newRow("XML reference to no character") << xmlWith("Name=\"abc\"", "Name=\"&#0;\"") << C::BadXml;
-        QTest::newRow("XML reference to a surrogate") << xmlWith("Name=\"abc\"", "Name=\"&#xD800;\"") << C::BadXml;
+        QTest::newRow("XML reference to no character") << xmlWith("Name=\"abc\"", "Name=\"&#x110000;\"") << C::BadXml;
+        QTest::newRow("XML reference of too many digits") << xmlWith("Name=\"abc\"", "Name=\"&#0000000065;\"") << C::BadXml;
         QTest::newRow("XML document type") << xmlWith("  <DATAPACKET", "<!DOCTYPE x [<!ENTITY a \"b\">]><DATAPACKET") << C::BadXml;
         QTest::newRow("XML text between elements") << xmlWith("<ROWDATA>", "<ROWDATA>hello") << C::BadXml;
         QTest::newRow("XML not UTF-8 though declared") << xmlWith("version=\"1.0\"", "version=\"1.0\" encoding=\"UTF-8\"").replace("abc", "a\xff") << C::BadXml;

@@ -1,6 +1,8 @@
 #include "PacketFixtures.h"
 #include "support/TestRegistry.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace ds;
@@ -97,6 +99,44 @@ private slots:
         QVERIFY(DataPacket::write(fromXml, PacketForm::Binary, back));
         QCOMPARE(back.size(), binary.size());
         QVERIFY(back == binary);
+    }
+
+    // Files kept with the sources: written again they come out the same, and the rows
+    // they were made from still give them (the writer has not drifted).
+    void checkedInFiles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("kind");
+        const QDir dir(QStringLiteral(TREMAVO_TEST_DATA "/datapacket"));
+        const QStringList files = dir.entryList({QStringLiteral("*.cds"), QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+        QVERIFY(files.size() >= 6);
+        for (const QString &f : files)
+            QTest::newRow(qPrintable(f)) << dir.filePath(f) << f.section(u'.', 0, 0);
+    }
+    void checkedInFiles()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, kind);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const PacketForm form = DataPacket::formForName(path);
+        Packet p;
+        const PacketResult r = DataPacket::read(bytes, p);
+        QVERIFY2(r, qPrintable(r.message));
+        QByteArray again;
+        QVERIFY(DataPacket::write(p, form, again));
+        QVERIFY(again == bytes);
+        std::unique_ptr<Store> source;
+        if (kind == u"example") {
+            source = fixtures::exampleRows();
+        } else if (kind == u"three-levels") {
+            source = generated(QStringLiteral("ours"), 5, 3, 7);
+        } else if (kind == u"all-types") {
+            source = generated(QStringLiteral("all"), 4, 0, 8);
+        }
+        QVERIFY(source);
+        QCOMPARE(encoded(*source, form), bytes);
     }
 
     // A file of another writer: attributes, field and level parameters this program does

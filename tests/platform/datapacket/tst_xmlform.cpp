@@ -70,6 +70,9 @@ private slots:
                                                            << QByteArray("<ROW F=\"&#233;&#8364;&#128512;\"/>");
         QTest::newRow("8-bit text in Windows-1252") << int(FieldType::String) << 10 << QVariant(QStringLiteral("\xe9\u20ac"))
                                                     << QByteArray("<ROW F=\"\xe9\x80\"/>");
+        QTest::newRow("zero and a lone surrogate in a wide text") << int(FieldType::WideString) << 10
+                                                                 << QVariant(QString(QStringLiteral("a") + QChar(0) + QChar(0xD800)))
+                                                                 << QByteArray("<ROW F=\"a&#000;&#55296;\"/>");
         QTest::newRow("control character") << int(FieldType::WideString) << 10 << QVariant(QStringLiteral("a\x01"))
                                            << QByteArray("<ROW F=\"a&#001;\"/>");
     }
@@ -140,6 +143,28 @@ private slots:
         const PacketResult r = DataPacket::loadStore(s, doc);
         QVERIFY2(r, qPrintable(r.message));
         QCOMPARE(fixtures::differences(s, *fixtures::exampleRows()), QString());
+    }
+
+    // Parameters the XML form would read back as something else are refused, not bent.
+    void parametersXmlCannotHoldAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("param"); // one field parameter, as stored
+        QTest::newRow("WIDTH as a text") << fixtures::hex("05 57 49 44 54 48 02 00 49 00 03 00 31 30 00");
+        QTest::newRow("WIDTH above 65535") << fixtures::hex("05 57 49 44 54 48 04 00 01 00 00 00 01 00");
+        QTest::newRow("named like a FIELD attribute") << fixtures::hex("09 66 69 65 6c 64 74 79 70 65 04 00 01 00 01 00 00 00");
+        QTest::newRow("not an XML name") << fixtures::hex("03 31 32 33 04 00 01 00 01 00 00 00");
+    }
+    void parametersXmlCannotHoldAreRefused()
+    {
+        QFETCH(QByteArray, param);
+        const QByteArray meta = fixtures::hex("01 46 04 00 01 00 00 00 01 00") + param + fixtures::hex("00 00");
+        QByteArray file = fixtures::hex("96 19 e0 bd 01 00 00 00 18 00 00 00 01 00 00 00 00 00 01 00 00 00 00 00") + meta;
+        Packet p;
+        const PacketResult r = DataPacket::read(file, p);
+        QVERIFY2(r, qPrintable(r.message));
+        QByteArray out;
+        QVERIFY(DataPacket::write(p, PacketForm::Binary, out));
+        QCOMPARE(DataPacket::write(p, PacketForm::Xml, out).code, PacketResult::Unsupported);
     }
 
     void attributesOfFields()
