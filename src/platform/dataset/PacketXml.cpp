@@ -663,7 +663,7 @@ bool parseXmlTime(QStringView s, qint64 &ms)
 
 class RowReader {
 public:
-    RowReader(Lexer &lx) : m_lx(lx) {}
+    RowReader(Lexer &lx, qsizetype docBytes) : m_lx(lx), m_budget(docBytes) {}
 
     void rows(const LevelPlan &plan, LevelNames &names, Store *s, QByteArrayView container)
     {
@@ -678,6 +678,7 @@ public:
             }
             if (!eqName(t.name, names.rowName))
                 m_lx.bad(QStringLiteral("element %1 where a row %2 was expected").arg(latin(t.name), latin(names.rowName)), t.at);
+            m_budget.row(plan);
             row(plan, names, s, t, index++);
         }
     }
@@ -744,6 +745,7 @@ private:
                 continue;
             const FieldPlan &f = plan.fields[size_t(k)];
             const QByteArrayView container = c.name;
+            m_budget.table(*f.child);
             rows(*f.child, *names.child[size_t(k)], s ? &s->nested(r, f.column) : nullptr, container);
         }
     }
@@ -847,6 +849,7 @@ private:
     }
 
     Lexer &m_lx;
+    MemoryBudget m_budget;
     QString m_text;
 };
 
@@ -1339,7 +1342,7 @@ void PacketXmlReader::readRows(const LevelPlan &plan, Store *dest)
     Lexer lx(m_doc, m_rowsAt >= 0 ? m_rowsAt : m_afterRows, m_encoding);
     if (m_rowsAt >= 0) {
         auto names = LevelNames::make(plan, m_encoding, "ROW");
-        RowReader(lx).rows(plan, *names, dest, "ROWDATA");
+        RowReader(lx, m_doc.size()).rows(plan, *names, dest, "ROWDATA");
     }
     Tag t;
     lx.next(t);

@@ -230,6 +230,42 @@ private slots:
         QCOMPARE(fixtures::differences(*kept, *otherRows()), QString());
     }
 
+    // Parents each holding one child row of a wide table: little in the file, much in
+    // memory. Past a bounded multiple of the file's size the reader stops.
+    void wideChildTablesAreBounded_data()
+    {
+        QTest::addColumn<int>("parents");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("200 parents are read") << 200 << true;
+        QTest::newRow("5000 parents are refused") << 5000 << false;
+    }
+    void wideChildTablesAreBounded()
+    {
+        QFETCH(int, parents);
+        QFETCH(bool, read);
+        const int wide = 255;
+        QByteArray meta = hex("01 4e") + QByteArray(1, char(wide)) + hex("00 0e 05 00 00 00 00");
+        for (int i = 0; i < wide; ++i)
+            meta += hex("01 46 04 00 01 00 00 00 00 00");
+        meta += hex("00 00 00 00");
+        QByteArray row = hex("00 00 01 00 00 00 00") + QByteArray((wide + 3) / 4, char(0x55));
+        QByteArray file = hex("96 19 e0 bd 02 00 00 00 18 00 00 00");
+        file += char((wide + 1) & 0xFF);
+        file += char((wide + 1) >> 8);
+        for (int i = 0; i < 4; ++i)
+            file += char((quint32(parents) >> (8 * i)) & 0xFF);
+        file += hex("01 00 00 00 00 00") + meta + row.repeated(parents);
+        Packet p;
+        const PacketResult r = DataPacket::read(file, p);
+        QCOMPARE(bool(r), read);
+        if (!read) {
+            QCOMPARE(r.code, PacketResult::Damaged);
+            QVERIFY2(r.message.contains(u"memory"), qPrintable(r.message));
+        } else {
+            QCOMPARE(p.rows->rowCount(), parents);
+        }
+    }
+
     // Every single byte of the example set to each of a few values: refused or read,
     // never more than the file holds (run under the address sanitizer by scripts/test-asan).
     void everyByteChanged()
