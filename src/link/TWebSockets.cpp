@@ -128,6 +128,12 @@ bool TWebSockets::HandshakeDone() const
     return !Fhandsh;
 }
 
+bool TWebSockets::MessageWaiting() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_message.has_value();
+}
+
 void TWebSockets::Notify(const QString &text)
 {
     if (!m_sink)

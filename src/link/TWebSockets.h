@@ -103,6 +103,8 @@ public:
     QByteArray HTTP() const;
     // True once the relay has accepted the upgrade.
     bool HandshakeDone() const;
+    // A completed reply is waiting to be taken by ReceiveData.
+    bool MessageWaiting() const;
     const RelaySettings &Settings() const { return m_settings; }
 
 private:
