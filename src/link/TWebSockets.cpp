@@ -253,8 +253,10 @@ int TWebSockets::SendCmd(std::span<const std::uint8_t> cmd, bool b64)
         return 0;
     const QByteArray frame = ws::EncodeClientFrame(TEXT_OP, payload, mask);
     {
-        std::lock_guard lock(m_mutex);
-        if (!FConn || FStatus != hsConnected)
+        std::unique_lock lock(m_mutex);
+        // No data frame may go out before the relay has answered the upgrade.
+        m_arrived.wait_for(lock, m_settings.connectTimeout, [this] { return !Fhandsh || FStatus != hsConnected; });
+        if (!FConn || FStatus != hsConnected || Fhandsh)
             return 0;
         DataOnRecv = true;
         // Arm the wait before the request leaves: the reply cannot be missed, and
@@ -366,6 +368,7 @@ TWebSockets::ReadOutcome TWebSockets::OnReceive(std::span<const std::uint8_t> by
                 outcome = ReadOutcome::Stop;
             } else {
                 Fhandsh = false;
+                m_arrived.notify_all();
                 rest = m_handshake.TakeRest();
                 bytes = std::span(reinterpret_cast<const std::uint8_t *>(rest.constData()), std::size_t(rest.size()));
             }

@@ -79,6 +79,7 @@ public:
     TConnectionStatus Connect();
 
     // One text frame with the bytes, Base64-encoded first when b64. 1 written, 0 not.
+    // Until the relay has answered the upgrade, waits for that (at most the connect time-out).
     // Arms the wait: a message that completes after this call is the one
     // ReceiveData returns; anything older is dropped.
     int SendCmd(std::span<const std::uint8_t> cmd, bool b64) override;

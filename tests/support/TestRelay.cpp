@@ -301,6 +301,13 @@ void TestRelay::session(TlsPeer &peer)
         peer.dropAbruptly();
         return;
     }
+    if (b == Behaviour::SlowUpgrade) {
+        const auto until = std::chrono::steady_clock::now() + 200ms;
+        while (std::chrono::steady_clock::now() < until && peer.readSome(buffer, 20ms)) {
+        }
+        if (!buffer.isEmpty())
+            fault("a frame before the upgrade was answered");
+    }
     QByteArray answer = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                         "Sec-WebSocket-Accept: "
                         + acceptKey(headerValue(request, "Sec-WebSocket-Key")) + "\r\n\r\n";

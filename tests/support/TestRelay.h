@@ -41,6 +41,7 @@ public:
         DropAtUpgrade,      // the connection drops instead of an answer
         CentralIsNullAtUpgrade, // the 101 answer and "central is null" in one TLS record
         ReplyBeforeRequest, // right after the 101 answer, an unasked reply envelope
+        SlowUpgrade,        // the 101 answer after 200 ms; any frame before it is a fault
     };
 
     enum class Certificate {

@@ -256,6 +256,22 @@ private slots:
         QCOMPARE(c->ReceiveData(reply, 300ms), 0);
     }
 
+    // Nothing goes out between the upgrade request and the relay's answer.
+    void requestWaitsForTheUpgradeAnswer()
+    {
+        TestRelay relay({Behaviour::SlowUpgrade});
+        Recorder rec;
+        auto c = makeClient(relay, rec);
+        QCOMPARE(c->Connect(), hsConnected);
+        QVERIFY(!c->HandshakeDone());
+        QCOMPARE(c->SendCmd(readRequest(1, 0), true), 1);
+        QVERIFY(c->HandshakeDone());
+        std::array<std::uint8_t, 128> reply{};
+        const int n = c->ReceiveData(reply, 3000ms);
+        QCOMPARE(qb(std::span(reply).first(std::size_t(n))), expectedStatusReply(relay.panel(), 0));
+        QCOMPARE(relay.faults(), QStringList());
+    }
+
     void unaskedReplyBeforeAnyRequestIsNotTaken()
     {
         TestRelay relay({Behaviour::ReplyBeforeRequest});
