@@ -22,6 +22,8 @@ public:
     bool ok() const { return master_ >= 0; }
     QString error() const { return error_; }
     int master() const { return master_; }
+    // Our own descriptor of the slave side, to look at the line settings the port applied.
+    int slave() const { return slave_; }
     // The device path to open as a serial port.
     QString slavePath() const { return slavePath_; }
 

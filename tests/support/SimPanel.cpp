@@ -178,7 +178,7 @@ SimReply SimPanel::applyFault(const SimFaultPlan &plan, const SimRequest &req, B
     case SimFault::ForeignReply: {
         const int other = plan.command >= 0 ? plan.command : (req.command + 1) % 63;
         const auto data = PanelFrameData(reply);
-        reply = frame(Bytes(data.begin(), data.end()), other, req.part);
+        reply = frame(Bytes(data.begin(), data.end()), other, plan.part >= 0 ? plan.part : req.part);
         break;
     }
     case SimFault::SplitReply: {

@@ -33,7 +33,7 @@ enum class SimFault {
     BadChecksum,      // CHKSUM off by one
     BadStart,         // first byte not STX
     BadEnd,           // last byte not ETX
-    ForeignReply,     // a right frame for another command (command), same part
+    ForeignReply,     // a right frame for (command, part): -1 the next section, the same part
     SplitReply,       // the frame in two pieces with pauseMs between
     Delayed,          // the whole reply after pauseMs
     StatusReply,      // an 8-byte status reply with the byte `status`
@@ -48,6 +48,7 @@ struct SimFaultPlan {
     int pauseMs = 0;
     int extra = 0;
     int command = -1; // ForeignReply: the command to answer for; -1 the next section
+    int part = -1;    // ForeignReply: the part to answer for; -1 the same part
 };
 
 struct SimRequest {

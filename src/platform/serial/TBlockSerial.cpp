@@ -31,6 +31,7 @@ bool TBlockSerial::Open(const QString &name)
     lastError_.clear();
     if (port_->isOpen())
         port_->close();
+    name_ = name;
     port_->setPortName(name);
     if (!port_->open(QIODevice::ReadWrite)) {
         lastError_ = port_->errorString();
@@ -67,7 +68,7 @@ void TBlockSerial::Close()
 
 QString TBlockSerial::PortName() const
 {
-    return port_->portName();
+    return name_;
 }
 
 std::int32_t TBlockSerial::Baud() const

@@ -31,6 +31,7 @@ public:
     bool Configure(std::int32_t baud);
     bool IsOpen() const;
     void Close();
+    // The name last given to Open, as given.
     QString PortName() const;
     std::int32_t Baud() const;
 
@@ -66,5 +67,6 @@ private:
     TickSource tick_;
     std::uint32_t FTi_RC = 0;
     std::int32_t baud_ = 19200;
+    QString name_;
     QString lastError_;
 };

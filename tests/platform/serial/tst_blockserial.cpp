@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vector>
 
@@ -170,6 +171,37 @@ private slots:
         QTest::qWait(30);
         port.PurgeInput();
         QCOMPARE(port.Receive(buf, 50), 0);
+    }
+
+    void lineSettingsReachTheDevice_data()
+    {
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<int>("speed");
+        QTest::newRow("slow") << 19200 << int(B19200);
+        QTest::newRow("fast") << 115200 << int(B115200);
+    }
+    void lineSettingsReachTheDevice()
+    {
+        QFETCH(int, baud);
+        QFETCH(int, speed);
+        testsupport::Pty pty;
+        TBlockSerial port;
+        QVERIFY(port.Configure(baud));
+        for (int round = 0; round < 2; ++round) {
+            // The second round checks a reopen without configuring again.
+            QVERIFY(port.Open(pty.slavePath()));
+            termios t{};
+            QCOMPARE(tcgetattr(pty.slave(), &t), 0);
+            QCOMPARE(int(cfgetospeed(&t)), speed);
+            QCOMPARE(int(cfgetispeed(&t)), speed);
+            QCOMPARE(int(t.c_cflag & CSIZE), int(CS8));
+            QVERIFY(!(t.c_cflag & PARENB));
+            QVERIFY(!(t.c_cflag & CSTOPB));
+            QVERIFY(!(t.c_cflag & CRTSCTS));
+            QVERIFY(!(t.c_iflag & (IXON | IXOFF)));
+            QVERIFY(!(t.c_lflag & (ECHO | ICANON)));
+            port.Close();
+        }
     }
 
     void reopenKeepsTheLineSettings()
