@@ -45,6 +45,10 @@ DataSet::DataSet(std::shared_ptr<const TableDef> def, DataSet *parent, int paren
 
 DataSet::~DataSet()
 {
+    const auto observers = m_observers;
+    m_observers.clear();
+    for (DataSetObserver *o : observers)
+        o->dataSetDestroyed(*this);
     for (DataSet *f : m_followers)
         f->m_parent = nullptr;
     if (m_cloneSource == nullptr && m_parent == nullptr) {
@@ -1195,8 +1199,7 @@ std::unique_ptr<DataSet> DataSet::clone(bool reset)
 {
     std::unique_ptr<DataSet> c(new DataSet(m_def, m_parent, m_parentField));
     c->m_cloneSource = this;
-    for (size_t i = 0; i < m_fields.size(); ++i)
-        c->m_fields[i]->setOnChange(m_fields[i]->onChange());
+    copyChangeHandlers(*this, *c);
     if (m_parent)
         m_parent->m_followers.push_back(c.get());
     c->m_state = m_state == State::Inactive ? State::Inactive : State::Browse;
@@ -1224,6 +1227,14 @@ std::unique_ptr<DataSet> DataSet::clone(bool reset)
         }
     }
     return c;
+}
+
+void DataSet::copyChangeHandlers(const DataSet &from, DataSet &to)
+{
+    for (size_t i = 0; i < from.m_fields.size(); ++i)
+        to.m_fields[i]->setOnChange(from.m_fields[i]->onChange());
+    for (int f : from.m_childFields)
+        copyChangeHandlers(*from.m_children[size_t(f)], *to.m_children[size_t(f)]);
 }
 
 Bookmark DataSet::bookmark() const

@@ -203,6 +203,7 @@ private:
     DataSet(std::shared_ptr<const TableDef> def, DataSet *parent, int parentField);
     void buildFields();
     void createChildren();
+    static void copyChangeHandlers(const DataSet &from, DataSet &to);
     void attach(Store *s);
     Store *childStoreFor(int field) const;
     void rebindChildren();

@@ -35,6 +35,9 @@ public:
     virtual void stateChanged(DataSet &) {}
     virtual void aboutToReset(DataSet &, ResetReason) {}
     virtual void reset(DataSet &, ResetReason) {}
+    // The cursor is being destroyed; the observer must drop its pointer (it is removed
+    // from the cursor after this call).
+    virtual void dataSetDestroyed(DataSet &) {}
 };
 
 } // namespace ds

@@ -153,6 +153,39 @@ private slots:
         QCOMPARE(column(*c), (QList<int>{11, 12}));
     }
 
+    void cloneChildrenRunTheSameChangeRules()
+    {
+        ds::DataSet root(installationDef());
+        ds::DataSet &outs = root.nested(u"_Uscite");
+        addRow(root, 1);
+        addRow(outs, 1);
+        QStringList seen;
+        outs.field(u"_Nome").setOnChange([&](ds::Field &f) { seen << f.asString(); });
+        auto c = root.clone();
+        ds::DataSet &cOuts = c->nested(u"_Uscite");
+        QCOMPARE(cOuts.recordCount(), 1);
+        cOuts.edit();
+        cOuts.field(u"_Nome").setAsString("SIRENA");
+        cOuts.post();
+        QCOMPARE(seen, QStringList{"SIRENA"});
+        QCOMPARE(outs.field(u"_Nome").asString(), QStringLiteral("SIRENA"));
+    }
+
+    void observersHearTheCursorGo()
+    {
+        struct Watch : ds::DataSetObserver {
+            ds::DataSet *seen = nullptr;
+            void dataSetDestroyed(ds::DataSet &d) override { seen = &d; }
+        } w;
+        ds::DataSet *address = nullptr;
+        {
+            ds::DataSet d(flatDef());
+            address = &d;
+            d.addObserver(&w);
+        }
+        QCOMPARE(w.seen, address);
+    }
+
     void cloneOutlivingItsTableIsEmptyNotDangling()
     {
         std::unique_ptr<ds::DataSet> c;
