@@ -608,20 +608,45 @@ void DataSet::postInsert()
         return;
     beginMove();
     Finally done{[&] { endMove(false); }};
-    m_postingFrom = phantomIndex();
+    const int from = phantomIndex();
     const RowId r = m_store->addRowQuiet(m_insertBefore, m_insertAtEnd);
     writeBuffer(r);
+    // The row shown while inserting becomes the posted row, moves to its place in the
+    // order, or leaves a view that does not show it. Observers hear the "about" half
+    // while the cursor still shows the inserted row.
+    const bool visible = passes(r);
+    const int to = visible ? lowerPos(r) : -1;
+    if (!visible)
+        notify([&](DataSetObserver *o) { o->rowsAboutToBeRemoved(*this, from, from); });
+    else if (to != from)
+        notify([&](DataSetObserver *o) { o->rowAboutToBeMoved(*this, from, to); });
     m_state = State::Browse;
     m_modified = false;
+    if (visible) {
+        m_rows.insert(m_rows.begin() + to, r);
+        m_cur = to;
+        m_bof = m_eof = false;
+    } else {
+        m_cur = std::min(from, int(m_rows.size()) - 1);
+        m_eof = from >= int(m_rows.size());
+        if (m_rows.empty())
+            m_bof = m_eof = true;
+    }
     m_postingRow = r;
     m_posting = true;
     try {
-        m_store->notifyInserted(r);
+        m_store->notifyInserted(r); // the other cursors on these rows
     } catch (...) {
         m_posting = false;
         throw;
     }
     m_posting = false;
+    if (!visible)
+        notify([&](DataSetObserver *o) { o->rowsRemoved(*this, from, from); });
+    else if (to != from)
+        notify([&](DataSetObserver *o) { o->rowMoved(*this, from, to); });
+    else
+        notify([&](DataSetObserver *o) { o->rowChanged(*this, to); });
     notify([&](DataSetObserver *o) { o->stateChanged(*this); });
     if (afterPost)
         afterPost(*this);
@@ -1395,31 +1420,8 @@ void DataSet::storeRowInserted(Store &, RowId r)
 {
     if (m_state == State::Inactive || m_state == State::Opening)
         return;
-    if (m_posting && r == m_postingRow) {
-        // Our own new row replaces the row shown while inserting.
-        const int from = m_postingFrom;
-        if (!passes(r)) {
-            notify([&](DataSetObserver *o) { o->rowsAboutToBeRemoved(*this, from, from); });
-            notify([&](DataSetObserver *o) { o->rowsRemoved(*this, from, from); });
-            m_cur = std::min(from, int(m_rows.size()) - 1);
-            m_eof = from >= int(m_rows.size());
-            if (m_rows.empty())
-                m_bof = m_eof = true;
-            return;
-        }
-        const int to = lowerPos(r);
-        if (to == from) {
-            m_rows.insert(m_rows.begin() + to, r);
-            notify([&](DataSetObserver *o) { o->rowChanged(*this, to); });
-        } else {
-            notify([&](DataSetObserver *o) { o->rowAboutToBeMoved(*this, from, to); });
-            m_rows.insert(m_rows.begin() + to, r);
-            notify([&](DataSetObserver *o) { o->rowMoved(*this, from, to); });
-        }
-        m_cur = to;
-        m_bof = m_eof = false;
-        return;
-    }
+    if (m_posting && r == m_postingRow)
+        return; // our own new row, placed by postInsert
     if (passes(r))
         insertVisible(r);
 }

@@ -333,7 +333,6 @@ private:
     bool m_modified = false;
     bool m_posting = false;
     RowId m_postingRow = 0;
-    int m_postingFrom = -1;
     RowId m_changeRow = RowId(-1);
     int m_changePos = -1;
     bool m_lastInsertRefused = false;

@@ -67,10 +67,12 @@ private:
     }
     void rowAboutToBeMoved(ds::DataSet &, int from, int to) override
     {
+        m_countBeforeMove = m_d.rowCount();
         QVERIFY(beginMoveRows({}, from, from, {}, to > from ? to + 1 : to));
     }
     void rowMoved(ds::DataSet &, int from, int to) override
     {
+        QCOMPARE(m_d.rowCount(), m_countBeforeMove);
         endMoveRows();
         m_mirror.move(from, to);
         m_mirror[to] = rowText(to);
@@ -92,6 +94,7 @@ private:
     }
 
     ds::DataSet &m_d;
+    int m_countBeforeMove = -1;
 };
 
 } // namespace
@@ -322,6 +325,11 @@ private slots:
         c->field(u"_ID").setAsInteger(2);
         c->post();
         check("a clone takes a row out of the filter");
+        d.append();
+        d.field(u"_ID").setAsInteger(3);
+        d.post();
+        check("a new row posted outside the filter");
+        QCOMPARE(d.state(), ds::State::Browse);
         d.setIndexFieldNames(QStringLiteral("_In1"));
         check("re-sort");
         d.setRange(3, 4);
