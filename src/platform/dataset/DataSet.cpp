@@ -4,6 +4,7 @@
 #include "Filter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace ds {
@@ -1178,6 +1179,47 @@ void DataSet::sortRows(std::vector<RowId> &rows) const
             rows.swap(out);
             return;
         }
+    }
+    if (m_key.size() == 1 && storageKind(m_def->field(m_key[0].field).type) == StorageKind::Text) {
+        // Texts are looked up once, not at every comparison.
+        const KeyField k = m_key[0];
+        struct Key {
+            Store::TextRef t;
+            bool notNull;
+            std::uint32_t pos;
+        };
+        std::vector<Key> keys(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            keys[i] = {m_store->textRef(rows[i], k.field), !m_store->isNull(rows[i], k.field), std::uint32_t(i)};
+        auto view = [](const Store::TextRef &t) -> QAnyStringView {
+            if (t.wide)
+                return QStringView(reinterpret_cast<const QChar *>(t.data), qsizetype(t.len));
+            return QLatin1StringView(t.data, qsizetype(t.len));
+        };
+        const Qt::CaseSensitivity cs = k.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        auto cmp = [&](const Key &a, const Key &b) {
+            if (a.notNull != b.notNull)
+                return a.notNull ? 1 : -1;
+            if (!a.t.wide && !b.t.wide && cs == Qt::CaseSensitive) {
+                // Latin-1 orders by byte value, as its characters do.
+                const int c = std::memcmp(a.t.data, b.t.data, std::min(a.t.len, b.t.len));
+                if (c)
+                    return c;
+                return a.t.len < b.t.len ? -1 : (b.t.len < a.t.len ? 1 : 0);
+            }
+            return QAnyStringView::compare(view(a.t), view(b.t), cs);
+        };
+        std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+            int c = cmp(a, b);
+            if (k.descending)
+                c = -c;
+            return c ? c < 0 : a.pos < b.pos;
+        });
+        std::vector<RowId> out(rows.size());
+        for (size_t i = 0; i < keys.size(); ++i)
+            out[i] = rows[keys[i].pos];
+        rows.swap(out);
+        return;
     }
     std::stable_sort(rows.begin(), rows.end(), [&](RowId a, RowId b) { return compareKey(a, b) < 0; });
 }
