@@ -78,14 +78,32 @@ void DataGrid::setDataSource(DataSource *source)
         disconnect(c);
     m_sourceConnections.clear();
     m_selected.clear();
-    // The model hears the source first, so the grid sees the model already updated.
+    m_cursorBusy = 0;
+    // While the cursor reports a change, Qt's view may move its current index (off a
+    // removed row, say); that must not move the cursor in the middle of its change.
+    // These hear the source before the model does, the ones below after it.
+    if (source) {
+        auto busy = [this] { ++m_cursorBusy; };
+        m_sourceConnections << connect(source, &DataSource::rowsAboutToBeInserted, this, busy);
+        m_sourceConnections << connect(source, &DataSource::rowsAboutToBeRemoved, this, busy);
+        m_sourceConnections << connect(source, &DataSource::rowAboutToBeMoved, this, busy);
+        m_sourceConnections << connect(source, &DataSource::aboutToReset, this, busy);
+    }
     m_model->setDataSource(source);
     if (source) {
+        auto done = [this] {
+            m_cursorBusy = std::max(0, m_cursorBusy - 1);
+            followCursor();
+        };
+        m_sourceConnections << connect(source, &DataSource::rowsInserted, this, done);
+        m_sourceConnections << connect(source, &DataSource::rowsRemoved, this, done);
+        m_sourceConnections << connect(source, &DataSource::rowMoved, this, done);
         m_sourceConnections << connect(source, &DataSource::currentRowChanged, this, [this] { followCursor(); });
         m_sourceConnections << connect(source, &DataSource::stateChanged, this, [this] { followCursor(); });
         m_sourceConnections << connect(source, &DataSource::aboutToReset, this,
                                        [this](ds::ResetReason r) { m_resetReason = r; });
         m_sourceConnections << connect(source, &DataSource::reset, this, [this](ds::ResetReason r) {
+            m_cursorBusy = std::max(0, m_cursorBusy - 1);
             if (r == ds::ResetReason::ParentMoved || r == ds::ResetReason::Reloaded)
                 m_selected.clear();
             pruneSelection();
@@ -292,7 +310,7 @@ void DataGrid::followCursor()
 void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
-    if (!m_syncing && current.isValid()) {
+    if (!m_syncing && m_cursorBusy == 0 && current.isValid()) {
         ds::DataSet *s = dataSet();
         if (s && s->isActive() && current.row() != s->currentRow()) {
             const ds::Bookmark target = m_model->bookmark(current.row());

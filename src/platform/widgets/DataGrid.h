@@ -82,6 +82,8 @@ public:
     int currentRowIndex() const;
     // A cell in the grid widget's coordinates.
     QRect cellRect(int column, int row) const;
+    // An in-place editor is open over a cell.
+    bool isEditingCell() const { return state() == EditingState; }
     // The width inside the frame: indicator and cells.
     int clientWidth() const;
 
@@ -147,6 +149,7 @@ private:
     std::unordered_set<ds::Bookmark, BookmarkHash> m_selected;
     bool m_syncing = false;
     bool m_applying = false;
+    int m_cursorBusy = 0;
     ds::ResetReason m_resetReason = ds::ResetReason::Reloaded;
     QList<QMetaObject::Connection> m_sourceConnections;
 };

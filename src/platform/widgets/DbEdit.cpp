@@ -50,11 +50,11 @@ void DbEdit::onEdited()
 {
     if (m_loading || m_modified)
         return;
-    if (!m_link.edit()) {
-        reload();
-        return;
-    }
+    // Marked first: putting the row into Edit state reports a change, which must not
+    // reload over what was just typed.
     m_modified = true;
+    if (!m_link.edit())
+        reload();
 }
 
 bool DbEdit::commit()

@@ -14,11 +14,9 @@ DbMemo::DbMemo(QWidget *parent)
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (m_loading || m_modified)
             return;
-        if (!m_link.edit()) {
-            reload();
-            return;
-        }
         m_modified = true;
+        if (!m_link.edit())
+            reload();
     });
     reload();
 }
