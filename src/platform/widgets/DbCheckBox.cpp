@@ -57,6 +57,8 @@ void DbCheckBox::nextCheckState()
             f.setAsString(on ? m_checkedValue : m_uncheckedValue);
     });
     reload();
+    // Qt holds back stateChanged() while a click runs; this lets it out.
+    checkStateSet();
     if (stored)
         emit valueChanged();
 }

@@ -34,13 +34,19 @@ void DbEdit::setReadOnlyControl(bool on)
 void DbEdit::reload()
 {
     m_loading = true;
+    // Stored text comes back formatted; a typist keeps his place in it.
+    const int cursor = hasFocus() ? cursorPosition() : -1;
     const ds::Field *f = m_link.field();
     const bool row = f && m_link.hasRow();
     const QString mask = f && ds::isTextType(f->type()) ? f->editMask() : QString();
     if (mask != editMask())
         setEditMask(mask);
-    setMaxLength(f && !isMasked() && ds::isTextType(f->type()) && f->size() > 0 ? f->size() : 32767);
+    const int limit = f && !isMasked() && ds::isTextType(f->type()) && f->size() > 0 ? f->size() : 32767;
+    if (limit != maxLength())
+        setMaxLength(limit);
     setStoredText(row ? f->asString() : QString());
+    if (cursor >= 0)
+        setCursorPosition(std::min(cursor, int(text().size())));
     setReadOnly(m_ownReadOnly || !row || f->isReadOnly());
     m_modified = false;
     m_loading = false;

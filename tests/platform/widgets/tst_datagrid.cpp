@@ -46,8 +46,10 @@ struct Window {
         layout->addWidget(grid);
         window.resize(480, 320);
         window.show();
-        grid->setFocus();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        grid->setFocus();
     }
 
     QModelIndex cell(int row, int column) const { return grid->tableModel()->index(row, column); }
