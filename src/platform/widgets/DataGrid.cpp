@@ -267,6 +267,11 @@ void DataGrid::setSelectedColumn(int column)
     selectionModel()->setCurrentIndex(m_model->index(row, column), QItemSelectionModel::NoUpdate);
 }
 
+ds::Bookmark DataGrid::bookmark(int row) const
+{
+    return m_model->bookmark(row);
+}
+
 int DataGrid::currentRowIndex() const
 {
     const ds::DataSet *s = dataSet();
@@ -553,7 +558,7 @@ void DataGrid::prepareCell(DrawCell &cell, const QModelIndex &index, const QRect
         st |= CellState::Editing;
     if (current && s->state() == ds::State::Insert)
         st |= CellState::Inserting;
-    if (!m_model->isCellEditable(index.column()))
+    if (m_model->isColumnReadOnly(index.column()))
         st |= CellState::ReadOnly;
     if (isRowSelected(m_model->bookmark(index.row())))
         st |= CellState::RowSelected;

@@ -78,6 +78,8 @@ public:
     // The current (focused) column, -1 when none.
     int selectedColumn() const;
     void setSelectedColumn(int column);
+    // The bookmark of a model row (null when none).
+    ds::Bookmark bookmark(int row) const;
     // The cursor's current row as a model row, -1 when none.
     int currentRowIndex() const;
     // A cell in the grid widget's coordinates.

@@ -23,7 +23,7 @@ enum class CellState {
     Focused = 0x02,     // the current cell while the grid has the focus
     CurrentRow = 0x04,  // the row is the cursor's current row
     RowSelected = 0x08, // the row is one of the grid's selected rows
-    ReadOnly = 0x10,    // the cell is never typed into
+    ReadOnly = 0x10,    // the column or its field is read-only
     Editing = 0x20,     // the row is being edited
     Inserting = 0x40,   // the row is being inserted
 };

@@ -204,6 +204,14 @@ bool TableModel::isCellEditable(int column) const
     return f && !f->isReadOnly() && f->type() != ds::FieldType::Nested;
 }
 
+bool TableModel::isColumnReadOnly(int column) const
+{
+    if (column < 0 || column >= m_columns.size() || m_columns[column].readOnly)
+        return true;
+    const ds::Field *f = field(column);
+    return !f || f->isReadOnly();
+}
+
 ds::Bookmark TableModel::bookmark(int row) const
 {
     if (row < 0 || row >= cursorRows())

@@ -49,6 +49,8 @@ public:
     bool isEditable() const { return m_editable; }
     void setEditable(bool on) { m_editable = on; }
     bool isCellEditable(int column) const;
+    // The column or its field is read-only (whether the grid allows typing or not).
+    bool isColumnReadOnly(int column) const;
 
     // The row's bookmark, or a null one.
     ds::Bookmark bookmark(int row) const;
