@@ -124,6 +124,8 @@ signals:
     // An insert from the keyboard that the table's before-insert check refused.
     void insertRefused();
     void errorRaised(const QString &message);
+    // Text typed into a cell that its mask does not allow; it was not stored.
+    void invalidInput(int column, int row, int position);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -31,6 +31,18 @@ void DbEdit::setReadOnlyControl(bool on)
     reload();
 }
 
+void DbEdit::setHiddenInput(bool on)
+{
+    m_hidden = on;
+    setEchoMode(m_hidden && !m_revealed ? Password : Normal);
+}
+
+void DbEdit::setRevealed(bool on)
+{
+    m_revealed = on;
+    setEchoMode(m_hidden && !m_revealed ? Password : Normal);
+}
+
 void DbEdit::reload()
 {
     m_loading = true;

@@ -23,8 +23,11 @@ public:
 
     // An edit of its own is read-only whatever the field says.
     void setReadOnlyControl(bool on);
-    // Input shown as mask characters.
-    void setHiddenInput(bool on) { setEchoMode(on ? Password : Normal); }
+    // Input shown as mask characters, unless revealed on the user's request.
+    void setHiddenInput(bool on);
+    bool isHiddenInput() const { return m_hidden; }
+    void setRevealed(bool on);
+    bool isRevealed() const { return m_revealed; }
     // Typed text not stored yet.
     bool isModified() const { return m_modified; }
     // Stores the typed text; false when the mask or the cursor refuses it.
@@ -49,6 +52,8 @@ private:
     bool m_modified = false;
     bool m_ownReadOnly = false;
     bool m_loading = false;
+    bool m_hidden = false;
+    bool m_revealed = false;
 };
 
 } // namespace widgets

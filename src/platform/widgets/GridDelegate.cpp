@@ -93,7 +93,7 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
     if (auto *edit = qobject_cast<MaskedLineEdit *>(editor)) {
         const int bad = edit->firstInvalid();
         if (bad >= 0) {
-            emit m_grid->errorRaised(QStringLiteral("Valor no válido para la máscara \"%1\"").arg(edit->editMask()));
+            emit m_grid->invalidInput(index.column(), index.row(), bad);
             return;
         }
         if (edit->storedText() != index.data(Qt::EditRole).toString())

@@ -45,6 +45,13 @@ void TableModel::connectSource()
     if (!m_source)
         return;
     DataSource *s = m_source;
+    m_connections << connect(s, &QObject::destroyed, this, [this] {
+        beginResetModel();
+        m_source = nullptr;
+        m_rowCount = 0;
+        m_resetting = false;
+        endResetModel();
+    });
     m_connections << connect(s, &DataSource::dataSetChanged, this, [this] {
         beginResetModel();
         rebindColumns();

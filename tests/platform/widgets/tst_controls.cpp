@@ -77,6 +77,10 @@ private slots:
         QCOMPARE(form.root.state(), ds::State::Edit);
         QTest::keyClick(edit, Qt::Key_Return);
         QTEST(edit->text(), "shown");
+        edit->setHiddenInput(true);
+        QCOMPARE(edit->echoMode(), QLineEdit::Password);
+        edit->setRevealed(true);
+        QCOMPARE(edit->echoMode(), QLineEdit::Normal);
         QTEST(form.root.field(field).asString(), "stored");
         QVERIFY(!edit->isModified());
     }

@@ -396,6 +396,45 @@ private slots:
         delete ed;
     }
 
+    void maskedCellRefusesIncompleteText()
+    {
+        Window w;
+        w.zones.field(u"_FuncIngresso").setEditMask(QStringLiteral("!90:00;1;_"));
+        w.grid->setColumns({GridColumn(QStringLiteral("_ID")), GridColumn(QStringLiteral("_FuncIngresso"))});
+        QSignalSpy invalid(w.grid, &DataGrid::invalidInput);
+        // A stored text the mask does not fit is shown as it stands, in the positions it takes.
+        QCOMPARE(w.cell(0, 1).data().toString(), QStringLiteral("Ro:bo"));
+        w.grid->setCurrentIndex(w.cell(1, 1));
+        QTest::keyClicks(w.grid, QStringLiteral("5"));
+        QVERIFY(w.grid->isEditingCell());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!w.grid->isEditingCell());
+        QCOMPARE(invalid.size(), 1);
+        QCOMPARE(invalid.at(0).at(0).toInt(), 1);
+        QCOMPARE(invalid.at(0).at(1).toInt(), 1);
+        QCOMPARE(invalid.at(0).at(2).toInt(), 1);
+        QCOMPARE(w.zones.field(u"_FuncIngresso").asString(), QStringLiteral("Solo Armar"));
+        QTest::keyClicks(w.grid, QStringLiteral("0"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("730"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!w.grid->isEditingCell());
+        QCOMPARE(w.zones.field(u"_FuncIngresso").asString(), QStringLiteral("07:30"));
+        QCOMPARE(invalid.size(), 1);
+    }
+
+    void dataSourceGoneFirst()
+    {
+        Window w;
+        auto *source = new DataSource(&w.zones);
+        w.grid->setDataSource(source);
+        QCOMPARE(w.grid->tableModel()->rowCount(), 3);
+        delete source;
+        QCOMPARE(w.grid->tableModel()->rowCount(), 0);
+        w.zones.append();
+        w.grid->viewport()->repaint();
+        QVERIFY(!w.grid->dataSet());
+    }
+
     void titleClicksAndMouseMoves()
     {
         Window w;
