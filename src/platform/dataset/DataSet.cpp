@@ -81,6 +81,7 @@ void DataSet::buildFields()
 void DataSet::createChildren()
 {
     m_children.clear();
+    m_childFields.clear();
     m_children.resize(m_fields.size());
     for (int i = 0; i < m_def->fieldCount(); ++i) {
         const FieldDef &f = m_def->field(i);
@@ -88,6 +89,7 @@ void DataSet::createChildren()
             if (!f.child)
                 throw Error(m_def->name, f.name, QStringLiteral("nested table field without a child table"));
             m_children[size_t(i)].reset(new DataSet(f.child, this, i));
+            m_childFields.push_back(i);
         }
     }
 }
@@ -105,7 +107,7 @@ Error DataSet::fieldError(int f, const QString &message) const
 // ---------------------------------------------------------------------------
 // Structure
 
-Field &DataSet::fieldByName(QStringView name)
+Field &DataSet::fieldByName(QAnyStringView name)
 {
     const int i = fieldIndex(name);
     if (i < 0)
@@ -113,18 +115,18 @@ Field &DataSet::fieldByName(QStringView name)
     return *m_fields[size_t(i)];
 }
 
-Field *DataSet::findField(QStringView name)
+Field *DataSet::findField(QAnyStringView name)
 {
     const int i = fieldIndex(name);
     return i < 0 ? nullptr : m_fields[size_t(i)].get();
 }
 
-int DataSet::fieldIndex(QStringView name) const
+int DataSet::fieldIndex(QAnyStringView name) const
 {
     return m_def->indexOf(name);
 }
 
-DataSet &DataSet::nested(QStringView fieldName)
+DataSet &DataSet::nested(QAnyStringView fieldName)
 {
     const int i = fieldIndex(fieldName);
     if (i < 0 || !m_children[size_t(i)])
@@ -177,9 +179,8 @@ Store *DataSet::childStoreFor(int field) const
 
 void DataSet::rebindChildren()
 {
-    for (size_t i = 0; i < m_children.size(); ++i)
-        if (m_children[i])
-            m_children[i]->attach(childStoreFor(int(i)));
+    for (int i : m_childFields)
+        m_children[size_t(i)]->attach(childStoreFor(i));
     const auto followers = m_followers;
     for (DataSet *f : followers)
         f->attach(childStoreFor(f->m_parentField));
@@ -1448,11 +1449,15 @@ void DataSet::storeRowChanged(Store &, RowId r)
         removeVisible(old);
         return;
     }
-    // Still visible: does it move?
-    const RowId saved = m_rows[size_t(old)];
-    m_rows.erase(m_rows.begin() + old);
-    const int to = lowerPos(saved);
-    m_rows.insert(m_rows.begin() + old, saved);
+    // Still visible: does it move? Most edits keep the row between its neighbours.
+    int to = old;
+    const bool fitsAfter = old == 0 || compareRows(m_rows[size_t(old) - 1], r) < 0;
+    const bool fitsBefore = old + 1 >= int(m_rows.size()) || compareRows(r, m_rows[size_t(old) + 1]) < 0;
+    if (!fitsAfter || !fitsBefore) {
+        m_rows.erase(m_rows.begin() + old);
+        to = lowerPos(r);
+        m_rows.insert(m_rows.begin() + old, r);
+    }
     if (to == old) {
         const int d = toDisplay(old);
         if (m_state == State::Edit && old == m_cur) {

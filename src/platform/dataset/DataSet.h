@@ -31,6 +31,7 @@
 #include "Field.h"
 #include "Store.h"
 
+#include <QAnyStringView>
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
@@ -80,11 +81,12 @@ public:
     int fieldCount() const { return int(m_fields.size()); }
     Field &field(int i) { return *m_fields.at(size_t(i)); }
     const Field &field(int i) const { return *m_fields.at(size_t(i)); }
-    Field &fieldByName(QStringView name);   // without regard to case; throws when unknown
-    Field &field(QStringView name) { return fieldByName(name); }
-    Field *findField(QStringView name);     // null when unknown
-    int fieldIndex(QStringView name) const; // -1 when unknown
-    DataSet &nested(QStringView fieldName); // child cursor of a nested field; throws when none
+    // Names are found without regard to case; "_Nome", u"_Nome" and QString all work.
+    Field &fieldByName(QAnyStringView name);   // throws when unknown
+    Field &field(QAnyStringView name) { return fieldByName(name); }
+    Field *findField(QAnyStringView name);     // null when unknown
+    int fieldIndex(QAnyStringView name) const; // -1 when unknown
+    DataSet &nested(QAnyStringView fieldName); // child cursor of a nested field; throws when none
     DataSet *parent() const { return m_parent; }
     Field *parentField() const;             // the parent's nested field this cursor shows
     DataSet &root();
@@ -280,6 +282,7 @@ private:
     DataSet *m_cloneSource = nullptr; // clones of nested cursors register with the parent
     std::vector<std::unique_ptr<Field>> m_fields;
     std::vector<std::unique_ptr<DataSet>> m_children; // by field index; null for others
+    std::vector<int> m_childFields;                    // indexes of the nested fields
     std::vector<DataSet *> m_followers;                // clones of children that follow us
 
     State m_state = State::Browse;

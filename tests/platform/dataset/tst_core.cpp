@@ -30,10 +30,10 @@ private slots:
         QTest::newRow("date") << T::Date << 0 << QVariant(QDate(2024, 2, 29)) << QVariant(QDate(2024, 2, 29)) << "29/02/2024";
         QTest::newRow("date from text") << T::Date << 0 << QVariant("01/12/2023") << QVariant(QDate(2023, 12, 1)) << "01/12/2023";
         QTest::newRow("time") << T::Time << 0 << QVariant(QTime(23, 5, 9)) << QVariant(QTime(23, 5, 9)) << "23:05:09";
-        QTest::newRow("date-time") << T::DateTime << 0 << QVariant(QDateTime(QDate(2021, 7, 4), QTime(0, 0, 1)))
-                                   << QVariant(QDateTime(QDate(2021, 7, 4), QTime(0, 0, 1))) << "04/07/2021 00:00:01";
-        QTest::newRow("date-time at midnight shows the date") << T::DateTime << 0 << QVariant(QDateTime(QDate(2021, 7, 4), QTime(0, 0)))
-                                                            << QVariant(QDateTime(QDate(2021, 7, 4), QTime(0, 0))) << "04/07/2021";
+        QTest::newRow("date-time") << T::DateTime << 0 << QVariant(QDateTime(QDate(2021, 7, 4), QTime(0, 0, 1), Qt::UTC))
+                                   << QVariant(QDateTime(QDate(2021, 7, 4), QTime(0, 0, 1), Qt::UTC)) << "04/07/2021 00:00:01";
+        QTest::newRow("date-time at midnight shows the date") << T::DateTime << 0 << QVariant(QDateTime(QDate(2021, 7, 4), QTime(0, 0), Qt::UTC))
+                                                            << QVariant(QDateTime(QDate(2021, 7, 4), QTime(0, 0), Qt::UTC)) << "04/07/2021";
         QTest::newRow("int64") << T::Int64 << 0 << QVariant(qlonglong(1) << 40) << QVariant(qlonglong(1) << 40) << "1099511627776";
         QTest::newRow("uint64 top") << T::UInt64 << 0 << QVariant(qulonglong(18446744073709551615ull))
                                     << QVariant(qulonglong(18446744073709551615ull)) << "18446744073709551615";
@@ -144,6 +144,8 @@ private slots:
         QCOMPARE(d.fieldByName(u"_PSTN_dialtoneControl").name(), QStringLiteral("_PSTN_DialtoneControl"));
         QCOMPARE(d.findField(u"_pstn_DIALTONECONTROL"), &d.field(0));
         QCOMPARE(d.findField(u"_PSTN_Dialtone"), nullptr);
+        QCOMPARE(d.fieldIndex("_pstn_dialtonecontrol"), 0);
+        QCOMPARE(&d.field(QStringLiteral("_PSTN_DIALTONECONTROL")), &d.field(0));
         QVERIFY_THROWS_EXCEPTION(ds::Error, d.fieldByName(u"_Missing"));
     }
 

@@ -225,7 +225,7 @@ private slots:
         def.integer("_ID");
         def.dateTime("_DataOra1");
         ds::DataSet d(def);
-        const QDateTime base(QDate(2023, 5, 6), QTime(10, 0, 0));
+        const QDateTime base(QDate(2023, 5, 6), QTime(10, 0, 0), Qt::UTC);
         for (int i = 0; i < 5; ++i) {
             d.append();
             d.field(0).setAsInteger(i);
