@@ -8,6 +8,8 @@
 
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Table = std::span<const QStringView>;
@@ -100,49 +102,49 @@ private slots:
         auto row = [](const char *t, int n, const QString &f, const QString &l) {
             QTest::newRow(t) << QString::fromLatin1(t) << n << f << l;
         };
-        row("RadioDeviceTypeNames", 10, u"----"_qs, u"Unknown device"_qs);
-        row("RadioDeviceTypeNamesZirel", 12, QString(), u"Dassock-B"_qs);
-        row("SystemEventNames", 23, u"FALLA VAC"_qs, u"SMS ECHO"_qs);
-        row("SystemEventNamesType7", 23, u"FALLA VAC"_qs, u"SMS ECHO"_qs);
-        row("EventPhoneTitles", 9, u"EVENTO"_qs, u"TELEFONO 8"_qs);
-        row("ContactIdEventNames", 28, u"SIRENA"_qs, u"FALLA AL ARMAR"_qs);
-        row("WeekDayNames", 7, u"Domingo"_qs, u"Sabado"_qs);
-        row("EnableStateTexts", 3, u"DESHABILITADO"_qs, u"NO ASIGNADO"_qs);
-        row("EnableStateTextsAlt", 3, u"DESABILITADO"_qs, u"NO ASIGNADO"_qs);
-        row("CallTypeTexts", 4, u"No configurdo"_qs, u"Call + SMS"_qs);
-        row("LineTerminationTexts", 2, u"Normalmente cerrado"_qs, u"Con resistencia de fin de linea"_qs);
-        row("CommModeTexts", 4, u"Solo PSTN"_qs, u"Solo GSM"_qs);
-        row("OutputConditionNames4", 8, u"Solo cuando el sistem este desarmado"_qs, u"Partición. 4"_qs);
-        row("OutputConditionNames", 12, u"Solo cuando el sistem este desarmado"_qs, u"Partición. 8"_qs);
-        row("OutputConditionCodes", 12, u"D"_qs, u"8"_qs);
-        row("FptEventNames", 15, u"FALLA DE VAC"_qs, u"RESTAURACION ALARMA DE PANICO"_qs);
-        row("DeviceInputNames1", 3, u"Reed"_qs, u"Switch Alarm"_qs);
-        row("DeviceInputNames2", 2, u"Reed"_qs, u"Contacto"_qs);
-        row("DeviceInputNames3", 1, u"PIR"_qs, u"PIR"_qs);
-        row("DeviceInputNames4", 5, u"Tecla 2"_qs, u"Armado Total"_qs);
-        row("DeviceInputNames5", 1, u"Detector de Humo"_qs, u"Detector de Humo"_qs);
-        row("DeviceInputNames6", 2, u"Inertial/vibration"_qs, u"Reed"_qs);
-        row("DeviceInputNames7", 5, u"Tecla 2"_qs, u"Armado Total"_qs);
-        row("DeviceInputNames8", 1, u"PIR"_qs, u"PIR"_qs);
-        row("DeviceInputNamesZirel5", 2, u"PIR"_qs, u"Contacto"_qs);
-        row("DeviceInputNamesZirel7", 2, u"Inertial/vibration"_qs, u"Contacto"_qs);
-        row("EventLogTexts", 130, QString(), u"Recovery power:"_qs);
-        row("MessageWordsTypes1to3", 187, u"-"_qs, u"0"_qs);
-        row("MessageWordsTypes4to7", 187, u"-"_qs, u"0"_qs);
-        row("OutputFunctionNamesType1", 28, u"Salida deshabilitada"_qs, u"Particion 4"_qs);
-        row("OutputFunctionNamesType2", 29, u"Salida deshabilitada"_qs, u"Particion 4"_qs);
-        row("OutputFunctionNamesType3", 33, u"Salida deshabilitada"_qs, u"Particion 8"_qs);
-        row("OutputFunctionNamesType4", 29, u"Salida deshabilitada"_qs, u"Particion 4"_qs);
-        row("OutputFunctionNamesType5", 29, u"Salida deshabilitada"_qs, u"Particion 4"_qs);
-        row("OutputFunctionNamesType6", 33, u"Salida deshabilitada"_qs, u"Particion 8"_qs);
-        row("OutputFunctionNamesType7", 31, u"Salida deshabilitada"_qs, u"Particion 8"_qs);
-        row("OutputFunctionCodesType1", 28, u"-"_qs, u"4"_qs);
-        row("OutputFunctionCodesType2", 29, u"-"_qs, u"4"_qs);
-        row("OutputFunctionCodesType3", 33, u"-"_qs, u"8"_qs);
-        row("OutputFunctionCodesType4", 29, u"-"_qs, u"4"_qs);
-        row("OutputFunctionCodesType5", 29, u"-"_qs, u"4"_qs);
-        row("OutputFunctionCodesType6", 33, u"-"_qs, u"8"_qs);
-        row("OutputFunctionCodesType7", 31, u"-"_qs, u"8"_qs);
+        row("RadioDeviceTypeNames", 10, u"----"_s, u"Unknown device"_s);
+        row("RadioDeviceTypeNamesZirel", 12, QString(), u"Dassock-B"_s);
+        row("SystemEventNames", 23, u"FALLA VAC"_s, u"SMS ECHO"_s);
+        row("SystemEventNamesType7", 23, u"FALLA VAC"_s, u"SMS ECHO"_s);
+        row("EventPhoneTitles", 9, u"EVENTO"_s, u"TELEFONO 8"_s);
+        row("ContactIdEventNames", 28, u"SIRENA"_s, u"FALLA AL ARMAR"_s);
+        row("WeekDayNames", 7, u"Domingo"_s, u"Sabado"_s);
+        row("EnableStateTexts", 3, u"DESHABILITADO"_s, u"NO ASIGNADO"_s);
+        row("EnableStateTextsAlt", 3, u"DESABILITADO"_s, u"NO ASIGNADO"_s);
+        row("CallTypeTexts", 4, u"No configurdo"_s, u"Call + SMS"_s);
+        row("LineTerminationTexts", 2, u"Normalmente cerrado"_s, u"Con resistencia de fin de linea"_s);
+        row("CommModeTexts", 4, u"Solo PSTN"_s, u"Solo GSM"_s);
+        row("OutputConditionNames4", 8, u"Solo cuando el sistem este desarmado"_s, u"Partición. 4"_s);
+        row("OutputConditionNames", 12, u"Solo cuando el sistem este desarmado"_s, u"Partición. 8"_s);
+        row("OutputConditionCodes", 12, u"D"_s, u"8"_s);
+        row("FptEventNames", 15, u"FALLA DE VAC"_s, u"RESTAURACION ALARMA DE PANICO"_s);
+        row("DeviceInputNames1", 3, u"Reed"_s, u"Switch Alarm"_s);
+        row("DeviceInputNames2", 2, u"Reed"_s, u"Contacto"_s);
+        row("DeviceInputNames3", 1, u"PIR"_s, u"PIR"_s);
+        row("DeviceInputNames4", 5, u"Tecla 2"_s, u"Armado Total"_s);
+        row("DeviceInputNames5", 1, u"Detector de Humo"_s, u"Detector de Humo"_s);
+        row("DeviceInputNames6", 2, u"Inertial/vibration"_s, u"Reed"_s);
+        row("DeviceInputNames7", 5, u"Tecla 2"_s, u"Armado Total"_s);
+        row("DeviceInputNames8", 1, u"PIR"_s, u"PIR"_s);
+        row("DeviceInputNamesZirel5", 2, u"PIR"_s, u"Contacto"_s);
+        row("DeviceInputNamesZirel7", 2, u"Inertial/vibration"_s, u"Contacto"_s);
+        row("EventLogTexts", 130, QString(), u"Recovery power:"_s);
+        row("MessageWordsTypes1to3", 187, u"-"_s, u"0"_s);
+        row("MessageWordsTypes4to7", 187, u"-"_s, u"0"_s);
+        row("OutputFunctionNamesType1", 28, u"Salida deshabilitada"_s, u"Particion 4"_s);
+        row("OutputFunctionNamesType2", 29, u"Salida deshabilitada"_s, u"Particion 4"_s);
+        row("OutputFunctionNamesType3", 33, u"Salida deshabilitada"_s, u"Particion 8"_s);
+        row("OutputFunctionNamesType4", 29, u"Salida deshabilitada"_s, u"Particion 4"_s);
+        row("OutputFunctionNamesType5", 29, u"Salida deshabilitada"_s, u"Particion 4"_s);
+        row("OutputFunctionNamesType6", 33, u"Salida deshabilitada"_s, u"Particion 8"_s);
+        row("OutputFunctionNamesType7", 31, u"Salida deshabilitada"_s, u"Particion 8"_s);
+        row("OutputFunctionCodesType1", 28, u"-"_s, u"4"_s);
+        row("OutputFunctionCodesType2", 29, u"-"_s, u"4"_s);
+        row("OutputFunctionCodesType3", 33, u"-"_s, u"8"_s);
+        row("OutputFunctionCodesType4", 29, u"-"_s, u"4"_s);
+        row("OutputFunctionCodesType5", 29, u"-"_s, u"4"_s);
+        row("OutputFunctionCodesType6", 33, u"-"_s, u"8"_s);
+        row("OutputFunctionCodesType7", 31, u"-"_s, u"8"_s);
     }
     void fixedTableShape()
     {
@@ -165,28 +167,28 @@ private slots:
         auto row = [](const char *name, const char *t, int i, const QString &s) {
             QTest::newRow(name) << QString::fromLatin1(t) << i << s;
         };
-        row("cid trailing blank", "ContactIdEventNames", 4, u"NO GSM "_qs);
-        row("system event no blank", "SystemEventNames", 4, u"NO GSM"_qs);
-        row("system event accents", "SystemEventNames", 12, u"BLOQUEO DEL SISTEMA POR CÓDIGO INVALIDO"_qs);
-        row("log double blank", "EventLogTexts", 29, u"Acceso por  SMS"_qs);
-        row("log joined text", "EventLogTexts", 90, u"Dejar armar con falla en las zonasFail arming nor ready zone"_qs);
-        row("log trailing blank", "EventLogTexts", 21, u"Programación de clave por "_qs);
-        row("log first", "EventLogTexts", 1, u"Armado"_qs);
-        row("log 128", "EventLogTexts", 128, u"Missing power:"_qs);
-        row("log 48 typo", "EventLogTexts", 48, u"Baja baterís dispositivo inalámbrico"_qs);
-        row("words 1-3 trailing blank", "MessageWordsTypes1to3", 182, u"COCINA ABIERTA "_qs);
-        row("words 1-3 zero letter", "MessageWordsTypes1to3", 21, u"ACTIV0"_qs);
-        row("words 1-3 first word", "MessageWordsTypes1to3", 1, u"MASKING"_qs);
-        row("words 1-3 typo", "MessageWordsTypes1to3", 73, u"ILUMINIACIÓN"_qs);
-        row("words 4-7 first word", "MessageWordsTypes4to7", 31, u"MASKING"_qs);
-        row("words 4-7 trailing blank", "MessageWordsTypes4to7", 182, u"COCINA ABIERTA "_qs);
-        row("words 4-7 middle", "MessageWordsTypes4to7", 117, u"PARTICIÓN"_qs);
-        row("zirel device 5", "RadioDeviceTypeNamesZirel", 5, u"Tundel-BX"_qs);
-        row("condition period", "OutputConditionNames", 4, u"Partición. 1"_qs);
-        row("fpt accent", "FptEventNames", 3, u"RESTAURACIÓN BATERIA"_qs);
-        row("alt differs first", "EnableStateTextsAlt", 0, u"DESABILITADO"_qs);
-        row("output typo", "OutputFunctionNamesType1", 4, u"Perdia de VAC"_qs);
-        row("output typo 2", "OutputFunctionNamesType2", 13, u"Falla de supervición disp inalambrico"_qs);
+        row("cid trailing blank", "ContactIdEventNames", 4, u"NO GSM "_s);
+        row("system event no blank", "SystemEventNames", 4, u"NO GSM"_s);
+        row("system event accents", "SystemEventNames", 12, u"BLOQUEO DEL SISTEMA POR CÓDIGO INVALIDO"_s);
+        row("log double blank", "EventLogTexts", 29, u"Acceso por  SMS"_s);
+        row("log joined text", "EventLogTexts", 90, u"Dejar armar con falla en las zonasFail arming nor ready zone"_s);
+        row("log trailing blank", "EventLogTexts", 21, u"Programación de clave por "_s);
+        row("log first", "EventLogTexts", 1, u"Armado"_s);
+        row("log 128", "EventLogTexts", 128, u"Missing power:"_s);
+        row("log 48 typo", "EventLogTexts", 48, u"Baja baterís dispositivo inalámbrico"_s);
+        row("words 1-3 trailing blank", "MessageWordsTypes1to3", 182, u"COCINA ABIERTA "_s);
+        row("words 1-3 zero letter", "MessageWordsTypes1to3", 21, u"ACTIV0"_s);
+        row("words 1-3 first word", "MessageWordsTypes1to3", 1, u"MASKING"_s);
+        row("words 1-3 typo", "MessageWordsTypes1to3", 73, u"ILUMINIACIÓN"_s);
+        row("words 4-7 first word", "MessageWordsTypes4to7", 31, u"MASKING"_s);
+        row("words 4-7 trailing blank", "MessageWordsTypes4to7", 182, u"COCINA ABIERTA "_s);
+        row("words 4-7 middle", "MessageWordsTypes4to7", 117, u"PARTICIÓN"_s);
+        row("zirel device 5", "RadioDeviceTypeNamesZirel", 5, u"Tundel-BX"_s);
+        row("condition period", "OutputConditionNames", 4, u"Partición. 1"_s);
+        row("fpt accent", "FptEventNames", 3, u"RESTAURACIÓN BATERIA"_s);
+        row("alt differs first", "EnableStateTextsAlt", 0, u"DESABILITADO"_s);
+        row("output typo", "OutputFunctionNamesType1", 4, u"Perdia de VAC"_s);
+        row("output typo 2", "OutputFunctionNamesType2", 13, u"Falla de supervición disp inalambrico"_s);
     }
     void trickyEntries()
     {
@@ -211,7 +213,7 @@ private slots:
 
     void wordsOfLaterModelsStartBlank()
     {
-        QCOMPARE(MessageWordsTypes4to7[0].toString(), u"-"_qs);
+        QCOMPARE(MessageWordsTypes4to7[0].toString(), u"-"_s);
         for (int i = 1; i <= 30; ++i)
             QVERIFY2(MessageWordsTypes4to7[size_t(i)].isEmpty(), qPrintable(QString::number(i)));
         for (size_t i = 31; i < MessageWordsTypes4to7.size(); ++i)
@@ -233,11 +235,11 @@ private slots:
                                                  384, 381, 383, 341, 627, 305, 461, 570, 122, 120,
                                                  150, 621, 313, 352, 138, 143, 144, 453};
         QCOMPARE(ContactIdEventCodes, expected);
-        QCOMPARE(ContactIdEventNames[0].toString(), u"SIRENA"_qs);
+        QCOMPARE(ContactIdEventNames[0].toString(), u"SIRENA"_s);
         QCOMPARE(ContactIdEventCodes[0], 320);
-        QCOMPARE(ContactIdEventNames[27].toString(), u"FALLA AL ARMAR"_qs);
+        QCOMPARE(ContactIdEventNames[27].toString(), u"FALLA AL ARMAR"_s);
         QCOMPARE(ContactIdEventCodes[27], 453);
-        QCOMPARE(ContactIdEventNames[18].toString(), u"COACCIÓN"_qs);
+        QCOMPARE(ContactIdEventNames[18].toString(), u"COACCIÓN"_s);
         QCOMPARE(ContactIdEventCodes[18], 122);
     }
 
@@ -251,21 +253,21 @@ private slots:
         auto row = [](const char *tag, int t, const QString &n, const QString &c, int p) {
             QTest::newRow(tag) << t << n << c << p;
         };
-        row("1 no internal siren", 1, u"Sirena interna"_qs, u"X"_qs, -1);
-        row("1 wireless fault", 1, u"Falla de supervición disp inalambrico"_qs, u"Y"_qs, 12);
-        row("1 line fault", 1, u"Falla linea telefonica"_qs, u"N"_qs, 21);
-        row("2 internal siren", 2, u"Sirena interna"_qs, u"X"_qs, 12);
-        row("2 no partition 5", 2, u"Particion 5"_qs, u"5"_qs, -1);
-        row("3 partition 5", 3, u"Particion 5"_qs, u"5"_qs, 29);
-        row("4 direct access", 4, u"Acceso directo"_qs, u"Q"_qs, 23);
-        row("5 multifunction", 5, u"Multifunction"_qs, u"W"_qs, 24);
-        row("6 partition 8", 6, u"Particion 8"_qs, u"8"_qs, 32);
-        row("7 direct access", 7, u"Acceso directo"_qs, u"Q"_qs, 21);
-        row("7 partition 8", 7, u"Particion 8"_qs, u"8"_qs, 30);
-        row("7 no internal siren", 7, u"Sirena interna"_qs, u"X"_qs, -1);
-        row("7 no line fault", 7, u"Falla linea telefonica"_qs, u"N"_qs, -1);
-        row("7 panic", 7, u"Panico/Coacción"_qs, u"H"_qs, 20);
-        row("7 pilot", 7, u"Pilot"_qs, u"P"_qs, 2);
+        row("1 no internal siren", 1, u"Sirena interna"_s, u"X"_s, -1);
+        row("1 wireless fault", 1, u"Falla de supervición disp inalambrico"_s, u"Y"_s, 12);
+        row("1 line fault", 1, u"Falla linea telefonica"_s, u"N"_s, 21);
+        row("2 internal siren", 2, u"Sirena interna"_s, u"X"_s, 12);
+        row("2 no partition 5", 2, u"Particion 5"_s, u"5"_s, -1);
+        row("3 partition 5", 3, u"Particion 5"_s, u"5"_s, 29);
+        row("4 direct access", 4, u"Acceso directo"_s, u"Q"_s, 23);
+        row("5 multifunction", 5, u"Multifunction"_s, u"W"_s, 24);
+        row("6 partition 8", 6, u"Particion 8"_s, u"8"_s, 32);
+        row("7 direct access", 7, u"Acceso directo"_s, u"Q"_s, 21);
+        row("7 partition 8", 7, u"Particion 8"_s, u"8"_s, 30);
+        row("7 no internal siren", 7, u"Sirena interna"_s, u"X"_s, -1);
+        row("7 no line fault", 7, u"Falla linea telefonica"_s, u"N"_s, -1);
+        row("7 panic", 7, u"Panico/Coacción"_s, u"H"_s, 20);
+        row("7 pilot", 7, u"Pilot"_s, u"P"_s, 2);
     }
     void outputFunctionPositions()
     {
@@ -315,38 +317,38 @@ private slots:
         auto row = [](const char *l, int n, const QString &f, const QString &s) {
             QTest::newRow(l) << QString::fromLatin1(l) << n << f << s;
         };
-        row("InputFunctionList", 12, u"Silenciosa Coacción 24h"_qs, u"Falla"_qs);
-        row("InputFunctionCodeList", 12, u"-"_qs, u"F"_qs);
-        row("InputTypeList", 23, u"No configurada"_qs, u"3Z-4.7K-2.2K-1K"_qs);
-        row("InputTypeCodeList", 23, u"0"_qs, u"22"_qs);
-        row("InputTypeList16", 16, u"No configurada"_qs, u"3Resistencias-2.2K-1K-4.7K"_qs);
-        row("InputTypeList6", 6, u"No configurada"_qs, u"2Resistencias-2.2K-1K"_qs);
-        row("InputTypeWirelessList", 2, u"No configurada"_qs, u"Inalámbrica"_qs);
-        row("SirenModeList", 3, u"Interna"_qs, u"Todo"_qs);
-        row("SirenModeCodeList", 3, u"I"_qs, u"2"_qs);
-        row("Numbers1To100List", 100, u"1"_qs, u"100"_qs);
-        row("Numbers0To10List", 11, u"0"_qs, u"10"_qs);
-        row("Numbers0To240List", 241, u"0"_qs, u"240"_qs);
-        row("OutputFunctionListType1", 28, u"Salida deshabilitada"_qs, u"Particion 4"_qs);
-        row("OutputFunctionListType2", 29, u"Salida deshabilitada"_qs, u"Particion 4"_qs);
-        row("OutputFunctionListType3", 33, u"Salida deshabilitada"_qs, u"Particion 8"_qs);
-        row("OutputFunctionListType4", 29, u"Salida deshabilitada"_qs, u"Particion 4"_qs);
-        row("OutputFunctionListType5", 29, u"Salida deshabilitada"_qs, u"Particion 4"_qs);
-        row("OutputFunctionListType6", 33, u"Salida deshabilitada"_qs, u"Particion 8"_qs);
-        row("OutputFunctionListType7", 31, u"Salida deshabilitada"_qs, u"Particion 8"_qs);
-        row("OutputFunctionCodeListType1", 28, u"-"_qs, u"4"_qs);
-        row("OutputFunctionCodeListType2", 29, u"-"_qs, u"4"_qs);
-        row("OutputFunctionCodeListType3", 33, u"-"_qs, u"8"_qs);
-        row("OutputFunctionCodeListType4", 29, u"-"_qs, u"4"_qs);
-        row("OutputFunctionCodeListType5", 29, u"-"_qs, u"4"_qs);
-        row("OutputFunctionCodeListType6", 33, u"-"_qs, u"8"_qs);
-        row("OutputFunctionCodeListType7", 31, u"-"_qs, u"8"_qs);
-        row("OutputConditionList4", 8, u"Solo cuando el sistem este desarmado"_qs, u"Partición. 4"_qs);
-        row("OutputConditionList", 12, u"Solo cuando el sistem este desarmado"_qs, u"Partición. 8"_qs);
-        row("OutputConditionCodeList", 12, u"D"_qs, u"8"_qs);
-        row("PolarityList", 2, u"NORMAL"_qs, u"INVERTIDO"_qs);
-        row("PolarityCodeList", 2, u"0"_qs, u"1"_qs);
-        row("ContactTypeList", 2, u"N.C."_qs, u"N.O."_qs);
+        row("InputFunctionList", 12, u"Silenciosa Coacción 24h"_s, u"Falla"_s);
+        row("InputFunctionCodeList", 12, u"-"_s, u"F"_s);
+        row("InputTypeList", 23, u"No configurada"_s, u"3Z-4.7K-2.2K-1K"_s);
+        row("InputTypeCodeList", 23, u"0"_s, u"22"_s);
+        row("InputTypeList16", 16, u"No configurada"_s, u"3Resistencias-2.2K-1K-4.7K"_s);
+        row("InputTypeList6", 6, u"No configurada"_s, u"2Resistencias-2.2K-1K"_s);
+        row("InputTypeWirelessList", 2, u"No configurada"_s, u"Inalámbrica"_s);
+        row("SirenModeList", 3, u"Interna"_s, u"Todo"_s);
+        row("SirenModeCodeList", 3, u"I"_s, u"2"_s);
+        row("Numbers1To100List", 100, u"1"_s, u"100"_s);
+        row("Numbers0To10List", 11, u"0"_s, u"10"_s);
+        row("Numbers0To240List", 241, u"0"_s, u"240"_s);
+        row("OutputFunctionListType1", 28, u"Salida deshabilitada"_s, u"Particion 4"_s);
+        row("OutputFunctionListType2", 29, u"Salida deshabilitada"_s, u"Particion 4"_s);
+        row("OutputFunctionListType3", 33, u"Salida deshabilitada"_s, u"Particion 8"_s);
+        row("OutputFunctionListType4", 29, u"Salida deshabilitada"_s, u"Particion 4"_s);
+        row("OutputFunctionListType5", 29, u"Salida deshabilitada"_s, u"Particion 4"_s);
+        row("OutputFunctionListType6", 33, u"Salida deshabilitada"_s, u"Particion 8"_s);
+        row("OutputFunctionListType7", 31, u"Salida deshabilitada"_s, u"Particion 8"_s);
+        row("OutputFunctionCodeListType1", 28, u"-"_s, u"4"_s);
+        row("OutputFunctionCodeListType2", 29, u"-"_s, u"4"_s);
+        row("OutputFunctionCodeListType3", 33, u"-"_s, u"8"_s);
+        row("OutputFunctionCodeListType4", 29, u"-"_s, u"4"_s);
+        row("OutputFunctionCodeListType5", 29, u"-"_s, u"4"_s);
+        row("OutputFunctionCodeListType6", 33, u"-"_s, u"8"_s);
+        row("OutputFunctionCodeListType7", 31, u"-"_s, u"8"_s);
+        row("OutputConditionList4", 8, u"Solo cuando el sistem este desarmado"_s, u"Partición. 4"_s);
+        row("OutputConditionList", 12, u"Solo cuando el sistem este desarmado"_s, u"Partición. 8"_s);
+        row("OutputConditionCodeList", 12, u"D"_s, u"8"_s);
+        row("PolarityList", 2, u"NORMAL"_s, u"INVERTIDO"_s);
+        row("PolarityCodeList", 2, u"0"_s, u"1"_s);
+        row("ContactTypeList", 2, u"N.C."_s, u"N.O."_s);
     }
     void pickListShape()
     {
@@ -371,7 +373,7 @@ private slots:
         }
         QCOMPARE(distinct.size(), 33);
         QCOMPARE(names.size(), 33);
-        MessageWordList.Assign(QStringList{u"A"_qs, u"B"_qs});
+        MessageWordList.Assign(QStringList{u"A"_s, u"B"_s});
         FreePickLists();
         for (const NamedPickList &p : AllPickLists())
             QVERIFY2(p.list->IsEmpty(), p.name);
@@ -413,18 +415,18 @@ private slots:
         QTest::addColumn<int>("ignoringCase");
         QTest::addColumn<int>("exact");
         const QStringList words = ToStringList(MessageWordsTypes1to3);
-        QTest::newRow("same case") << words << u"APERTURA"_qs << 14 << 14;
-        QTest::newRow("lower case finds first") << words << u"apertura"_qs << 14 << -1;
-        QTest::newRow("accented lower case") << words << u"ignición"_qs << 2 << -1;
-        QTest::newRow("duplicate masking") << words << u"MASKING"_qs << 1 << 1;
-        QTest::newRow("duplicate falla") << words << u"Falla"_qs << 71 << -1;
-        QTest::newRow("trailing blank matters") << words << u"COCINA ABIERTA"_qs << -1 << -1;
-        QTest::newRow("with trailing blank") << words << u"cocina abierta "_qs << 182 << -1;
-        QTest::newRow("absent") << words << u"NADA"_qs << -1 << -1;
+        QTest::newRow("same case") << words << u"APERTURA"_s << 14 << 14;
+        QTest::newRow("lower case finds first") << words << u"apertura"_s << 14 << -1;
+        QTest::newRow("accented lower case") << words << u"ignición"_s << 2 << -1;
+        QTest::newRow("duplicate masking") << words << u"MASKING"_s << 1 << 1;
+        QTest::newRow("duplicate falla") << words << u"Falla"_s << 71 << -1;
+        QTest::newRow("trailing blank matters") << words << u"COCINA ABIERTA"_s << -1 << -1;
+        QTest::newRow("with trailing blank") << words << u"cocina abierta "_s << 182 << -1;
+        QTest::newRow("absent") << words << u"NADA"_s << -1 << -1;
         QTest::newRow("empty in list of blanks")
             << ToStringList(MessageWordsTypes4to7) << QString() << 1 << 1;
-        QTest::newRow("empty list") << QStringList() << u"x"_qs << -1 << -1;
-        QTest::newRow("mixed case list") << QStringList{u"Robo"_qs, u"ROBO"_qs} << u"robo"_qs << 0 << -1;
+        QTest::newRow("empty list") << QStringList() << u"x"_s << -1 << -1;
+        QTest::newRow("mixed case list") << QStringList{u"Robo"_s, u"ROBO"_s} << u"robo"_s << 0 << -1;
     }
     void lookups()
     {
@@ -443,26 +445,26 @@ private slots:
         QTest::addColumn<QString>("pair");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("code");
-        QTest::newRow("function") << u"InputFunction"_qs << u"Robo"_qs << u"R"_qs;
-        QTest::newRow("function any case") << u"InputFunction"_qs << u"robo"_qs << u"R"_qs;
-        QTest::newRow("function first") << u"InputFunction"_qs << u"Silenciosa Coacción 24h"_qs << u"-"_qs;
-        QTest::newRow("function absent") << u"InputFunction"_qs << u"Robo 24h"_qs << QString();
-        QTest::newRow("type of 6-list last") << u"InputType"_qs << u"2Resistencias-2.2K-1K"_qs << u"13"_qs;
-        QTest::newRow("type of 6-list fifth") << u"InputType"_qs << u"1Resistencia-1K"_qs << u"4"_qs;
-        QTest::newRow("wireless type") << u"InputType"_qs << u"Inalámbrica"_qs << u"3"_qs;
-        QTest::newRow("siren all") << u"SirenMode"_qs << u"Todo"_qs << u"2"_qs;
-        QTest::newRow("condition") << u"OutputCondition"_qs << u"Armado Total"_qs << u"T"_qs;
-        QTest::newRow("condition 8") << u"OutputCondition"_qs << u"Partición. 8"_qs << u"8"_qs;
-        QTest::newRow("polarity") << u"Polarity"_qs << u"INVERTIDO"_qs << u"1"_qs;
+        QTest::newRow("function") << u"InputFunction"_s << u"Robo"_s << u"R"_s;
+        QTest::newRow("function any case") << u"InputFunction"_s << u"robo"_s << u"R"_s;
+        QTest::newRow("function first") << u"InputFunction"_s << u"Silenciosa Coacción 24h"_s << u"-"_s;
+        QTest::newRow("function absent") << u"InputFunction"_s << u"Robo 24h"_s << QString();
+        QTest::newRow("type of 6-list last") << u"InputType"_s << u"2Resistencias-2.2K-1K"_s << u"13"_s;
+        QTest::newRow("type of 6-list fifth") << u"InputType"_s << u"1Resistencia-1K"_s << u"4"_s;
+        QTest::newRow("wireless type") << u"InputType"_s << u"Inalámbrica"_s << u"3"_s;
+        QTest::newRow("siren all") << u"SirenMode"_s << u"Todo"_s << u"2"_s;
+        QTest::newRow("condition") << u"OutputCondition"_s << u"Armado Total"_s << u"T"_s;
+        QTest::newRow("condition 8") << u"OutputCondition"_s << u"Partición. 8"_s << u"8"_s;
+        QTest::newRow("polarity") << u"Polarity"_s << u"INVERTIDO"_s << u"1"_s;
     }
     void textsToCodes()
     {
         QFETCH(QString, pair);
         QFETCH(QString, text);
         QFETCH(QString, code);
-        const PickList &names = *pickListNamed(pair + u"List"_qs);
-        const PickList &codes = *pickListNamed(pair + u"CodeList"_qs);
-        if (pair == u"InputType"_qs)
+        const PickList &names = *pickListNamed(pair + u"List"_s);
+        const PickList &codes = *pickListNamed(pair + u"CodeList"_s);
+        if (pair == u"InputType"_s)
             QVERIFY(InputTypeList6.IndexOfExact(text) >= 0 || InputTypeWirelessList.IndexOfExact(text) >= 0);
         const QString got = PickCode(names, codes, text);
         QCOMPARE(got, code);
@@ -473,18 +475,18 @@ private slots:
 
     void codesToTexts()
     {
-        QCOMPARE(PickName(InputFunctionList, InputFunctionCodeList, u"T"), u"Tecnica"_qs);
-        QCOMPARE(PickName(InputFunctionList, InputFunctionCodeList, u"t"), u"Tecnica"_qs);
+        QCOMPARE(PickName(InputFunctionList, InputFunctionCodeList, u"T"), u"Tecnica"_s);
+        QCOMPARE(PickName(InputFunctionList, InputFunctionCodeList, u"t"), u"Tecnica"_s);
         QVERIFY(PickName(InputFunctionList, InputFunctionCodeList, u"Q").isNull());
-        QCOMPARE(PickName(InputTypeList, InputTypeCodeList, u"13"), u"2Resistencias-2.2K-1K"_qs);
-        QCOMPARE(PickName(OutputFunctionListType7, OutputFunctionCodeListType7, u"Q"), u"Acceso directo"_qs);
+        QCOMPARE(PickName(InputTypeList, InputTypeCodeList, u"13"), u"2Resistencias-2.2K-1K"_s);
+        QCOMPARE(PickName(OutputFunctionListType7, OutputFunctionCodeListType7, u"Q"), u"Acceso directo"_s);
         QVERIFY(PickName(OutputFunctionListType7, OutputFunctionCodeListType7, u"X").isNull());
-        QCOMPARE(PickName(OutputFunctionListType2, OutputFunctionCodeListType2, u"X"), u"Sirena interna"_qs);
+        QCOMPARE(PickName(OutputFunctionListType2, OutputFunctionCodeListType2, u"X"), u"Sirena interna"_s);
     }
 
     void itemOutsideListIsEmpty()
     {
-        QCOMPARE(ContactTypeList.Item(1), u"N.O."_qs);
+        QCOMPARE(ContactTypeList.Item(1), u"N.O."_s);
         QVERIFY(ContactTypeList.Item(2).isEmpty());
         QVERIFY(ContactTypeList.Item(-1).isEmpty());
     }
@@ -494,12 +496,12 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("date");
-        QTest::newRow("C") << u"C"_qs << u":"_qs << u"/"_qs;
-        QTest::newRow("en_US") << u"en_US"_qs << u":"_qs << u"/"_qs;
-        QTest::newRow("es_ES") << u"es_ES"_qs << u":"_qs << u"/"_qs;
-        QTest::newRow("de_DE") << u"de_DE"_qs << u":"_qs << u"."_qs;
-        QTest::newRow("nl_NL") << u"nl_NL"_qs << u":"_qs << u"-"_qs;
-        QTest::newRow("fi_FI") << u"fi_FI"_qs << u"."_qs << u"."_qs;
+        QTest::newRow("C") << u"C"_s << u":"_s << u"/"_s;
+        QTest::newRow("en_US") << u"en_US"_s << u":"_s << u"/"_s;
+        QTest::newRow("es_ES") << u"es_ES"_s << u":"_s << u"/"_s;
+        QTest::newRow("de_DE") << u"de_DE"_s << u":"_s << u"."_s;
+        QTest::newRow("nl_NL") << u"nl_NL"_s << u":"_s << u"-"_s;
+        QTest::newRow("fi_FI") << u"fi_FI"_s << u"."_s << u"."_s;
     }
     void separatorsOfLocale()
     {
@@ -513,10 +515,10 @@ private slots:
 
     void separatorsReadOnEveryCall()
     {
-        SetSeparatorLocale(QLocale(u"en_US"_qs));
-        QCOMPARE(GetDateSeparator(), u"/"_qs);
-        SetSeparatorLocale(QLocale(u"de_DE"_qs));
-        QCOMPARE(GetDateSeparator(), u"."_qs);
+        SetSeparatorLocale(QLocale(u"en_US"_s));
+        QCOMPARE(GetDateSeparator(), u"/"_s);
+        SetSeparatorLocale(QLocale(u"de_DE"_s));
+        QCOMPARE(GetDateSeparator(), u"."_s);
         SetSeparatorLocale(std::nullopt);
         QCOMPARE(GetDateSeparator(), DateSeparatorOf(QLocale::system()));
         QCOMPARE(GetTimeSeparator(), TimeSeparatorOf(QLocale::system()));
@@ -526,22 +528,22 @@ private slots:
 
     void versionOfOwnFileOnly()
     {
-        QCOMPARE(ProgramVersionString(), u"V1.7.7 build 6"_qs);
-        QCOMPARE(GetVersionString(QCoreApplication::applicationFilePath()), u"V1.7.7 build 6"_qs);
+        QCOMPARE(ProgramVersionString(), u"V1.7.7 build 6"_s);
+        QCOMPARE(GetVersionString(QCoreApplication::applicationFilePath()), u"V1.7.7 build 6"_s);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString other = dir.filePath(u"other.exe"_qs);
+        const QString other = dir.filePath(u"other.exe"_s);
         QFile f(other);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("MZ");
         f.close();
         QCOMPARE(GetVersionString(other), QString());
-        QCOMPARE(GetVersionString(dir.filePath(u"missing.exe"_qs)), QString());
+        QCOMPARE(GetVersionString(dir.filePath(u"missing.exe"_s)), QString());
         QCOMPARE(GetVersionString(QString()), QString());
         // The same file reached through another spelling of its path.
         const QString viaDot = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath()
-                               + u"/./"_qs + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-        QCOMPARE(GetVersionString(viaDot), u"V1.7.7 build 6"_qs);
+                               + u"/./"_s + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        QCOMPARE(GetVersionString(viaDot), u"V1.7.7 build 6"_s);
     }
 };
 
