@@ -1,0 +1,20 @@
+#pragma once
+// The date and time separators of a locale, passed in so that masks and date texts
+// behave the same on every machine under test.
+
+#include <QChar>
+
+class QLocale;
+
+namespace text {
+
+struct LocaleSeparators {
+    QChar time = u':';
+    QChar date = u'/';
+
+    // The first character between the fields of the locale's short formats.
+    static LocaleSeparators fromLocale(const QLocale &locale);
+    static LocaleSeparators system();
+};
+
+} // namespace text
