@@ -572,6 +572,30 @@ private slots:
         QCOMPARE(dm.CDSet_DeviceRadioZirel->recordCount(), 128);
     }
 
+    // A failure half way leaves the database as it was and reaches the caller.
+    void failureLeavesNothingHalfMade()
+    {
+        TDM dm;
+        dm.AddDataSet(1);
+        const auto first = rowsOfCurrentInstallation(dm);
+        dm.CDSet_Messaggi->beforePost = [](ds::DataSet &) { throw ds::Error(QStringLiteral("disk on fire")); };
+        bool thrown = false;
+        try {
+            dm.AddDataSet(3);
+        } catch (const ds::Error &e) {
+            thrown = e.message() == u"disk on fire";
+        }
+        QVERIFY(thrown);
+        QCOMPARE(dm.CDSet_Tremavo->store()->rowCount(), 1);
+        QCOMPARE(dm.CDSet_Tremavo->state(), ds::State::Browse);
+        QCOMPARE(rowsOfCurrentInstallation(dm), first);
+        for (int i = 0; i < model::TableCount; ++i)
+            QVERIFY(!dm.table(model::TableId(i))->controlsDisabled());
+        dm.CDSet_Messaggi->beforePost = nullptr;
+        dm.AddDataSet(2);
+        QCOMPARE(dm.CDSet_Tremavo->recordCount(), 2);
+    }
+
     void codesComeFromTheSettings()
     {
         QTemporaryDir dir;
