@@ -213,6 +213,9 @@ void TDM::InstallRules()
         TDM &dm = *dmp;
         ds::DataSet &zone = f.dataSet();
         const qint32 z = intOf(zone, u"_ID");
+        // A zone without a number yet is nobody's: _ID 0 is the wireless list's placeholder.
+        if (z < 1)
+            return;
         const QString name = textOf(zone, u"_Nome");
         ControlsOff off{dm.CDSet_Ingressi, dm.CDSet_DeviceRadio, dm.CDSet_ZoneRadio};
 
@@ -229,7 +232,7 @@ void TDM::InstallRules()
         relinkDeviceInputs(*dm.CDSet_DeviceRadio, z, &name);
 
         ds::DataSet &events = *dm.CDSet_ContactID_Eventi;
-        if (events.isActive() && events.state() == ds::State::Browse && events.recordCount() >= z + 28 && z >= 1) {
+        if (events.isActive() && events.state() == ds::State::Browse && events.recordCount() >= z + 28) {
             auto w = events.clone(false);
             w->setRecNo(z + 28);
             w->edit();
@@ -249,6 +252,8 @@ void TDM::InstallRules()
         TDM &dm = *dmp;
         ds::DataSet &zone = f.dataSet();
         const qint32 z = intOf(zone, u"_ID");
+        if (z < 1)
+            return;
         ds::DataSet &list = *dm.CDSet_ZoneRadio;
         {
             ControlsOff off{&list};

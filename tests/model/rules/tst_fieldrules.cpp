@@ -261,6 +261,23 @@ private slots:
         QCOMPARE(inOf(*f->CDSet_DeviceRadio, 1, 1), 0);
     }
 
+    // A zone row without a number touches neither the list's placeholder row (_ID 0)
+    // nor the unlinked device inputs (zone 0).
+    void zoneWithoutANumber()
+    {
+        RulesFixture f;
+        TDM &dm = *f;
+        dm.CDSet_Ingressi->append();
+        dm.CDSet_Ingressi_Nome->setAsString(QStringLiteral("NUEVA"));
+        dm.CDSet_Ingressi_TipoIngresso->setAsString(kNone);
+        dm.CDSet_Ingressi->cancel();
+        QCOMPARE(wirelessZoneIds(dm), QList<int>{0});
+        QCOMPARE(textAt(*dm.CDSet_ZoneRadio, 1, u"_Nome"), QString());
+        QCOMPARE(inputOf(*dm.CDSet_DeviceRadio, 1, 1), QString());
+        QCOMPARE(inOf(*dm.CDSet_DeviceRadioZirel, 1, 4), 1);
+        QCOMPARE(textAt(*dm.CDSet_ContactID_Eventi, 28, u"_Nome"), QStringLiteral("FALLA AL ARMAR"));
+    }
+
     // Word 12 changed: every copy of it in zones, outputs, partitions and groups follows
     // (not the fifth word), and the words must be sent again.
     void messageWordChanged()
