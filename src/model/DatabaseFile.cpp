@@ -1,19 +1,23 @@
-// Temporary until the data-packet reader and writer are merged: every file operation
-// fails with a clear message.
 #include "model/DatabaseFile.h"
+
+#include "platform/dataset/DataPacket.h"
 
 namespace model {
 
-bool ReadDatabaseFile(const QString &path, ds::DataSet &, QString *error)
+bool ReadDatabaseFile(const QString &path, ds::DataSet &root, QString *error)
 {
-    *error = QStringLiteral("%1: database files cannot be read in this build").arg(path);
-    return false;
+    const ds::PacketResult r = ds::DataPacket::loadFile(root, path);
+    if (!r && error)
+        *error = r.message;
+    return r.ok();
 }
 
-bool WriteDatabaseFile(const QString &path, const ds::DataSet &, QString *error)
+bool WriteDatabaseFile(const QString &path, const ds::DataSet &root, QString *error)
 {
-    *error = QStringLiteral("%1: database files cannot be written in this build").arg(path);
-    return false;
+    const ds::PacketResult r = ds::DataPacket::saveFile(root, path);
+    if (!r && error)
+        *error = r.message;
+    return r.ok();
 }
 
 } // namespace model

@@ -56,10 +56,10 @@ std::array<TableSpec, TableCount> buildTables()
         t.dataSource = dataSourceName(t.id);
     for (const auto &t : tables) {
         for (size_t f = 0; f < t.fields.size(); ++f) {
-            const FieldSpec &spec = t.fields[f];
-            if (spec.kind != FieldKind::Nested)
+            const FieldSpec &fd = t.fields[f];
+            if (fd.kind != FieldKind::Nested)
                 continue;
-            TableSpec &child = tables[size_t(spec.child)];
+            TableSpec &child = tables[size_t(fd.child)];
             assert(child.parent == TableId::Count);
             child.parent = t.id;
             child.parentField = int(f);

@@ -72,7 +72,9 @@ static_assert(std::size(kTableMembers) == model::TableCount);
 static_assert(std::size(kFieldMembers) == 668);
 static_assert(std::size(kDataSourceMembers) == 38);
 
-ds::TableDef buildDef(TableId id)
+} // namespace
+
+ds::TableDef TDM::TableDefOf(TableId id)
 {
     const TableSpec &t = model::schemaTable(id);
     ds::TableDef def(QLatin1String(t.name), QLatin1String(t.indexFieldNames));
@@ -88,7 +90,7 @@ ds::TableDef buildDef(TableId id)
         case FieldKind::Time: fd = &def.time(name); break;
         case FieldKind::DateTime: fd = &def.dateTime(name); break;
         case FieldKind::Memo: fd = &def.memo(name); break;
-        case FieldKind::Nested: fd = &def.nested(name, buildDef(f.child)); break;
+        case FieldKind::Nested: fd = &def.nested(name, TableDefOf(f.child)); break;
         }
         if (f.mask)
             fd->mask(QString::fromLatin1(f.mask));
@@ -103,6 +105,8 @@ ds::TableDef buildDef(TableId id)
     }
     return def;
 }
+
+namespace {
 
 // Posts a pending change; a refused post drops it so the table can be walked again.
 bool postPending(ds::DataSet &t)
@@ -139,7 +143,7 @@ bool folderIsWritable(const QString &folder)
 
 TDM::TDM()
 {
-    m_root = std::make_unique<ds::DataSet>(buildDef(TableId::Tremavo));
+    m_root = std::make_unique<ds::DataSet>(TableDefOf(TableId::Tremavo));
     const auto tables = model::schemaTables();
     for (const TableSpec &t : tables) {
         ds::DataSet *set = m_root.get();
@@ -217,10 +221,8 @@ bool TDM::RegDatabase_save()
 TDMResult TDM::LoadFromFile(const QString &path)
 {
     QString error;
-    if (!model::ReadDatabaseFile(path, *m_root, &error)) {
-        m_root->emptyDataSet();
+    if (!model::ReadDatabaseFile(path, *m_root, &error))
         return TDMResult::failure(error);
-    }
     FileName = path;
     return {};
 }

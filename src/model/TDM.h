@@ -99,6 +99,9 @@ public:
 #undef END_TABLE
 #endif
 
+    // The structure of a table with every table nested in it, as the file holds it.
+    static ds::TableDef TableDefOf(model::TableId id);
+
     ds::DataSet *table(model::TableId id) const { return m_tables[size_t(id)]; }
     ds::DataSet *tableByName(QStringView name) const; // "CDSet_Ingressi"; null when unknown
     // Null for the two tables without one.
@@ -123,7 +126,7 @@ public:
 
     // The root table's file: replaces every installation with the file's, or writes
     // them all (atomically). A ".xml" name selects the XML form. A file of another
-    // structure is refused and the tables are left empty.
+    // structure, or a damaged one, is refused and the tables keep their rows.
     TDMResult LoadFromFile(const QString &path);
     TDMResult SaveToFile(const QString &path) const;
     // The file the root table is bound to.

@@ -250,28 +250,28 @@ private slots:
 
     void properties()
     {
-        const auto spec = [](const char *table, const char *field) -> const FieldSpec & {
+        const auto fieldOf = [](const char *table, const char *field) -> const FieldSpec & {
             const TableSpec *t = tableByName(table);
             return t->fields[size_t(fieldIndex(*t, field))];
         };
-        QCOMPARE(spec("CDSet_Ingressi", "_AssTel").range.lo, 1);
-        QCOMPARE(spec("CDSet_Ingressi", "_AssTel").range.hi, 8);
-        QCOMPARE(spec("CDSet_Ingressi", "_AssTel").displayWidth, 10);
-        QCOMPARE(spec("CDSet_Phone", "_ID").range.hi, 8);
-        QCOMPARE(spec("CDSet_Phone", "_TipoChiamata").range.hi, 3);
-        QCOMPARE(spec("CDSet_ParVari", "_PausaSirena").defaultValue, std::optional<int>(45));
-        QCOMPARE(spec("CDSet_ParVari", "_PausaSirena").range.hi, 255);
-        QCOMPARE(spec("CDSet_ParVari", "_TestInVita").defaultValue, std::optional<int>(12));
-        QCOMPARE(spec("CDSet_Parziali", "_TempoUscita").defaultValue, std::optional<int>(30));
-        QVERIFY(!spec("CDSet_ParVari", "_TampeCentrale").defaultValue);
-        QCOMPARE(QString(spec("CDSet_Tremavo", "_PswReset").mask), QString("999999;1;_"));
-        QCOMPARE(QString(spec("CDSet_ParVari", "_Data").mask), QString("!99 >L<LL \\1\\900;1;_"));
-        QCOMPARE(QString(spec("CDSet_Tremavo", "_Net_LocalIPAddress").mask), QString("!999.999.999.999;1; "));
-        QVERIFY(spec("CDSet_ContactID", "_IDImp5").mask == nullptr);
-        QCOMPARE(QString(spec("CDSet_ContactID", "_IDImp6").mask), QString(">aaaa;1;_"));
-        QCOMPARE(QString(spec("CDSet_Group", "_Parzial").displayLabel), QString("_Partial"));
-        QCOMPARE(spec("CDSet_Utenti", "_Codice").rule, FieldRule::UserCode);
-        QCOMPARE(spec("CDSet_Messaggi", "_Messaggio").rule, FieldRule::MessageWord);
+        QCOMPARE(fieldOf("CDSet_Ingressi", "_AssTel").range.lo, 1);
+        QCOMPARE(fieldOf("CDSet_Ingressi", "_AssTel").range.hi, 8);
+        QCOMPARE(fieldOf("CDSet_Ingressi", "_AssTel").displayWidth, 10);
+        QCOMPARE(fieldOf("CDSet_Phone", "_ID").range.hi, 8);
+        QCOMPARE(fieldOf("CDSet_Phone", "_TipoChiamata").range.hi, 3);
+        QCOMPARE(fieldOf("CDSet_ParVari", "_PausaSirena").defaultValue, std::optional<int>(45));
+        QCOMPARE(fieldOf("CDSet_ParVari", "_PausaSirena").range.hi, 255);
+        QCOMPARE(fieldOf("CDSet_ParVari", "_TestInVita").defaultValue, std::optional<int>(12));
+        QCOMPARE(fieldOf("CDSet_Parziali", "_TempoUscita").defaultValue, std::optional<int>(30));
+        QVERIFY(!fieldOf("CDSet_ParVari", "_TampeCentrale").defaultValue);
+        QCOMPARE(QString(fieldOf("CDSet_Tremavo", "_PswReset").mask), QString("999999;1;_"));
+        QCOMPARE(QString(fieldOf("CDSet_ParVari", "_Data").mask), QString("!99 >L<LL \\1\\900;1;_"));
+        QCOMPARE(QString(fieldOf("CDSet_Tremavo", "_Net_LocalIPAddress").mask), QString("!999.999.999.999;1; "));
+        QVERIFY(fieldOf("CDSet_ContactID", "_IDImp5").mask == nullptr);
+        QCOMPARE(QString(fieldOf("CDSet_ContactID", "_IDImp6").mask), QString(">aaaa;1;_"));
+        QCOMPARE(QString(fieldOf("CDSet_Group", "_Parzial").displayLabel), QString("_Partial"));
+        QCOMPARE(fieldOf("CDSet_Utenti", "_Codice").rule, FieldRule::UserCode);
+        QCOMPARE(fieldOf("CDSet_Messaggi", "_Messaggio").rule, FieldRule::MessageWord);
         int defaults = 0, ranges = 0, rules = 0;
         for (const TableSpec &t : schemaTables())
             for (const FieldSpec &f : t.fields) {

@@ -61,15 +61,15 @@ private slots:
                 QCOMPARE(source->DataSet, set);
             }
             for (int i = 0; i < set->fieldCount(); ++i, ++fields) {
-                const model::FieldSpec &spec = t.fields[size_t(i)];
+                const model::FieldSpec &fd = t.fields[size_t(i)];
                 const ds::Field &f = set->field(i);
-                QCOMPARE(f.name(), QString::fromLatin1(spec.name));
-                QCOMPARE(f.type(), expectedType(spec.kind));
-                QCOMPARE(f.size(), spec.size);
-                QCOMPARE(f.editMask(), QString::fromLatin1(spec.mask ? spec.mask : ""));
-                QCOMPARE(f.def().displayWidth, spec.displayWidth);
-                QCOMPARE(f.def().minValue.has_value(), spec.range.isSet());
-                QCOMPARE(f.def().defaultValue.isValid(), spec.defaultValue.has_value());
+                QCOMPARE(f.name(), QString::fromLatin1(fd.name));
+                QCOMPARE(f.type(), expectedType(fd.kind));
+                QCOMPARE(f.size(), fd.size);
+                QCOMPARE(f.editMask(), QString::fromLatin1(fd.mask ? fd.mask : ""));
+                QCOMPARE(f.def().displayWidth, fd.displayWidth);
+                QCOMPARE(f.def().minValue.has_value(), fd.range.isSet());
+                QCOMPARE(f.def().defaultValue.isValid(), fd.defaultValue.has_value());
             }
         }
         QCOMPARE(fields, 668);

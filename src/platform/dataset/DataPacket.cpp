@@ -1,0 +1,232 @@
+#include "DataPacket.h"
+
+#include "DataPacketBinary.h"
+#include "DataSet.h"
+#include "PacketXml.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <functional>
+#include <optional>
+
+namespace ds {
+
+using namespace packet;
+
+namespace {
+
+template <typename F>
+PacketResult guarded(F &&f)
+{
+    try {
+        f();
+        return PacketResult::success();
+    } catch (const Failure &e) {
+        return PacketResult::failure(e.code, e.message);
+    } catch (const Error &e) {
+        return PacketResult::failure(PacketResult::Damaged, e.message());
+    } catch (const std::bad_alloc &) {
+        return PacketResult::failure(PacketResult::Damaged, QStringLiteral("not enough memory for the file's rows"));
+    }
+}
+
+// Either form, told apart by the first bytes.
+class Source {
+public:
+    explicit Source(QByteArrayView bytes)
+    {
+        if (looksBinary(bytes))
+            m_bin.emplace(bytes);
+        else if (looksXml(bytes))
+            m_xml.emplace(bytes);
+        else
+            fail(PacketResult::NotAPacket, bytes.isEmpty() ? QStringLiteral("not a data packet: the file is empty")
+                                                           : QStringLiteral("not a data packet: neither the binary nor the XML form"));
+    }
+
+    void readMeta(PacketLevel &meta)
+    {
+        if (m_bin)
+            m_bin->readMeta(meta);
+        else
+            m_xml->readMeta(meta);
+        checkNoChangeLog(meta);
+    }
+
+    void readRows(const LevelPlan &plan, Store *dest)
+    {
+        if (m_bin)
+            m_bin->readRows(plan, dest);
+        else
+            m_xml->readRows(plan, dest);
+    }
+
+private:
+    std::optional<PacketBinaryReader> m_bin;
+    std::optional<PacketXmlReader> m_xml;
+};
+
+QByteArray encode(const PacketLevel &meta, const LevelPlan &plan, const Store &rows, PacketForm form)
+{
+    return form == PacketForm::Xml ? writeXmlPacket(meta, plan, rows) : writeBinaryPacket(meta, plan, rows);
+}
+
+// Reads into dest, whose structure is fixed: a checking pass first, so a refused file
+// leaves dest as it was.
+void loadChecked(QByteArrayView bytes, const TableDef &def, const std::function<void(const std::function<void(Store &)> &)> &replace)
+{
+    Source src(bytes);
+    PacketLevel meta;
+    src.readMeta(meta);
+    const auto plan = makePlan(meta, def, true);
+    src.readRows(*plan, nullptr);
+    replace([&](Store &s) { src.readRows(*plan, &s); });
+}
+
+} // namespace
+
+PacketForm DataPacket::formForName(const QString &fileName)
+{
+    return fileName.endsWith(QLatin1StringView(".xml"), Qt::CaseInsensitive) ? PacketForm::Xml : PacketForm::Binary;
+}
+
+PacketResult DataPacket::read(QByteArrayView bytes, Packet &out, const QString &tableName)
+{
+    return guarded([&] {
+        Source src(bytes);
+        Packet p;
+        src.readMeta(p.meta);
+        std::shared_ptr<TableDef> def;
+        QString why;
+        if (!tableDefFromLevel(p.meta, tableName, def, why))
+            fail(PacketResult::Unsupported, why);
+        const auto plan = makePlan(p.meta, *def, false);
+        p.rows = std::make_unique<Store>(def);
+        src.readRows(*plan, p.rows.get());
+        p.def = std::move(def);
+        out = std::move(p);
+    });
+}
+
+PacketResult DataPacket::readFile(const QString &path, Packet &out)
+{
+    QByteArray bytes;
+    if (PacketResult r = readWholeFile(path, bytes); !r)
+        return r;
+    return read(bytes, out);
+}
+
+PacketResult DataPacket::write(const Packet &packet, PacketForm form, QByteArray &out)
+{
+    return guarded([&] {
+        if (!packet.rows)
+            fail(PacketResult::Unsupported, QStringLiteral("the packet has no rows to write"));
+        const auto plan = makePlan(packet.meta, packet.rows->def(), false);
+        out = encode(packet.meta, *plan, *packet.rows, form);
+    });
+}
+
+PacketResult DataPacket::writeFile(const Packet &packet, const QString &path)
+{
+    QByteArray bytes;
+    if (PacketResult r = write(packet, formForName(path), bytes); !r)
+        return r;
+    return replaceFile(path, bytes);
+}
+
+PacketResult DataPacket::load(DataSet &root, QByteArrayView bytes)
+{
+    return guarded([&] {
+        if (root.parent())
+            fail(PacketResult::Unsupported, QStringLiteral("only a top table is loaded from a file"));
+        loadChecked(bytes, root.def(), [&](const std::function<void(Store &)> &fill) { root.load(fill); });
+    });
+}
+
+PacketResult DataPacket::loadFile(DataSet &root, const QString &path)
+{
+    QByteArray bytes;
+    if (PacketResult r = readWholeFile(path, bytes); !r)
+        return r;
+    return load(root, bytes);
+}
+
+PacketResult DataPacket::save(const DataSet &root, PacketForm form, QByteArray &out)
+{
+    if (root.parent() || !root.store())
+        return PacketResult::failure(PacketResult::Unsupported, QStringLiteral("only a top table is saved to a file"));
+    return writeStore(*root.store(), form, out);
+}
+
+PacketResult DataPacket::saveFile(const DataSet &root, const QString &path)
+{
+    QByteArray bytes;
+    if (PacketResult r = save(root, formForName(path), bytes); !r)
+        return r;
+    return replaceFile(path, bytes);
+}
+
+PacketResult DataPacket::loadStore(Store &dest, QByteArrayView bytes)
+{
+    return guarded([&] {
+        loadChecked(bytes, dest.def(), [&](const std::function<void(Store &)> &fill) {
+            dest.beginBulk();
+            try {
+                dest.clear();
+                fill(dest);
+            } catch (...) {
+                dest.endBulk();
+                throw;
+            }
+            dest.endBulk();
+        });
+    });
+}
+
+PacketResult DataPacket::writeStore(const Store &rows, PacketForm form, QByteArray &out)
+{
+    return guarded([&] {
+        const PacketLevel meta = packetLevelFromDef(rows.def());
+        const auto plan = makePlan(meta, rows.def(), false);
+        out = encode(meta, *plan, rows, form);
+    });
+}
+
+PacketResult DataPacket::replaceFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return PacketResult::failure(PacketResult::FileError,
+                                     QStringLiteral("cannot write %1: %2").arg(path, f.errorString()));
+    if (f.write(bytes) != bytes.size()) {
+        const QString why = f.errorString();
+        f.cancelWriting();
+        return PacketResult::failure(PacketResult::FileError, QStringLiteral("cannot write %1: %2").arg(path, why));
+    }
+    if (!f.commit())
+        return PacketResult::failure(PacketResult::FileError,
+                                     QStringLiteral("cannot write %1: %2").arg(path, f.errorString()));
+    return PacketResult::success();
+}
+
+PacketResult DataPacket::readWholeFile(const QString &path, QByteArray &out)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return PacketResult::failure(PacketResult::FileError,
+                                     QStringLiteral("cannot open %1: %2").arg(path, f.errorString()));
+    const qint64 size = f.size();
+    if (size > kMaxFileSize)
+        return PacketResult::failure(PacketResult::Damaged,
+                                     QStringLiteral("%1 is %2 bytes, larger than a data packet this program reads").arg(path).arg(size));
+    out = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return PacketResult::failure(PacketResult::FileError,
+                                     QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
+    if (out.size() > kMaxFileSize)
+        return PacketResult::failure(PacketResult::Damaged,
+                                     QStringLiteral("%1 is larger than a data packet this program reads").arg(path));
+    return PacketResult::success();
+}
+
+} // namespace ds

@@ -1,0 +1,85 @@
+#pragma once
+// A table with every nested table in it, as one data packet file: the binary form, or
+// the XML form for a name ending in ".xml" (either case). Reading takes either form,
+// whatever the name; writing picks the form from the name.
+//
+// Two ways in:
+// - Packet: a file as it is, its structure built from its own metadata. The metadata is
+//   kept whole (parameters this program does not use, field attributes), so a packet
+//   read and written again in the same form comes out the same.
+// - DataSet: load into a table whose structure is fixed; a file of another structure is
+//   refused and the table keeps its rows. save writes the table's rows.
+//
+// Nothing here throws: every failure comes back as a PacketResult. A refused file
+// leaves the destination as it was; a failed save leaves the old file as it was.
+#include "DataPacketMeta.h"
+#include "Store.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <memory>
+
+namespace ds {
+
+class DataSet;
+
+struct PacketResult {
+    enum Code {
+        Ok,
+        FileError,   // cannot open, read, write or replace the file
+        NotAPacket,  // neither form's signature
+        BadVersion,  // a version above 3
+        Damaged,     // lengths, counts or offsets past the data or past a sane bound, bad values
+        Unsupported, // a field type this program cannot carry, or a value it cannot write
+        ChangeLog,   // the file holds pending changes
+        BadXml,      // not well-formed, or not a data packet's XML
+        Mismatch,    // not the structure of the table it is loaded into
+    };
+    Code code = Ok;
+    QString message;
+
+    bool ok() const { return code == Ok; }
+    explicit operator bool() const { return ok(); }
+    static PacketResult success() { return {}; }
+    static PacketResult failure(Code c, QString m) { return {c, std::move(m)}; }
+};
+
+enum class PacketForm { Binary, Xml };
+
+struct Packet {
+    PacketLevel meta;                    // the top level's metadata
+    std::shared_ptr<const TableDef> def; // parallel to meta: field i of a level is column i
+    std::unique_ptr<Store> rows;
+};
+
+class DataPacket {
+public:
+    static PacketForm formForName(const QString &fileName);
+
+    // A packet as the bytes hold it.
+    static PacketResult read(QByteArrayView bytes, Packet &out, const QString &tableName = {});
+    static PacketResult readFile(const QString &path, Packet &out);
+    static PacketResult write(const Packet &packet, PacketForm form, QByteArray &out);
+    static PacketResult writeFile(const Packet &packet, const QString &path);
+
+    // The rows of a table of fixed structure (a root cursor: the rows of its store).
+    static PacketResult load(DataSet &root, QByteArrayView bytes);
+    static PacketResult loadFile(DataSet &root, const QString &path);
+    static PacketResult save(const DataSet &root, PacketForm form, QByteArray &out);
+    static PacketResult saveFile(const DataSet &root, const QString &path);
+
+    // Store level, for callers that hold rows outside a cursor.
+    static PacketResult loadStore(Store &dest, QByteArrayView bytes);
+    static PacketResult writeStore(const Store &rows, PacketForm form, QByteArray &out);
+
+    // Writes bytes to path through a temporary file in the same folder, renamed over the
+    // target only when every byte is written.
+    static PacketResult replaceFile(const QString &path, const QByteArray &bytes);
+    static PacketResult readWholeFile(const QString &path, QByteArray &out);
+
+    // Files above this size are refused before they are read.
+    static constexpr qint64 kMaxFileSize = qint64(1) << 30;
+};
+
+} // namespace ds

@@ -1,0 +1,30 @@
+#pragma once
+// The binary form of a data packet. Private to DataPacket; throws packet::Failure.
+#include "DataPacketPlan.h"
+
+namespace ds::packet {
+
+constexpr unsigned char kSignature[4] = {0x96, 0x19, 0xE0, 0xBD};
+constexpr int kHeaderSize = 24;
+
+bool looksBinary(QByteArrayView bytes);
+
+// Every read is checked against the end of the bytes; counts are checked against what
+// the remaining bytes can hold before anything is allocated for them.
+class PacketBinaryReader {
+public:
+    explicit PacketBinaryReader(QByteArrayView bytes) : m_bytes(bytes) {}
+
+    void readMeta(PacketLevel &top);
+    // May run more than once (a checking pass without a store, then the filling pass).
+    void readRows(const LevelPlan &plan, Store *dest);
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_rowsAt = 0;
+    quint32 m_topRows = 0;
+};
+
+QByteArray writeBinaryPacket(const PacketLevel &meta, const LevelPlan &plan, const Store &rows);
+
+} // namespace ds::packet

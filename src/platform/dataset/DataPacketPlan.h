@@ -1,0 +1,48 @@
+#pragma once
+// Private to the packet reader and writer: how the rows of each level are coded, worked
+// out once from the metadata, and the failure the coders throw inside (DataPacket turns
+// it into a PacketResult; it never leaves this layer).
+#include "DataPacket.h"
+
+#include <memory>
+#include <vector>
+
+namespace ds::packet {
+
+struct Failure {
+    PacketResult::Code code;
+    QString message;
+};
+
+[[noreturn]] void fail(PacketResult::Code code, const QString &message);
+
+struct LevelPlan;
+
+struct FieldPlan {
+    ValueKind kind = ValueKind::Int;
+    int size = 0;       // value bytes, or length-prefix bytes
+    int width = 0;      // WIDTH parameter: 8-bit texts are read up to it
+    int defSize = 0;    // characters a text keeps when written (0: no limit)
+    int column = 0;     // the store column that holds the field
+    QString name;
+    const LevelPlan *child = nullptr;
+};
+
+struct LevelPlan {
+    QString table;      // for messages
+    int flagBytes = 0;
+    std::vector<FieldPlan> fields;  // in file order
+    std::vector<std::unique_ptr<LevelPlan>> children;
+    // Store column -> file field, for writers that walk the store's columns.
+    std::vector<int> fileIndexOfColumn;
+};
+
+// The plan of a level against the table that holds (or gets) its rows. With byName the
+// file's fields are matched to def's by name and everything must agree (else Mismatch);
+// without, field i is column i (def was made from the metadata or the metadata from def).
+std::unique_ptr<LevelPlan> makePlan(const PacketLevel &level, const TableDef &def, bool byName);
+
+// Refuses a packet whose levels hold a change log.
+void checkNoChangeLog(const PacketLevel &level);
+
+} // namespace ds::packet
