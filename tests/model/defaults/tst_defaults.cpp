@@ -628,6 +628,48 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
         QCOMPARE(dm.CDSet_Tremavo_PswInstallatore->asString(), QStringLiteral("940273"));
     }
+
+    // What is made survives the file unchanged.
+    void savesAndLoads_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("binary") << "two.cds";
+        QTest::newRow("xml") << "two.xml";
+    }
+    void savesAndLoads()
+    {
+        QFETCH(QString, name);
+        TDM dm;
+        dm.AddDataSet(3);
+        dm.AddDataSet(7);
+        const QString path = QDir(m_dir.path()).filePath(name);
+        QVERIFY(dm.SaveToFile(path));
+        TDM back;
+        QVERIFY(back.LoadFromFile(path));
+        QCOMPARE(back.CDSet_Tremavo->recordCount(), 2);
+        for (int i = 1; i <= 2; ++i) {
+            dm.CDSet_Tremavo->setRecNo(i);
+            back.CDSet_Tremavo->setRecNo(i);
+            QCOMPARE(rowsOfCurrentInstallation(back), rowsOfCurrentInstallation(dm));
+            for (int t = 0; t < model::TableCount; ++t) {
+                ds::DataSet &a = *dm.table(model::TableId(t));
+                ds::DataSet &b = *back.table(model::TableId(t));
+                if (a.parent() != dm.CDSet_Tremavo && &a != dm.CDSet_Tremavo)
+                    continue;
+                QCOMPARE(b.recordCount(), a.recordCount());
+                for (int r = 1; r <= a.recordCount(); ++r) {
+                    a.setRecNo(r);
+                    b.setRecNo(r);
+                    for (int f = 0; f < a.fieldCount(); ++f) {
+                        if (a.field(f).type() == ds::FieldType::Nested)
+                            continue;
+                        QVERIFY2(a.field(f).isNull() == b.field(f).isNull(), qPrintable(a.name() + a.field(f).name()));
+                        QCOMPARE(b.field(f).asString(), a.field(f).asString());
+                    }
+                }
+            }
+        }
+    }
 };
 
 TREMAVO_TEST(TstDefaults)
