@@ -21,6 +21,8 @@ QChar firstSeparator(const QString &format, QChar fallback)
     return fallback;
 }
 
+LocaleSeparators g_current;
+
 } // namespace
 
 LocaleSeparators LocaleSeparators::fromLocale(const QLocale &locale)
@@ -29,6 +31,16 @@ LocaleSeparators LocaleSeparators::fromLocale(const QLocale &locale)
     s.date = firstSeparator(locale.dateFormat(QLocale::ShortFormat), s.date);
     s.time = firstSeparator(locale.timeFormat(QLocale::ShortFormat), s.time);
     return s;
+}
+
+LocaleSeparators LocaleSeparators::current()
+{
+    return g_current;
+}
+
+void LocaleSeparators::setCurrent(LocaleSeparators separators)
+{
+    g_current = separators;
 }
 
 LocaleSeparators LocaleSeparators::system()

@@ -15,6 +15,11 @@ struct LocaleSeparators {
     // The first character between the fields of the locale's short formats.
     static LocaleSeparators fromLocale(const QLocale &locale);
     static LocaleSeparators system();
+
+    // The separators masks use when none are given: ':' and '/' until the program sets
+    // the locale's at start-up.
+    static LocaleSeparators current();
+    static void setCurrent(LocaleSeparators separators);
 };
 
 } // namespace text
