@@ -381,10 +381,13 @@ void DataSet::navigate(const std::function<void()> &step)
     if (beforeScroll)
         beforeScroll(*this);
     beginMove();
-    bool ok = false;
-    Finally done{[&] { endMove(ok); }};
-    step();
-    ok = true;
+    try {
+        step();
+    } catch (...) {
+        endMove(false);
+        throw;
+    }
+    endMove(true); // may run afterScroll, which may throw: never from a destructor
 }
 
 void DataSet::first()
@@ -668,7 +671,7 @@ void DataSet::remove()
         beforeDelete(*this);
     if (m_rows.empty() || m_cur < 0)
         return; // the handler emptied the table
-    postDescendants();
+    // Pending edits below go with the row (their cursors move away before it goes).
     const RowId r = m_rows[size_t(m_cur)];
     beginMove();
     bool changed = false;

@@ -360,6 +360,40 @@ private slots:
         QCOMPARE(seen, (QList<int>{1, 2, 3, 1, 2}));
     }
 
+    void throwingHandlersLeaveAUsableCursor()
+    {
+        ds::DataSet d(flatDef());
+        for (int id = 1; id <= 3; ++id)
+            addRow(d, id);
+        d.afterScroll = [](ds::DataSet &t) {
+            if (t.recNo() == 2)
+                throw ds::Error(QStringLiteral("scroll refused"));
+        };
+        d.first();
+        QVERIFY_THROWS_EXCEPTION(ds::Error, d.next());
+        QCOMPARE(d.recNo(), 2); // the move happened; the report came after it
+        d.next();
+        QCOMPARE(d.recNo(), 3);
+        d.afterScroll = nullptr;
+        d.beforeDelete = [](ds::DataSet &) { throw ds::Error(QStringLiteral("delete refused")); };
+        QVERIFY_THROWS_EXCEPTION(ds::Error, d.remove());
+        QCOMPARE(d.recordCount(), 3);
+        d.beforeDelete = nullptr;
+        d.beforeEdit = [](ds::DataSet &) { throw ds::Error(QStringLiteral("edit refused")); };
+        QVERIFY_THROWS_EXCEPTION(ds::Error, d.edit());
+        QCOMPARE(d.state(), ds::State::Browse);
+        d.beforeEdit = nullptr;
+        d.onNewRecord = [](ds::DataSet &) { throw ds::Error(QStringLiteral("no defaults")); };
+        QVERIFY_THROWS_EXCEPTION(ds::Error, d.append());
+        QCOMPARE(d.state(), ds::State::Browse);
+        QCOMPARE(d.rowCount(), 3);
+        d.onNewRecord = nullptr;
+        d.beforeInsert = [](ds::DataSet &) -> bool { throw ds::Error(QStringLiteral("no insert")); };
+        QVERIFY_THROWS_EXCEPTION(ds::Error, d.append());
+        QCOMPARE(d.state(), ds::State::Browse);
+        QCOMPARE(column(d), (QList<int>{1, 2, 3}));
+    }
+
     void lowLevelWalkReachesEveryParentsRows()
     {
         ds::DataSet root(installationDef());
