@@ -1,0 +1,166 @@
+#include "link/PanelExchange.h"
+
+#include "link/ComSetHost.h"
+#include "link/FrameTrace.h"
+#include "link/LinkGlobals.h"
+#include "link/PanelFrame.h"
+#include "link/RelayTransport.h"
+
+#include <algorithm>
+
+TError StatusReplyResult(std::uint8_t status, int command)
+{
+    switch (status) {
+    case 0x00: return SENDOK;
+    case 0x01:
+    case 0x80: return LOGOUT;
+    case 0x81: return command == 1 ? USER_KEYBOARD : SENDOK;
+    case 0x82: return TELENABLE;
+    default: return DATACORRUPT;
+    }
+}
+
+PanelExchange::PanelExchange(ComSetHost &host)
+    : host_(host)
+{
+}
+
+void PanelExchange::stamp(std::span<const std::uint8_t> frame, int colore)
+{
+    const QStringList lines = FrameTraceLines(frame, colore, FrameTraceMasksData(frame, colore));
+    for (const QString &line : lines)
+        host_.TraceLine(line);
+}
+
+void PanelExchange::RetryLine()
+{
+    host_.ProgressLine(QStringLiteral("retry to send..."));
+}
+
+int PanelExchange::CompactTX(std::span<const std::uint8_t> data, std::uint16_t Cmd, std::uint8_t Part, bool RW)
+{
+    const std::vector<std::uint8_t> frame = BuildPanelFrame(data, Cmd, Part, RW);
+    if (frame.empty())
+        return 0;
+    if (host_.TraceVisible())
+        stamp(frame, TraceSent);
+    if (!SerialPort) {
+        host_.ConnectAction();
+        return 0;
+    }
+    // Reopened by the name now chosen; the line settings stay as the port last had them.
+    if (!SerialPort->IsOpen() && !SerialPort->Open(host_.LinkChoice()))
+        return 0;
+    // Bytes left over from an earlier reply would be read as the start of this one.
+    SerialPort->PurgeInput();
+    return SerialPort->Send(frame);
+}
+
+int PanelExchange::CompactTXTCP(std::span<const std::uint8_t> data, std::uint16_t Cmd, std::uint8_t Part, bool RW)
+{
+    const std::vector<std::uint8_t> frame = BuildPanelFrame(data, Cmd, Part, RW);
+    if (frame.empty())
+        return 0;
+    if (host_.TraceVisible())
+        stamp(frame, TraceSent);
+    IRelayTransport *relay = host_.RelayLink();
+    if (!relay)
+        return 0;
+    const auto envelope = BuildRelayEnvelope(frame);
+    return relay->SendCmd(envelope, true);
+}
+
+TError PanelExchange::ErrorSendData(int Command, std::uint8_t Part, std::span<const std::uint8_t> DataBuffer,
+                                    bool RW, int PacketRecvLen)
+{
+    Q_UNUSED(PacketRecvLen);
+    if (IsRelayChoice(host_.LinkChoice()))
+        return RelayExchange(Command, Part, DataBuffer, RW);
+    return SerialExchange(Command, Part, DataBuffer, RW);
+}
+
+TError PanelExchange::SerialExchange(int Command, std::uint8_t Part, std::span<const std::uint8_t> data, bool RW)
+{
+    const auto cmd = static_cast<std::uint16_t>(Command);
+    RetryReload = SerialRetryReload;
+    if (!SerialPort) {
+        CompactTX(data, cmd, Part, RW);
+        return SENDFAULT;
+    }
+    SerialPort->SetTimeout_RC();
+    if (CompactTX(data, cmd, Part, RW) == 0)
+        return SENDFAULT;
+
+    const int perByte = std::clamp(host_.TimeoutBar(), TimeoutBarMin, TimeoutBarMax);
+    const std::span<std::uint8_t> into(ReplyFrame.data(), SerialReplyReadMax);
+    // A frame announces its length, so the read stops when it is all there.
+    const auto expected = [](std::span<const std::uint8_t> got) { return PanelFrameExpectedLength(got); };
+    int n = 0;
+    do {
+        n = SerialPort->Receive(into, perByte, expected);
+    } while (n == 0 && !SerialPort->GetTimeOut_RC(firstByteDeadlineMs_) && !SerialPort->Broken());
+    SerialPort->Flush();
+
+    const std::span<const std::uint8_t> reply(ReplyFrame.data(), std::size_t(n));
+    if (host_.TraceVisible()) {
+        stamp(reply, TraceReceived);
+        if (n > 0)
+            host_.TraceLine(ChecksumTraceLine(reply));
+    }
+
+    if (PanelFrameIntact(reply)) {
+        // The command and part are not compared on this link.
+        RetryCounter = RetryReload;
+        if (host_.AutoTimeout() && host_.TimeoutBar() > TimeoutBarMin)
+            host_.SetTimeoutBar(host_.TimeoutBar() - TimeoutBarStepDown);
+        ReplyData.fill(0);
+        const auto d = PanelFrameData(reply);
+        std::copy_n(d.begin(), std::min<std::size_t>(d.size(), ReplyData.size()), ReplyData.begin());
+        if (IsStatusReply(reply))
+            return StatusReplyResult(reply[panelframe::OffsetData], Command);
+        return SENDOK;
+    }
+
+    RetryLine();
+    if (host_.AutoTimeout())
+        host_.SetTimeoutBar(std::min(host_.TimeoutBar() + TimeoutBarStepUp, TimeoutBarMax));
+    return REPLY;
+}
+
+TError PanelExchange::RelayExchange(int Command, std::uint8_t Part, std::span<const std::uint8_t> data, bool RW)
+{
+    RetryReload = RelayRetryReload;
+    IRelayTransport *relay = host_.RelayLink();
+    if (!relay)
+        return SENDFAULT;
+    if (CompactTXTCP(data, static_cast<std::uint16_t>(Command), Part, RW) == 0)
+        return SENDFAULT;
+
+    const int got = relay->ReceiveData(ReplyFrame, host_.RelayInterval());
+    const int n = std::clamp(got, 0, int(ReplyFrame.size()));
+    if (n == 0) {
+        RetryLine();
+        return REPLY;
+    }
+    const std::span<const std::uint8_t> reply(ReplyFrame.data(), std::size_t(n));
+    if (host_.TraceVisible())
+        stamp(reply, TraceReceived);
+
+    // Only a frame that arrived whole is looked at, for a reply or for a status.
+    if (!PanelFrameIntact(reply))
+        return SENDFAULT;
+    if (reply[panelframe::OffsetCommand2] == (Command & 0xFF)
+        && (reply[panelframe::OffsetCommand1] & 0x7F) == Part) {
+        // The rest of ReplyData keeps the previous reply's bytes on this link.
+        const auto d = PanelFrameData(reply);
+        std::copy_n(d.begin(), std::min<std::size_t>(d.size(), ReplyData.size()), ReplyData.begin());
+        RetryCounter = RetryReload;
+        return SENDOK;
+    }
+    if (IsStatusReply(reply)) {
+        if (reply[panelframe::OffsetData] == 0x00)
+            RetryCounter = RetryReload;
+        return StatusReplyResult(reply[panelframe::OffsetData], Command);
+    }
+    return SENDFAULT;
+}

@@ -1,0 +1,158 @@
+#pragma once
+// The data module: owns every table of the installation database, one field object
+// per field and one data source per bound table. One instance, DM, created after the
+// login and destroyed at exit.
+//
+// Tables, field objects and data sources carry the names the rest of the program uses:
+//   DM->CDSet_Ingressi          the zones table (a cursor; nested in the root record)
+//   DM->CDSet_Ingressi_Nome     its field _Nome
+//   DM->DataSource_Ingressi     the data source a control binds to
+// The structure is the one of Schema*.inc.
+#include "model/Schema.h"
+#include "model/SystemLimits.h"
+#include "platform/dataset/DataSet.h"
+
+#include <QString>
+#include <memory>
+
+// What a control binds to: a name and the table it shows. The editor makes its own
+// binding objects from these; the data module knows nothing of widgets.
+struct TDataSource {
+    const char *Name = nullptr;
+    ds::DataSet *DataSet = nullptr;
+};
+
+// The windows and message boxes the data module reaches. The shell sets one before
+// DataModuleCreate; tests set a recorder.
+class TDMWindows {
+public:
+    virtual ~TDMWindows() = default;
+    // A plain message box with one OK button.
+    virtual void ShowMessage(const QString &text) = 0;
+    // A warning box with one OK button.
+    virtual void ShowWarning(const QString &text) { ShowMessage(text); }
+    // The program's other windows, created in this order.
+    virtual void CreateForm_Anagrafica() = 0;
+    virtual void CreateComSet() = 0;
+    virtual void CreateForm1() = 0;
+    virtual void CreateSendingDlg() = 0;
+    virtual void CreateTypeCentral() = 0;
+    virtual void CreateForm6() = 0;
+    virtual void SetForm6Visible(bool visible) = 0;
+    virtual void ShowForm_Anagrafica() = 0;
+    // Panel 7 of the editor's status bar.
+    virtual void ShowDatabasePath(const QString &path) = 0;
+};
+
+struct TDMResult {
+    bool ok = true;
+    QString error;
+    explicit operator bool() const { return ok; }
+    static TDMResult failure(const QString &message) { return {false, message}; }
+};
+
+class TDM {
+public:
+    // Builds every table empty, in browse state, and hangs the table and field rules
+    // on them. Saves nothing: DataModuleDestroy does.
+    TDM();
+    ~TDM();
+    TDM(const TDM &) = delete;
+    TDM &operator=(const TDM &) = delete;
+
+    // Tables.
+#ifndef Q_MOC_RUN
+#define TABLE(id, index) ds::DataSet *CDSet_##id = nullptr;
+#define DATASOURCE(id, name)
+#define FIELD(object, name, kind, size, ...)
+#define END_TABLE(id)
+#include "model/Schema.inc"
+#undef TABLE
+#undef DATASOURCE
+#undef FIELD
+#undef END_TABLE
+#endif
+
+    // Field objects.
+#ifndef Q_MOC_RUN
+#define TABLE(id, index)
+#define DATASOURCE(id, name)
+#define FIELD(object, name, kind, size, ...) ds::Field *object = nullptr;
+#define END_TABLE(id)
+#include "model/Schema.inc"
+#undef TABLE
+#undef DATASOURCE
+#undef FIELD
+#undef END_TABLE
+#endif
+
+    // Data sources (none for CDSet_Timer and CDSet_TimerProg).
+#ifndef Q_MOC_RUN
+#define TABLE(id, index)
+#define DATASOURCE(id, name) TDataSource name;
+#define FIELD(object, name, kind, size, ...)
+#define END_TABLE(id)
+#include "model/Schema.inc"
+#undef TABLE
+#undef DATASOURCE
+#undef FIELD
+#undef END_TABLE
+#endif
+
+    // The structure of a table with every table nested in it, as the file holds it.
+    static ds::TableDef TableDefOf(model::TableId id);
+
+    ds::DataSet *table(model::TableId id) const { return m_tables[size_t(id)]; }
+    ds::DataSet *tableByName(QStringView name) const; // "CDSet_Ingressi"; null when unknown
+    // Null for the two tables without one.
+    const TDataSource *dataSource(model::TableId id) const;
+
+    // Panel model 0..7 of the current installation, from _TipoCentrale.
+    qint32 GetSystemType() const;
+    // Loads SystemLimits for model 1..7; any other value changes nothing.
+    void SelectSystem(qint32 system);
+
+    // Start: finds, opens or creates the database file and creates the other windows.
+    // A failure has been shown to the user; the caller ends the program with a
+    // non-zero exit code.
+    TDMResult DataModuleCreate();
+    // End: posts what every table still holds pending and saves the file. A failed
+    // save has been shown to the user.
+    TDMResult DataModuleDestroy();
+    void RegDatabase_load();
+    bool RegDatabase_save();
+    // Deletes the current installation with everything nested in it.
+    void DeleteMasterRecord();
+
+    // The root table's file: replaces every installation with the file's, or writes
+    // them all (atomically). A ".xml" name selects the XML form. A file of another
+    // structure, or a damaged one, is refused and the tables keep their rows.
+    TDMResult LoadFromFile(const QString &path);
+    TDMResult SaveToFile(const QString &path) const;
+    // The file the root table is bound to.
+    QString FileName;
+
+    // A new empty database in the program's folder, "LunvaroTemp" + 0..99 + ".cds",
+    // never over an existing file; sets DatabasePath.
+    TDMResult CreateNewDatabase();
+
+    // New installation defaults and table rules.
+    void AddDataSet(qint32 TipoCentrale);
+    void DefaultOpzioniRadioZirel();
+
+    // Set by the shell before DataModuleCreate; may stay null (tools, tests).
+    TDMWindows *Windows = nullptr;
+
+private:
+    void InstallRules();
+    void ShowMessage(const QString &text) const;
+
+    std::unique_ptr<ds::DataSet> m_root;
+    ds::DataSet *m_tables[model::TableCount] = {};
+};
+
+extern TDM *DM;
+// The full path of the database file in use.
+extern QString DatabasePath;
+
+extern const char *const IncompatibleDatabaseMessage;

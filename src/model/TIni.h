@@ -1,0 +1,105 @@
+#pragma once
+// The settings object on the settings file beside the executable: every user makes
+// its own, reads or writes a value or a few, and frees it. Nothing is cached between
+// instances. Reads come from DBIni (filled at creation); each write goes to the file
+// first (when it still exists), then to DBIni.
+#include <QString>
+
+struct t_Placement {
+    qint32 left = 0;
+    qint32 top = 0;
+    qint32 Widh = 0;
+    qint32 Height = 0;
+};
+
+struct t_Ini {
+    QString Version;
+    QString DatabasePathFile;
+    QString Login; // the stored password record (salted hash), never the password
+    t_Placement Placement;
+    qint32 Timeout = 180;
+};
+
+// Codes and passwords a new installation starts with. They live in the settings file,
+// written there with the built-in values when the file is made.
+struct InstallationDefaults {
+    QString RemoteManagementCode; // _PswTeleGestione
+    QString InstallerCode;        // _PswInstallatore
+    QString ResetCode;            // _PswReset
+    QString User1Code;            // _Codice of user 1
+    QString NetworkPassword;      // _Net_PSW
+    QString GprsPassword;         // _Net_GPRS_PSW
+};
+
+class TIni {
+public:
+    enum class LoginCheck {
+        Accepted,
+        Refused,    // wrong password
+        Unreadable, // no usable password record in the file: refused as well
+    };
+
+    // Reads the file, or creates it with the defaults when it does not exist.
+    explicit TIni(const QString &filename);
+
+    t_Ini DBIni;
+    QString IniFilePath;
+
+    // False when the file could not be read or created; errorString() says why.
+    bool ok() const { return m_error.isEmpty(); }
+    QString errorString() const { return m_error; }
+
+    QString PathDatabase() const { return DBIni.DatabasePathFile; }
+    bool setPathDatabase(const QString &path);
+
+    // Compares in constant time with the salted hash in the file.
+    LoginCheck checkLogin(const QString &password) const;
+    // Stores a new salted hash of the password.
+    bool setLogin(const QString &password);
+
+    t_Placement Placem() const { return DBIni.Placement; }
+    bool setPlacem(const t_Placement &placement);
+
+    qint32 Timeout() const { return DBIni.Timeout; }
+    bool setTimeout(qint32 timeout);
+
+    const InstallationDefaults &Defaults() const { return m_defaults; }
+
+    // Write one value when the file exists; false (and nothing written) otherwise.
+    bool WriteString(const QString &sec, const QString &ident, const QString &value);
+    bool WriteInteger(const QString &sec, const QString &ident, qint32 value);
+
+    // "V%d.%d.%d build %d" of the running program.
+    static QString FileVersion();
+    static const InstallationDefaults &BuiltInDefaults();
+
+    // Shown by the login when checkLogin() gives Unreadable.
+    static const char *const UnreadableLoginMessage;
+
+private:
+    void readFileAt(const QString &filename);
+    void createFileAt(const QString &filename);
+
+    InstallationDefaults m_defaults;
+    QString m_error;
+};
+
+// The installation defaults of the settings file in the program's folder.
+InstallationDefaults ReadInstallationDefaults();
+
+// "%d_%d_%d_%d_" + "ES" + "_Ovr.ini" from the program's version.
+QString MakeSettingsFileName();
+// Built once at start-up; the settings file's name in the program's folder.
+extern QString SettingsFileName;
+
+// The executable's folder, where the settings file and new databases go. Tests and
+// tools point it elsewhere; an empty text restores the executable's folder.
+QString ProgramFolder();
+void SetProgramFolder(const QString &folder);
+// ProgramFolder() joined with SettingsFileName.
+QString SettingsFilePath();
+
+// Salted PBKDF2-SHA256 record of a password ("pbkdf2-sha256$iterations$salt$hash",
+// hex) and its constant-time check. Empty text when the system offers no randomness.
+QString MakePasswordRecord(const QString &password);
+bool PasswordMatchesRecord(const QString &password, const QString &record, bool *wellFormed = nullptr);

@@ -1,0 +1,75 @@
+#pragma once
+// The edit masks that fields carry: "mask;save;blank".
+//
+// Mask characters: 9 optional digit, 0 required digit, a optional letter or digit,
+// A required letter or digit, l optional letter, L required letter, c optional
+// character, C required character, # optional digit or sign; > upper-cases what
+// follows, < lower-cases it, <> ends either; ! puts the empty positions of a run
+// at its start in the stored text; \ takes the next character as a literal; : and /
+// are the locale's time and date separators; anything else is a literal.
+// The second part "0" drops the literals from the stored text (anything else keeps
+// them); the third part's first character is shown for an empty position ("_" when
+// absent).
+//
+// Three texts meet here. The stored text is what the field holds. The cells are one
+// character per mask position, literals included, U+0000 for an empty position; the
+// edit text is the cells with the blank character in the empty positions.
+
+#include "platform/text/LocaleSeparators.h"
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+namespace text {
+
+class EditMask {
+public:
+    enum class Kind { Literal, Digit, DigitOrSign, LetterOrDigit, Letter, Any };
+    enum class Case { AsTyped, Upper, Lower };
+    struct Position {
+        Kind kind = Kind::Literal;
+        bool required = false;
+        Case letterCase = Case::AsTyped;
+        QChar literal;
+    };
+
+    static constexpr char16_t kEmpty = 0;
+
+    EditMask() = default;
+    explicit EditMask(QStringView mask, LocaleSeparators separators = LocaleSeparators::current());
+
+    bool isEmpty() const { return m_positions.empty(); }
+    const QString &source() const { return m_source; }
+    int size() const { return int(m_positions.size()); }
+    const Position &at(int pos) const { return m_positions[size_t(pos)]; }
+    bool isSlot(int pos) const { return at(pos).kind != Kind::Literal; }
+    bool savesLiterals() const { return m_saveLiterals; }
+    bool leadingBlanks() const { return m_leadingBlanks; }
+    QChar blank() const { return m_blank; }
+
+    // The character as it would be kept in slot `pos` (case applied), and whether
+    // the slot takes it.
+    QChar convert(int pos, QChar c) const;
+    bool accepts(int pos, QChar c) const;
+
+    QString cellsFromStored(QStringView stored) const;
+    QString editText(QStringView cells) const;
+    QString storedText(QStringView cells) const;
+    // The first position that keeps the cells from being stored: a required slot left
+    // empty, or a character the slot does not take. -1 when they may be stored; cells
+    // with every slot empty may always be stored (the field becomes empty).
+    int firstInvalid(QStringView cells) const;
+
+    // The text a grid cell or a label shows for a stored value.
+    QString format(QStringView stored) const { return editText(cellsFromStored(stored)); }
+
+private:
+    QString m_source;
+    std::vector<Position> m_positions;
+    bool m_saveLiterals = true;
+    bool m_leadingBlanks = false;
+    QChar m_blank = u'_';
+};
+
+} // namespace text

@@ -1,0 +1,79 @@
+#pragma once
+// The two links of an exchange as tests drive them: the serial line to a panel
+// served on a pseudo-terminal, and the relay looped back in-process.
+#include "support/Pty.h"
+#include "support/SimPanelLinkHost.h"
+#include "support/SimPanelRelayLink.h"
+#include "link/LinkGlobals.h"
+#include "link/PanelExchange.h"
+
+#include <QByteArray>
+#include <memory>
+
+namespace rig {
+
+using testsupport::Bytes;
+
+inline Bytes hex(const char *text)
+{
+    const QByteArray raw = QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+    return Bytes(raw.begin(), raw.end());
+}
+
+inline QByteArray show(std::span<const std::uint8_t> b)
+{
+    return QByteArray(reinterpret_cast<const char *>(b.data()), qsizetype(b.size())).toHex(' ').toUpper();
+}
+
+inline void resetGlobals()
+{
+    ReplyFrame.fill(0xEE);
+    ReplyData.fill(0xEE);
+    RetryCounter = -9;
+    RetryReload = 0;
+    SerialPort.reset();
+}
+
+// The first-byte wait is cut short so silence costs little.
+inline constexpr int TestDeadlineMs = 300;
+
+struct Serial {
+    testsupport::PtyPanel panel;
+    testsupport::SimPanelLinkHost host;
+    PanelExchange ex{host};
+
+    explicit Serial(int baud = 0)
+        : panel(baud)
+    {
+        resetGlobals();
+        host.choice = panel.devicePath();
+        ex.SetFirstByteDeadline(TestDeadlineMs);
+        SerialPort = std::make_unique<TBlockSerial>();
+        SerialPort->Configure(115200);
+        SerialPort->Open(host.choice);
+    }
+    ~Serial()
+    {
+        SerialPort.reset();
+    }
+    testsupport::SimPanel &sim() { return panel.sim(); }
+    bool ready() const { return panel.ok() && SerialPort && SerialPort->IsOpen(); }
+};
+
+struct Relay {
+    testsupport::SimPanel panel;
+    testsupport::SimPanelRelayLink link{panel};
+    testsupport::SimPanelLinkHost host;
+    PanelExchange ex{host};
+
+    Relay()
+    {
+        resetGlobals();
+        host.choice = RelayChoiceText();
+        host.relay = &link;
+    }
+    testsupport::SimPanel &sim() { return panel; }
+    bool ready() const { return true; }
+};
+
+} // namespace rig

@@ -1,0 +1,160 @@
+#include "support/SimPanel.h"
+#include "support/TestRegistry.h"
+#include "link/PanelFrame.h"
+
+#include <QTest>
+
+using testsupport::Bytes;
+using testsupport::SimFault;
+using testsupport::SimFaultPlan;
+using testsupport::SimPanel;
+
+namespace {
+
+Bytes req(int cmd, int part, bool write = false, Bytes data = {0})
+{
+    return BuildPanelFrame(data, std::uint16_t(cmd), std::uint8_t(part), write);
+}
+
+// The DATA bytes of a reply, copied out of the frame.
+Bytes dataOf(const testsupport::SimReply &reply)
+{
+    const Bytes f = testsupport::flatten(reply);
+    const auto d = PanelFrameData(f);
+    return Bytes(d.begin(), d.end());
+}
+
+QByteArray show(const Bytes &b)
+{
+    return QByteArray(reinterpret_cast<const char *>(b.data()), qsizetype(b.size())).toHex(' ').toUpper();
+}
+
+} // namespace
+
+class TstSimPanel : public QObject {
+    Q_OBJECT
+private slots:
+    void byteAtATimeGivesOneReply()
+    {
+        SimPanel p;
+        const Bytes r = req(2, 1);
+        for (std::size_t i = 0; i + 1 < r.size(); ++i)
+            QVERIFY(p.feed(std::span(r).subspan(i, 1)).empty());
+        const auto replies = p.feed(std::span(r).last(1));
+        QCOMPARE(replies.size(), std::size_t(1));
+        QCOMPARE(show(testsupport::flatten(replies[0])), show(SimPanel::frame(Bytes(64, 0), 2, 1)));
+        QCOMPARE(p.pendingInput(), std::size_t(0));
+    }
+
+    void noiseAndDamagedRequests()
+    {
+        SimPanel p;
+        Bytes stream = {0x55, 0xAA};
+        Bytes bad = req(3, 0);
+        bad[bad.size() - 2] ^= 0x01;
+        stream.insert(stream.end(), bad.begin(), bad.end());
+        const Bytes good1 = req(4, 0);
+        const Bytes good2 = req(5, 1);
+        stream.insert(stream.end(), good1.begin(), good1.end());
+        stream.insert(stream.end(), good2.begin(), good2.end());
+        const auto replies = p.feed(stream);
+        QCOMPARE(replies.size(), std::size_t(2));
+        QCOMPARE(p.damagedRequestCount(), 1);
+        QCOMPARE(p.requestCount(), 2);
+        QCOMPARE(p.requests()[0].command, 4);
+        QCOMPARE(p.requests()[1].part, 1);
+        QVERIFY(p.answer(bad).empty());
+    }
+
+    void blocksReadBackWhatWasWritten()
+    {
+        SimPanel p;
+        QCOMPARE(show(dataOf(p.answer(req(13, 0)))), show(Bytes(34, 0)));
+        QCOMPARE(int(dataOf(p.answer(req(28, 4))).size()), 36);
+        QCOMPARE(int(dataOf(p.answer(req(2, 1))).size()), 64);
+        const Bytes ack = testsupport::flatten(p.answer(req(13, 0, true, Bytes(34, 0x2D))));
+        QCOMPARE(show(ack), show(SimPanel::statusFrame(0)));
+        QCOMPARE(show(p.block(13, 0)), show(Bytes(34, 0x2D)));
+        QCOMPARE(show(dataOf(p.answer(req(13, 0)))), show(Bytes(34, 0x2D)));
+        // Another part, another block.
+        QVERIFY(!p.hasBlock(13, 1));
+        p.setWriteStatus(0x83);
+        QCOMPARE(show(testsupport::flatten(p.answer(req(13, 1, true, {1})))), show(SimPanel::statusFrame(0x83)));
+    }
+
+    void eventLogIsKeyedByPage()
+    {
+        SimPanel p;
+        p.setBlock(50, 7, Bytes(64, 0x77));
+        QCOMPARE(show(dataOf(p.answer(req(50, 0, false, {7})))), show(Bytes(64, 0x77)));
+        QCOMPARE(show(dataOf(p.answer(req(50, 0, false, {8})))), show(Bytes(64, 0)));
+    }
+
+    void loginAndStatusImage()
+    {
+        SimPanel p;
+        QCOMPARE(show(testsupport::flatten(p.answer(req(0, 0, false, {1, 2, 3, 4, 5, 6})))), show(SimPanel::statusFrame(0)));
+        p.setLoginStatus(0x82);
+        QCOMPARE(show(testsupport::flatten(p.answer(req(0, 0, false, {1})))), show(SimPanel::statusFrame(0x82)));
+        Bytes image(448);
+        for (std::size_t i = 0; i < image.size(); ++i)
+            image[i] = std::uint8_t(i * 3);
+        p.setStatusImage(image);
+        QCOMPARE(show(dataOf(p.answer(req(1, 6)))), show(Bytes(image.begin() + 384, image.end())));
+    }
+
+    void faultsApplyInOrderAndRunOut()
+    {
+        SimPanel p;
+        p.injectFault({SimFault::Silence}, 2);
+        p.injectFault({SimFault::BadEnd});
+        QVERIFY(p.answer(req(2, 0)).empty());
+        QVERIFY(p.answer(req(2, 0)).empty());
+        const Bytes badEnd = testsupport::flatten(p.answer(req(2, 0)));
+        QCOMPARE(int(badEnd.back()), 0x13);
+        QVERIFY(PanelFrameIntact(testsupport::flatten(p.answer(req(2, 0)))));
+        p.injectFault({SimFault::BadChecksum}, -1);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!PanelFrameIntact(testsupport::flatten(p.answer(req(2, 0)))));
+        p.clearFaults();
+        QVERIFY(PanelFrameIntact(testsupport::flatten(p.answer(req(2, 0)))));
+    }
+
+    void faultShapes()
+    {
+        SimPanel p;
+        SimFaultPlan split{SimFault::SplitReply};
+        split.pauseMs = 123;
+        p.injectFault(split);
+        const auto plan = p.answer(req(9, 0));
+        QCOMPARE(plan.size(), std::size_t(2));
+        QCOMPARE(plan[1].delayMs, 123);
+        QCOMPARE(show(testsupport::flatten(plan)), show(SimPanel::frame(Bytes(64, 0), 9, 0)));
+
+        SimFaultPlan longer{SimFault::LengthOverstated};
+        longer.extra = 4;
+        p.injectFault(longer);
+        const Bytes over = testsupport::flatten(p.answer(req(20, 0)));
+        QCOMPARE(int(over.size()), 8 + 7);
+        QCOMPARE(int(over[2]), 12);
+        QVERIFY(PanelFrameIntact(over));
+
+        SimFaultPlan foreign{SimFault::ForeignReply};
+        p.injectFault(foreign);
+        const Bytes f = testsupport::flatten(p.answer(req(9, 2)));
+        QVERIFY(PanelFrameIntact(f));
+        QCOMPARE(int(f[4]), 10);
+        QCOMPARE(int(f[3]), 2);
+
+        SimFaultPlan st{SimFault::DamagedStatusReply};
+        st.status = 0x81;
+        p.injectFault(st);
+        const Bytes d = testsupport::flatten(p.answer(req(9, 0)));
+        QCOMPARE(int(d.size()), 8);
+        QCOMPARE(int(d[5]), 0x81);
+        QVERIFY(!PanelFrameIntact(d));
+    }
+};
+
+TREMAVO_TEST(TstSimPanel)
+#include "tst_simpanel.moc"

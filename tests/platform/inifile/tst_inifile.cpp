@@ -1,0 +1,92 @@
+#include "support/TestRegistry.h"
+#include "platform/IniFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::IniFile;
+
+class TstIniFile : public QObject {
+    Q_OBJECT
+private slots:
+    void readsBothLineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("crlf") << QByteArray("[A]\r\nk=1\r\n[B]\r\nx = two words \r\n");
+        QTest::newRow("lf") << QByteArray("[A]\nk=1\n[B]\nx = two words \n");
+        QTest::newRow("mixed, no final newline") << QByteArray("[A]\r\nk=1\n[B]\r\nx = two words ");
+        QTest::newRow("utf-8 mark") << QByteArray("\xEF\xBB\xBF[A]\nk=1\n[B]\nx = two words \n");
+    }
+    void readsBothLineEnds()
+    {
+        QFETCH(QByteArray, bytes);
+        IniFile ini;
+        ini.parse(bytes);
+        QCOMPARE(ini.sections(), QStringList({"A", "B"}));
+        QCOMPARE(ini.value(u"A", u"k"), std::optional<QString>("1"));
+        QCOMPARE(ini.value(u"B", u"x"), std::optional<QString>("two words"));
+        QVERIFY(!ini.value(u"A", u"x").has_value());
+        QVERIFY(!ini.value(u"C", u"k").has_value());
+    }
+
+    void namesIgnoreCase()
+    {
+        IniFile ini;
+        ini.parse("[SECT5]\r\nLeft=3\r\n");
+        QCOMPARE(ini.value(u"sect5", u"left", QString()), QString("3"));
+        ini.setValue("Sect5", "LEFT", "4");
+        // the existing spelling stays, no second key
+        QCOMPARE(ini.serialize(), QByteArray("[SECT5]\r\nLeft=4\r\n"));
+    }
+
+    void keepsOrderAndForeignLines()
+    {
+        IniFile ini;
+        ini.parse("; kept\n[B]\nb1=1\n\n[A]\na1=1\nnot a key\n");
+        ini.setValue("B", "b2", "2");
+        ini.setValue("A", "a0", "0");
+        ini.setValue("C", "c", "");
+        QCOMPARE(ini.serialize(),
+                 QByteArray("; kept\r\n[B]\r\nb1=1\r\nb2=2\r\n\r\n[A]\r\na1=1\r\nnot a key\r\na0=0\r\n[C]\r\nc=\r\n"));
+        QCOMPARE(ini.keys(u"a"), QStringList({"a1", "a0"}));
+        QVERIFY(ini.hasKey(u"C", u"c"));
+        QCOMPARE(*ini.value(u"C", u"c"), QString());
+        QVERIFY(ini.removeKey(u"b", u"B1"));
+        QCOMPARE(ini.keys(u"B"), QStringList({"b2"}));
+    }
+
+    void saveAndLoad()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.ini");
+        IniFile ini;
+        ini.setValue("S", "path", QString::fromUtf8("C:\\año\\ñ.cds"));
+        QString error;
+        QVERIFY2(ini.save(path, &error), qPrintable(error));
+        IniFile back;
+        QVERIFY(back.load(path));
+        QCOMPARE(back.value(u"s", u"PATH", QString()), QString::fromUtf8("C:\\año\\ñ.cds"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().endsWith("\r\n"));
+        // nothing left beside the file
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"s.ini"}));
+    }
+
+    void failuresAreReported()
+    {
+        QTemporaryDir dir;
+        IniFile ini;
+        QString error;
+        QVERIFY(!ini.load(dir.filePath("missing.ini"), &error));
+        QVERIFY(!error.isEmpty());
+        ini.setValue("S", "k", "v");
+        error.clear();
+        QVERIFY(!ini.save(dir.filePath("no/such/folder/s.ini"), &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+TREMAVO_TEST(TstIniFile)
+#include "tst_inifile.moc"

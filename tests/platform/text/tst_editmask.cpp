@@ -1,0 +1,230 @@
+#include "support/TestRegistry.h"
+#include "platform/text/EditMask.h"
+#include "platform/text/MaskedInput.h"
+
+#include <QTest>
+
+using text::EditMask;
+using text::LocaleSeparators;
+using text::MaskedInput;
+
+namespace {
+
+const QString kName = QStringLiteral(">aaaaaaaaaaaaaaaa;1;_");
+const QString kPhone = QStringLiteral("!(+99) 999999999999;");
+const QString kAddress = QStringLiteral("!999.999.999.999;1; ");
+const QString kPort = QStringLiteral("99999;1;_");
+const QString kTime = QStringLiteral("!99:99:99;1;_");
+const QString kShortTime = QStringLiteral("!90:00;1;_");
+const QString kDayMonth = QStringLiteral("!00/00;1;_");
+const QString kSms = QStringLiteral("!#999999999999999;1;_");
+const QString kCode = QStringLiteral("999999;1;_");
+const QString kUpper10 = QStringLiteral(">AAAAAAAAAA;1;_");
+
+LocaleSeparators seps(QChar time, QChar date)
+{
+    LocaleSeparators s;
+    s.time = time;
+    s.date = date;
+    return s;
+}
+
+} // namespace
+
+class TstEditMask : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("saves");
+        QTest::addColumn<bool>("leading");
+        QTest::addColumn<QChar>("blank");
+        QTest::newRow("name") << kName << 16 << true << false << QChar(u'_');
+        QTest::newRow("phone: empty save part keeps literals, blank defaults")
+            << kPhone << 18 << true << true << QChar(u'_');
+        QTest::newRow("address: blank is a space") << kAddress << 15 << true << true << QChar(u' ');
+        QTest::newRow("port") << kPort << 5 << true << false << QChar(u'_');
+        QTest::newRow("time") << kTime << 8 << true << true << QChar(u'_');
+        QTest::newRow("sms") << kSms << 16 << true << true << QChar(u'_');
+        QTest::newRow("no save") << QStringLiteral("99:99;0;*") << 5 << false << false << QChar(u'*');
+        QTest::newRow("no parts at all") << QStringLiteral("000") << 3 << true << false << QChar(u'_');
+        QTest::newRow("escaped separator is a literal") << QStringLiteral("9\\;9;0;#") << 3 << false << false
+                                                        << QChar(u'#');
+    }
+    void parse()
+    {
+        QFETCH(QString, mask);
+        const EditMask m(mask);
+        QTEST(m.size(), "size");
+        QTEST(m.savesLiterals(), "saves");
+        QTEST(m.leadingBlanks(), "leading");
+        QTEST(m.blank(), "blank");
+    }
+
+    // Stored value -> what a grid cell shows, and what storing it again gives.
+    void format_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("restored");
+        QTest::newRow("name empty") << kName << "" << "________________" << "";
+        QTest::newRow("name short") << kName << "PORTAL" << "PORTAL__________" << "PORTAL";
+        QTest::newRow("name too long is cut")
+            << kName << "ABCDEFGHIJKLMNOPQR" << "ABCDEFGHIJKLMNOP" << "ABCDEFGHIJKLMNOP";
+        QTest::newRow("phone empty") << kPhone << "" << "(+__) ____________" << "";
+        QTest::newRow("phone as stored") << kPhone << "(+39) 123456789012" << "(+39) 123456789012"
+                                         << "(+39) 123456789012";
+        QTest::newRow("phone short digits align right")
+            << kPhone << "(+39) 3331234567" << "(+39) __3331234567" << "(+39)   3331234567";
+        QTest::newRow("phone from the panel without literals")
+            << kPhone << "+393331234567" << "(+39) __3331234567" << "(+39)   3331234567";
+        QTest::newRow("address full") << kAddress << "192.168.001.010" << "192.168.001.010" << "192.168.001.010";
+        QTest::newRow("address short groups")
+            << kAddress << "192.168.1.1" << "192.168.  1.  1" << "192.168.  1.  1";
+        QTest::newRow("address empty") << kAddress << "" << "   .   .   .   " << "";
+        QTest::newRow("port") << kPort << "8080" << "8080_" << "8080";
+        QTest::newRow("port empty") << kPort << "" << "_____" << "";
+        QTest::newRow("time") << kTime << "12:30:05" << "12:30:05" << "12:30:05";
+        QTest::newRow("short time") << kShortTime << "7:05" << "_7:05" << " 7:05";
+        QTest::newRow("day month") << kDayMonth << "31/12" << "31/12" << "31/12";
+        QTest::newRow("sms with sign") << kSms << "+34600111222" << "____+34600111222" << "    +34600111222";
+        QTest::newRow("six digit code") << kCode << "1234" << "1234__" << "1234";
+        QTest::newRow("six digit code with blanks") << kCode << "12    " << "12____" << "12";
+        QTest::newRow("upper ten") << kUpper10 << "ABCDEFGHIJ" << "ABCDEFGHIJ" << "ABCDEFGHIJ";
+        QTest::newRow("no literals stored") << "!99:99;0;_" << "1230" << "12:30" << "1230";
+        QTest::newRow("no literals, short, aligned right") << "!99:99;0;_" << "5" << "__:_5" << "   5";
+        QTest::newRow("no literals, short, aligned left") << "99:99;0;_" << "5" << "5_:__" << "5";
+        QTest::newRow("escaped mask character") << "\\A99;1;*" << "A12" << "A12" << "A12";
+    }
+    void format()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, restored);
+        const EditMask m(mask);
+        QCOMPARE(m.format(stored), shown);
+        QCOMPARE(m.storedText(m.cellsFromStored(stored)), restored);
+        // Storing is stable: what was stored shows and stores the same again.
+        QCOMPARE(m.format(restored), shown);
+    }
+
+    // Keys typed into an empty edit -> edit text, stored text, first invalid position.
+    void typing_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("invalid");
+        QTest::newRow("name upper-cased, sign refused")
+            << kName << "abc-d1" << "ABCD1___________" << "ABCD1" << -1;
+        QTest::newRow("phone") << kPhone << "39123456789012" << "(+39) 123456789012" << "(+39) 123456789012"
+                               << -1;
+        QTest::newRow("phone short number")
+            << kPhone << "393331234567" << "(+39) 3331234567__" << "(+39)   3331234567" << -1;
+        QTest::newRow("phone refuses letters") << kPhone << "3x9" << "(+39) ____________" << "(+39)             " << -1;
+        QTest::newRow("address, dot jumps to the next group")
+            << kAddress << "192.168.1.1" << "192.168.1  .1  " << "192.168.  1.  1" << -1;
+        QTest::newRow("address typed in full")
+            << kAddress << "010000000001" << "010.000.000.001" << "010.000.000.001" << -1;
+        QTest::newRow("port") << kPort << "443" << "443__" << "443" << -1;
+        QTest::newRow("port refuses a sixth digit") << kPort << "123456" << "12345" << "12345" << -1;
+        QTest::newRow("time, separators skipped") << kTime << "123005" << "12:30:05" << "12:30:05" << -1;
+        QTest::newRow("time partly") << kTime << "1230" << "12:30:__" << "12:30:  " << -1;
+        QTest::newRow("short time complete") << kShortTime << "0530" << "05:30" << "05:30" << -1;
+        QTest::newRow("short time, first digit optional")
+            << kShortTime << " 530" << "_5:30" << " 5:30" << -1;
+        QTest::newRow("short time missing required") << kShortTime << "5" << "5_:__" << " 5:  " << 1;
+        QTest::newRow("short time missing minutes") << kShortTime << "12" << "12:__" << "12:  " << 3;
+        QTest::newRow("day month") << kDayMonth << "3112" << "31/12" << "31/12" << -1;
+        QTest::newRow("day month incomplete") << kDayMonth << "311" << "31/1_" << "31/ 1" << 4;
+        QTest::newRow("sms sign then digits")
+            << kSms << "+34600111222" << "+34600111222____" << "    +34600111222" << -1;
+        QTest::newRow("sms sign only first? no: any optional slot takes digits")
+            << kSms << "x600" << "600_____________" << "             600" << -1;
+        QTest::newRow("six digit code") << kCode << "1234" << "1234__" << "1234" << -1;
+        QTest::newRow("six digit code refuses a letter") << kCode << "12a4" << "124___" << "124" << -1;
+        QTest::newRow("upper ten incomplete") << kUpper10 << "abc" << "ABC_______" << "ABC" << 3;
+        QTest::newRow("upper ten complete") << kUpper10 << "abcdefghij" << "ABCDEFGHIJ" << "ABCDEFGHIJ" << -1;
+        QTest::newRow("lower case") << "<LLL;1;_" << "AbC" << "abc" << "abc" << -1;
+        QTest::newRow("case switched off by <>") << "><>LLL;1;_" << "AbC" << "AbC" << "AbC" << -1;
+        QTest::newRow("letter slot refuses a digit") << "LL;1;_" << "1a2b" << "ab" << "ab" << -1;
+        QTest::newRow("any character") << "CCC;1;_" << "-+." << "-+." << "-+." << -1;
+        QTest::newRow("literal not stored") << "00:00;0;_" << "1234" << "12:34" << "1234" << -1;
+    }
+    void typing()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, keys);
+        MaskedInput in{EditMask(mask)};
+        in.typeText(0, keys);
+        QTEST(in.editText(), "edit");
+        QTEST(in.storedText(), "stored");
+        QTEST(in.firstInvalid(), "invalid");
+    }
+
+    void emptyIsAlwaysStorable()
+    {
+        MaskedInput in{EditMask(kUpper10), u"ABCDEFGHIJ"};
+        QVERIFY(in.isValid());
+        in.clearAll();
+        QVERIFY(in.isValid());
+        QCOMPARE(in.storedText(), QString());
+        QCOMPARE(in.editText(), QStringLiteral("__________"));
+    }
+
+    void storedCharacterTheSlotRefusesIsShownButNotStorable()
+    {
+        const EditMask m(kCode);
+        const QString cells = m.cellsFromStored(u"12ab");
+        QCOMPARE(m.editText(cells), QStringLiteral("12ab__"));
+        QCOMPARE(m.firstInvalid(cells), 2);
+    }
+
+    void cursorMovesOverLiterals()
+    {
+        MaskedInput in{EditMask(kPhone)};
+        QCOMPARE(in.nextSlot(0), 2);
+        QCOMPARE(in.type(0, u'3'), 3);
+        QCOMPARE(in.type(3, u'9'), 6);
+        QCOMPARE(in.prevSlot(6), 3);
+        QCOMPARE(in.backspace(6), 3);
+        QCOMPARE(in.editText(), QStringLiteral("(+3_) ____________"));
+        QCOMPARE(in.type(3, u'x'), -1);
+        QCOMPARE(in.backspace(2), 2);
+        QCOMPARE(in.nextSlot(18), 18);
+        QCOMPARE(in.type(18, u'1'), -1);
+    }
+
+    void clearRangeLeavesLiterals()
+    {
+        MaskedInput in{EditMask(kTime), u"12:30:05"};
+        QCOMPARE(in.clear(1, 7), 1);
+        QCOMPARE(in.editText(), QStringLiteral("1_:__:_5"));
+    }
+
+    void localeSeparators_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("time with a dot") << kTime << "123005" << "12.30.05";
+        QTest::newRow("day month with a dash") << kDayMonth << "3112" << "31-12";
+        QTest::newRow("escaped colon stays a colon") << "00\\:00;1;_" << "1230" << "12:30";
+    }
+    void localeSeparators()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, keys);
+        MaskedInput in{EditMask(mask, seps(u'.', u'-'))};
+        in.typeText(0, keys);
+        QTEST(in.storedText(), "stored");
+    }
+};
+
+TREMAVO_TEST(TstEditMask)
+#include "tst_editmask.moc"
