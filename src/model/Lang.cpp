@@ -1,5 +1,7 @@
 #include "model/Lang.h"
 
+#include "platform/text/LocaleSeparators.h"
+
 #include "model/LangSources.h"
 #include "platform/AppVersion.h"
 
@@ -221,72 +223,34 @@ QString PickName(const PickList &names, const PickList &codes, QStringView code)
 }
 
 // ---------------------------------------------------------------------------
-// Separators
-
-namespace {
-
-std::optional<QLocale> &separatorLocaleOverride()
-{
-    static std::optional<QLocale> locale;
-    return locale;
-}
-
-QLocale separatorLocale()
-{
-    const auto &o = separatorLocaleOverride();
-    return o ? *o : QLocale::system();
-}
-
-// The first character between two format fields that is neither a field
-// letter nor quoting nor blank: "HH:mm:ss" gives ":", "dd.MM.yy" gives ".".
-QString separatorIn(const QString &format, const QString &letters, const QString &fallback)
-{
-    bool inQuote = false;
-    bool seenField = false;
-    for (QChar c : format) {
-        if (c == u'\'') {
-            inQuote = !inQuote;
-            continue;
-        }
-        if (inQuote)
-            continue;
-        if (letters.contains(c)) {
-            seenField = true;
-            continue;
-        }
-        if (seenField && !c.isSpace() && !c.isLetter())
-            return QString(c);
-    }
-    return fallback;
-}
-
-} // namespace
+// Separators: one source for the whole program, the text layer's.
 
 void SetSeparatorLocale(std::optional<QLocale> locale)
 {
-    separatorLocaleOverride() = std::move(locale);
+    if (locale)
+        text::LocaleSeparators::setCurrent(text::LocaleSeparators::fromLocale(*locale));
+    else
+        text::LocaleSeparators::resetCurrent();
 }
 
 QString TimeSeparatorOf(const QLocale &locale)
 {
-    return separatorIn(locale.timeFormat(QLocale::ShortFormat), QStringLiteral("hHmsaAtz"),
-                       QStringLiteral(":"));
+    return QString(text::LocaleSeparators::fromLocale(locale).time);
 }
 
 QString DateSeparatorOf(const QLocale &locale)
 {
-    return separatorIn(locale.dateFormat(QLocale::ShortFormat), QStringLiteral("dMyg"),
-                       QStringLiteral("/"));
+    return QString(text::LocaleSeparators::fromLocale(locale).date);
 }
 
 QString GetTimeSeparator()
 {
-    return TimeSeparatorOf(separatorLocale());
+    return QString(text::LocaleSeparators::current().time);
 }
 
 QString GetDateSeparator()
 {
-    return DateSeparatorOf(separatorLocale());
+    return QString(text::LocaleSeparators::current().date);
 }
 
 // ---------------------------------------------------------------------------

@@ -178,7 +178,8 @@ QString GetDateSeparator();
 // Replaces the system locale for the two separators (tests); std::nullopt
 // goes back to the system locale.
 void SetSeparatorLocale(std::optional<QLocale> locale);
-// The separators a locale writes between the fields of its short formats.
+// The separators a locale writes between the fields of its short formats;
+// ":" and "/" for a format that shows none.
 QString TimeSeparatorOf(const QLocale &locale);
 QString DateSeparatorOf(const QLocale &locale);
 

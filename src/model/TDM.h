@@ -29,6 +29,8 @@ public:
     virtual ~TDMWindows() = default;
     // A plain message box with one OK button.
     virtual void ShowMessage(const QString &text) = 0;
+    // A warning box with one OK button.
+    virtual void ShowWarning(const QString &text) { ShowMessage(text); }
     // The program's other windows, created in this order.
     virtual void CreateForm_Anagrafica() = 0;
     virtual void CreateComSet() = 0;

@@ -2,9 +2,9 @@
 // "-class Name" runs only that class; other arguments go to QTest.
 #include "TestRegistry.h"
 
+#include "HeadlessEnv.h"
+
 #include <QApplication>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QTest>
 #include <cstring>
 #include <memory>
@@ -12,14 +12,7 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        // Qt warns on every start without it; keep the output clean.
-        const QByteArray dir = QByteArray("/tmp/runtime-") + QByteArray::number(getuid());
-        mkdir(dir.constData(), 0700);
-        qputenv("XDG_RUNTIME_DIR", dir);
-    }
+    testsupport::prepareHeadlessEnvironment();
     QApplication app(argc, argv);
 
     const char *only = nullptr;

@@ -21,7 +21,7 @@ QDateTime msToDateTime(qint64 ms)
         rest += kMsPerDay;
         --day;
     }
-    return QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(int(rest)));
+    return QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(int(rest)), Qt::UTC);
 }
 
 QString formatDate(const QDate &d)
@@ -65,20 +65,24 @@ QDateTime parseDateTime(const QString &text)
 {
     const QString t = text.trimmed();
     const TextFormats &fm = textFormats();
-    QDateTime dt = QDateTime::fromString(t, fm.dateFormat + QLatin1Char(' ') + fm.timeFormat);
-    if (!dt.isValid()) {
-        const QDate d = QDate::fromString(t, fm.dateFormat);
-        if (d.isValid())
-            dt = QDateTime(d, QTime(0, 0));
+    // Split at the first blank (or 'T') so no time-zone rule touches the wall-clock value.
+    qsizetype cut = t.indexOf(QLatin1Char(' '));
+    if (cut < 0)
+        cut = t.indexOf(QLatin1Char('T'));
+    const QString datePart = cut < 0 ? t : t.left(cut);
+    const QString timePart = cut < 0 ? QString() : t.mid(cut + 1).trimmed();
+    QDate d = QDate::fromString(datePart, fm.dateFormat);
+    if (!d.isValid())
+        d = QDate::fromString(datePart, Qt::ISODate);
+    if (!d.isValid())
+        return {};
+    QTime tm(0, 0);
+    if (!timePart.isEmpty()) {
+        tm = parseTime(timePart);
+        if (!tm.isValid())
+            return {};
     }
-    if (!dt.isValid())
-        dt = QDateTime::fromString(t, Qt::ISODateWithMs);
-    if (!dt.isValid()) {
-        const QDate d = QDate::fromString(t, Qt::ISODate);
-        if (d.isValid())
-            dt = QDateTime(d, QTime(0, 0));
-    }
-    return dt;
+    return QDateTime(d, tm, Qt::UTC);
 }
 
 static bool integerLimits(FieldType t, qint64 &lo, qint64 &hi)
@@ -98,6 +102,34 @@ static QString describe(const QVariant &v)
 {
     const QString s = v.toString();
     return s.isEmpty() && v.isValid() ? QStringLiteral("(%1)").arg(QString::fromLatin1(v.typeName())) : QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+
+Cell intCell(const QString &table, const FieldDef &def, qint64 v)
+{
+    qint64 lo, hi;
+    if (integerLimits(def.type, lo, hi) && (v < lo || v > hi))
+        throw Error(table, def.name, QStringLiteral("%1 does not fit a %2 field").arg(v).arg(fieldTypeName(def.type)));
+    if (def.minValue || def.maxValue) {
+        const qint64 mn = def.minValue.value_or(std::numeric_limits<qint64>::min());
+        const qint64 mx = def.maxValue.value_or(std::numeric_limits<qint64>::max());
+        if (v < mn || v > mx)
+            throw Error(table, def.name,
+                        QStringLiteral("%1 is not a valid value; the allowed range is %2 to %3").arg(v).arg(mn).arg(mx));
+    }
+    return Cell::ofInt(v);
+}
+
+Cell textCell(const FieldDef &def, QString v)
+{
+    if (def.size > 0 && (def.type == FieldType::WideString || def.type == FieldType::String) && v.size() > def.size)
+        v.truncate(def.size);
+    // An empty text is stored as null, as the data packet does.
+    if (v.isEmpty())
+        return Cell{};
+    Cell c;
+    c.null = false;
+    c.s = std::move(v);
+    return c;
 }
 
 Cell cellFromText(const QString &table, const FieldDef &def, const QString &text)
@@ -147,19 +179,7 @@ Cell toCell(const QString &table, const FieldDef &def, const QVariant &v)
         }
         if (!ok)
             throw bad(QStringLiteral("integer value"));
-        qint64 lo, hi;
-        if (integerLimits(def.type, lo, hi) && (c.i < lo || c.i > hi))
-            throw Error(table, def.name,
-                        QStringLiteral("%1 does not fit a %2 field").arg(c.i).arg(fieldTypeName(def.type)));
-        if ((def.minValue || def.maxValue)) {
-            const qint64 mn = def.minValue.value_or(std::numeric_limits<qint64>::min());
-            const qint64 mx = def.maxValue.value_or(std::numeric_limits<qint64>::max());
-            if (c.i < mn || c.i > mx)
-                throw Error(table, def.name,
-                            QStringLiteral("%1 is not a valid value; the allowed range is %2 to %3")
-                                .arg(c.i).arg(mn).arg(mx));
-        }
-        return c;
+        return intCell(table, def, c.i);
     }
     case FieldType::Boolean:
         if (isText) {
@@ -190,13 +210,7 @@ Cell toCell(const QString &table, const FieldDef &def, const QVariant &v)
             c.s = v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
         else
             c.s = v.toString();
-        if (def.size > 0 && (def.type == FieldType::WideString || def.type == FieldType::String)
-            && c.s.size() > def.size)
-            c.s.truncate(def.size);
-        // An empty text is stored as null, as the data packet does.
-        if (c.s.isEmpty())
-            return Cell{};
-        return c;
+        return textCell(def, std::move(c.s));
     case FieldType::Date: {
         QDate d;
         if (id == QMetaType::QDate)
@@ -234,7 +248,7 @@ Cell toCell(const QString &table, const FieldDef &def, const QVariant &v)
         if (id == QMetaType::QDateTime)
             dt = v.toDateTime();
         else if (id == QMetaType::QDate)
-            dt = QDateTime(v.toDate(), QTime(0, 0));
+            dt = QDateTime(v.toDate(), QTime(0, 0), Qt::UTC);
         else if (isText) {
             if (v.toString().trimmed().isEmpty())
                 return Cell{};

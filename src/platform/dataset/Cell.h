@@ -20,6 +20,9 @@ struct Cell {
 // A value for field def from a QVariant; throws Error (naming table and field) when it
 // cannot be converted. Texts are cut to the field's size.
 Cell toCell(const QString &table, const FieldDef &def, const QVariant &v);
+// Integer field values with the type's and the field's range checked; texts cut to size.
+Cell intCell(const QString &table, const FieldDef &def, qint64 v);
+Cell textCell(const FieldDef &def, QString v);
 Cell cellFromText(const QString &table, const FieldDef &def, const QString &text);
 QVariant cellToVariant(FieldType t, const Cell &c);
 QString cellToText(FieldType t, const Cell &c);
@@ -32,7 +35,9 @@ int compareStoreCell(const Store &s, RowId r, int f, const Cell &c, bool caseIns
 int compareStoreStore(const Store &s, RowId a, RowId b, int f, bool caseInsensitive);
 int compareCells(FieldType t, const Cell &a, const Cell &b, bool caseInsensitive);
 
-// Date and time coding shared by storage and fields.
+// Date and time coding shared by storage and fields. Date-times are wall-clock values
+// without a zone: a QDateTime's own date() and time() are stored, whatever its spec,
+// and values come back with Qt::UTC so that no daylight-saving rule shifts them.
 qint64 dateTimeToMs(const QDateTime &dt);
 QDateTime msToDateTime(qint64 ms);
 QString formatDate(const QDate &d);

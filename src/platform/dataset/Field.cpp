@@ -142,9 +142,9 @@ QDateTime Field::asDateTime() const
     case FieldType::DateTime:
         return msToDateTime(m_owner->cellInt(m_index));
     case FieldType::Date:
-        return QDateTime(QDate::fromJulianDay(m_owner->cellInt(m_index)), QTime(0, 0));
+        return QDateTime(QDate::fromJulianDay(m_owner->cellInt(m_index)), QTime(0, 0), Qt::UTC);
     case FieldType::Time:
-        return QDateTime(QDate(1899, 12, 30), QTime::fromMSecsSinceStartOfDay(int(m_owner->cellInt(m_index))));
+        return QDateTime(QDate(1899, 12, 30), QTime::fromMSecsSinceStartOfDay(int(m_owner->cellInt(m_index))), Qt::UTC);
     default:
         if (isTextType(type())) {
             const QString t = m_owner->cellString(m_index);
@@ -183,7 +183,12 @@ void Field::setValue(const QVariant &v)
 
 void Field::setAsInteger(qint64 v)
 {
-    m_owner->assign(m_index, QVariant(qlonglong(v)));
+    if (!isIntegerType(type())) {
+        m_owner->assign(m_index, QVariant(qlonglong(v)));
+        return;
+    }
+    m_owner->requireEditing(m_index);
+    m_owner->assignCell(m_index, intCell(m_owner->name(), def(), v));
 }
 
 void Field::setAsFloat(double v)
@@ -193,17 +198,32 @@ void Field::setAsFloat(double v)
 
 void Field::setAsBoolean(bool v)
 {
-    m_owner->assign(m_index, QVariant(v));
+    if (type() != FieldType::Boolean) {
+        m_owner->assign(m_index, QVariant(v));
+        return;
+    }
+    m_owner->requireEditing(m_index);
+    m_owner->assignCell(m_index, Cell::ofInt(v ? 1 : 0));
 }
 
 void Field::setAsString(const QString &v)
 {
-    m_owner->assign(m_index, QVariant(v));
+    if (!isTextType(type())) {
+        m_owner->assign(m_index, QVariant(v));
+        return;
+    }
+    m_owner->requireEditing(m_index);
+    m_owner->assignCell(m_index, textCell(def(), v));
 }
 
 void Field::setAsDateTime(const QDateTime &v)
 {
-    m_owner->assign(m_index, v.isValid() ? QVariant(v) : QVariant());
+    if (type() != FieldType::DateTime || !v.isValid()) {
+        m_owner->assign(m_index, v.isValid() ? QVariant(v) : QVariant());
+        return;
+    }
+    m_owner->requireEditing(m_index);
+    m_owner->assignCell(m_index, Cell::ofInt(dateTimeToMs(v)));
 }
 
 void Field::setAsDate(const QDate &v)

@@ -40,7 +40,8 @@ public:
     double asFloat() const;
     bool asBoolean() const;            // null: false
     QString asString() const;          // null: empty text
-    QDateTime asDateTime() const;      // null: invalid
+    QDateTime asDateTime() const;      // null: invalid; a wall-clock value with Qt::UTC spec
+                                       // (the stored date() and time(), never shifted by a zone)
     QDate asDate() const;
     QTime asTime() const;
     QByteArray asBytes() const;

@@ -29,17 +29,19 @@ struct Store::Column {
 
     explicit Column(StorageKind k) : kind(k) {}
 
-    void grow(size_t n)
+    // One more slot, at index n - 1.
+    void growOne(size_t n)
     {
-        nulls.resize((n + 63) / 64, 0);
+        if (nulls.size() * 64 < n)
+            nulls.push_back(0);
         switch (kind) {
-        case StorageKind::Int32: i32.resize(n, 0); break;
-        case StorageKind::Int64: i64.resize(n, 0); break;
-        case StorageKind::Float: f64.resize(n, 0); break;
-        case StorageKind::Bool: u8.resize(n, 0); break;
-        case StorageKind::Text: off.resize(n, 0); len.resize(n, 0); break;
-        case StorageKind::Bytes: bytes.resize(n); break;
-        case StorageKind::Nested: nested.resize(n); break;
+        case StorageKind::Int32: i32.push_back(0); break;
+        case StorageKind::Int64: i64.push_back(0); break;
+        case StorageKind::Float: f64.push_back(0); break;
+        case StorageKind::Bool: u8.push_back(0); break;
+        case StorageKind::Text: off.push_back(0); len.push_back(0); break;
+        case StorageKind::Bytes: bytes.emplace_back(); break;
+        case StorageKind::Nested: nested.emplace_back(); break;
         }
     }
     bool isNull(RowId r) const { return kind != StorageKind::Nested && (nulls[r >> 6] >> (r & 63)) & 1; }
@@ -310,7 +312,7 @@ RowId Store::allocSlot()
         if (m_rankValid)
             m_rank.push_back(0);
         for (auto &c : m_cols)
-            c->grow(m_live.size());
+            c->growOne(m_live.size());
     }
     m_live[r] = true;
     for (auto &c : m_cols)

@@ -2,10 +2,10 @@
 
 namespace ds {
 
-int TableDef::indexOf(QStringView fieldName) const
+int TableDef::indexOf(QAnyStringView fieldName) const
 {
     for (size_t i = 0; i < fields.size(); ++i)
-        if (fields[i].name.compare(fieldName, Qt::CaseInsensitive) == 0)
+        if (QAnyStringView::compare(fields[i].name, fieldName, Qt::CaseInsensitive) == 0)
             return int(i);
     return -1;
 }

@@ -14,6 +14,7 @@
 // one statement.
 #include "Types.h"
 
+#include <QAnyStringView>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -57,7 +58,7 @@ struct TableDef {
         : name(std::move(tableName)), indexFieldNames(std::move(index)) {}
 
     // Index of the field whose name matches without regard to case, or -1.
-    int indexOf(QStringView fieldName) const;
+    int indexOf(QAnyStringView fieldName) const;
     const FieldDef &field(int i) const { return fields.at(size_t(i)); }
     int fieldCount() const { return int(fields.size()); }
 

@@ -37,7 +37,7 @@ public:
     static constexpr char16_t kEmpty = 0;
 
     EditMask() = default;
-    explicit EditMask(QStringView mask, LocaleSeparators separators = {});
+    explicit EditMask(QStringView mask, LocaleSeparators separators = LocaleSeparators::current());
 
     bool isEmpty() const { return m_positions.empty(); }
     const QString &source() const { return m_source; }

@@ -1,6 +1,6 @@
 #pragma once
-// The date and time separators of a locale, passed in so that masks and date texts
-// behave the same on every machine under test.
+// The date and time separators of the system locale, read afresh on every call; tests and
+// tools may fix them so masks and date texts behave the same on every machine.
 
 #include <QChar>
 
@@ -12,9 +12,15 @@ struct LocaleSeparators {
     QChar time = u':';
     QChar date = u'/';
 
-    // The first character between the fields of the locale's short formats.
+    // The first character between two fields of the locale's short formats that is neither a
+    // field letter nor quoted nor blank ("HH:mm" gives ':', "dd.MM.yy" gives '.').
     static LocaleSeparators fromLocale(const QLocale &locale);
     static LocaleSeparators system();
+
+    // The fixed separators when set, else the system locale's.
+    static LocaleSeparators current();
+    static void setCurrent(LocaleSeparators separators);
+    static void resetCurrent();
 };
 
 } // namespace text

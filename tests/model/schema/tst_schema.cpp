@@ -272,16 +272,22 @@ private slots:
         QCOMPARE(QString(fieldOf("CDSet_Group", "_Parzial").displayLabel), QString("_Partial"));
         QCOMPARE(fieldOf("CDSet_Utenti", "_Codice").rule, FieldRule::UserCode);
         QCOMPARE(fieldOf("CDSet_Messaggi", "_Messaggio").rule, FieldRule::MessageWord);
-        int defaults = 0, ranges = 0, rules = 0;
+        int defaults = 0, ranges = 0, rules = 0, masks = 0, widths = 0, labels = 0;
         for (const TableSpec &t : schemaTables())
             for (const FieldSpec &f : t.fields) {
                 defaults += f.defaultValue.has_value();
                 ranges += f.range.isSet();
                 rules += f.rule != FieldRule::None;
+                masks += f.mask != nullptr;
+                widths += f.displayWidth > 0;
+                labels += f.displayLabel != nullptr;
             }
         QCOMPARE(defaults, 10); // nine general parameters and the partition exit time
         QCOMPARE(ranges, 4);
         QCOMPARE(rules, 18);
+        QCOMPARE(masks, 50);
+        QCOMPARE(widths, 65);
+        QCOMPARE(labels, 1);
     }
 };
 

@@ -30,10 +30,10 @@ private slots:
         QTest::newRow("date") << T::Date << 0 << QVariant(QDate(2024, 2, 29)) << QVariant(QDate(2024, 2, 29)) << "29/02/2024";
         QTest::newRow("date from text") << T::Date << 0 << QVariant("01/12/2023") << QVariant(QDate(2023, 12, 1)) << "01/12/2023";
         QTest::newRow("time") << T::Time << 0 << QVariant(QTime(23, 5, 9)) << QVariant(QTime(23, 5, 9)) << "23:05:09";
-        QTest::newRow("date-time") << T::DateTime << 0 << QVariant(QDateTime(QDate(2021, 7, 4), QTime(0, 0, 1)))
-                                   << QVariant(QDateTime(QDate(2021, 7, 4), QTime(0, 0, 1))) << "04/07/2021 00:00:01";
-        QTest::newRow("date-time at midnight shows the date") << T::DateTime << 0 << QVariant(QDateTime(QDate(2021, 7, 4), QTime(0, 0)))
-                                                            << QVariant(QDateTime(QDate(2021, 7, 4), QTime(0, 0))) << "04/07/2021";
+        QTest::newRow("date-time") << T::DateTime << 0 << QVariant(QDateTime(QDate(2021, 7, 4), QTime(0, 0, 1), Qt::UTC))
+                                   << QVariant(QDateTime(QDate(2021, 7, 4), QTime(0, 0, 1), Qt::UTC)) << "04/07/2021 00:00:01";
+        QTest::newRow("date-time at midnight shows the date") << T::DateTime << 0 << QVariant(QDateTime(QDate(2021, 7, 4), QTime(0, 0), Qt::UTC))
+                                                            << QVariant(QDateTime(QDate(2021, 7, 4), QTime(0, 0), Qt::UTC)) << "04/07/2021";
         QTest::newRow("int64") << T::Int64 << 0 << QVariant(qlonglong(1) << 40) << QVariant(qlonglong(1) << 40) << "1099511627776";
         QTest::newRow("uint64 top") << T::UInt64 << 0 << QVariant(qulonglong(18446744073709551615ull))
                                     << QVariant(qulonglong(18446744073709551615ull)) << "18446744073709551615";
@@ -144,6 +144,8 @@ private slots:
         QCOMPARE(d.fieldByName(u"_PSTN_dialtoneControl").name(), QStringLiteral("_PSTN_DialtoneControl"));
         QCOMPARE(d.findField(u"_pstn_DIALTONECONTROL"), &d.field(0));
         QCOMPARE(d.findField(u"_PSTN_Dialtone"), nullptr);
+        QCOMPARE(d.fieldIndex("_pstn_dialtonecontrol"), 0);
+        QCOMPARE(&d.field(QStringLiteral("_PSTN_DIALTONECONTROL")), &d.field(0));
         QVERIFY_THROWS_EXCEPTION(ds::Error, d.fieldByName(u"_Missing"));
     }
 
@@ -569,6 +571,33 @@ private slots:
         d.remove();
         QVERIFY(d.isEmpty());
         QVERIFY_THROWS_EXCEPTION(ds::Error, d.remove());
+    }
+
+    void deleteOrNextVisitsEveryRow_data()
+    {
+        QTest::addColumn<int>("modulo");
+        QTest::addColumn<QList<int>>("left");
+        QTest::newRow("every second row") << 2 << QList<int>{1, 3, 5, 7};
+        QTest::newRow("every row") << 1 << QList<int>{};
+        QTest::newRow("last rows") << 4 << QList<int>{1, 2, 3, 5, 6, 7};
+    }
+    void deleteOrNextVisitsEveryRow()
+    {
+        QFETCH(int, modulo);
+        QFETCH(QList<int>, left);
+        ds::DataSet d(flatDef());
+        for (int id = 1; id <= 8; ++id)
+            addRow(d, id);
+        int visited = 0;
+        for (d.first(); !d.eof();) {
+            ++visited;
+            if (d.field(u"_ID").asInteger() % modulo == 0)
+                d.remove();
+            else
+                d.next();
+        }
+        QCOMPARE(visited, 8);
+        QCOMPARE(column(d), left);
     }
 
     void takeFirstUntilEmpty()

@@ -1,9 +1,9 @@
 // tremavo-tool: a developer's command line over the program's libraries.
 #include "ToolCommand.h"
 
+#include "support/HeadlessEnv.h"
+
 #include <QApplication>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 
@@ -34,14 +34,7 @@ static void usage(FILE *out)
 int main(int argc, char **argv)
 {
     // Windows of the program may be created headless (transfers run the real state machine).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        // Qt warns on every start without it; keep the output clean.
-        const QByteArray dir = QByteArray("/tmp/runtime-") + QByteArray::number(getuid());
-        mkdir(dir.constData(), 0700);
-        qputenv("XDG_RUNTIME_DIR", dir);
-    }
+    testsupport::prepareHeadlessEnvironment();
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("help")) {
