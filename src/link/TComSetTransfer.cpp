@@ -89,7 +89,7 @@ void TComSet::Tick()
         return;
     }
     if (SequenceIndex >= CommandSequence.size()) {
-        FinishWithWarning(InvalidEntryText(-1));
+        FinishWithWarning(UnendedListText());
         return;
     }
     const int c = CommandSequence[SequenceIndex];

@@ -59,6 +59,11 @@ QString EmptyListText()
     return QStringLiteral("No hay ninguna sección que transferir.");
 }
 
+QString UnendedListText()
+{
+    return QStringLiteral("La lista de secciones no tiene final.\r\nLa transferencia se ha detenido.");
+}
+
 QString InternalErrorText(const QString &what)
 {
     return QStringLiteral("Error interno en la transferencia: %1\r\nLa transferencia se ha detenido.").arg(what);

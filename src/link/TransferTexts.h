@@ -27,6 +27,8 @@ QString MissingSectionText(int section, bool rw);
 QString SectionNeedsModelText(int section);
 QString InvalidEntryText(int entry);
 QString EmptyListText();
+// The list ran out before its end code.
+QString UnendedListText();
 QString InternalErrorText(const QString &what);
 
 QString ConnectedText();    // "CONECTADO"

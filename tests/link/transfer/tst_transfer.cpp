@@ -662,6 +662,16 @@ private slots:
         QCOMPARE(t.sim().requestCount(), 1);
     }
 
+    void listWithoutEndCode()
+    {
+        SerialTransfer t;
+        QVERIFY(t.ready());
+        ServiceReadSequence = {0, 1, 1};
+        QVERIFY(t.run(TabServiceRead));
+        QCOMPARE(t.windows.warnings, QStringList{UnendedListText()});
+        QCOMPARE(t.sim().requestCount(), 15);
+    }
+
     void listlessCommands()
     {
         SerialTransfer t;
