@@ -74,6 +74,7 @@ TError PanelExchange::ErrorSendData(int Command, std::uint8_t Part, std::span<co
                                     bool RW, int PacketRecvLen)
 {
     Q_UNUSED(PacketRecvLen);
+    replyDataCount_ = 0;
     if (IsRelayChoice(host_.LinkChoice()))
         return RelayExchange(Command, Part, DataBuffer, RW);
     return SerialExchange(Command, Part, DataBuffer, RW);
@@ -115,7 +116,8 @@ TError PanelExchange::SerialExchange(int Command, std::uint8_t Part, std::span<c
             host_.SetTimeoutBar(host_.TimeoutBar() - TimeoutBarStepDown);
         ReplyData.fill(0);
         const auto d = PanelFrameData(reply);
-        std::copy_n(d.begin(), std::min<std::size_t>(d.size(), ReplyData.size()), ReplyData.begin());
+        replyDataCount_ = int(std::min<std::size_t>(d.size(), ReplyData.size()));
+        std::copy_n(d.begin(), replyDataCount_, ReplyData.begin());
         if (IsStatusReply(reply))
             return StatusReplyResult(reply[panelframe::OffsetData], Command);
         return SENDOK;
@@ -153,7 +155,8 @@ TError PanelExchange::RelayExchange(int Command, std::uint8_t Part, std::span<co
         && (reply[panelframe::OffsetCommand1] & 0x7F) == Part) {
         // The rest of ReplyData keeps the previous reply's bytes on this link.
         const auto d = PanelFrameData(reply);
-        std::copy_n(d.begin(), std::min<std::size_t>(d.size(), ReplyData.size()), ReplyData.begin());
+        replyDataCount_ = int(std::min<std::size_t>(d.size(), ReplyData.size()));
+        std::copy_n(d.begin(), replyDataCount_, ReplyData.begin());
         RetryCounter = RetryReload;
         return SENDOK;
     }

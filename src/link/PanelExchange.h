@@ -43,6 +43,10 @@ public:
     // Lists one frame in the trace (colore TraceSent or TraceReceived).
     void stamp(std::span<const std::uint8_t> frame, int colore);
 
+    // DATA bytes the last exchange copied into ReplyData (0 when it copied
+    // none), so a decoder never reads a previous reply's leftovers.
+    int ReplyDataCount() const { return replyDataCount_; }
+
     // Tests shorten the first-byte wait; the program keeps FirstByteDeadlineMs.
     void SetFirstByteDeadline(int ms) { firstByteDeadlineMs_ = ms; }
     int FirstByteDeadline() const { return firstByteDeadlineMs_; }
@@ -54,4 +58,5 @@ private:
 
     ComSetHost &host_;
     int firstByteDeadlineMs_ = FirstByteDeadlineMs;
+    int replyDataCount_ = 0;
 };

@@ -146,7 +146,7 @@ void readLevel(In &in, PacketLevel &level, int budget, int depth, const QString 
 
 class RowReader {
 public:
-    explicit RowReader(In &in) : m_in(in) {}
+    RowReader(In &in, qsizetype fileBytes) : m_in(in), m_budget(fileBytes) {}
 
     void rows(const LevelPlan &l, Store *s, quint64 count)
     {
@@ -154,8 +154,10 @@ public:
         if (count > quint64(m_in.left() / minRow))
             fail(PR::Damaged, QStringLiteral("damaged file: %1 claims %2 rows at offset %3, more than the rest of the file holds")
                                   .arg(levelLabel(l)).arg(count).arg(m_in.offset()));
-        for (quint64 i = 0; i < count; ++i)
+        for (quint64 i = 0; i < count; ++i) {
+            m_budget.row(l);
             row(l, s, i);
+        }
     }
 
 private:
@@ -310,8 +312,10 @@ private:
                 quint32 count = quint32(uint(4, l, index, &f));
                 if (count & 0x80000000u)
                     count = 0; // rows not fetched
-                if (count)
+                if (count) {
+                    m_budget.table(*f.child);
                     rows(*f.child, s ? &s->nested(r, col) : nullptr, count);
+                }
                 break;
             }
             }
@@ -319,6 +323,7 @@ private:
     }
 
     In &m_in;
+    MemoryBudget m_budget;
     QString m_text;
 };
 
@@ -628,7 +633,7 @@ void PacketBinaryReader::readMeta(PacketLevel &top)
 void PacketBinaryReader::readRows(const LevelPlan &plan, Store *dest)
 {
     In in(m_bytes, m_rowsAt);
-    RowReader(in).rows(plan, dest, m_topRows);
+    RowReader(in, m_bytes.size()).rows(plan, dest, m_topRows);
     if (in.left() != 0)
         fail(PR::Damaged, QStringLiteral("damaged file: %1 bytes after the last row (offset %2)")
                               .arg(in.left()).arg(in.offset()));

@@ -37,6 +37,25 @@ struct LevelPlan {
     std::vector<int> fileIndexOfColumn;
 };
 
+// What the rows of a file may cost in memory, checked as they are read: rows and child
+// tables cost far more in memory than in the file, so a damaged count cannot make the
+// reader take more than a bounded multiple of the file's size.
+class MemoryBudget {
+public:
+    explicit MemoryBudget(qsizetype fileBytes) : m_left(quint64(fileBytes) * 64 + (quint64(256) << 20)) {}
+    void row(const LevelPlan &l) { spend(24 * quint64(l.fields.size()) + 16); }
+    void table(const LevelPlan &l) { spend(320 * quint64(l.fields.size()) + 64); }
+
+private:
+    void spend(quint64 n)
+    {
+        if (n > m_left)
+            fail(PacketResult::Damaged, QStringLiteral("damaged file: its rows would need more memory than a file of its size can"));
+        m_left -= n;
+    }
+    quint64 m_left;
+};
+
 // The plan of a level against the table that holds (or gets) its rows. With byName the
 // file's fields are matched to def's by name and everything must agree (else Mismatch);
 // without, field i is column i (def was made from the metadata or the metadata from def).

@@ -4,6 +4,7 @@
 #include "Filter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace ds {
@@ -45,6 +46,10 @@ DataSet::DataSet(std::shared_ptr<const TableDef> def, DataSet *parent, int paren
 
 DataSet::~DataSet()
 {
+    const auto observers = m_observers;
+    m_observers.clear();
+    for (DataSetObserver *o : observers)
+        o->dataSetDestroyed(*this);
     for (DataSet *f : m_followers)
         f->m_parent = nullptr;
     if (m_cloneSource == nullptr && m_parent == nullptr) {
@@ -604,20 +609,45 @@ void DataSet::postInsert()
         return;
     beginMove();
     Finally done{[&] { endMove(false); }};
-    m_postingFrom = phantomIndex();
+    const int from = phantomIndex();
     const RowId r = m_store->addRowQuiet(m_insertBefore, m_insertAtEnd);
     writeBuffer(r);
+    // The row shown while inserting becomes the posted row, moves to its place in the
+    // order, or leaves a view that does not show it. Observers hear the "about" half
+    // while the cursor still shows the inserted row.
+    const bool visible = passes(r);
+    const int to = visible ? lowerPos(r) : -1;
+    if (!visible)
+        notify([&](DataSetObserver *o) { o->rowsAboutToBeRemoved(*this, from, from); });
+    else if (to != from)
+        notify([&](DataSetObserver *o) { o->rowAboutToBeMoved(*this, from, to); });
     m_state = State::Browse;
     m_modified = false;
+    if (visible) {
+        m_rows.insert(m_rows.begin() + to, r);
+        m_cur = to;
+        m_bof = m_eof = false;
+    } else {
+        m_cur = std::min(from, int(m_rows.size()) - 1);
+        m_eof = from >= int(m_rows.size());
+        if (m_rows.empty())
+            m_bof = m_eof = true;
+    }
     m_postingRow = r;
     m_posting = true;
     try {
-        m_store->notifyInserted(r);
+        m_store->notifyInserted(r); // the other cursors on these rows
     } catch (...) {
         m_posting = false;
         throw;
     }
     m_posting = false;
+    if (!visible)
+        notify([&](DataSetObserver *o) { o->rowsRemoved(*this, from, from); });
+    else if (to != from)
+        notify([&](DataSetObserver *o) { o->rowMoved(*this, from, to); });
+    else
+        notify([&](DataSetObserver *o) { o->rowChanged(*this, to); });
     notify([&](DataSetObserver *o) { o->stateChanged(*this); });
     if (afterPost)
         afterPost(*this);
@@ -1150,6 +1180,47 @@ void DataSet::sortRows(std::vector<RowId> &rows) const
             return;
         }
     }
+    if (m_key.size() == 1 && storageKind(m_def->field(m_key[0].field).type) == StorageKind::Text) {
+        // Texts are looked up once, not at every comparison.
+        const KeyField k = m_key[0];
+        struct Key {
+            Store::TextRef t;
+            bool notNull;
+            std::uint32_t pos;
+        };
+        std::vector<Key> keys(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            keys[i] = {m_store->textRef(rows[i], k.field), !m_store->isNull(rows[i], k.field), std::uint32_t(i)};
+        auto view = [](const Store::TextRef &t) -> QAnyStringView {
+            if (t.wide)
+                return QStringView(reinterpret_cast<const QChar *>(t.data), qsizetype(t.len));
+            return QLatin1StringView(t.data, qsizetype(t.len));
+        };
+        const Qt::CaseSensitivity cs = k.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        auto cmp = [&](const Key &a, const Key &b) {
+            if (a.notNull != b.notNull)
+                return a.notNull ? 1 : -1;
+            if (!a.t.wide && !b.t.wide && cs == Qt::CaseSensitive) {
+                // Latin-1 orders by byte value, as its characters do.
+                const int c = std::memcmp(a.t.data, b.t.data, std::min(a.t.len, b.t.len));
+                if (c)
+                    return c;
+                return a.t.len < b.t.len ? -1 : (b.t.len < a.t.len ? 1 : 0);
+            }
+            return QAnyStringView::compare(view(a.t), view(b.t), cs);
+        };
+        std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+            int c = cmp(a, b);
+            if (k.descending)
+                c = -c;
+            return c ? c < 0 : a.pos < b.pos;
+        });
+        std::vector<RowId> out(rows.size());
+        for (size_t i = 0; i < keys.size(); ++i)
+            out[i] = rows[keys[i].pos];
+        rows.swap(out);
+        return;
+    }
     std::stable_sort(rows.begin(), rows.end(), [&](RowId a, RowId b) { return compareKey(a, b) < 0; });
 }
 
@@ -1195,8 +1266,7 @@ std::unique_ptr<DataSet> DataSet::clone(bool reset)
 {
     std::unique_ptr<DataSet> c(new DataSet(m_def, m_parent, m_parentField));
     c->m_cloneSource = this;
-    for (size_t i = 0; i < m_fields.size(); ++i)
-        c->m_fields[i]->setOnChange(m_fields[i]->onChange());
+    copyChangeHandlers(*this, *c);
     if (m_parent)
         m_parent->m_followers.push_back(c.get());
     c->m_state = m_state == State::Inactive ? State::Inactive : State::Browse;
@@ -1224,6 +1294,14 @@ std::unique_ptr<DataSet> DataSet::clone(bool reset)
         }
     }
     return c;
+}
+
+void DataSet::copyChangeHandlers(const DataSet &from, DataSet &to)
+{
+    for (size_t i = 0; i < from.m_fields.size(); ++i)
+        to.m_fields[i]->setOnChange(from.m_fields[i]->onChange());
+    for (int f : from.m_childFields)
+        copyChangeHandlers(*from.m_children[size_t(f)], *to.m_children[size_t(f)]);
 }
 
 Bookmark DataSet::bookmark() const
@@ -1384,31 +1462,8 @@ void DataSet::storeRowInserted(Store &, RowId r)
 {
     if (m_state == State::Inactive || m_state == State::Opening)
         return;
-    if (m_posting && r == m_postingRow) {
-        // Our own new row replaces the row shown while inserting.
-        const int from = m_postingFrom;
-        if (!passes(r)) {
-            notify([&](DataSetObserver *o) { o->rowsAboutToBeRemoved(*this, from, from); });
-            notify([&](DataSetObserver *o) { o->rowsRemoved(*this, from, from); });
-            m_cur = std::min(from, int(m_rows.size()) - 1);
-            m_eof = from >= int(m_rows.size());
-            if (m_rows.empty())
-                m_bof = m_eof = true;
-            return;
-        }
-        const int to = lowerPos(r);
-        if (to == from) {
-            m_rows.insert(m_rows.begin() + to, r);
-            notify([&](DataSetObserver *o) { o->rowChanged(*this, to); });
-        } else {
-            notify([&](DataSetObserver *o) { o->rowAboutToBeMoved(*this, from, to); });
-            m_rows.insert(m_rows.begin() + to, r);
-            notify([&](DataSetObserver *o) { o->rowMoved(*this, from, to); });
-        }
-        m_cur = to;
-        m_bof = m_eof = false;
-        return;
-    }
+    if (m_posting && r == m_postingRow)
+        return; // our own new row, placed by postInsert
     if (passes(r))
         insertVisible(r);
 }

@@ -1,32 +1,65 @@
 #pragma once
 // A cursor over the rows of a table: the engine's client dataset.
 //
-// A root DataSet is made from a TableDef and owns the rows. Each nested field gets a
-// child DataSet, owned by its parent and reached with nested("_Ingressi"); it always
-// shows the child rows of its parent's current row, at any depth, and moves to its
-// first row whenever the parent's current row changes. Deleting a parent row deletes
-// every row it holds. clone() gives a second, independent cursor on the same rows.
+//   ds::DataSet root(def);                         // a root table from its TableDef (see TableDef.h)
+//   ds::DataSet &zones = root.nested("_Ingressi"); // child cursors are owned by the tree
+//   root.append(); root.field("_ID").setAsInteger(1); root.post();
+//   zones.append(); zones.field("_Nome").setAsString("ZONA 1"); zones.post();
+//   for (zones.first(); !zones.eof(); zones.next()) ... zones.field("_Nome").asString() ...
+//   zones.field("_Nome").setOnChange([](ds::Field &f) { ... });  // runs on every assignment
+//   zones.beforeInsert = [](ds::DataSet &t) { return t.recordCount() < 64; };
+//   zones.setIndexFieldNames("_In1"); zones.setRange(5, 5); ... zones.cancelRange();
+//   zones.setFilter("_ID >= 1 and _ID <= 20"); zones.setFiltered(true);
+//   auto look = zones.clone();                     // second cursor, same rows
+//   ds::Bookmark b = zones.bookmark(); ... if (zones.bookmarkValid(b)) zones.gotoBookmark(b);
+//   zones.disableControls(); ... zones.enableControls();
+//
+// A root DataSet is made from a TableDef and owns the rows (starting open, in Browse).
+// Each nested field gets a child DataSet, owned by its parent and reached with
+// nested(); it always shows the child rows of its parent's current row, at any depth,
+// and moves to its first row whenever the parent's current row changes. Appending to a
+// child adds to the parent's current row (a parent being inserted is posted first).
+// Deleting a parent row deletes every row it holds. clone() gives a second,
+// independent cursor on the same rows.
 //
 // Rows are visible when they pass the range and the filter; recordCount() counts the
 // visible rows, recNo() is the 1-based position of the current row among them in the
 // current order. A row being inserted is not counted by recordCount() until posted,
 // but it is shown by rowCount()/valueAt() at its position and recNo() gives that
-// position.
+// position. A posted row takes its place in the order at once.
 //
 // Editing: edit() or append()/insert(), assign through fields, post() or cancel().
 // Moving (first/next/prior/last/setRecNo/gotoBookmark), changing order, range or
 // filter first end a pending edit as checkBrowseMode() does: post a changed row,
-// cancel an unchanged one.
+// cancel an unchanged one; a parent's move does the same for its children's edits.
+// Field defaults and assignments made by onNewRecord do not count as a change.
 //
 // Loops that change the range's or the filter's field: a posted row that leaves the
 // view is gone from it at once and the cursor stands on the row that followed it, so
 // "first(); while (!eof()) { edit(); ...; post(); next(); }" would skip rows. Write
 // either "while (!isEmpty()) { first(); edit(); ...; post(); }" or walk a snapshot:
 // "for (const auto &b : visibleBookmarks()) { gotoBookmark(b); edit(); ...; post(); }".
+// Deleting moves the cursor to the following row, or to the last with eof() set, so
+// "first(); while (!eof()) { if (...) remove(); else next(); }" visits every row.
 //
-// Errors are thrown as ds::Error; a failed call leaves the cursor consistent (a post
-// refused by beforePost stays in Edit or Insert state, a refused value keeps the old
-// one).
+// Events: before... handlers may throw to stop the operation; after... handlers may
+// throw to report (the operation has happened). Change handlers run after the value is
+// in place. Errors of the engine itself are ds::Error, naming table, field and value;
+// a failed call leaves the cursor consistent (a post refused by beforePost stays in
+// Edit or Insert state, a refused value keeps the old one). afterScroll runs when the
+// current row becomes another row by this cursor's own move or delete, not when a
+// parent's move or another cursor's change moves it.
+//
+// Order: "" is insertion order; setIndexFieldNames keeps the current row and drops the
+// range; duplicates keep their insertion order (stable). Named indexes (addIndex with
+// a descending option) are chosen with setIndexName. Texts compare case-sensitively by
+// character code unless the index is caseInsensitive.
+//
+// Data-packet files: build the TableDef tree from the file's metadata, then fill with
+// load(), which hands over the emptied Store (see Store.h for the row and value calls,
+// nested(row, field) for child rows, nulls through setNull). To write, walk store()
+// and Store::nestedIfAny() for every row of every level; no cursor moves.
+//
 #include "DataSetObserver.h"
 #include "Field.h"
 #include "Store.h"
@@ -203,6 +236,7 @@ private:
     DataSet(std::shared_ptr<const TableDef> def, DataSet *parent, int parentField);
     void buildFields();
     void createChildren();
+    static void copyChangeHandlers(const DataSet &from, DataSet &to);
     void attach(Store *s);
     Store *childStoreFor(int field) const;
     void rebindChildren();
@@ -299,7 +333,6 @@ private:
     bool m_modified = false;
     bool m_posting = false;
     RowId m_postingRow = 0;
-    int m_postingFrom = -1;
     RowId m_changeRow = RowId(-1);
     int m_changePos = -1;
     bool m_lastInsertRefused = false;

@@ -1,9 +1,11 @@
 #pragma once
 // What a view over a cursor (a grid model) hears. Row numbers are 0-based positions
 // in DataSet::rowCount()/valueAt() terms, i.e. the visible rows plus a row being
-// inserted. Each "about to" call is followed by its matching call; between the two
-// the observer must not read the cursor. Nothing is heard while controls are
-// disabled; when they are enabled again a single reset follows if anything was missed.
+// inserted. Each "about to" call is followed by its matching call. Nothing is heard
+// while controls are disabled; when they are enabled again a single reset follows if anything was missed.
+// At an "about" call the cursor still shows the old rows (counts and positions; the
+// values of a row being changed may already be new), as Qt's begin... calls expect.
+// Observers must not throw.
 namespace ds {
 
 class DataSet;
@@ -35,6 +37,9 @@ public:
     virtual void stateChanged(DataSet &) {}
     virtual void aboutToReset(DataSet &, ResetReason) {}
     virtual void reset(DataSet &, ResetReason) {}
+    // The cursor is being destroyed; the observer must drop its pointer (it is removed
+    // from the cursor after this call).
+    virtual void dataSetDestroyed(DataSet &) {}
 };
 
 } // namespace ds

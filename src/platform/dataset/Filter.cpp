@@ -410,9 +410,9 @@ bool evaluate(const Filter::Node &n, const Store &s, RowId r)
         return isNull != n.negated;
     }
     case N::Like: {
-        const QString text = n.lf >= 0 ? s.textValue(r, n.lf) : n.lc.toString();
         if (n.lf >= 0 && s.isNull(r, n.lf))
-            return n.negated ? false : likeMatch(QString(), n.pattern);
+            return false; // a null matches no pattern, and fails "not like" too
+        const QString text = n.lf >= 0 ? s.textValue(r, n.lf) : n.lc.toString();
         return likeMatch(text, n.pattern) != n.negated;
     }
     case N::Compare: {

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <unordered_map>
@@ -269,7 +270,8 @@ public:
                             bad(QStringLiteral("a bad character reference"), at + i);
                         val = val * (hex ? 16 : 10) + quint32(x);
                     }
-                    if (val == 0 || val > 0x10FFFF || (val >= 0xD800 && val <= 0xDFFF))
+                    // Zero and lone surrogates are let through: wide texts may hold them.
+                    if (val > 0x10FFFF)
                         bad(QStringLiteral("a reference to no character"), at + i);
                     c = val;
                 } else {
@@ -563,6 +565,8 @@ private:
             std::erase_if(f.params, [](const PacketParam &p) { return eqName(p.name, "WIDTH"); });
         } else if (code == Text8 || code == TextWide) {
             f.type |= kVarying | std::uint32_t(width >= 254 || width < 0 ? 2 : 1);
+        } else if (code == Bytes && width >= 0 && !f.param("SUBTYPE")) {
+            f.type = 0x004B0002u; // variable bytes: a width and no subtype
         }
         if (code == Nested) {
             if (depth + 1 > kMaxDepth)
@@ -659,7 +663,7 @@ bool parseXmlTime(QStringView s, qint64 &ms)
 
 class RowReader {
 public:
-    RowReader(Lexer &lx) : m_lx(lx) {}
+    RowReader(Lexer &lx, qsizetype docBytes) : m_lx(lx), m_budget(docBytes) {}
 
     void rows(const LevelPlan &plan, LevelNames &names, Store *s, QByteArrayView container)
     {
@@ -674,6 +678,7 @@ public:
             }
             if (!eqName(t.name, names.rowName))
                 m_lx.bad(QStringLiteral("element %1 where a row %2 was expected").arg(latin(t.name), latin(names.rowName)), t.at);
+            m_budget.row(plan);
             row(plan, names, s, t, index++);
         }
     }
@@ -740,6 +745,7 @@ private:
                 continue;
             const FieldPlan &f = plan.fields[size_t(k)];
             const QByteArrayView container = c.name;
+            m_budget.table(*f.child);
             rows(*f.child, *names.child[size_t(k)], s ? &s->nested(r, f.column) : nullptr, container);
         }
     }
@@ -843,6 +849,7 @@ private:
     }
 
     Lexer &m_lx;
+    MemoryBudget m_budget;
     QString m_text;
 };
 
@@ -975,12 +982,41 @@ QString paramText(const PacketParam &p)
     return QString::fromLatin1(p.value.toBase64());
 }
 
-void writeParams(Writer &w, const std::vector<PacketParam> &params, bool skipWidth)
+// Whether the reader takes the parameter's text back as the same kind of value: the
+// parameters it gives a fixed type must hold that type, and no name may pass for one of
+// the FIELD element's own attributes.
+bool xmlCanHold(const PacketParam &p, bool levelParams)
 {
-    for (const PacketParam &p : params) {
+    static const char *const reserved[] = {"attrname", "fieldtype", "readonly", "required", "hidden", "linkfield"};
+    if (!isXmlName(p.name))
+        return false;
+    if (!levelParams)
+        for (const char *r : reserved)
+            if (eqName(p.name, r))
+                return false;
+    qint64 n = 0;
+    std::vector<qint64> list;
+    if (eqName(p.name, "WIDTH") || eqName(p.name, "DECIMALS"))
+        return p.toInteger(n) && n >= 0 && n <= 0xFFFF;
+    if (levelParams && eqName(p.name, "LCID"))
+        return p.toInteger(n) && n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max();
+    if (levelParams && (eqName(p.name, "DEFAULT_ORDER") || eqName(p.name, "PRIMARY_KEY")))
+        return p.toIntegerList(list) && std::all_of(list.begin(), list.end(), [](qint64 x) { return x >= 0 && x <= 0xFFFF; });
+    if (levelParams && eqName(p.name, "CHANGE_LOG"))
+        return p.toIntegerList(list);
+    return true;
+}
+
+void writeParams(Writer &w, const std::vector<PacketParam> &params, bool skipWidth, bool levelParams)
+{
+    for (size_t i = 0; i < params.size(); ++i) {
+        const PacketParam &p = params[i];
         if (skipWidth && eqName(p.name, "WIDTH"))
             continue;
-        if (!isXmlName(p.name))
+        bool twice = false;
+        for (size_t j = 0; j < i; ++j)
+            twice = twice || params[j].name == p.name;
+        if (twice || !xmlCanHold(p, levelParams))
             fail(PR::Unsupported, QStringLiteral("parameter \"%1\" cannot be written in XML").arg(QString::fromLatin1(p.name)));
         w.attr(p.name, paramText(p), typeCode(p.type) == TextWide);
     }
@@ -997,7 +1033,7 @@ void writeFields(Writer &w, const PacketLevel &level, const LevelPlan &plan)
         w.attr("attrname", pf.name, false);
         w.attrRaw("fieldtype", xmlTypeName(pf, f));
         const bool raw = f.kind == ValueKind::Raw;
-        writeParams(w, pf.params, raw);
+        writeParams(w, pf.params, raw, false);
         if (raw)
             w.attrRaw("WIDTH", QByteArray::number(f.size));
         if (pf.attributes & kReadOnly)
@@ -1012,7 +1048,7 @@ void writeFields(Writer &w, const PacketLevel &level, const LevelPlan &plan)
             w.raw(">");
             writeFields(w, *pf.child, *f.child);
             w.raw("<PARAMS");
-            writeParams(w, pf.child->params, false);
+            writeParams(w, pf.child->params, false, true);
             w.raw("/></FIELD>");
         } else {
             w.raw("/>");
@@ -1028,8 +1064,11 @@ public:
     void rows(const LevelPlan &plan, const Store &s, const QByteArray &rowName)
     {
         std::vector<QByteArray> names;
-        for (const FieldPlan &f : plan.fields)
+        for (const FieldPlan &f : plan.fields) {
             names.push_back(checkedName(f.name, "field name"));
+            if (std::count(names.begin(), names.end(), names.back()) > 1)
+                fail(PR::Unsupported, QStringLiteral("two fields named %1 cannot be written in XML").arg(f.name));
+        }
         for (int i = 0; i < s.rowCount(); ++i) {
             const RowId r = s.rowAt(i);
             m_w.out.append('<');
@@ -1303,7 +1342,7 @@ void PacketXmlReader::readRows(const LevelPlan &plan, Store *dest)
     Lexer lx(m_doc, m_rowsAt >= 0 ? m_rowsAt : m_afterRows, m_encoding);
     if (m_rowsAt >= 0) {
         auto names = LevelNames::make(plan, m_encoding, "ROW");
-        RowReader(lx).rows(plan, *names, dest, "ROWDATA");
+        RowReader(lx, m_doc.size()).rows(plan, *names, dest, "ROWDATA");
     }
     Tag t;
     lx.next(t);
@@ -1320,7 +1359,7 @@ QByteArray writeXmlPacket(const PacketLevel &meta, const LevelPlan &plan, const 
     w.raw("<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA>");
     writeFields(w, meta, plan);
     w.raw("<PARAMS");
-    writeParams(w, meta.params, false);
+    writeParams(w, meta.params, false, true);
     w.raw("/></METADATA><ROWDATA>");
     RowWriter(w).rows(plan, rows, "ROW");
     w.raw("</ROWDATA></DATAPACKET>");

@@ -24,7 +24,6 @@ private:
     QByteArray m_converted; // UTF-16 input, as UTF-8
     QByteArrayView m_doc;
     Encoding m_encoding = Encoding::Cp1252;
-    qsizetype m_bodyAt = 0;   // after the prolog
     qsizetype m_rowsAt = -1;  // after <ROWDATA>; -1 when there are no rows to read
     qsizetype m_afterRows = 0; // where the document goes on when there are none
 };

@@ -573,6 +573,33 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ds::Error, d.remove());
     }
 
+    void deleteOrNextVisitsEveryRow_data()
+    {
+        QTest::addColumn<int>("modulo");
+        QTest::addColumn<QList<int>>("left");
+        QTest::newRow("every second row") << 2 << QList<int>{1, 3, 5, 7};
+        QTest::newRow("every row") << 1 << QList<int>{};
+        QTest::newRow("last rows") << 4 << QList<int>{1, 2, 3, 5, 6, 7};
+    }
+    void deleteOrNextVisitsEveryRow()
+    {
+        QFETCH(int, modulo);
+        QFETCH(QList<int>, left);
+        ds::DataSet d(flatDef());
+        for (int id = 1; id <= 8; ++id)
+            addRow(d, id);
+        int visited = 0;
+        for (d.first(); !d.eof();) {
+            ++visited;
+            if (d.field(u"_ID").asInteger() % modulo == 0)
+                d.remove();
+            else
+                d.next();
+        }
+        QCOMPARE(visited, 8);
+        QCOMPARE(column(d), left);
+    }
+
     void takeFirstUntilEmpty()
     {
         ds::DataSet d(flatDef());

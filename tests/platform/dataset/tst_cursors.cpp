@@ -67,10 +67,12 @@ private:
     }
     void rowAboutToBeMoved(ds::DataSet &, int from, int to) override
     {
+        m_countBeforeMove = m_d.rowCount();
         QVERIFY(beginMoveRows({}, from, from, {}, to > from ? to + 1 : to));
     }
     void rowMoved(ds::DataSet &, int from, int to) override
     {
+        QCOMPARE(m_d.rowCount(), m_countBeforeMove);
         endMoveRows();
         m_mirror.move(from, to);
         m_mirror[to] = rowText(to);
@@ -92,6 +94,7 @@ private:
     }
 
     ds::DataSet &m_d;
+    int m_countBeforeMove = -1;
 };
 
 } // namespace
@@ -151,6 +154,39 @@ private slots:
         // Deleting the parent row under the clone leaves it on the new parent's rows.
         root.remove();
         QCOMPARE(column(*c), (QList<int>{11, 12}));
+    }
+
+    void cloneChildrenRunTheSameChangeRules()
+    {
+        ds::DataSet root(installationDef());
+        ds::DataSet &outs = root.nested(u"_Uscite");
+        addRow(root, 1);
+        addRow(outs, 1);
+        QStringList seen;
+        outs.field(u"_Nome").setOnChange([&](ds::Field &f) { seen << f.asString(); });
+        auto c = root.clone();
+        ds::DataSet &cOuts = c->nested(u"_Uscite");
+        QCOMPARE(cOuts.recordCount(), 1);
+        cOuts.edit();
+        cOuts.field(u"_Nome").setAsString("SIRENA");
+        cOuts.post();
+        QCOMPARE(seen, QStringList{"SIRENA"});
+        QCOMPARE(outs.field(u"_Nome").asString(), QStringLiteral("SIRENA"));
+    }
+
+    void observersHearTheCursorGo()
+    {
+        struct Watch : ds::DataSetObserver {
+            ds::DataSet *seen = nullptr;
+            void dataSetDestroyed(ds::DataSet &d) override { seen = &d; }
+        } w;
+        ds::DataSet *address = nullptr;
+        {
+            ds::DataSet d(flatDef());
+            address = &d;
+            d.addObserver(&w);
+        }
+        QCOMPARE(w.seen, address);
     }
 
     void cloneOutlivingItsTableIsEmptyNotDangling()
@@ -289,6 +325,11 @@ private slots:
         c->field(u"_ID").setAsInteger(2);
         c->post();
         check("a clone takes a row out of the filter");
+        d.append();
+        d.field(u"_ID").setAsInteger(3);
+        d.post();
+        check("a new row posted outside the filter");
+        QCOMPARE(d.state(), ds::State::Browse);
         d.setIndexFieldNames(QStringLiteral("_In1"));
         check("re-sort");
         d.setRange(3, 4);

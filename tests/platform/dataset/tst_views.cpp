@@ -103,6 +103,35 @@ private slots:
         QCOMPARE(column(d), (QList<int>{1, 2, 3, 4, 5}));
     }
 
+    void textOrderAgreesBetweenSortAndPlacement_data()
+    {
+        QTest::addColumn<bool>("descending");
+        QTest::newRow("ascending") << false;
+        QTest::newRow("descending") << true;
+    }
+    void textOrderAgreesBetweenSortAndPlacement()
+    {
+        QFETCH(bool, descending);
+        // Latin-1 and wider texts, and a null, sorted at once and then placed one by one.
+        const QStringList names{"Zeta", "Ωmega", "Ábaco", "abc", "", "Ñu", "zeta", "Ω", "ZONA 10", "ZONA 9"};
+        QStringList expected = names;
+        std::stable_sort(expected.begin(), expected.end(), [&](const QString &a, const QString &b) {
+            return descending ? b.compare(a) < 0 : a.compare(b) < 0;
+        });
+        ds::DataSet sorted(flatDef());
+        for (int i = 0; i < names.size(); ++i)
+            addRow(sorted, i, 0, names[i]);
+        sorted.addIndex(QStringLiteral("byName"), QStringLiteral("_Nome"), descending);
+        sorted.setIndexName(QStringLiteral("byName"));
+        QCOMPARE(texts(sorted, u"_Nome"), expected);
+        ds::DataSet placed(flatDef());
+        placed.addIndex(QStringLiteral("byName"), QStringLiteral("_Nome"), descending);
+        placed.setIndexName(QStringLiteral("byName"));
+        for (int i = 0; i < names.size(); ++i)
+            addRow(placed, i, 0, names[i]);
+        QCOMPARE(texts(placed, u"_Nome"), expected);
+    }
+
     void rangeOnTheSortField()
     {
         ds::DataSet d(flatDef());
@@ -200,6 +229,7 @@ private slots:
         QTest::newRow("field names ignore case") << "_nome = 'D7' OR _id = 9" << QList<int>{7, 9};
         QTest::newRow("underscore wildcard") << "_Nome like 'D_'" << range(1, 9);
         QTest::newRow("is null") << "_Nome is null" << QList<int>{};
+        QTest::newRow("not like") << "_Arg1 not like '%ZONA 1%' and _ID < 12" << QList<int>{2, 3, 4, 5, 6, 7, 8, 9};
         QTest::newRow("is not null") << "_Nome is not null and _ID <= 2" << QList<int>{1, 2};
     }
     void filterTexts()

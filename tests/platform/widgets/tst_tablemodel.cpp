@@ -104,6 +104,8 @@ private slots:
         QTest::newRow("posted row leaves the filter") << "filter-leave" << QStringList{"3"} << 0 << "\u25B6";
         QTest::newRow("posted new row the filter hides") << "filter-append" << QStringList{"1", "3"} << 1
                                                          << "\u25B6";
+        QTest::newRow("posted row inserted mid-view the filter hides") << "filter-insert" << QStringList{"1", "3"}
+                                                                        << 1 << "\u25B6";
         QTest::newRow("parent moves") << "parent" << QStringList{"1", "2", "3", "4", "5"} << 0 << "\u25B6";
         QTest::newRow("parent moves twice") << "parent2" << QStringList{"1", "2", "3"} << 0 << "\u25B6";
         QTest::newRow("another cursor appends") << "clone-append" << QStringList{"1", "2", "3", "7"} << 1
@@ -162,6 +164,14 @@ private slots:
             z.setFilter(QStringLiteral("_FuncIngresso = 'Robo'"));
             z.setFiltered(true);
             z.append();
+            z.field(u"_ID").setAsInteger(8);
+            z.field(u"_FuncIngresso").setAsString(QStringLiteral("Fuego"));
+            z.post();
+        } else if (op == "filter-insert") {
+            z.setFilter(QStringLiteral("_FuncIngresso = 'Robo'"));
+            z.setFiltered(true);
+            z.last();
+            z.insert();
             z.field(u"_ID").setAsInteger(8);
             z.field(u"_FuncIngresso").setAsString(QStringLiteral("Fuego"));
             z.post();

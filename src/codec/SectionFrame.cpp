@@ -1,0 +1,115 @@
+#include "codec/SectionFrame.h"
+
+#include "link/TComSet.h"
+#include "model/TDM.h"
+
+#include <QDebug>
+#include <algorithm>
+
+namespace codec {
+
+namespace {
+
+struct Noted {
+    ds::DataSet *table;
+    int recNo;
+};
+
+TError exchange(SectionCall &c, const SectionDef &def, const SectionBody &body)
+{
+    if (!c.rw) {
+        c.request.assign(1, 0);
+        c.wirePart = c.part;
+        if (body.prepareRead)
+            body.prepareRead(c);
+        const TError e = SectionExchangeResult(c.com.ErrorSendData(c.command, c.wirePart, c.request, false,
+                                                                   def.blockLength));
+        if (e != LOGINADMIN)
+            return e;
+        c.replyCount = std::clamp(c.com.ReplyDataCount(), 0, ReplyBufferSize);
+        c.reply.fill(0);
+        std::copy_n(ReplyData.begin(), c.replyCount, c.reply.begin());
+        if (def.imageStride > 0) {
+            const std::size_t at = std::size_t(c.part) * std::size_t(def.imageStride);
+            if (at + std::size_t(def.imageStride) <= PanelImage.size())
+                std::copy_n(c.reply.begin(), def.imageStride, PanelImage.begin() + std::ptrdiff_t(at));
+            if (c.part != def.parts - 1)
+                return LOGINADMIN;
+            c.image = std::span<const std::uint8_t>(PanelImage.data(), std::size_t(def.parts * def.imageStride));
+        }
+        c.result = LOGINADMIN;
+        body.read(c);
+        return c.result;
+    }
+    c.block.assign(std::size_t(def.blockLength), def.filler);
+    c.result = LOGINADMIN;
+    body.write(c);
+    const TError e = SectionExchangeResult(c.com.ErrorSendData(c.command, c.part, c.block, true, def.writeRecvLen));
+    return e == LOGINADMIN ? c.result : e;
+}
+
+// Back to browse mode; a change that cannot be posted is dropped so the table
+// can move again.
+void browse(ds::DataSet &t)
+{
+    try {
+        t.checkBrowseMode();
+    } catch (const std::exception &) {
+        // The message may quote the value, and some values are codes: name the table only.
+        qWarning().noquote() << t.name() << "change not stored";
+        try {
+            t.cancel();
+        } catch (const std::exception &) {
+        }
+    }
+}
+
+} // namespace
+
+TError SectionExchangeResult(TError exchange)
+{
+    switch (exchange) {
+    case SENDOK: return LOGINADMIN;
+    case SENDFAULT: return LOGOUT;
+    case REPLY: return REPLY;
+    default: return DATACORRUPT;
+    }
+}
+
+TError RunSection(SectionCall &c, const SectionDef &def, const SectionBody &body)
+{
+    std::vector<Noted> noted;
+    std::vector<ds::DataSet *> disabled;
+    TError result = DATACORRUPT;
+    try {
+        for (model::TableId id : body.tables) {
+            ds::DataSet *t = c.dm.table(id);
+            t->checkBrowseMode();
+            noted.push_back({t, t->recNo()});
+            t->disableControls();
+            disabled.push_back(t);
+        }
+        for (model::TableId id : body.lookups) {
+            ds::DataSet *t = c.dm.table(id);
+            t->disableControls();
+            disabled.push_back(t);
+        }
+        result = exchange(c, def, body);
+    } catch (...) {
+        result = DATACORRUPT;
+    }
+    for (const Noted &n : noted) {
+        browse(*n.table);
+        if (n.recNo > 0 && n.recNo <= n.table->recordCount()) {
+            try {
+                n.table->setRecNo(n.recNo);
+            } catch (const std::exception &) {
+            }
+        }
+    }
+    for (ds::DataSet *t : disabled)
+        t->enableControls();
+    return result;
+}
+
+} // namespace codec

@@ -1,0 +1,73 @@
+#pragma once
+// The 63 sections of a panel's programming as table entries: how many parts a
+// section has, the progress label of each part, its block lengths and filler,
+// and whether its reads assemble an image; and, separately, the bodies that
+// encode and decode a section. Section families add their bodies in
+// SectionBodies.cpp; the frame and the transfer state machine only read here.
+#include "model/Schema.h"
+
+#include <QStringView>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace codec {
+
+inline constexpr int FirstTableSection = 2;
+inline constexpr int LastSection = 62;
+inline constexpr int SectionCount = 63;
+
+struct SectionDef {
+    int code;
+    int parts;                 // exchanged as parts 0 .. parts-1
+    QStringView label;         // progress line: label + part count
+    int blockLength;           // write block, and the useful length of a read reply
+    std::uint8_t filler;       // every byte of a write block starts as this
+    int imageStride;           // > 0: reads store each part in PanelImage at part * stride
+    int writeRecvLen;          // what a write hands the exchange as PacketRecvLen
+    // Only completes for an installation of a panel model 1..7.
+    bool needsModel() const { return code == 32; }
+};
+
+// The entry of section 0..62; null for any other code.
+const SectionDef *FindSection(int code);
+
+struct SectionCall;
+using SectionFn = std::function<void(SectionCall &)>;
+
+struct SectionBody {
+    int code = -1;
+    // Tables the section reads or writes, in the order the frame notes them.
+    std::vector<model::TableId> tables;
+    // Tables only consulted for names: their controls are disabled, nothing more.
+    std::vector<model::TableId> lookups;
+    // Decodes call.reply (or call.image at the last part of an image section).
+    SectionFn read;
+    // Encodes into call.block, which arrives at blockLength bytes of filler.
+    SectionFn write;
+    // Optional: changes the read request (call.request, call.wirePart).
+    SectionFn prepareRead;
+};
+
+// The body of a section; null when none has been written yet.
+const SectionBody *FindSectionBody(int code);
+// True when the section has a body for that direction.
+bool HasSectionBody(int code, bool rw);
+// Adds or replaces the body of a section 2..62; returns the body it replaced.
+std::optional<SectionBody> RegisterSectionBody(SectionBody body);
+// Takes the body of a section away; returns it.
+std::optional<SectionBody> RemoveSectionBody(int code);
+
+// What a family's installer adds its bodies to.
+class SectionBodySet {
+public:
+    virtual ~SectionBodySet() = default;
+    virtual void Add(SectionBody body) = 0;
+};
+
+// Runs once, before the first lookup: every family adds its bodies.
+void InstallSectionBodies(SectionBodySet &into);
+
+} // namespace codec

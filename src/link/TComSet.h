@@ -1,0 +1,161 @@
+#pragma once
+// The connection window: the chosen link and its settings, the exchange, the
+// codec entry and the transfer state machine with its 50 ms timer. For now the
+// window's controls are plain state with setters; the editor, the message
+// boxes, the progress dialog and the trace window are reached through narrow
+// interfaces.
+//
+// Concerns by file: TComSet.cpp (state, link, connect), TComSetCodec.cpp
+// (LogIn and the shared codec functions), TComSetTransfer.cpp (the state machine).
+#include "link/ComSetHost.h"
+#include "link/PanelExchange.h"
+#include "link/TError.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringView>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+
+class IRelayTransport;
+class LiveStatusModel;
+class TDM;
+class TForm1;
+class TransferProgress;
+class TransferWindows;
+
+inline constexpr int TransferTickMs = 50;
+inline constexpr int RelayIntervalMin = 1;
+inline constexpr int RelayIntervalMax = 10;
+inline constexpr int SlowBaud = 19200;
+inline constexpr int FastBaud = 115200;
+
+class TComSet : public QObject, public ComSetHost {
+    Q_OBJECT
+public:
+    explicit TComSet(QObject *parent = nullptr);
+    ~TComSet() override;
+
+    // Collaborators. Without windows a transfer runs headless: boxes are not
+    // shown and questions are answered No.
+    void SetWindows(TransferWindows *windows);
+    TransferWindows &Windows() const;
+    void SetProgress(TransferProgress *progress);
+    TransferProgress *Progress() const { return progress_; }
+    void SetTraceWindow(TForm1 *trace);
+    // The data module whose current installation is transferred; null: DM.
+    void SetDataModule(TDM *dm) { dm_ = dm; }
+    TDM *DataModule() const;
+    LiveStatusModel &LiveStatus() const { return *liveStatus_; }
+
+    // The window's controls.
+    void SetLinkChoice(const QString &text) { linkChoice_ = text; }  // ComboBox1
+    void SetFast(bool fast) { fast_ = fast; }                         // RadioGroup1: "fast", else "slow"
+    bool Fast() const { return fast_; }
+    void SetAutoTimeout(bool on) { autoTimeout_ = on; }               // CheckBox1
+    void SetRelayInterval(int seconds);                               // ScrollBar2
+    bool IsVisible() const { return visible_; }
+    void Show();
+    void Hide();
+
+    // The relay client: none until the first relay connect.
+    void SetCloudSocket(std::unique_ptr<IRelayTransport> socket);
+    IRelayTransport *CloudSocket() const { return cloudSocket_.get(); }
+    // Makes the relay client of a relay connect; null with an error text when it cannot connect.
+    using RelayConnector = std::function<std::unique_ptr<IRelayTransport>(TComSet &, QString &error)>;
+    void SetRelayConnector(RelayConnector connector) { relayConnector_ = std::move(connector); }
+
+    // ComSetHost.
+    QString LinkChoice() const override { return linkChoice_; }
+    int TimeoutBar() const override { return timeoutBar_; }
+    void SetTimeoutBar(int ms) override;
+    bool AutoTimeout() const override { return autoTimeout_; }
+    int RelayInterval() const override { return relayInterval_; }
+    IRelayTransport *RelayLink() override { return cloudSocket_.get(); }
+    bool TraceVisible() const override;
+    void TraceLine(const QString &line) override;
+    void ProgressLine(const QString &line) override;
+    void ConnectAction() override { ConnectClick(); }
+
+    // The OK button: opens the chosen link.
+    void ConnectClick();
+
+    // The exchange.
+    int CompactTX(std::span<const std::uint8_t> data, std::uint16_t Cmd, std::uint8_t Part, bool RW);
+    int CompactTXTCP(std::span<const std::uint8_t> data, std::uint16_t Cmd, std::uint8_t Part, bool RW);
+    TError ErrorSendData(int Command, std::uint8_t Part, std::span<const std::uint8_t> DataBuffer, bool RW,
+                         int PacketRecvLen);
+    void stamp(std::span<const std::uint8_t> frame, int colore);
+    int ReplyDataCount() const { return exchange_.ReplyDataCount(); }
+    void SetFirstByteDeadline(int ms) { exchange_.SetFirstByteDeadline(ms); }
+
+    // The codec entry: one exchange for section Command 0..62; nothing for any
+    // other code.
+    TError LogIn(int Command, std::uint8_t Part, bool RW);
+
+    // Shared codec functions.
+    int StrtoArray(std::span<std::uint8_t> data, QStringView str) const;
+    std::uint8_t GetValM1M2(const QString &st) const;
+    QString GetNameAssociateInput(int DeviceType, int InAssociate) const;
+    QString GetNameAssociateInputZirel(int DeviceTypeZirel, int InAssociate) const;
+    static std::int32_t ToIP4(std::uint8_t A, std::uint8_t B, std::uint8_t C, std::uint8_t D);
+    std::int32_t StringToIP4Addr(const QString &AIP4Str) const;
+
+    // The transfer state machine.
+    bool RecicleCommand(int TabCmd, bool RWB);
+    // One tick; the timer calls it, tests may call it directly.
+    void Timer1Timer();
+    QTimer Timer1;
+    // A transfer has started and not ended (the model question may be open).
+    bool TransferRunning() const { return running_; }
+
+signals:
+    // After every end of a transfer: true only with the success message.
+    void TransferEnded(bool success, const QString &message);
+    // After every call of LogIn by the state machine.
+    void Exchanged(int section, int part, int result);
+    void VisibleChanged(bool visible);
+
+private:
+    void Tick();
+    void LoginStep();
+    void StatusStep();
+    void TableSectionStep(int c);
+    void EndOfStatus();
+    void AskDifferentModel();
+    void StopAt(std::uint8_t code);
+    void Reload();
+    void CountDown();
+    void TearDown();
+    void PostAllTables();
+    void FinishSuccess();
+    void FinishStop(std::uint8_t code);
+    void FinishWithWarning(const QString &text);
+    int InstallationModel() const;
+
+    PanelExchange exchange_{*this};
+    std::unique_ptr<TransferWindows> headless_;
+    TransferWindows *windows_ = nullptr;
+    TransferProgress *progress_ = nullptr;
+    TForm1 *trace_ = nullptr;
+    TDM *dm_ = nullptr;
+    std::unique_ptr<LiveStatusModel> liveStatus_;
+    std::unique_ptr<IRelayTransport> cloudSocket_;
+    RelayConnector relayConnector_;
+
+    QString linkChoice_;
+    bool fast_ = false;
+    int timeoutBar_ = 180;
+    bool autoTimeout_ = false;
+    int relayInterval_ = 5;
+    bool visible_ = false;
+
+    bool running_ = false;
+    bool inTick_ = false;
+};
+
+extern TComSet *ComSet;

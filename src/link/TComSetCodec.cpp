@@ -1,0 +1,62 @@
+#include "link/TComSet.h"
+
+#include "codec/CodecCommon.h"
+#include "codec/LoginStatus.h"
+#include "codec/SectionFrame.h"
+#include "link/LinkGlobals.h"
+#include "model/TDM.h"
+
+TError TComSet::LogIn(int Command, std::uint8_t Part, bool RW)
+{
+    // Whatever link is chosen: bytes queued on the line belong to no exchange of ours.
+    if (SerialPort)
+        SerialPort->Flush();
+    if (Command == 0)
+        return codec::LoginSection(*this, RW);
+    if (Command == 1)
+        return codec::StatusSection(*this, Part);
+    const codec::SectionDef *def = codec::FindSection(Command);
+    if (!def)
+        return LOGINADMIN;
+    const codec::SectionBody *body = codec::FindSectionBody(Command);
+    TDM *dm = DataModule();
+    if (!body || !(RW ? body->write : body->read) || !dm)
+        return DATACORRUPT;
+    codec::SectionCall call{*this, *dm};
+    call.command = Command;
+    call.part = Part;
+    call.rw = RW;
+    call.model = dm->GetSystemType();
+    return codec::RunSection(call, *def, *body);
+}
+
+int TComSet::StrtoArray(std::span<std::uint8_t> data, QStringView str) const
+{
+    return ::StrtoArray(data, str);
+}
+
+std::uint8_t TComSet::GetValM1M2(const QString &st) const
+{
+    const TDM *dm = DataModule();
+    return dm ? ::GetValM1M2(*dm, st) : 0;
+}
+
+QString TComSet::GetNameAssociateInput(int DeviceType, int InAssociate) const
+{
+    return ::GetNameAssociateInput(DeviceType, InAssociate);
+}
+
+QString TComSet::GetNameAssociateInputZirel(int DeviceTypeZirel, int InAssociate) const
+{
+    return ::GetNameAssociateInputZirel(DeviceTypeZirel, InAssociate);
+}
+
+std::int32_t TComSet::ToIP4(std::uint8_t A, std::uint8_t B, std::uint8_t C, std::uint8_t D)
+{
+    return ::ToIP4(A, B, C, D);
+}
+
+std::int32_t TComSet::StringToIP4Addr(const QString &AIP4Str) const
+{
+    return ::StringToIP4Addr(AIP4Str);
+}

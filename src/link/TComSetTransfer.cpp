@@ -1,0 +1,329 @@
+// The transfer state machine: one list of section codes, one exchange per tick.
+#include "link/TComSet.h"
+
+#include "codec/SectionTable.h"
+#include "link/LinkGlobals.h"
+#include "link/TransferLists.h"
+#include "link/TransferProgress.h"
+#include "link/TransferTexts.h"
+#include "link/TransferWindows.h"
+#include "model/SharedState.h"
+#include "model/TDM.h"
+
+#include <QDebug>
+
+namespace {
+
+constexpr int StatusParts = 7;
+constexpr int SectionBarMax = 62;
+// Pictures of ImageList3 in Image2, and of Action4.
+constexpr int ImageSameModel = 1;
+constexpr int ImageOtherModel = 2;
+constexpr int Action4Running = 19;
+constexpr int Action4Idle = 18;
+
+} // namespace
+
+bool TComSet::RecicleCommand(int TabCmd, bool RWB)
+{
+    if (linkChoice_.isEmpty()) {
+        Show();
+        return false;
+    }
+    if (!SerialPort && !RelayLink())
+        return true;
+    if (auto list = CommandListFor(TabCmd, MessagesSynced))
+        CommandSequence = std::move(*list);
+    SequenceIndex = 0;
+    TransferRW = RWB;
+    running_ = true;
+    Timer1.start();
+    return true;
+}
+
+int TComSet::InstallationModel() const
+{
+    const TDM *dm = DataModule();
+    return dm && !dm->CDSet_Tremavo->isEmpty() ? dm->GetSystemType() : 0;
+}
+
+void TComSet::Timer1Timer()
+{
+    // A box opened inside a tick may run an event loop: no second exchange then.
+    if (inTick_ || !running_)
+        return;
+    inTick_ = true;
+    try {
+        Tick();
+    } catch (const std::exception &e) {
+        FinishWithWarning(InternalErrorText(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        FinishWithWarning(InternalErrorText(QString()));
+    }
+    inTick_ = false;
+}
+
+void TComSet::Tick()
+{
+    if (!SerialPort && !RelayLink()) {
+        Timer1.stop();
+        running_ = false;
+        return;
+    }
+    TransferWindows &w = Windows();
+    for (EditorAction a : {EditorAction::Action1, EditorAction::Action13, EditorAction::Action19,
+                           EditorAction::Action5, EditorAction::Action6, EditorAction::Action8,
+                           EditorAction::Action18})
+        w.SetActionEnabled(a, false);
+    w.SetActionImageIndex(EditorAction::Action4, Action4Running);
+    if (TDM *dm = DataModule()) {
+        try {
+            dm->CDSet_Tremavo->checkBrowseMode();
+        } catch (const std::exception &) {
+            qWarning() << "installation record: change not stored";
+        }
+    }
+
+    if (CommandSequence.empty()) {
+        FinishWithWarning(EmptyListText());
+        return;
+    }
+    if (SequenceIndex >= CommandSequence.size()) {
+        FinishWithWarning(InvalidEntryText(-1));
+        return;
+    }
+    const int c = CommandSequence[SequenceIndex];
+    if (c == 0)
+        LoginStep();
+    else if (c == 1)
+        StatusStep();
+    else if (c >= codec::FirstTableSection && c <= codec::LastSection)
+        TableSectionStep(c);
+    else if (c == END_OF_SEQUENCE)
+        FinishSuccess();
+    else if (IsStopCode(c))
+        FinishStop(std::uint8_t(c));
+    else
+        FinishWithWarning(InvalidEntryText(c));
+}
+
+void TComSet::StopAt(std::uint8_t code)
+{
+    SequenceIndex = 0;
+    CommandSequence[0] = code;
+}
+
+void TComSet::Reload()
+{
+    if (RetryReload <= 0)
+        RetryReload = IsRelayChoice(linkChoice_) ? RelayRetryReload : SerialRetryReload;
+    RetryCounter = RetryReload;
+}
+
+void TComSet::CountDown()
+{
+    RetryCounter = RetryCounter - 1;
+    if (RetryCounter <= 0) {
+        StopAt(STOP_TIMEOUT);
+        Reload();
+    }
+}
+
+void TComSet::LoginStep()
+{
+    const TError r = LogIn(0, 0, false);
+    emit Exchanged(0, 0, int(r));
+    switch (r) {
+    case LOGINADMIN:
+        ++SequenceIndex;
+        PanelConnected = true;
+        Reload();
+        break;
+    case LOGOUT: StopAt(STOP_REFUSED); Reload(); break;
+    case LOGTIMEOUT: StopAt(STOP_TIMEOUT); Reload(); break;
+    case USER_KEYBOARD: StopAt(STOP_KEYPAD_USER); Reload(); break;
+    case TELENABLE: StopAt(STOP_NOT_ENABLED); Reload(); break;
+    case INVALID_PACKET: StopAt(STOP_BAD_DATA); Reload(); break;
+    case REPLY: CountDown(); break;
+    default: StopAt(STOP_TIMEOUT); break;
+    }
+}
+
+void TComSet::StatusStep()
+{
+    const std::uint8_t part = PartCounter;
+    const TError r = LogIn(1, part, TransferRW);
+    emit Exchanged(1, part, int(r));
+    switch (r) {
+    case LOGINADMIN:
+        Reload();
+        ++PartCounter;
+        TransferBusy = true;
+        if (PartCounter >= StatusParts)
+            EndOfStatus();
+        break;
+    case LOGOUT: StopAt(STOP_REFUSED); Reload(); break;
+    case USER_KEYBOARD: StopAt(STOP_KEYPAD_USER); Reload(); break;
+    case TELENABLE: StopAt(STOP_NOT_ENABLED); Reload(); break;
+    case REPLY: CountDown(); break;
+    default: StopAt(STOP_REFUSED); break;
+    }
+}
+
+void TComSet::EndOfStatus()
+{
+    TransferWindows &w = Windows();
+    PartCounter = 0;
+    if (w.ActionChecked(EditorAction::Action4))
+        SequenceIndex = 0;
+    else
+        ++SequenceIndex;
+    w.SetStatusText(4, QStringLiteral("ID:") + QString::number(PanelSystem.System));
+    w.SetStatusText(3, PanelModelStatusText(PanelSystem.System));
+
+    const int s = PanelSystem.System;
+    const int t = InstallationModel();
+    if (s == 0) {
+        if (t >= 1 && t <= 7 && !PanelSystem.SystemConfirm)
+            AskDifferentModel();
+    } else if (s >= 1 && s <= 7) {
+        if (t != s && !PanelSystem.SystemConfirm)
+            AskDifferentModel();
+        else
+            w.SetStatusImage(t != s ? ImageOtherModel : ImageSameModel);
+    }
+}
+
+void TComSet::AskDifferentModel()
+{
+    TransferWindows &w = Windows();
+    Timer1.stop();
+    w.SetStatusImage(ImageOtherModel);
+    if (w.AskYesNo(DifferentModelQuestion()))
+        PanelSystem.SystemConfirm = true;
+    else
+        StopAt(STOP_REFUSED);
+    Timer1.start();
+}
+
+void TComSet::TableSectionStep(int c)
+{
+    const codec::SectionDef &def = *codec::FindSection(c);
+    const int model = InstallationModel();
+    if (((c == 48 || c == 49) && !(model >= 1 && model <= 7)) || (c == 50 && TransferRW)) {
+        ++SequenceIndex;
+        PartCounter = 0;
+        return;
+    }
+    // Neither may turn into a transfer that never ends or that reports success.
+    if (def.needsModel() && !(model >= 1 && model <= 7)) {
+        FinishWithWarning(SectionNeedsModelText(c));
+        return;
+    }
+    if (!codec::HasSectionBody(c, TransferRW)) {
+        FinishWithWarning(MissingSectionText(c, TransferRW));
+        return;
+    }
+
+    const std::uint8_t part = PartCounter;
+    const TError r = LogIn(c, part, TransferRW);
+    emit Exchanged(c, part, int(r));
+    switch (r) {
+    case LOGINADMIN: {
+        Reload();
+        ++PartCounter;
+        TransferBusy = true;
+        const bool done = PartCounter >= def.parts;
+        if (progress_) {
+            progress_->ShowProgress();
+            QString line = def.label.toString() + QString::number(PartCounter);
+            if (done)
+                line += QStringLiteral("  ........Ok");
+            progress_->AddLine(line);
+            progress_->SetSectionBar(SectionBarMax, c);
+            progress_->SetPartBar(def.parts, PartCounter);
+        }
+        if (done) {
+            ++SequenceIndex;
+            PartCounter = 0;
+        }
+        break;
+    }
+    case LOGOUT: StopAt(STOP_REFUSED); Reload(); break;
+    case REPLY: CountDown(); break;
+    default: StopAt(c >= 52 && c <= 56 ? STOP_BAD_PACKET : STOP_REFUSED); break;
+    }
+}
+
+void TComSet::PostAllTables()
+{
+    TDM *dm = DataModule();
+    if (!dm)
+        return;
+    for (int i = 0; i < model::TableCount; ++i) {
+        ds::DataSet *t = dm->table(model::TableId(i));
+        try {
+            t->checkBrowseMode();
+        } catch (const std::exception &) {
+            qWarning().noquote() << t->name() << "change not stored";
+        }
+    }
+}
+
+void TComSet::TearDown()
+{
+    Timer1.stop();
+    if (progress_)
+        progress_->HideProgress();
+    TransferRW = false;
+    SequenceIndex = 0;
+    PartCounter = 0;
+    if (SerialPort)
+        SerialPort->Close();
+
+    TransferBusy = false;
+    TransferWindows &w = Windows();
+    for (EditorAction a : {EditorAction::Action1, EditorAction::Action5, EditorAction::Action6,
+                           EditorAction::Action7, EditorAction::Action8, EditorAction::Action13,
+                           EditorAction::Action18, EditorAction::Action19})
+        w.SetActionEnabled(a, true);
+    w.SetActionChecked(EditorAction::Action4, false);
+    w.SetStatusText(0, DisconnectedText());
+    PanelConnected = false;
+}
+
+void TComSet::FinishSuccess()
+{
+    TearDown();
+    TransferWindows &w = Windows();
+    w.PageControlChange();
+    PanelSystem.SystemConfirm = false;
+    w.SetActionImageIndex(EditorAction::Action4, Action4Idle);
+    PostAllTables();
+    Reload();
+    running_ = false;
+    w.RepaintAll();
+    const QString text = TransferSuccessText();
+    w.ShowMessage(text);
+    emit TransferEnded(true, text);
+}
+
+void TComSet::FinishStop(std::uint8_t code)
+{
+    FinishWithWarning(StopCodeText(code, IsRelayChoice(linkChoice_)));
+}
+
+void TComSet::FinishWithWarning(const QString &text)
+{
+    TearDown();
+    PostAllTables();
+    running_ = false;
+    TransferWindows &w = Windows();
+    w.ShowWarning(text);
+    w.EnableWindow();
+    w.PageControlChange();
+    PanelSystem.SystemConfirm = false;
+    w.SetActionImageIndex(EditorAction::Action4, Action4Idle);
+    Reload();
+    emit TransferEnded(false, text);
+}

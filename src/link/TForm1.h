@@ -1,0 +1,22 @@
+#pragma once
+// The frame trace window: every frame sent and received, byte by byte, while it is visible.
+#include <QWidget>
+
+class QListWidget;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    QListWidget *ListBox1 = nullptr;
+
+    // Shows the window and appends the line.
+    void AddLine(const QString &line);
+    void ListBox1DblClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+extern TForm1 *Form1;

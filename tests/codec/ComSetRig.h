@@ -1,0 +1,125 @@
+#pragma once
+// A connection window wired to a simulated panel: over a pseudo-terminal as a
+// serial port, or through the in-process relay loopback; with a data module
+// holding one installation and an editor recorder.
+#include "codec/RecordingWindows.h"
+#include "support/Pty.h"
+#include "support/SimPanelRelayLink.h"
+
+#include "codec/LiveStatus.h"
+#include "link/LinkGlobals.h"
+#include "link/TComSet.h"
+#include "model/SharedState.h"
+#include "model/TDM.h"
+
+#include <QByteArray>
+#include <memory>
+
+namespace rig {
+
+using testsupport::Bytes;
+
+inline QByteArray show(std::span<const std::uint8_t> b)
+{
+    return QByteArray(reinterpret_cast<const char *>(b.data()), qsizetype(b.size())).toHex(' ').toUpper();
+}
+
+// A silent panel costs this much per exchange.
+inline constexpr int TestDeadlineMs = 120;
+
+inline void resetGlobals()
+{
+    ReplyFrame.fill(0xEE);
+    ReplyData.fill(0xEE);
+    PanelImage.fill(0);
+    RetryCounter = 0;
+    RetryReload = 0;
+    SerialPort.reset();
+    CommandSequence.clear();
+    SequenceIndex = 0;
+    TransferRW = false;
+    PartCounter = 0;
+    PanelSystem = SystemType{};
+    PanelConnected = false;
+    TransferBusy = false;
+    MessagesSynced = false;
+}
+
+// One installation of the given model ("" for none) and remote-management code.
+inline void addInstallation(TDM &dm, int id, const QString &model, const QString &code)
+{
+    dm.CDSet_Tremavo->append();
+    dm.CDSet_Tremavo_ID->setAsInteger(id);
+    dm.CDSet_Tremavo_TipoCentrale->setAsString(model);
+    dm.CDSet_Tremavo_PswTeleGestione->setAsString(code);
+    dm.CDSet_Tremavo->post();
+}
+
+// Rows of a table with the given names in _Nome and _ID 1..n.
+inline void addNamedRows(ds::DataSet &t, const QStringList &names)
+{
+    int id = t.recordCount();
+    for (const QString &n : names) {
+        t.append();
+        t.field(u"_ID").setAsInteger(++id);
+        t.field(u"_Nome").setAsString(n);
+        t.post();
+    }
+}
+
+struct Base {
+    TDM dm;
+    testsupport::RecordingWindows windows;
+    TComSet com;
+
+    explicit Base(const QString &model)
+    {
+        resetGlobals();
+        addInstallation(dm, 1, model, QStringLiteral("123456"));
+        com.SetDataModule(&dm);
+        com.SetWindows(&windows);
+        com.SetFirstByteDeadline(TestDeadlineMs);
+    }
+    // Runs the ticks of the transfer until it ends; false when it does not end within maxTicks.
+    bool runTransfer(int maxTicks = 2000)
+    {
+        for (int i = 0; i < maxTicks && com.TransferRunning(); ++i)
+            com.Timer1Timer();
+        return !com.TransferRunning();
+    }
+};
+
+struct Serial : Base {
+    testsupport::PtyPanel panel;
+
+    explicit Serial(const QString &model = QStringLiteral("MODEL Tarsel"))
+        : Base(model)
+    {
+        com.SetLinkChoice(panel.devicePath());
+        com.SetFast(true);
+        com.ConnectClick();
+    }
+    ~Serial() { SerialPort.reset(); }
+    testsupport::SimPanel &sim() { return panel.sim(); }
+    bool ready() const { return panel.ok() && SerialPort && SerialPort->IsOpen(); }
+};
+
+struct Relay : Base {
+    testsupport::SimPanel panel;
+    testsupport::SimPanelRelayLink *link = nullptr;
+
+    explicit Relay(const QString &model = QStringLiteral("MODEL Tarsel"))
+        : Base(model)
+    {
+        com.SetLinkChoice(RelayChoiceText());
+        auto l = std::make_unique<testsupport::SimPanelRelayLink>(panel);
+        link = l.get();
+        com.SetCloudSocket(std::move(l));
+        RetryReload = 6;
+        RetryCounter = 6;
+    }
+    testsupport::SimPanel &sim() { return panel; }
+    bool ready() const { return true; }
+};
+
+} // namespace rig

@@ -1,0 +1,192 @@
+#include "PacketFixtures.h"
+#include "support/TestRegistry.h"
+
+#include <QDate>
+#include <QTest>
+
+using namespace ds;
+
+namespace {
+
+const QByteArray kExampleXml =
+    "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+    "<FIELD attrname=\"ID\" fieldtype=\"i4\"/><FIELD attrname=\"Items\" fieldtype=\"nested\"><FIELDS>"
+    "<FIELD attrname=\"Name\" fieldtype=\"string\" WIDTH=\"10\"/></FIELDS><PARAMS/></FIELD></FIELDS><PARAMS/>"
+    "</METADATA><ROWDATA><ROW ID=\"1\"><Items><ROWItems Name=\"abc\"/><ROWItems Name=\"x\"/></Items></ROW>"
+    "</ROWDATA></DATAPACKET>";
+
+std::shared_ptr<const TableDef> oneField(FieldType type, int size)
+{
+    auto def = std::make_shared<TableDef>("T");
+    def->add("F", type, size);
+    return def;
+}
+
+// Two texts, 8-bit A and wide W, in one row.
+std::shared_ptr<const TableDef> twoTexts()
+{
+    auto def = std::make_shared<TableDef>("T");
+    def->text("A", 10);
+    def->wideText("W", 10);
+    return def;
+}
+
+} // namespace
+
+class TstXmlForm : public QObject {
+    Q_OBJECT
+private slots:
+    void workedExample()
+    {
+        QByteArray out;
+        QVERIFY(DataPacket::writeStore(*fixtures::exampleRows(), PacketForm::Xml, out));
+        QCOMPARE(out, kExampleXml);
+        Store s(fixtures::exampleDef());
+        const PacketResult r = DataPacket::loadStore(s, kExampleXml);
+        QVERIFY2(r, qPrintable(r.message));
+        QCOMPARE(fixtures::differences(s, *fixtures::exampleRows()), QString());
+    }
+
+    void values_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QByteArray>("row");
+        QTest::newRow("date") << int(FieldType::Date) << 0 << QVariant(QDate(1996, 11, 30)) << QByteArray("<ROW F=\"19961130\"/>");
+        QTest::newRow("time") << int(FieldType::Time) << 0 << QVariant(QTime(10, 0)) << QByteArray("<ROW F=\"10:00:00000\"/>");
+        QTest::newRow("time with milliseconds") << int(FieldType::Time) << 0 << QVariant(QTime(23, 59, 58, 7))
+                                                << QByteArray("<ROW F=\"23:59:58007\"/>");
+        QTest::newRow("date-time") << int(FieldType::DateTime) << 0 << QVariant(QDateTime(QDate(1995, 2, 2), QTime(1, 5, 3)))
+                                   << QByteArray("<ROW F=\"19950202T01:05:03000\"/>");
+        QTest::newRow("true") << int(FieldType::Boolean) << 0 << QVariant(true) << QByteArray("<ROW F=\"TRUE\"/>");
+        QTest::newRow("false") << int(FieldType::Boolean) << 0 << QVariant(false) << QByteArray("<ROW F=\"FALSE\"/>");
+        QTest::newRow("null") << int(FieldType::Integer) << 0 << QVariant() << QByteArray("<ROW/>");
+        QTest::newRow("empty text") << int(FieldType::String) << 5 << QVariant(QStringLiteral("")) << QByteArray("<ROW F=\"\"/>");
+        QTest::newRow("memo escapes") << int(FieldType::Memo) << 0 << QVariant(QStringLiteral("a<b>\r\n\t&'\""))
+                                      << QByteArray("<ROW F=\"a&lt;b&gt;&#013;&#010;&#009;&amp;&apos;&quot;\"/>");
+        QTest::newRow("wide text above 127 as references") << int(FieldType::WideString) << 10
+                                                           << QVariant(QStringLiteral("\xe9\u20ac\U0001F600"))
+                                                           << QByteArray("<ROW F=\"&#233;&#8364;&#128512;\"/>");
+        QTest::newRow("8-bit text in Windows-1252") << int(FieldType::String) << 10 << QVariant(QStringLiteral("\xe9\u20ac"))
+                                                    << QByteArray("<ROW F=\"\xe9\x80\"/>");
+        QTest::newRow("zero and a lone surrogate in a wide text") << int(FieldType::WideString) << 10
+                                                                 << QVariant(QString(QStringLiteral("a") + QChar(0) + QChar(0xD800)))
+                                                                 << QByteArray("<ROW F=\"a&#000;&#55296;\"/>");
+        QTest::newRow("control character") << int(FieldType::WideString) << 10 << QVariant(QStringLiteral("a\x01"))
+                                           << QByteArray("<ROW F=\"a&#001;\"/>");
+    }
+    void values()
+    {
+        QFETCH(int, type);
+        QFETCH(int, size);
+        QFETCH(QVariant, value);
+        QFETCH(QByteArray, row);
+        Store s(oneField(FieldType(type), size));
+        const RowId r = s.appendRow();
+        if (value.typeId() == QMetaType::QString)
+            s.setText(r, 0, value.toString());
+        else
+            s.setValue(r, 0, value);
+        QByteArray xml;
+        QVERIFY(DataPacket::writeStore(s, PacketForm::Xml, xml));
+        const qsizetype at = xml.indexOf("<ROWDATA>") + 9;
+        QCOMPARE(xml.mid(at, xml.indexOf("</ROWDATA>") - at), row);
+        Store back(s.defPtr());
+        const PacketResult res = DataPacket::loadStore(back, xml);
+        QVERIFY2(res, qPrintable(res.message));
+        QCOMPARE(fixtures::differences(back, s), QString());
+    }
+
+    void readsEveryVariant_data()
+    {
+        QTest::addColumn<QByteArray>("doc");
+        const QByteArray meta = "<METADATA><FIELDS><FIELD attrname=\"A\" fieldtype=\"string\" WIDTH=\"10\"/>"
+                                "<FIELD attrname=\"W\" fieldtype=\"string.uni\" WIDTH=\"20\"/></FIELDS><PARAMS/></METADATA>";
+        QTest::newRow("Windows-1252, no encoding declared")
+            << "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\">" + meta
+                   + "<ROWDATA><ROW A=\"\xe9\x80\" W=\"&#233;&#8364;\"/></ROWDATA></DATAPACKET>";
+        QTest::newRow("UTF-8 declared")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\">" + meta
+                   + "<ROWDATA><ROW A=\"\xc3\xa9\xe2\x82\xac\" W=\"\xc3\xa9&#x20AC;\"/></ROWDATA></DATAPACKET>";
+        QTest::newRow("UTF-8 byte order mark")
+            << "\xef\xbb\xbf<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\">" + meta
+                   + "<ROWDATA><ROW A=\"\xc3\xa9\xe2\x82\xac\" W=\"\xc3\xa9\xe2\x82\xac\"/></ROWDATA></DATAPACKET>";
+        QTest::newRow("laid out on lines, comments, single quotes, any case of type")
+            << QByteArray("<?xml version=\"1.0\" standalone=\"yes\"?>\r\n<!-- written by hand -->\r\n<DATAPACKET Version=\"2.0\">\r\n"
+               " <METADATA>\r\n  <FIELDS>\r\n   <FIELD attrname='A' fieldtype='STRING' WIDTH='10' />\r\n"
+               "   <FIELD attrname=\"W\" fieldtype=\"String.Uni\" WIDTH=\"20\"/>\r\n  </FIELDS>\r\n  <PARAMS/>\r\n </METADATA>\r\n"
+               " <ROWDATA>\r\n  <ROW A='\xe9\x80' W='&#233;&#8364;' />\r\n </ROWDATA>\r\n</DATAPACKET>\r\n");
+        QByteArray utf16("\xff\xfe", 2);
+        const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><DATAPACKET Version=\"2.0\">")
+                             + QString::fromLatin1(meta)
+                             + QStringLiteral("<ROWDATA><ROW A=\"\xe9\u20ac\" W=\"\xe9\u20ac\"/></ROWDATA></DATAPACKET>");
+        utf16.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        QTest::newRow("UTF-16 byte order mark") << utf16;
+    }
+    void readsEveryVariant()
+    {
+        QFETCH(QByteArray, doc);
+        Store s(twoTexts());
+        const PacketResult r = DataPacket::loadStore(s, doc);
+        QVERIFY2(r, qPrintable(r.message));
+        QCOMPARE(s.rowCount(), 1);
+        QCOMPARE(s.textValue(s.rowAt(0), 0), QStringLiteral("\xe9\u20ac"));
+        QCOMPARE(s.textValue(s.rowAt(0), 1), QStringLiteral("\xe9\u20ac"));
+    }
+
+    void rowStateWithoutChangesIsRead()
+    {
+        Store s(fixtures::exampleDef());
+        QByteArray doc = kExampleXml;
+        doc.replace("<ROW ID=\"1\">", "<ROW RowState=\"4\" ID=\"1\">");
+        const PacketResult r = DataPacket::loadStore(s, doc);
+        QVERIFY2(r, qPrintable(r.message));
+        QCOMPARE(fixtures::differences(s, *fixtures::exampleRows()), QString());
+    }
+
+    // Parameters the XML form would read back as something else are refused, not bent.
+    void parametersXmlCannotHoldAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("param"); // one field parameter, as stored
+        QTest::newRow("WIDTH as a text") << fixtures::hex("05 57 49 44 54 48 02 00 49 00 03 00 31 30 00");
+        QTest::newRow("WIDTH above 65535") << fixtures::hex("05 57 49 44 54 48 04 00 01 00 00 00 01 00");
+        QTest::newRow("named like a FIELD attribute") << fixtures::hex("09 66 69 65 6c 64 74 79 70 65 04 00 01 00 01 00 00 00");
+        QTest::newRow("not an XML name") << fixtures::hex("03 31 32 33 04 00 01 00 01 00 00 00");
+    }
+    void parametersXmlCannotHoldAreRefused()
+    {
+        QFETCH(QByteArray, param);
+        const QByteArray meta = fixtures::hex("01 46 04 00 01 00 00 00 01 00") + param + fixtures::hex("00 00");
+        QByteArray file = fixtures::hex("96 19 e0 bd 01 00 00 00 18 00 00 00 01 00 00 00 00 00 01 00 00 00 00 00") + meta;
+        Packet p;
+        const PacketResult r = DataPacket::read(file, p);
+        QVERIFY2(r, qPrintable(r.message));
+        QByteArray out;
+        QVERIFY(DataPacket::write(p, PacketForm::Binary, out));
+        QCOMPARE(DataPacket::write(p, PacketForm::Xml, out).code, PacketResult::Unsupported);
+    }
+
+    void attributesOfFields()
+    {
+        const QByteArray doc =
+            "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+            "<FIELD attrname=\"A\" fieldtype=\"i4\" readonly=\"true\" required=\"true\" hidden=\"false\"/>"
+            "<FIELD attrname=\"M\" fieldtype=\"bin.hex\" SUBTYPE=\"Text\"/></FIELDS>"
+            "<PARAMS LCID=\"3082\"/></METADATA><ROWDATA><ROW A=\"5\" M=\"x&#010;y\"/></ROWDATA></DATAPACKET>";
+        Packet p;
+        const PacketResult r = DataPacket::read(doc, p);
+        QVERIFY2(r, qPrintable(r.message));
+        QCOMPARE(p.meta.fields[0].attributes, quint16(packet::kReadOnly | packet::kRequired));
+        QCOMPARE(p.def->field(0).readOnly, true);
+        QCOMPARE(p.def->field(1).type, FieldType::Memo);
+        QCOMPARE(p.meta.fields[1].type, 0x004B0004u);
+        qint64 lcid = 0;
+        QVERIFY(p.meta.param("LCID") && p.meta.param("LCID")->toInteger(lcid));
+        QCOMPARE(lcid, 3082);
+        QCOMPARE(p.rows->textValue(p.rows->rowAt(0), 1), QStringLiteral("x\ny"));
+    }
+};
+
+TREMAVO_TEST(TstXmlForm)
+#include "tst_xmlform.moc"

@@ -1,0 +1,224 @@
+// tremavo-tool transfer: runs one transfer of an installation of a database
+// file with a panel, through the program's own state machine, headless.
+// Prints every progress line and the final message; exit 0 only on success.
+#include "ToolCommand.h"
+
+#include "codec/SectionTable.h"
+#include "link/LinkGlobals.h"
+#include "link/TComSet.h"
+#include "link/TransferLists.h"
+#include "link/TransferProgress.h"
+#include "link/TransferWindows.h"
+#include "model/TDM.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+const char *const Usage =
+    "--db FILE --installation ID --port DEVICE [--fast] [--timeout MS] [--write] [--accept-other-model] COMMAND";
+
+void out(const QString &line)
+{
+    QString text = line;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// The editor and its boxes, on a console: boxes are printed, the model
+// question is answered as the command line says.
+class ConsoleWindows : public TransferWindows {
+public:
+    explicit ConsoleWindows(bool acceptOtherModel)
+        : accept_(acceptOtherModel)
+    {
+    }
+    void SetActionEnabled(EditorAction, bool) override {}
+    bool ActionChecked(EditorAction) const override { return false; }
+    void SetActionChecked(EditorAction, bool) override {}
+    void SetActionImageIndex(EditorAction, int) override {}
+    void SetStatusText(int panel, const QString &text) override
+    {
+        // The panel's identity and versions; the connection state is implied by the lines.
+        if (panel >= 2 && !text.isEmpty())
+            out(text);
+    }
+    void SetStatusImage(int) override {}
+    void RepaintToolBar() override {}
+    void RepaintWindow() override {}
+    void RepaintAll() override {}
+    void PageControlChange() override {}
+    void EnableWindow() override {}
+    void ShowMessage(const QString &text) override { out(text); }
+    void ShowWarning(const QString &text) override { out(text); }
+    bool AskYesNo(const QString &text) override
+    {
+        out(text);
+        out(accept_ ? QStringLiteral("-> Yes") : QStringLiteral("-> No"));
+        return accept_;
+    }
+
+private:
+    bool accept_;
+};
+
+class ConsoleProgress : public TransferProgress {
+public:
+    void ShowProgress() override {}
+    void HideProgress() override {}
+    void AddLine(const QString &line) override { out(line); }
+    void SetSectionBar(int, int) override {}
+    void SetPartBar(int, int) override {}
+};
+
+struct Options {
+    QString db;
+    int installation = -1;
+    QString port;
+    bool fast = false;
+    int timeout = -1;
+    bool write = false;
+    bool acceptOtherModel = false;
+    int command = -1;
+};
+
+bool parse(const QStringList &args, Options &o, QString &error)
+{
+    auto number = [&](const QString &text, int &v) {
+        bool ok = false;
+        v = text.toInt(&ok);
+        return ok;
+    };
+    bool haveCommand = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("--db") && hasValue) {
+            o.db = args[++i];
+        } else if (a == QLatin1String("--installation") && hasValue) {
+            if (!number(args[++i], o.installation))
+                return error = QStringLiteral("--installation takes a number"), false;
+        } else if (a == QLatin1String("--port") && hasValue) {
+            o.port = args[++i];
+        } else if (a == QLatin1String("--timeout") && hasValue) {
+            if (!number(args[++i], o.timeout) || o.timeout < TimeoutBarMin || o.timeout > TimeoutBarMax)
+                return error = QStringLiteral("--timeout takes %1..%2 ms").arg(TimeoutBarMin).arg(TimeoutBarMax), false;
+        } else if (a == QLatin1String("--fast")) {
+            o.fast = true;
+        } else if (a == QLatin1String("--write")) {
+            o.write = true;
+        } else if (a == QLatin1String("--accept-other-model")) {
+            o.acceptOtherModel = true;
+        } else if (!a.startsWith(QLatin1String("--")) && !haveCommand) {
+            if (!number(a, o.command))
+                return error = QStringLiteral("COMMAND is a tab command code"), false;
+            haveCommand = true;
+        } else {
+            return error = QStringLiteral("unexpected argument '%1'").arg(a), false;
+        }
+    }
+    if (o.db.isEmpty() || o.installation < 0 || o.port.isEmpty() || !haveCommand)
+        return error = QStringLiteral("--db, --installation, --port and COMMAND are needed"), false;
+    if (!CommandListFor(o.command, false))
+        return error = QStringLiteral("no section list for command %1").arg(o.command), false;
+    return true;
+}
+
+bool findInstallation(TDM &dm, int id)
+{
+    ds::DataSet &root = *dm.CDSet_Tremavo;
+    for (root.first(); !root.eof(); root.next())
+        if (dm.CDSet_Tremavo_ID->asInteger() == id)
+            return true;
+    return false;
+}
+
+// Opens the link the options name on the connection window; false when it cannot be opened.
+bool openLink(TComSet &com, const Options &o)
+{
+    com.SetLinkChoice(o.port);
+    com.SetFast(o.fast);
+    if (o.timeout > 0)
+        com.SetTimeoutBar(o.timeout);
+    com.ConnectClick();
+    return SerialPort && SerialPort->IsOpen();
+}
+
+bool touchesTables(int command)
+{
+    const auto list = CommandListFor(command, false);
+    for (std::uint8_t c : *list)
+        if (c >= codec::FirstTableSection && c <= codec::LastSection)
+            return true;
+    return false;
+}
+
+int runTransfer(const QStringList &args)
+{
+    Options o;
+    QString error;
+    if (!parse(args, o, error)) {
+        tool::fail(error);
+        std::fprintf(stderr, "usage: tremavo-tool transfer %s\n", Usage);
+        return 2;
+    }
+    // These two lists only ever go one way.
+    if (o.command == TabWriteAll || o.command == TabServiceWrite)
+        o.write = true;
+
+    TDM dm;
+    if (const TDMResult r = dm.LoadFromFile(o.db); !r) {
+        tool::fail(QStringLiteral("%1: %2").arg(o.db, r.error));
+        return 1;
+    }
+    if (!findInstallation(dm, o.installation)) {
+        tool::fail(QStringLiteral("%1: no installation %2").arg(o.db).arg(o.installation));
+        return 1;
+    }
+    dm.SelectSystem(dm.GetSystemType());
+
+    ConsoleWindows windows(o.acceptOtherModel);
+    ConsoleProgress progress;
+    TComSet com;
+    com.SetDataModule(&dm);
+    com.SetWindows(&windows);
+    com.SetProgress(&progress);
+    if (!openLink(com, o)) {
+        tool::fail(QStringLiteral("%1: the link cannot be opened").arg(o.port));
+        return 1;
+    }
+
+    QObject::connect(&com, &TComSet::Exchanged, [](int section, int part, int result) {
+        if (section > 1)
+            return;
+        const QString what = section == 0 ? QStringLiteral("login") : QStringLiteral("status part %1/7").arg(part + 1);
+        out(QStringLiteral("%1: %2").arg(what, QLatin1String(TErrorName(TError(result)))));
+    });
+    bool success = false;
+    QEventLoop loop;
+    QObject::connect(&com, &TComSet::TransferEnded, &loop, [&](bool ok, const QString &) {
+        success = ok;
+        loop.quit();
+    });
+    if (!com.RecicleCommand(o.command, o.write) || !com.TransferRunning()) {
+        tool::fail(QStringLiteral("the transfer did not start"));
+        return 1;
+    }
+    loop.exec();
+
+    if (success && !o.write && touchesTables(o.command)) {
+        if (const TDMResult r = dm.SaveToFile(o.db); !r) {
+            tool::fail(QStringLiteral("%1: %2").arg(o.db, r.error));
+            return 1;
+        }
+    }
+    return success ? 0 : 1;
+}
+
+} // namespace
+
+TREMAVO_TOOL_COMMAND(transfer, "transfer", Usage, runTransfer)
