@@ -161,6 +161,23 @@ private slots:
         QCOMPARE(relay.faults(), QStringList());
     }
 
+    // TLS is up, then the relay refuses the session: the client's message is printed
+    // as the program would show it and the transfer fails.
+    void upgradeRefused()
+    {
+        QTemporaryDir dir;
+        const QString db = writeDatabase(dir, kId);
+        QVERIFY(!db.isEmpty());
+        TestRelay relay({TestRelay::Behaviour::RefuseUpgrade});
+        const ToolRun r = runTool({"--db", db, "--installation", "1", "--relay",
+                                   QStringLiteral("127.0.0.1:%1").arg(relay.port()), "--ca", relay.caFile(), "100"});
+        QVERIFY2(r.exitCode == 1, qPrintable(describe(r)));
+        QVERIFY2(r.lines.contains(QStringLiteral("no match handshake...El sistema no responde !!!")), qPrintable(describe(r)));
+        QVERIFY(!r.lines.contains(QStringLiteral("Operación exitosa")));
+        QCOMPARE(relay.requests().size(), 1);
+        QCOMPARE(relay.frames().size(), 0);
+    }
+
     void refusedConnect_data()
     {
         QTest::addColumn<TestRelay::Certificate>("certificate");
