@@ -11,9 +11,6 @@
 
 namespace {
 
-// Where a panel reaches the relay unless the installer says otherwise; the installer
-// sets the real host on the network page.
-const QString kCloudRelayHost = QStringLiteral("cloud.example.net");
 const QString kPublicNameServer = QStringLiteral("8.8.8.8");
 
 // A field name and the value a row gets; resolved to a field index once, since every
@@ -166,15 +163,21 @@ const PresetList &generalParameters()
     return list;
 }
 
-// Codes and passwords of a new installation: the settings file's, or the built-in ones
-// when there is no settings file yet (a tool working on a database alone).
-InstallationDefaults installationDefaults()
+// What a new installation takes from the settings file: its codes and passwords, and
+// the relay its panel is to reach. The built-in values when there is no settings file
+// yet (a tool working on a database alone).
+struct NewInstallationSettings {
+    InstallationDefaults codes;
+    RelayConfig relay;
+};
+
+NewInstallationSettings newInstallationSettings()
 {
     const QString path = SettingsFilePath();
     if (!QFileInfo::exists(path))
-        return TIni::BuiltInDefaults();
+        return {TIni::BuiltInDefaults(), BuiltInRelayConfig()};
     TIni ini(path);
-    return ini.Defaults();
+    return {ini.Defaults(), ini.Relay()};
 }
 
 // Display updates of every table stay off while the installation is built.
@@ -226,7 +229,8 @@ void TDM::DefaultOpzioniRadioZirel()
 
 void TDM::AddDataSet(qint32 TipoCentrale)
 {
-    const InstallationDefaults codes = installationDefaults();
+    const NewInstallationSettings settings = newInstallationSettings();
+    const InstallationDefaults &codes = settings.codes;
     const QString ts = GetTimeSeparator();
     const QString ds_ = GetDateSeparator();
     const QString n00 = QStringLiteral("00");
@@ -265,7 +269,8 @@ void TDM::AddDataSet(qint32 TipoCentrale)
     CDSet_Tremavo_Net_DNS1->setAsString(QStringLiteral("192.168.1.1"));
     CDSet_Tremavo_Net_DNS2->setAsString(kPublicNameServer);
     CDSet_Tremavo_Net_Cloud_Enable->setAsBoolean(false);
-    CDSet_Tremavo_Net_CloudName->setAsString(kCloudRelayHost + QStringLiteral(":443"));
+    // The panel reaches the relay on its public port, whatever port this program uses.
+    CDSet_Tremavo_Net_CloudName->setAsString(settings.relay.Host + QStringLiteral(":443"));
     CDSet_Tremavo_Net_URL1->setAsString(QStringLiteral("ws/central?centralID="));
     CDSet_Tremavo_Net_URL2->setAsString(QStringLiteral("none"));
     CDSet_Tremavo_Net_UserName->setAsString(QStringLiteral("administrator"));

@@ -164,6 +164,7 @@ void TIni::readFileAt(const QString &filename)
     TCryptingIni ini(filename);
     ini.UseInternalVersion(SettingsCipher::Key);
     m_defaults = kBuiltInDefaults;
+    m_relay = BuiltInRelayConfig();
     if (!ini.fileReadable()) {
         m_error = ini.errorString();
         return;
@@ -178,6 +179,7 @@ void TIni::readFileAt(const QString &filename)
     DBIni.Timeout = ini.ReadInteger(kSect8, QStringLiteral("value"), 180);
     for (const DefaultKey &k : kDefaultKeys)
         m_defaults.*k.member = ini.ReadString(kDefaults, QLatin1String(k.ident), kBuiltInDefaults.*k.member);
+    m_relay = ReadRelaySection(ini);
 }
 
 void TIni::createFileAt(const QString &filename)
@@ -190,6 +192,7 @@ void TIni::createFileAt(const QString &filename)
     DBIni.Placement = {0, 0, 1078, 710};
     DBIni.Timeout = 180;
     m_defaults = kBuiltInDefaults;
+    m_relay = BuiltInRelayConfig();
     if (DBIni.Login.isEmpty()) {
         m_error = QStringLiteral("no random numbers for the password record");
         return;
@@ -205,6 +208,7 @@ void TIni::createFileAt(const QString &filename)
     bool defaultsWritten = written;
     for (const DefaultKey &k : kDefaultKeys)
         defaultsWritten = defaultsWritten && ini.WriteString(kDefaults, QLatin1String(k.ident), m_defaults.*k.member);
+    defaultsWritten = defaultsWritten && WriteRelaySection(ini, m_relay);
     if (!defaultsWritten)
         m_error = ini.errorString();
 }

@@ -3,6 +3,8 @@
 // its own, reads or writes a value or a few, and frees it. Nothing is cached between
 // instances. Reads come from DBIni (filled at creation); each write goes to the file
 // first (when it still exists), then to DBIni.
+#include "model/RelayConfig.h"
+
 #include <QString>
 
 struct t_Placement {
@@ -64,6 +66,7 @@ public:
     bool setTimeout(qint32 timeout);
 
     const InstallationDefaults &Defaults() const { return m_defaults; }
+    const RelayConfig &Relay() const { return m_relay; }
 
     // Write one value when the file exists; false (and nothing written) otherwise.
     bool WriteString(const QString &sec, const QString &ident, const QString &value);
@@ -81,6 +84,7 @@ private:
     void createFileAt(const QString &filename);
 
     InstallationDefaults m_defaults;
+    RelayConfig m_relay;
     QString m_error;
 };
 

@@ -72,7 +72,7 @@ private slots:
         const platform::IniFile raw = rawFile(m_path);
         QStringList sections = raw.sections();
         QCOMPARE(sections.mid(0, 8), QStringList({"SECT1", "SECT2", "SECT3", "SECT4", "SECT5", "SECT6", "SECT7", "SECT8"}));
-        QCOMPARE(sections.mid(8), QStringList({"DEFAULTS"}));
+        QCOMPARE(sections.mid(8), QStringList({"DEFAULTS", "RELAY"}));
         const QStringList keys = {"VER", "PATH", "VALUE", "Top", "Left", "Widh", "Height", "VALUE"};
         for (int i = 0; i < 8; ++i)
             QCOMPARE(raw.keys(sections[i]), QStringList({keys[i]}));

@@ -1,15 +1,22 @@
 // tremavo-tool transfer: runs one transfer of an installation of a database
 // file with a panel, through the program's own state machine, headless.
 // Prints every progress line and the final message; exit 0 only on success.
+// The panel is reached on a serial device (--port) or through the cloud relay
+// (--relay): Origin and, unless --ca names one, the CA file come from the settings.
 #include "ToolCommand.h"
 
 #include "codec/SectionTable.h"
 #include "link/LinkGlobals.h"
+#include "link/RelayConnect.h"
+#include "link/RelayMessageSink.h"
+#include "link/TWebSockets.h"
+#include "link/TWebSocketsHandshake.h"
 #include "link/TComSet.h"
 #include "link/TransferLists.h"
 #include "link/TransferProgress.h"
 #include "link/TransferWindows.h"
 #include "model/TDM.h"
+#include "platform/tls/TlsClient.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -18,7 +25,8 @@
 namespace {
 
 const char *const Usage =
-    "--db FILE --installation ID --port DEVICE [--fast] [--timeout MS] [--write] [--accept-other-model] COMMAND";
+    "--db FILE --installation ID (--port DEVICE | --relay HOST:PORT [--ca FILE] [--panel-id ID]) [--fast] "
+    "[--timeout MS] [--write] [--accept-other-model] COMMAND";
 
 void out(const QString &line)
 {
@@ -84,7 +92,24 @@ struct Options {
     bool write = false;
     bool acceptOtherModel = false;
     int command = -1;
+    // The relay link.
+    QString relayHost;
+    int relayPort = 0;
+    QString caFile;
+    QString panelId; // replaces the installation's _Net_IDCode for the run when given
 };
+
+// HOST:PORT with a host name or IPv4 address and a port 1..65535.
+bool parseEndpoint(const QString &text, QString &host, int &port)
+{
+    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return false;
+    host = text.left(colon);
+    bool ok = false;
+    port = text.mid(colon + 1).toInt(&ok);
+    return ok && port >= 1 && port <= 65535 && tls::TlsClient::isValidHost(host.toStdString());
+}
 
 bool parse(const QStringList &args, Options &o, QString &error)
 {
@@ -104,6 +129,16 @@ bool parse(const QStringList &args, Options &o, QString &error)
                 return error = QStringLiteral("--installation takes a number"), false;
         } else if (a == QLatin1String("--port") && hasValue) {
             o.port = args[++i];
+        } else if (a == QLatin1String("--relay") && hasValue) {
+            if (!parseEndpoint(args[++i], o.relayHost, o.relayPort))
+                return error = QStringLiteral("--relay takes HOST:PORT"), false;
+        } else if (a == QLatin1String("--ca") && hasValue) {
+            o.caFile = args[++i];
+        } else if (a == QLatin1String("--panel-id") && hasValue) {
+            o.panelId = args[++i];
+            // Checked here, so nothing is sent for a wrong one.
+            if (!ws::IsValidPanelId(o.panelId))
+                return error = QStringLiteral("--panel-id takes 32 letters or digits"), false;
         } else if (a == QLatin1String("--timeout") && hasValue) {
             if (!number(args[++i], o.timeout) || o.timeout < TimeoutBarMin || o.timeout > TimeoutBarMax)
                 return error = QStringLiteral("--timeout takes %1..%2 ms").arg(TimeoutBarMin).arg(TimeoutBarMax), false;
@@ -121,8 +156,11 @@ bool parse(const QStringList &args, Options &o, QString &error)
             return error = QStringLiteral("unexpected argument '%1'").arg(a), false;
         }
     }
-    if (o.db.isEmpty() || o.installation < 0 || o.port.isEmpty() || !haveCommand)
-        return error = QStringLiteral("--db, --installation, --port and COMMAND are needed"), false;
+    const bool relay = !o.relayHost.isEmpty();
+    if (o.db.isEmpty() || o.installation < 0 || o.port.isEmpty() == !relay || !haveCommand)
+        return error = QStringLiteral("--db, --installation, --port or --relay, and COMMAND are needed"), false;
+    if (!relay && (!o.caFile.isEmpty() || !o.panelId.isEmpty()))
+        return error = QStringLiteral("--ca and --panel-id go with --relay"), false;
     if (!CommandListFor(o.command, false))
         return error = QStringLiteral("no section list for command %1").arg(o.command), false;
     return true;
@@ -146,6 +184,55 @@ bool openLink(TComSet &com, const Options &o)
         com.SetTimeoutBar(o.timeout);
     com.ConnectClick();
     return SerialPort && SerialPort->IsOpen();
+}
+
+// The relay client's messages: while connecting they make the one line of a failed
+// connect; afterwards they are the program's boxes, printed.
+class ConsoleRelaySink : public RelayMessageSink {
+public:
+    void RelayMessage(const QString &text) override
+    {
+        if (connecting)
+            connectMessages << text;
+        else
+            out(text);
+    }
+    bool connecting = true;
+    QStringList connectMessages;
+};
+
+void setPanelId(TDM &dm, const QString &id)
+{
+    dm.CDSet_Tremavo->edit();
+    dm.CDSet_Tremavo_Net_IDCode->setAsString(id);
+    dm.CDSet_Tremavo->post();
+}
+
+// Connects the relay the options name, for the current installation; false, with one
+// line on stderr, when it cannot be connected.
+bool openRelay(TComSet &com, TDM &dm, const Options &o, ConsoleRelaySink &sink)
+{
+    RelaySettings settings = ReadRelaySettings();
+    settings.host = o.relayHost;
+    settings.port = o.relayPort;
+    if (!o.caFile.isEmpty())
+        settings.caFile = o.caFile;
+    if (!o.panelId.isEmpty())
+        setPanelId(dm, o.panelId);
+    com.SetRelayConnector([settings, &dm, &sink](TComSet &, QString &) -> std::unique_ptr<IRelayTransport> {
+        return ConnectRelay(settings, RelayLoginOf(dm), &sink);
+    });
+    com.SetLinkChoice(RelayChoiceText());
+    com.ConnectClick();
+    sink.connecting = false;
+    if (com.CloudSocket())
+        return true;
+    tool::fail(QStringLiteral("%1:%2: %3")
+                   .arg(o.relayHost)
+                   .arg(o.relayPort)
+                   .arg(sink.connectMessages.isEmpty() ? QStringLiteral("the relay cannot be reached")
+                                                       : sink.connectMessages.join(QLatin1Char(' '))));
+    return false;
 }
 
 bool touchesTables(int command)
@@ -183,11 +270,16 @@ int runTransfer(const QStringList &args)
 
     ConsoleWindows windows(o.acceptOtherModel);
     ConsoleProgress progress;
+    ConsoleRelaySink relaySink; // outlives the relay client, which may still report
     TComSet com;
     com.SetDataModule(&dm);
     com.SetWindows(&windows);
     com.SetProgress(&progress);
-    if (!openLink(com, o)) {
+    const QString storedPanelId = dm.CDSet_Tremavo_Net_IDCode->asString();
+    if (!o.relayHost.isEmpty()) {
+        if (!openRelay(com, dm, o, relaySink))
+            return 1;
+    } else if (!openLink(com, o)) {
         tool::fail(QStringLiteral("%1: the link cannot be opened").arg(o.port));
         return 1;
     }
@@ -211,6 +303,9 @@ int runTransfer(const QStringList &args)
     loop.exec();
 
     if (success && !o.write && touchesTables(o.command)) {
+        // The panel identifier given for the run is not kept.
+        if (!o.panelId.isEmpty())
+            setPanelId(dm, storedPanelId);
         if (const TDMResult r = dm.SaveToFile(o.db); !r) {
             tool::fail(QStringLiteral("%1: %2").arg(o.db, r.error));
             return 1;
