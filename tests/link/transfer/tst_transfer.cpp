@@ -310,6 +310,8 @@ private slots:
         QTest::newRow("relay invalid packet") << true << 0x83 << -1 << 251 << 1;
         QTest::newRow("relay user rights") << true << 0x01 << -1 << 253 << 1;
         QTest::newRow("relay other byte") << true << 0x05 << -1 << 254 << 1;
+        QTest::newRow("relay keypad user at login") << true << 0x81 << -1 << 250 << 1;
+        QTest::newRow("relay not enabled") << true << 0x82 << -1 << 252 << 1;
         QTest::newRow("relay keypad user at the status") << true << 0 << 0x81 << 250 << 2;
     }
     void stopsCausedByThePanel()
@@ -739,6 +741,64 @@ private slots:
         QVERIFY(t.runTransfer());
         QCOMPARE(t.windows.warnings, QStringList{StopCodeText(std::uint8_t(stop), false)});
         QCOMPARE(t.sim().requestCount(), 9);
+    }
+
+    // Only the network and message sections end a failed exchange with the bad-packet text.
+    void failedExchangeStopCodeBySection_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("stop");
+        QTest::newRow("51") << 51 << 254;
+        QTest::newRow("52") << 52 << 255;
+        QTest::newRow("56") << 56 << 255;
+        QTest::newRow("57") << 57 << 254;
+        QTest::newRow("2") << 2 << 254;
+        QTest::newRow("62") << 62 << 254;
+    }
+    void failedExchangeStopCodeBySection()
+    {
+        QFETCH(int, section);
+        QFETCH(int, stop);
+        ScopedSectionBody body(passBody(section));
+        SerialTransfer t;
+        QVERIFY(t.ready());
+        ServiceReadSequence = {0, std::uint8_t(section), 63};
+        QVERIFY(t.com.RecicleCommand(TabServiceRead, false));
+        t.com.Timer1Timer(); // login
+        t.sim().injectFault(SimFaultPlan{SimFault::StatusReply, 0x83});
+        QVERIFY(t.runTransfer());
+        QCOMPARE(t.windows.warnings, QStringList{StopCodeText(std::uint8_t(stop), false)});
+        QCOMPARE(t.requests(), (QList<QPair<int, int>>{{0, 0}, {section, 0}}));
+    }
+
+    // The labels that do not follow the common pattern, as the progress list shows their last part.
+    void irregularProgressLabels_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("14") << 14 << QStringLiteral("Configuración: Duración Pulso de Salida part::  1  ........Ok");
+        QTest::newRow("15") << 15 << QStringLiteral("Configuración: Condic Función. Salidas part::  1  ........Ok");
+        QTest::newRow("16") << 16 << QStringLiteral("Configuración: Enlace telefono salidas part::  1  ........Ok");
+        QTest::newRow("30") << 30 << QStringLiteral("Configuración: Numeros telefónicospart:  3  ........Ok");
+        QTest::newRow("51") << 51 << QStringLiteral("Configuración: Parametros de red  part:  7  ........Ok");
+        QTest::newRow("52") << 52 << QStringLiteral("Configuración: Lista de mensajes  part:  47  ........Ok");
+        QTest::newRow("56") << 56 << QStringLiteral("Configuration: Prioridad comunicación part:  1  ........Ok");
+        QTest::newRow("62") << 62 << QStringLiteral("Configuration: Dispositivo Radio Zirel Parametros part:  80  ........Ok");
+    }
+    void irregularProgressLabels()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, last);
+        ScopedSectionBody body(passBody(section));
+        SerialTransfer t;
+        QVERIFY(t.ready());
+        ServiceReadSequence = {0, std::uint8_t(section), 63};
+        QVERIFY(t.run(TabServiceRead));
+        QCOMPARE(t.windows.messages, QStringList{Success});
+        const QStringList got = t.lines();
+        QVERIFY(!got.isEmpty());
+        QCOMPARE(got.last(), last);
+        QCOMPARE(t.sim().requestCount(), 1 + codec::FindSection(section)->parts);
     }
 
     void logoutFromTheFrameIsARefusal()
