@@ -12,18 +12,12 @@
 
 namespace widgets {
 
-class DbComboBox : public QComboBox {
+class DbComboBox : public QComboBox, public FieldBinding {
     Q_OBJECT
 public:
     explicit DbComboBox(QWidget *parent = nullptr);
     DbComboBox(const QString &name, DataSource *source, const QString &fieldName, const QStringList &items = {},
                QWidget *parent = nullptr);
-
-    void setDataSource(DataSource *source) { m_link.setDataSource(source); }
-    DataSource *dataSource() const { return m_link.dataSource(); }
-    void setDataField(const QString &name) { m_link.setFieldName(name); }
-    QString dataField() const { return m_link.fieldName(); }
-    ds::Field *field() const { return m_link.field(); }
 
     void setItems(const QStringList &items);
     QStringList items() const;
@@ -51,7 +45,6 @@ protected:
 private:
     void choose(int index);
 
-    FieldLink m_link;
     bool m_loading = false;
     bool m_listOpen = false;
     bool m_pendingChange = false;

@@ -10,16 +10,10 @@
 
 namespace widgets {
 
-class DbLookupComboBox : public QComboBox {
+class DbLookupComboBox : public QComboBox, public FieldBinding {
     Q_OBJECT
 public:
     explicit DbLookupComboBox(QWidget *parent = nullptr);
-
-    void setDataSource(DataSource *source) { m_link.setDataSource(source); }
-    DataSource *dataSource() const { return m_link.dataSource(); }
-    void setDataField(const QString &name) { m_link.setFieldName(name); }
-    QString dataField() const { return m_link.fieldName(); }
-    ds::Field *field() const { return m_link.field(); }
 
     void setListSource(DataSource *source);
     DataSource *listSource() const { return m_list; }
@@ -51,7 +45,6 @@ private:
     void rebuildItems();
     void choose(int index);
 
-    FieldLink m_link;
     QPointer<DataSource> m_list;
     QString m_keyField;
     QString m_listField;
