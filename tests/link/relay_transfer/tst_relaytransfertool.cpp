@@ -3,13 +3,11 @@
 // must end the run before anything reaches the relay.
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
+#include "support/ToolRunner.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,9 +21,7 @@ const QString kId = QStringLiteral("0123456789ABCDEF0123456789abcdef");
 
 QString toolPath()
 {
-    const QString build = qEnvironmentVariable("TREMAVO_BUILD_DIR");
-    const QString base = build.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/..") : build;
-    return QDir::cleanPath(base + QStringLiteral("/bin/tremavo-tool"));
+    return testsupport::builtProgram(QStringLiteral("tremavo-tool"));
 }
 
 // A database with one new Tarsel installation (id 1, the built-in codes) whose
@@ -51,17 +47,12 @@ struct ToolRun {
 
 ToolRun runTool(const QStringList &args)
 {
-    QProcess tool;
-    tool.start(toolPath(), QStringList{QStringLiteral("transfer")} + args);
+    const testsupport::ProgramRun p =
+        testsupport::runBuiltProgram(QStringLiteral("tremavo-tool"), QStringList{QStringLiteral("transfer")} + args);
     ToolRun r;
-    if (!tool.waitForFinished(30000)) {
-        tool.kill();
-        tool.waitForFinished();
-        return r;
-    }
-    r.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    r.lines = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    r.errors = QString::fromUtf8(tool.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    r.exitCode = p.exitCode;
+    r.lines = QString::fromUtf8(p.out).split(u'\n', Qt::SkipEmptyParts);
+    r.errors = QString::fromUtf8(p.err).split(u'\n', Qt::SkipEmptyParts);
     return r;
 }
 
