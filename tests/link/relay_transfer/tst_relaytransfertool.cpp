@@ -1,6 +1,7 @@
 // tremavo-tool transfer --relay: the built tool against the test relay on
 // 127.0.0.1 (its CA in a file), a database file on disk, and the refusals that
 // must end the run before anything reaches the relay.
+#include "RelayFixtures.h"
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
 #include "support/ToolRunner.h"
@@ -17,7 +18,8 @@ Q_DECLARE_METATYPE(TestRelay::Certificate)
 
 namespace {
 
-const QString kId = QStringLiteral("0123456789ABCDEF0123456789abcdef");
+using rfix::kId;
+using rfix::credentialOf;
 
 QString toolPath()
 {
@@ -59,20 +61,6 @@ ToolRun runTool(const QStringList &args)
 QString describe(const ToolRun &r)
 {
     return QStringLiteral("exit %1\nstdout:\n%2\nstderr:\n%3").arg(r.exitCode).arg(r.lines.join(u'\n'), r.errors.join(u'\n'));
-}
-
-// "user:psw" from the Authorization header as the relay received it.
-QString credentialOf(const QByteArray &request)
-{
-    const QByteArray marker = "\r\nAuthorization: Basic ";
-    const qsizetype at = request.indexOf(marker);
-    if (at < 0)
-        return QStringLiteral("<none>");
-    QString text;
-    for (char c : QByteArray::fromBase64(request.mid(at + marker.size()).split('\r').first()))
-        if (c != 0)
-            text += QLatin1Char(c);
-    return text;
 }
 
 QStringList statusLines(int parts)
