@@ -206,25 +206,16 @@ void DecodeStatusImage(std::span<const std::uint8_t, StatusImageSize> img, LiveS
         const ZirelSlot slot = ZirelDeviceSlot(n);
         const std::uint8_t state = img[std::size_t(191 + n)];
         const std::uint8_t level = img[std::size_t(319 + n)];
-        const auto e = std::size_t(slot.entry);
+        auto stateAndLevel = [&](auto &group) {
+            decodeState(state, group.leds[std::size_t(slot.entry)]);
+            setLevel(group, slot.entry, level);
+        };
         switch (slot.cls) {
         case ZirelClass::Telec: setLevel(live.TELEC, slot.entry, level); break;
-        case ZirelClass::Sirena:
-            decodeState(state, live.SIRENA.leds[e]);
-            setLevel(live.SIRENA, slot.entry, level);
-            break;
-        case ZirelClass::Device:
-            decodeState(state, live.DEVICE.leds[e]);
-            setLevel(live.DEVICE, slot.entry, level);
-            break;
-        case ZirelClass::Keyboard:
-            decodeState(state, live.KEYBOARD.leds[e]);
-            setLevel(live.KEYBOARD, slot.entry, level);
-            break;
-        case ZirelClass::Repeater:
-            decodeState(state, live.REPEATER.leds[e]);
-            setLevel(live.REPEATER, slot.entry, level);
-            break;
+        case ZirelClass::Sirena: stateAndLevel(live.SIRENA); break;
+        case ZirelClass::Device: stateAndLevel(live.DEVICE); break;
+        case ZirelClass::Keyboard: stateAndLevel(live.KEYBOARD); break;
+        case ZirelClass::Repeater: stateAndLevel(live.REPEATER); break;
         }
     }
 }

@@ -11,6 +11,16 @@ namespace ds {
 namespace {
 constexpr std::uint32_t kWide = 0x80000000u;
 std::atomic<std::uint64_t> g_storeSerial{0};
+
+// Calls each listener registered now, skipping any that an earlier call removed.
+template <class Call>
+void tellListeners(const std::vector<StoreListener *> &listeners, Call call)
+{
+    const auto now = listeners;
+    for (StoreListener *l : now)
+        if (std::find(listeners.begin(), listeners.end(), l) != listeners.end())
+            call(l);
+}
 } // namespace
 
 struct Store::Column {
@@ -130,10 +140,7 @@ Store::Store(std::shared_ptr<const TableDef> def) : m_def(std::move(def)), m_ser
 
 Store::~Store()
 {
-    const auto listeners = m_listeners;
-    for (StoreListener *l : listeners)
-        if (std::find(m_listeners.begin(), m_listeners.end(), l) != m_listeners.end())
-            l->storeDestroyed(*this);
+    tellListeners(m_listeners, [&](StoreListener *l) { l->storeDestroyed(*this); });
 }
 
 int Store::naturalIndexOf(RowId r) const
@@ -357,10 +364,7 @@ void Store::notifyInserted(RowId r)
         m_bulkDirty = true;
         return;
     }
-    const auto listeners = m_listeners;
-    for (StoreListener *l : listeners)
-        if (std::find(m_listeners.begin(), m_listeners.end(), l) != m_listeners.end())
-            l->storeRowInserted(*this, r);
+    tellListeners(m_listeners, [&](StoreListener *l) { l->storeRowInserted(*this, r); });
 }
 
 RowId Store::appendRow()
@@ -384,10 +388,7 @@ void Store::removeRow(RowId r)
     if (m_bulk) {
         m_bulkDirty = true;
     } else {
-        const auto listeners = m_listeners;
-        for (StoreListener *l : listeners)
-            if (std::find(m_listeners.begin(), m_listeners.end(), l) != m_listeners.end())
-                l->storeRowAboutToBeRemoved(*this, r);
+        tellListeners(m_listeners, [&](StoreListener *l) { l->storeRowAboutToBeRemoved(*this, r); });
     }
     const std::uint32_t at = rank(r);
     m_natural.erase(m_natural.begin() + at);
@@ -433,10 +434,7 @@ void Store::endBulk()
     if (m_bulk == 0 || --m_bulk > 0 || !m_bulkDirty)
         return;
     m_bulkDirty = false;
-    const auto listeners = m_listeners;
-    for (StoreListener *l : listeners)
-        if (std::find(m_listeners.begin(), m_listeners.end(), l) != m_listeners.end())
-            l->storeReset(*this);
+    tellListeners(m_listeners, [&](StoreListener *l) { l->storeReset(*this); });
 }
 
 void Store::notifyAboutToChange(RowId r)
@@ -454,10 +452,7 @@ void Store::notifyChanged(RowId r)
         m_bulkDirty = true;
         return;
     }
-    const auto listeners = m_listeners;
-    for (StoreListener *l : listeners)
-        if (std::find(m_listeners.begin(), m_listeners.end(), l) != m_listeners.end())
-            l->storeRowChanged(*this, r);
+    tellListeners(m_listeners, [&](StoreListener *l) { l->storeRowChanged(*this, r); });
 }
 
 void Store::addListener(StoreListener *l)

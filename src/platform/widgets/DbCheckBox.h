@@ -13,18 +13,12 @@
 
 namespace widgets {
 
-class DbCheckBox : public QCheckBox {
+class DbCheckBox : public QCheckBox, public FieldBinding {
     Q_OBJECT
 public:
     explicit DbCheckBox(QWidget *parent = nullptr);
     DbCheckBox(const QString &name, DataSource *source, const QString &fieldName, const QString &caption = {},
                QWidget *parent = nullptr);
-
-    void setDataSource(DataSource *source) { m_link.setDataSource(source); }
-    DataSource *dataSource() const { return m_link.dataSource(); }
-    void setDataField(const QString &name) { m_link.setFieldName(name); }
-    QString dataField() const { return m_link.fieldName(); }
-    ds::Field *field() const { return m_link.field(); }
 
     QString checkedValue() const { return m_checkedValue; }
     void setCheckedValue(const QString &v);
@@ -40,7 +34,6 @@ protected:
     void nextCheckState() override;
 
 private:
-    FieldLink m_link;
     QString m_checkedValue = QStringLiteral("True");
     QString m_uncheckedValue = QStringLiteral("False");
 };

@@ -5,12 +5,8 @@
 namespace widgets {
 
 DbComboBox::DbComboBox(QWidget *parent)
-    : QComboBox(parent)
+    : BoundComboBox(parent)
 {
-    setEditable(false);
-    connect(&m_link, &FieldLink::dataChanged, this, &DbComboBox::reload);
-    connect(&m_link, &FieldLink::errorRaised, this, &DbComboBox::errorRaised);
-    connect(this, &QComboBox::activated, this, &DbComboBox::choose);
     reload();
 }
 
@@ -51,39 +47,9 @@ void DbComboBox::reload()
     m_loading = false;
 }
 
-void DbComboBox::choose(int index)
+std::function<void(ds::Field &)> DbComboBox::storeItem(int index) const
 {
-    if (m_loading || index < 0)
-        return;
-    const QString value = itemText(index);
-    if (!m_link.store([&](ds::Field &f) { f.setAsString(value); })) {
-        reload();
-        return;
-    }
-    if (m_listOpen)
-        m_pendingChange = true;
-    else
-        emit changed();
-}
-
-void DbComboBox::showPopup()
-{
-    m_listOpen = true;
-    emit droppedDown();
-    QComboBox::showPopup();
-}
-
-void DbComboBox::hidePopup()
-{
-    QComboBox::hidePopup();
-    const bool wasOpen = m_listOpen;
-    m_listOpen = false;
-    if (wasOpen)
-        emit closedUp();
-    if (m_pendingChange) {
-        m_pendingChange = false;
-        emit changed();
-    }
+    return [value = itemText(index)](ds::Field &f) { f.setAsString(value); };
 }
 
 void DbComboBox::keyPressEvent(QKeyEvent *event)
@@ -97,14 +63,8 @@ void DbComboBox::keyPressEvent(QKeyEvent *event)
 void DbComboBox::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
-    if (!m_listOpen)
+    if (!isListOpen())
         emit exited();
-}
-
-void DbComboBox::leaveEvent(QEvent *event)
-{
-    QComboBox::leaveEvent(event);
-    emit mouseLeft();
 }
 
 } // namespace widgets

@@ -9,17 +9,11 @@
 
 namespace widgets {
 
-class DbEdit : public MaskedLineEdit {
+class DbEdit : public MaskedLineEdit, public FieldBinding {
     Q_OBJECT
 public:
     explicit DbEdit(QWidget *parent = nullptr);
     DbEdit(const QString &name, DataSource *source, const QString &fieldName, QWidget *parent = nullptr);
-
-    void setDataSource(DataSource *source) { m_link.setDataSource(source); }
-    DataSource *dataSource() const { return m_link.dataSource(); }
-    void setDataField(const QString &name) { m_link.setFieldName(name); }
-    QString dataField() const { return m_link.fieldName(); }
-    ds::Field *field() const { return m_link.field(); }
 
     // An edit of its own is read-only whatever the field says.
     void setReadOnlyControl(bool on);
@@ -48,7 +42,6 @@ protected:
 private:
     void onEdited();
 
-    FieldLink m_link;
     bool m_modified = false;
     bool m_ownReadOnly = false;
     bool m_loading = false;

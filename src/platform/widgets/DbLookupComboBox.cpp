@@ -16,12 +16,8 @@ bool sameKey(const QVariant &a, const QVariant &b)
 } // namespace
 
 DbLookupComboBox::DbLookupComboBox(QWidget *parent)
-    : QComboBox(parent)
+    : BoundComboBox(parent)
 {
-    setEditable(false);
-    connect(&m_link, &FieldLink::dataChanged, this, &DbLookupComboBox::reload);
-    connect(&m_link, &FieldLink::errorRaised, this, &DbLookupComboBox::errorRaised);
-    connect(this, &QComboBox::activated, this, &DbLookupComboBox::choose);
 }
 
 void DbLookupComboBox::setListSource(DataSource *source)
@@ -93,45 +89,9 @@ void DbLookupComboBox::reload()
     m_loading = false;
 }
 
-void DbLookupComboBox::choose(int index)
+std::function<void(ds::Field &)> DbLookupComboBox::storeItem(int index) const
 {
-    if (m_loading || index < 0)
-        return;
-    const QVariant key = itemData(index);
-    if (!m_link.store([&](ds::Field &f) { f.setValue(key); })) {
-        reload();
-        return;
-    }
-    if (m_listOpen)
-        m_pendingChange = true;
-    else
-        emit changed();
-}
-
-void DbLookupComboBox::showPopup()
-{
-    m_listOpen = true;
-    emit droppedDown();
-    QComboBox::showPopup();
-}
-
-void DbLookupComboBox::hidePopup()
-{
-    QComboBox::hidePopup();
-    const bool wasOpen = m_listOpen;
-    m_listOpen = false;
-    if (wasOpen)
-        emit closedUp();
-    if (m_pendingChange) {
-        m_pendingChange = false;
-        emit changed();
-    }
-}
-
-void DbLookupComboBox::leaveEvent(QEvent *event)
-{
-    QComboBox::leaveEvent(event);
-    emit mouseLeft();
+    return [key = itemData(index)](ds::Field &f) { f.setValue(key); };
 }
 
 } // namespace widgets

@@ -4,22 +4,14 @@
 // the row's key field in the bound field. A value that matches no key shows no
 // selection. The items follow the list table's changes.
 
-#include "platform/widgets/FieldLink.h"
-
-#include <QComboBox>
+#include "platform/widgets/BoundComboBox.h"
 
 namespace widgets {
 
-class DbLookupComboBox : public QComboBox {
+class DbLookupComboBox : public BoundComboBox {
     Q_OBJECT
 public:
     explicit DbLookupComboBox(QWidget *parent = nullptr);
-
-    void setDataSource(DataSource *source) { m_link.setDataSource(source); }
-    DataSource *dataSource() const { return m_link.dataSource(); }
-    void setDataField(const QString &name) { m_link.setFieldName(name); }
-    QString dataField() const { return m_link.fieldName(); }
-    ds::Field *field() const { return m_link.field(); }
 
     void setListSource(DataSource *source);
     DataSource *listSource() const { return m_list; }
@@ -31,34 +23,18 @@ public:
     // The key of an item, and the item of a key (-1 when none).
     QVariant keyAt(int index) const { return itemData(index); }
     int indexOfKey(const QVariant &key) const;
-    bool isListOpen() const { return m_listOpen; }
-    void reload();
-
-    void showPopup() override;
-    void hidePopup() override;
-
-signals:
-    void changed();
-    void droppedDown();
-    void closedUp();
-    void mouseLeft();
-    void errorRaised(const QString &message);
+    void reload() override;
 
 protected:
-    void leaveEvent(QEvent *event) override;
+    std::function<void(ds::Field &)> storeItem(int index) const override;
 
 private:
     void rebuildItems();
-    void choose(int index);
 
-    FieldLink m_link;
     QPointer<DataSource> m_list;
     QString m_keyField;
     QString m_listField;
     QList<QMetaObject::Connection> m_listConnections;
-    bool m_loading = false;
-    bool m_listOpen = false;
-    bool m_pendingChange = false;
 };
 
 } // namespace widgets

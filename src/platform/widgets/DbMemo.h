@@ -9,17 +9,11 @@
 
 namespace widgets {
 
-class DbMemo : public QPlainTextEdit {
+class DbMemo : public QPlainTextEdit, public FieldBinding {
     Q_OBJECT
 public:
     explicit DbMemo(QWidget *parent = nullptr);
     DbMemo(const QString &name, DataSource *source, const QString &fieldName, QWidget *parent = nullptr);
-
-    void setDataSource(DataSource *source) { m_link.setDataSource(source); }
-    DataSource *dataSource() const { return m_link.dataSource(); }
-    void setDataField(const QString &name) { m_link.setFieldName(name); }
-    QString dataField() const { return m_link.fieldName(); }
-    ds::Field *field() const { return m_link.field(); }
 
     bool isModified() const { return m_modified; }
     bool commit();
@@ -32,7 +26,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    FieldLink m_link;
     bool m_modified = false;
     bool m_loading = false;
     bool m_bareLf = false;

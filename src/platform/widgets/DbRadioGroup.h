@@ -12,18 +12,12 @@ class QRadioButton;
 
 namespace widgets {
 
-class DbRadioGroup : public QGroupBox {
+class DbRadioGroup : public QGroupBox, public FieldBinding {
     Q_OBJECT
 public:
     explicit DbRadioGroup(QWidget *parent = nullptr);
     DbRadioGroup(const QString &name, DataSource *source, const QString &fieldName, const QString &caption,
                  const QStringList &items, QWidget *parent = nullptr);
-
-    void setDataSource(DataSource *source) { m_link.setDataSource(source); }
-    DataSource *dataSource() const { return m_link.dataSource(); }
-    void setDataField(const QString &name) { m_link.setFieldName(name); }
-    QString dataField() const { return m_link.fieldName(); }
-    ds::Field *field() const { return m_link.field(); }
 
     void setItems(const QStringList &items);
     QStringList items() const { return m_items; }
@@ -42,7 +36,6 @@ signals:
 private:
     void choose(int index);
 
-    FieldLink m_link;
     QStringList m_items;
     QStringList m_values;
     QButtonGroup *m_group;

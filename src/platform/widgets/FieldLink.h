@@ -47,4 +47,21 @@ private:
     QList<QMetaObject::Connection> m_connections;
 };
 
+// The binding accessors of a single-value control, over its link. Inherited after the
+// widget class, so the link is built before the control's own members and outlives them.
+class FieldBinding {
+public:
+    void setDataSource(DataSource *source) { m_link.setDataSource(source); }
+    DataSource *dataSource() const { return m_link.dataSource(); }
+    void setDataField(const QString &name) { m_link.setFieldName(name); }
+    QString dataField() const { return m_link.fieldName(); }
+    ds::Field *field() const { return m_link.field(); }
+
+protected:
+    FieldBinding() = default;
+    ~FieldBinding() = default;
+
+    FieldLink m_link;
+};
+
 } // namespace widgets

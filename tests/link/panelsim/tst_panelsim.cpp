@@ -1,10 +1,9 @@
 #include "support/SimPanelLinkHost.h"
 #include "support/TestRegistry.h"
+#include "support/ToolRunner.h"
 #include "link/LinkGlobals.h"
 #include "link/PanelExchange.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QProcess>
 #include <QTest>
 
@@ -12,9 +11,7 @@ namespace {
 
 QString toolPath()
 {
-    const QString build = qEnvironmentVariable("TREMAVO_BUILD_DIR");
-    const QString base = build.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/..") : build;
-    return QDir::cleanPath(base + QStringLiteral("/bin/panel-sim"));
+    return testsupport::builtProgram(QStringLiteral("panel-sim"));
 }
 
 } // namespace

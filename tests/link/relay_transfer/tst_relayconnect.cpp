@@ -1,6 +1,7 @@
 // A relay connect for the current installation: its panel identifier and codes
 // reach the test relay; an identifier that is not 32 letters or digits, or a
 // relay whose certificate is not trusted, ends the connect with one message.
+#include "RelayFixtures.h"
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
 #include "link/RelayConnect.h"
@@ -9,11 +10,8 @@
 #include "model/TDM.h"
 #include "model/TIni.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <thread>
 
 using namespace std::chrono_literals;
 using testsupport::TestRelay;
@@ -22,7 +20,9 @@ Q_DECLARE_METATYPE(TestRelay::Certificate)
 
 namespace {
 
-const QString kId = QStringLiteral("0123456789ABCDEF0123456789abcdef");
+using rfix::kId;
+using rfix::waitForRequest;
+using rfix::credentialOf;
 
 struct Recorder : RelayMessageSink {
     QStringList messages;
@@ -37,33 +37,6 @@ RelaySettings settingsFor(const TestRelay &relay)
     s.caFile = relay.caFile();
     s.connectTimeout = 3000ms;
     return s;
-}
-
-bool waitForRequest(const TestRelay &relay)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (relay.requests().isEmpty()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
-
-// "user:psw" from the Authorization header as the relay received it.
-QString credentialOf(const QByteArray &request)
-{
-    const QByteArray marker = "\r\nAuthorization: Basic ";
-    const qsizetype at = request.indexOf(marker);
-    if (at < 0)
-        return QStringLiteral("<none>");
-    const QByteArray b64 = request.mid(at + marker.size()).split('\r').first();
-    QString text;
-    for (char c : QByteArray::fromBase64(b64))
-        if (c != 0)
-            text += QLatin1Char(c);
-    return text;
 }
 
 } // namespace

@@ -1,42 +1,29 @@
 // The relay client takes its endpoint, Origin and CA file from the settings file:
 // what the test relay receives follows the file, and without a CA file the
 // relay's private certificate is refused.
+#include "RelayFixtures.h"
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
 #include "link/RelaySettings.h"
 #include "link/TWebSockets.h"
 #include "model/TIni.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <thread>
 
 using namespace std::chrono_literals;
 using testsupport::TestRelay;
 
 namespace {
 
-const QString kId = QStringLiteral("0123456789ABCDEF0123456789abcdef");
+using rfix::kId;
+using rfix::waitForRequest;
 
 class ProgramFolderAt {
 public:
     explicit ProgramFolderAt(const QString &folder) { SetProgramFolder(folder); }
     ~ProgramFolderAt() { SetProgramFolder(QString()); }
 };
-
-bool waitForRequest(const TestRelay &relay)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (relay.requests().isEmpty()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
 
 } // namespace
 

@@ -1,15 +1,14 @@
 // tremavo-tool transfer --relay: the built tool against the test relay on
 // 127.0.0.1 (its CA in a file), a database file on disk, and the refusals that
 // must end the run before anything reaches the relay.
+#include "RelayFixtures.h"
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
+#include "support/ToolRunner.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,13 +18,12 @@ Q_DECLARE_METATYPE(TestRelay::Certificate)
 
 namespace {
 
-const QString kId = QStringLiteral("0123456789ABCDEF0123456789abcdef");
+using rfix::kId;
+using rfix::credentialOf;
 
 QString toolPath()
 {
-    const QString build = qEnvironmentVariable("TREMAVO_BUILD_DIR");
-    const QString base = build.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/..") : build;
-    return QDir::cleanPath(base + QStringLiteral("/bin/tremavo-tool"));
+    return testsupport::builtProgram(QStringLiteral("tremavo-tool"));
 }
 
 // A database with one new Tarsel installation (id 1, the built-in codes) whose
@@ -51,37 +49,18 @@ struct ToolRun {
 
 ToolRun runTool(const QStringList &args)
 {
-    QProcess tool;
-    tool.start(toolPath(), QStringList{QStringLiteral("transfer")} + args);
+    const testsupport::ProgramRun p =
+        testsupport::runBuiltProgram(QStringLiteral("tremavo-tool"), QStringList{QStringLiteral("transfer")} + args);
     ToolRun r;
-    if (!tool.waitForFinished(30000)) {
-        tool.kill();
-        tool.waitForFinished();
-        return r;
-    }
-    r.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    r.lines = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    r.errors = QString::fromUtf8(tool.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    r.exitCode = p.exitCode;
+    r.lines = QString::fromUtf8(p.out).split(u'\n', Qt::SkipEmptyParts);
+    r.errors = QString::fromUtf8(p.err).split(u'\n', Qt::SkipEmptyParts);
     return r;
 }
 
 QString describe(const ToolRun &r)
 {
     return QStringLiteral("exit %1\nstdout:\n%2\nstderr:\n%3").arg(r.exitCode).arg(r.lines.join(u'\n'), r.errors.join(u'\n'));
-}
-
-// "user:psw" from the Authorization header as the relay received it.
-QString credentialOf(const QByteArray &request)
-{
-    const QByteArray marker = "\r\nAuthorization: Basic ";
-    const qsizetype at = request.indexOf(marker);
-    if (at < 0)
-        return QStringLiteral("<none>");
-    QString text;
-    for (char c : QByteArray::fromBase64(request.mid(at + marker.size()).split('\r').first()))
-        if (c != 0)
-            text += QLatin1Char(c);
-    return text;
 }
 
 QStringList statusLines(int parts)

@@ -2,21 +2,13 @@
 // real pseudo-terminal between them, a database file on disk.
 #include "codec/ComSetRig.h"
 #include "support/TestRegistry.h"
+#include "support/ToolRunner.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-QString binary(const char *name)
-{
-    const QString build = qEnvironmentVariable("TREMAVO_BUILD_DIR");
-    const QString base = build.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/..") : build;
-    return QDir::cleanPath(base + QStringLiteral("/bin/") + QLatin1String(name));
-}
 
 // A database with installation 7 of the given model.
 QString writeDatabase(const QTemporaryDir &dir, const QString &model)
@@ -36,7 +28,7 @@ struct PanelSim {
 
     bool start(const QStringList &args = {})
     {
-        process.start(binary("panel-sim"), args);
+        process.start(testsupport::builtProgram(QStringLiteral("panel-sim")), args);
         if (!process.waitForStarted(5000) || !process.waitForReadyRead(5000))
             return false;
         device = QString::fromLocal8Bit(process.readLine()).trimmed();
@@ -58,17 +50,12 @@ struct ToolRun {
 
 ToolRun runTool(const QStringList &args)
 {
-    QProcess tool;
-    tool.start(binary("tremavo-tool"), QStringList{QStringLiteral("transfer")} + args);
+    const testsupport::ProgramRun p =
+        testsupport::runBuiltProgram(QStringLiteral("tremavo-tool"), QStringList{QStringLiteral("transfer")} + args);
     ToolRun r;
-    if (!tool.waitForFinished(30000)) {
-        tool.kill();
-        tool.waitForFinished();
-        return r;
-    }
-    r.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    r.lines = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    r.errors = QString::fromUtf8(tool.readAllStandardError());
+    r.exitCode = p.exitCode;
+    r.lines = QString::fromUtf8(p.out).split(u'\n', Qt::SkipEmptyParts);
+    r.errors = QString::fromUtf8(p.err);
     return r;
 }
 

@@ -1,10 +1,8 @@
 #include "support/TestRegistry.h"
+#include "support/ToolRunner.h"
 #include "model/TDM.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,18 +10,13 @@ namespace {
 
 QString toolPath()
 {
-    const QString build = qEnvironmentVariable("TREMAVO_BUILD_DIR");
-    const QString base = build.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/..") : build;
-    return QDir::cleanPath(base + QStringLiteral("/bin/tremavo-tool"));
+    return testsupport::builtProgram(QStringLiteral("tremavo-tool"));
 }
 
 int run(const QStringList &args)
 {
-    QProcess p;
-    p.start(toolPath(), QStringList{QStringLiteral("add-installation")} + args);
-    if (!p.waitForFinished(30000))
-        return -1;
-    return p.exitCode();
+    return testsupport::runBuiltProgram(QStringLiteral("tremavo-tool"), QStringList{QStringLiteral("add-installation")} + args)
+        .exitCode;
 }
 
 QByteArray contents(const QString &path)

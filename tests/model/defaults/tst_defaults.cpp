@@ -1,3 +1,4 @@
+#include "support/InstallationRows.h"
 #include "support/TestRegistry.h"
 #include "model/Lang.h"
 #include "model/TDM.h"
@@ -11,29 +12,14 @@
 namespace {
 
 // Rows of every table of the current installation, nested ones summed over their
-// parents, by table name.
-void countRows(const ds::Store &s, std::map<QString, int> &out)
-{
-    out[s.def().name] += s.rowCount();
-    for (int i = 0; i < s.rowCount(); ++i)
-        for (int f = 0; f < s.def().fieldCount(); ++f)
-            if (s.def().field(f).type == ds::FieldType::Nested)
-                if (const ds::Store *c = s.nestedIfAny(s.rowAt(i), f))
-                    countRows(*c, out);
-}
-
+// parents, by table name; every table of the schema is named.
 std::map<QString, int> rowsOfCurrentInstallation(TDM &dm)
 {
     std::map<QString, int> out;
     for (const model::TableSpec &t : model::schemaTables())
         out[QLatin1String(t.name)] = 0;
     out[QStringLiteral("CDSet_Tremavo")] = 1;
-    const ds::Store &root = *dm.CDSet_Tremavo->store();
-    const ds::RowId r = dm.CDSet_Tremavo->currentRowId();
-    for (int f = 0; f < root.def().fieldCount(); ++f)
-        if (root.def().field(f).type == ds::FieldType::Nested)
-            if (const ds::Store *c = root.nestedIfAny(r, f))
-                countRows(*c, out);
+    testsupport::countNestedRows(dm, out);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "model/Lang.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
+#include "support/InstallationRows.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -51,25 +52,10 @@ struct RulesFixture {
 };
 
 // Rows of every table of the current installation, nested rows summed, by table name.
-inline void countRows(const ds::Store &s, std::map<QString, int> &out)
-{
-    out[s.def().name] += s.rowCount();
-    for (int i = 0; i < s.rowCount(); ++i)
-        for (int f = 0; f < s.def().fieldCount(); ++f)
-            if (s.def().field(f).type == ds::FieldType::Nested)
-                if (const ds::Store *c = s.nestedIfAny(s.rowAt(i), f))
-                    countRows(*c, out);
-}
-
 inline std::map<QString, int> rowsOfCurrentInstallation(TDM &dm)
 {
     std::map<QString, int> out;
-    const ds::Store &root = *dm.CDSet_Tremavo->store();
-    const ds::RowId r = dm.CDSet_Tremavo->currentRowId();
-    for (int f = 0; f < root.def().fieldCount(); ++f)
-        if (root.def().field(f).type == ds::FieldType::Nested)
-            if (const ds::Store *c = root.nestedIfAny(r, f))
-                countRows(*c, out);
+    testsupport::countNestedRows(dm, out);
     return out;
 }
 

@@ -1,9 +1,8 @@
 #include "PacketFixtures.h"
 #include "support/TestRegistry.h"
+#include "support/ToolRunner.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,9 +10,7 @@ namespace {
 
 QString toolPath()
 {
-    const QString build = qEnvironmentVariable("TREMAVO_BUILD_DIR");
-    return (build.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/..") : build)
-           + QStringLiteral("/bin/tremavo-tool");
+    return testsupport::builtProgram(QStringLiteral("tremavo-tool"));
 }
 
 struct Run {
@@ -24,15 +21,8 @@ struct Run {
 
 Run tool(const QStringList &args)
 {
-    QProcess p;
-    p.start(toolPath(), args);
-    Run r;
-    if (!p.waitForFinished(20000))
-        return r;
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    const testsupport::ProgramRun p = testsupport::runBuiltProgram(QStringLiteral("tremavo-tool"), args, 20000);
+    return Run{p.exitCode, p.out, p.err};
 }
 
 void put(const QString &path, const QByteArray &bytes)

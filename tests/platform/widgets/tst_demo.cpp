@@ -1,6 +1,6 @@
 #include "support/TestRegistry.h"
+#include "support/ToolRunner.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -19,9 +19,7 @@ private slots:
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             QSKIP("Xvfb is not installed");
-        const QString buildDir = qEnvironmentVariable("TREMAVO_BUILD_DIR",
-                                                      QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
-        const QString demo = QDir(buildDir).filePath(QStringLiteral("bin/widgets-demo"));
+        const QString demo = testsupport::builtProgram(QStringLiteral("widgets-demo"));
         QVERIFY2(QFileInfo(demo).isExecutable(), qPrintable(demo));
 
         // Xvfb picks a free display itself and tells its number on stdout.

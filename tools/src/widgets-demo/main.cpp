@@ -12,6 +12,7 @@
 #include "platform/widgets/DbLookupComboBox.h"
 #include "platform/widgets/DbMemo.h"
 #include "platform/widgets/DbRadioGroup.h"
+#include "support/WidgetTree.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -27,32 +28,6 @@
 using namespace widgets;
 
 namespace {
-
-ds::TableDef makeDef()
-{
-    ds::TableDef zones("CDSet_Ingressi", "_ID");
-    zones.integer("_ID");
-    zones.wideText("_Nome", 16).mask(">aaaaaaaaaaaaaaaa;1;_");
-    zones.wideText("_FuncIngresso", 30);
-    zones.boolean("_EnablePzX");
-    zones.integer("_LinkUser");
-    ds::TableDef users("CDSet_Utenti", "_ID");
-    users.integer("_ID");
-    users.wideText("_Nome", 16);
-    ds::TableDef root("CDSet_Tremavo", "_ID");
-    root.integer("_ID");
-    root.wideText("_NomeCliente", 30);
-    root.wideText("_NomeSistema", 16).mask(">aaaaaaaaaaaaaaaa;1;_");
-    root.wideText("_Net_LocalIPAddress", 64).mask("!999.999.999.999;1; ");
-    root.wideText("_PswInstallatore", 6).mask("999999;1;_");
-    root.boolean("_Net_DHCP");
-    root.wideText("_PSTN_CallDelay", 16);
-    root.integer("_Net_Priority1");
-    root.memo("_Nota");
-    root.nested("_Ingressi", zones);
-    root.nested("_Utenti", users);
-    return root;
-}
 
 void fill(ds::DataSet &root)
 {
@@ -140,7 +115,7 @@ int main(int argc, char **argv)
     args.addOption(shot);
     args.process(app);
 
-    ds::DataSet root(makeDef());
+    ds::DataSet root(wfix::treeDef());
     fill(root);
     ds::DataSet &zones = root.nested(u"_Ingressi");
     ds::DataSet &users = root.nested(u"_Utenti");
