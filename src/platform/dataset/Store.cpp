@@ -419,9 +419,7 @@ void Store::clear()
         m_bulkDirty = true;
         return;
     }
-    const auto listeners = m_listeners;
-    for (StoreListener *l : listeners)
-        l->storeReset(*this);
+    tellListeners(m_listeners, [&](StoreListener *l) { l->storeReset(*this); });
 }
 
 void Store::beginBulk()
@@ -441,9 +439,7 @@ void Store::notifyAboutToChange(RowId r)
 {
     if (m_bulk)
         return;
-    const auto listeners = m_listeners;
-    for (StoreListener *l : listeners)
-        l->storeRowAboutToChange(*this, r);
+    tellListeners(m_listeners, [&](StoreListener *l) { l->storeRowAboutToChange(*this, r); });
 }
 
 void Store::notifyChanged(RowId r)
