@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <type_traits>
+#include <variant>
 
 namespace ds {
 
@@ -23,70 +25,40 @@ void tellListeners(const std::vector<StoreListener *> &listeners, Call call)
 }
 } // namespace
 
-struct Store::Column {
-    StorageKind kind;
-    std::vector<std::uint64_t> nulls; // bit set: null
-    std::vector<std::int32_t> i32;
-    std::vector<std::int64_t> i64;
-    std::vector<double> f64;
-    std::vector<std::uint8_t> u8;
-    std::vector<std::uint32_t> off; // text: byte offset in arena
-    std::vector<std::uint32_t> len; // text: characters, kWide set for 16-bit characters
+// Text of one column: each slot points into one byte pool per column.
+struct TextColumn {
+    struct Slot {
+        std::uint32_t off; // byte offset in arena
+        std::uint32_t len; // characters, kWide set for 16-bit characters
+    };
+    std::vector<Slot> pieces;
     std::vector<char> arena;
     size_t garbage = 0;
-    std::vector<QByteArray> bytes;
-    std::vector<std::unique_ptr<Store>> nested;
 
-    explicit Column(StorageKind k) : kind(k) {}
-
-    // One more slot, at index n - 1.
-    void growOne(size_t n)
-    {
-        if (nulls.size() * 64 < n)
-            nulls.push_back(0);
-        switch (kind) {
-        case StorageKind::Int32: i32.push_back(0); break;
-        case StorageKind::Int64: i64.push_back(0); break;
-        case StorageKind::Float: f64.push_back(0); break;
-        case StorageKind::Bool: u8.push_back(0); break;
-        case StorageKind::Text: off.push_back(0); len.push_back(0); break;
-        case StorageKind::Bytes: bytes.emplace_back(); break;
-        case StorageKind::Nested: nested.emplace_back(); break;
-        }
-    }
-    bool isNull(RowId r) const { return kind != StorageKind::Nested && (nulls[r >> 6] >> (r & 63)) & 1; }
-    void setNullBit(RowId r, bool n)
-    {
-        if (n)
-            nulls[r >> 6] |= (std::uint64_t(1) << (r & 63));
-        else
-            nulls[r >> 6] &= ~(std::uint64_t(1) << (r & 63));
-    }
     size_t textBytes(RowId r) const
     {
-        const std::uint32_t l = len[r];
+        const std::uint32_t l = pieces[r].len;
         return (l & kWide) ? size_t(l & ~kWide) * 2 : size_t(l);
     }
     void dropText(RowId r)
     {
         garbage += textBytes(r);
-        len[r] = 0;
-        off[r] = 0;
+        pieces[r] = {0, 0};
     }
     void compact(const std::vector<bool> &live)
     {
         std::vector<char> fresh;
         fresh.reserve(arena.size() - garbage + 16);
-        for (size_t r = 0; r < len.size(); ++r) {
-            if (!live[r] || len[r] == 0)
+        for (size_t r = 0; r < pieces.size(); ++r) {
+            if (!live[r] || pieces[r].len == 0)
                 continue;
             const size_t nb = textBytes(RowId(r));
-            if (len[r] & kWide)
+            if (pieces[r].len & kWide)
                 while (fresh.size() & 1)
                     fresh.push_back(0);
             const size_t at = fresh.size();
-            fresh.insert(fresh.end(), arena.begin() + off[r], arena.begin() + off[r] + nb);
-            off[r] = std::uint32_t(at);
+            fresh.insert(fresh.end(), arena.begin() + pieces[r].off, arena.begin() + pieces[r].off + nb);
+            pieces[r].off = std::uint32_t(at);
         }
         arena.swap(fresh);
         garbage = 0;
@@ -101,15 +73,15 @@ struct Store::Column {
             }
         const size_t nb = narrow ? size_t(v.size()) : size_t(v.size()) * 2;
         const size_t old = textBytes(r);
-        const bool oldWide = len[r] & kWide;
+        const bool oldWide = pieces[r].len & kWide;
         size_t at;
         if (old > 0 && nb <= old && oldWide == !narrow) {
-            at = off[r];
+            at = pieces[r].off;
             garbage += old - nb;
         } else {
             garbage += old;
             if (garbage > 65536 && garbage > arena.size() / 2) {
-                len[r] = 0;
+                pieces[r].len = 0;
                 compact(live);
             }
             if (!narrow)
@@ -127,15 +99,66 @@ struct Store::Column {
         } else if (nb) {
             std::memcpy(arena.data() + at, v.data(), nb);
         }
-        off[r] = std::uint32_t(at);
-        len[r] = std::uint32_t(v.size()) | (narrow ? 0 : kWide);
+        pieces[r] = {std::uint32_t(at), std::uint32_t(v.size()) | (narrow ? 0 : kWide)};
+    }
+};
+
+// Only the storage of the column's kind; the alternatives follow StorageKind's order.
+struct Store::Column {
+    std::variant<std::vector<std::int32_t>, std::vector<std::int64_t>, std::vector<double>,
+                 std::vector<std::uint8_t>, TextColumn, std::vector<QByteArray>,
+                 std::vector<std::unique_ptr<Store>>>
+        data;
+
+    explicit Column(StorageKind k) { reset(k); }
+
+    StorageKind kind() const { return StorageKind(data.index()); }
+    void reset(StorageKind k)
+    {
+        switch (k) {
+        case StorageKind::Int32: data.emplace<0>(); break;
+        case StorageKind::Int64: data.emplace<1>(); break;
+        case StorageKind::Float: data.emplace<2>(); break;
+        case StorageKind::Bool: data.emplace<3>(); break;
+        case StorageKind::Text: data.emplace<4>(); break;
+        case StorageKind::Bytes: data.emplace<5>(); break;
+        case StorageKind::Nested: data.emplace<6>(); break;
+        }
+    }
+    std::vector<std::int32_t> &i32() { return *std::get_if<0>(&data); }
+    std::vector<std::int64_t> &i64() { return *std::get_if<1>(&data); }
+    std::vector<double> &f64() { return *std::get_if<2>(&data); }
+    std::vector<std::uint8_t> &u8() { return *std::get_if<3>(&data); }
+    TextColumn &text() { return *std::get_if<4>(&data); }
+    std::vector<QByteArray> &bytes() { return *std::get_if<5>(&data); }
+    std::vector<std::unique_ptr<Store>> &nested() { return *std::get_if<6>(&data); }
+    const std::vector<std::int32_t> &i32() const { return *std::get_if<0>(&data); }
+    const std::vector<std::int64_t> &i64() const { return *std::get_if<1>(&data); }
+    const std::vector<double> &f64() const { return *std::get_if<2>(&data); }
+    const std::vector<std::uint8_t> &u8() const { return *std::get_if<3>(&data); }
+    const TextColumn &text() const { return *std::get_if<4>(&data); }
+    const std::vector<QByteArray> &bytes() const { return *std::get_if<5>(&data); }
+    const std::vector<std::unique_ptr<Store>> &nested() const { return *std::get_if<6>(&data); }
+
+    // One more slot at the end.
+    void growOne()
+    {
+        std::visit(
+            [](auto &v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, TextColumn>)
+                    v.pieces.push_back({0, 0});
+                else
+                    v.emplace_back();
+            },
+            data);
     }
 };
 
 Store::Store(std::shared_ptr<const TableDef> def) : m_def(std::move(def)), m_serial(++g_storeSerial)
 {
+    m_cols.reserve(m_def->fields.size());
     for (const FieldDef &f : m_def->fields)
-        m_cols.push_back(std::make_unique<Column>(storageKind(f.type)));
+        m_cols.emplace_back(storageKind(f.type));
 }
 
 Store::~Store()
@@ -165,43 +188,61 @@ void Store::rebuildRanks() const
     m_rankValid = true;
 }
 
+bool Store::nullBit(RowId r, int f) const
+{
+    return (m_nulls[(r >> 6) * m_cols.size() + size_t(f)] >> (r & 63)) & 1;
+}
+
+void Store::setNullBit(RowId r, int f, bool n)
+{
+    std::uint64_t &w = m_nulls[(r >> 6) * m_cols.size() + size_t(f)];
+    if (n)
+        w |= (std::uint64_t(1) << (r & 63));
+    else
+        w &= ~(std::uint64_t(1) << (r & 63));
+}
+
 bool Store::isNull(RowId r, int f) const
 {
-    return m_cols[size_t(f)]->isNull(r);
+    return m_cols[size_t(f)].kind() != StorageKind::Nested && nullBit(r, f);
 }
 
 qint64 Store::intValue(RowId r, int f) const
 {
-    const Column &c = *m_cols[size_t(f)];
-    switch (c.kind) {
-    case StorageKind::Int32: return c.i32[r];
-    case StorageKind::Int64: return c.i64[r];
-    case StorageKind::Bool: return c.u8[r];
-    case StorageKind::Float: return qint64(c.f64[r]);
+    const Column &c = m_cols[size_t(f)];
+    switch (c.kind()) {
+    case StorageKind::Int32: return c.i32()[r];
+    case StorageKind::Int64: return c.i64()[r];
+    case StorageKind::Bool: return c.u8()[r];
+    case StorageKind::Float: return qint64(c.f64()[r]);
     default: return 0;
     }
 }
 
 double Store::floatValue(RowId r, int f) const
 {
-    const Column &c = *m_cols[size_t(f)];
-    if (c.kind == StorageKind::Float)
-        return c.f64[r];
+    const Column &c = m_cols[size_t(f)];
+    if (c.kind() == StorageKind::Float)
+        return c.f64()[r];
     return double(intValue(r, f));
 }
 
 Store::TextRef Store::textRef(RowId r, int f) const
 {
-    const Column &c = *m_cols[size_t(f)];
-    if (c.kind != StorageKind::Text || c.len[r] == 0)
+    const Column &c = m_cols[size_t(f)];
+    if (c.kind() != StorageKind::Text)
         return {"", 0, false};
-    return {c.arena.data() + c.off[r], c.len[r] & ~kWide, bool(c.len[r] & kWide)};
+    const TextColumn &t = c.text();
+    const TextColumn::Slot s = t.pieces[r];
+    if (s.len == 0)
+        return {"", 0, false};
+    return {t.arena.data() + s.off, s.len & ~kWide, bool(s.len & kWide)};
 }
 
 QString Store::textValue(RowId r, int f) const
 {
-    const Column &c = *m_cols[size_t(f)];
-    if (c.kind != StorageKind::Text)
+    const Column &c = m_cols[size_t(f)];
+    if (c.kind() != StorageKind::Text)
         return cellToText(m_def->field(f).type, storeCell(*this, r, f));
     const TextRef t = textRef(r, f);
     if (t.wide)
@@ -211,8 +252,8 @@ QString Store::textValue(RowId r, int f) const
 
 QByteArray Store::bytesValue(RowId r, int f) const
 {
-    const Column &c = *m_cols[size_t(f)];
-    return c.kind == StorageKind::Bytes ? c.bytes[r] : QByteArray();
+    const Column &c = m_cols[size_t(f)];
+    return c.kind() == StorageKind::Bytes ? c.bytes()[r] : QByteArray();
 }
 
 QVariant Store::value(RowId r, int f) const
@@ -227,36 +268,36 @@ void Store::setValue(RowId r, int f, const QVariant &v)
 
 void Store::setNull(RowId r, int f)
 {
-    Column &c = *m_cols[size_t(f)];
-    if (c.kind == StorageKind::Nested)
+    Column &c = m_cols[size_t(f)];
+    if (c.kind() == StorageKind::Nested)
         return;
-    if (c.kind == StorageKind::Text)
-        c.dropText(r);
-    else if (c.kind == StorageKind::Bytes)
-        c.bytes[r] = QByteArray();
-    c.setNullBit(r, true);
+    if (c.kind() == StorageKind::Text)
+        c.text().dropText(r);
+    else if (c.kind() == StorageKind::Bytes)
+        c.bytes()[r] = QByteArray();
+    setNullBit(r, f, true);
 }
 
 void Store::setInt(RowId r, int f, qint64 v)
 {
-    Column &c = *m_cols[size_t(f)];
-    switch (c.kind) {
-    case StorageKind::Int32: c.i32[r] = std::int32_t(v); break;
-    case StorageKind::Int64: c.i64[r] = v; break;
-    case StorageKind::Bool: c.u8[r] = v ? 1 : 0; break;
-    case StorageKind::Float: c.f64[r] = double(v); break;
-    case StorageKind::Text: c.setText(r, QString::number(v), m_live); break;
+    Column &c = m_cols[size_t(f)];
+    switch (c.kind()) {
+    case StorageKind::Int32: c.i32()[r] = std::int32_t(v); break;
+    case StorageKind::Int64: c.i64()[r] = v; break;
+    case StorageKind::Bool: c.u8()[r] = v ? 1 : 0; break;
+    case StorageKind::Float: c.f64()[r] = double(v); break;
+    case StorageKind::Text: c.text().setText(r, QString::number(v), m_live); break;
     default: return;
     }
-    c.setNullBit(r, false);
+    setNullBit(r, f, false);
 }
 
 void Store::setFloat(RowId r, int f, double v)
 {
-    Column &c = *m_cols[size_t(f)];
-    if (c.kind == StorageKind::Float) {
-        c.f64[r] = v;
-        c.setNullBit(r, false);
+    Column &c = m_cols[size_t(f)];
+    if (c.kind() == StorageKind::Float) {
+        c.f64()[r] = v;
+        setNullBit(r, f, false);
     } else {
         setInt(r, f, qint64(v));
     }
@@ -264,10 +305,10 @@ void Store::setFloat(RowId r, int f, double v)
 
 void Store::setText(RowId r, int f, QStringView v)
 {
-    Column &c = *m_cols[size_t(f)];
-    if (c.kind == StorageKind::Text) {
-        c.setText(r, v, m_live);
-        c.setNullBit(r, false);
+    Column &c = m_cols[size_t(f)];
+    if (c.kind() == StorageKind::Text) {
+        c.text().setText(r, v, m_live);
+        setNullBit(r, f, false);
     } else {
         setValue(r, f, QVariant(v.toString()));
     }
@@ -275,35 +316,36 @@ void Store::setText(RowId r, int f, QStringView v)
 
 void Store::setBytes(RowId r, int f, const QByteArray &v)
 {
-    Column &c = *m_cols[size_t(f)];
-    if (c.kind == StorageKind::Bytes) {
-        c.bytes[r] = v;
-        c.setNullBit(r, false);
-    } else if (c.kind == StorageKind::Text) {
+    Column &c = m_cols[size_t(f)];
+    if (c.kind() == StorageKind::Bytes) {
+        c.bytes()[r] = v;
+        setNullBit(r, f, false);
+    } else if (c.kind() == StorageKind::Text) {
         setText(r, f, QString::fromLatin1(v));
     }
 }
 
 Store &Store::nested(RowId r, int f)
 {
-    Column &c = *m_cols[size_t(f)];
-    if (c.kind != StorageKind::Nested)
+    Column &c = m_cols[size_t(f)];
+    if (c.kind() != StorageKind::Nested)
         throw Error(m_def->name, m_def->field(f).name, QStringLiteral("is not a nested table field"));
-    if (!c.nested[r])
-        c.nested[r] = std::make_unique<Store>(m_def->field(f).child);
-    return *c.nested[r];
+    std::unique_ptr<Store> &child = c.nested()[r];
+    if (!child)
+        child = std::make_unique<Store>(m_def->field(f).child);
+    return *child;
 }
 
 const Store *Store::nestedIfAny(RowId r, int f) const
 {
-    const Column &c = *m_cols[size_t(f)];
-    return c.kind == StorageKind::Nested ? c.nested[r].get() : nullptr;
+    const Column &c = m_cols[size_t(f)];
+    return c.kind() == StorageKind::Nested ? c.nested()[r].get() : nullptr;
 }
 
 Store *Store::nestedIfAny(RowId r, int f)
 {
-    Column &c = *m_cols[size_t(f)];
-    return c.kind == StorageKind::Nested ? c.nested[r].get() : nullptr;
+    Column &c = m_cols[size_t(f)];
+    return c.kind() == StorageKind::Nested ? c.nested()[r].get() : nullptr;
 }
 
 RowId Store::allocSlot()
@@ -318,22 +360,24 @@ RowId Store::allocSlot()
         m_gen.push_back(0);
         if (m_rankValid)
             m_rank.push_back(0);
-        for (auto &c : m_cols)
-            c->growOne(m_live.size());
+        if ((r & 63) == 0)
+            m_nulls.resize(m_nulls.size() + m_cols.size(), 0);
+        for (Column &c : m_cols)
+            c.growOne();
     }
     m_live[r] = true;
-    for (auto &c : m_cols)
-        if (c->kind != StorageKind::Nested)
-            c->setNullBit(r, true);
+    for (size_t f = 0; f < m_cols.size(); ++f)
+        if (m_cols[f].kind() != StorageKind::Nested)
+            setNullBit(r, int(f), true);
     return r;
 }
 
 void Store::freeSlot(RowId r)
 {
-    for (auto &c : m_cols) {
-        switch (c->kind) {
-        case StorageKind::Text: c->dropText(r); break;
-        case StorageKind::Bytes: c->bytes[r] = QByteArray(); break;
+    for (Column &c : m_cols) {
+        switch (c.kind()) {
+        case StorageKind::Text: c.text().dropText(r); break;
+        case StorageKind::Bytes: c.bytes()[r] = QByteArray(); break;
         default: break;
         }
     }
@@ -395,17 +439,17 @@ void Store::removeRow(RowId r)
     if (at != m_natural.size())
         m_rankValid = false;
     // Children go after the cursors have moved off the row.
-    for (auto &c : m_cols)
-        if (c->kind == StorageKind::Nested)
-            c->nested[r].reset();
+    for (Column &c : m_cols)
+        if (c.kind() == StorageKind::Nested)
+            c.nested()[r].reset();
     freeSlot(r);
 }
 
 void Store::clear()
 {
-    for (auto &c : m_cols)
-        if (c->kind == StorageKind::Nested)
-            for (auto &n : c->nested)
+    for (Column &c : m_cols)
+        if (c.kind() == StorageKind::Nested)
+            for (auto &n : c.nested())
                 n.reset();
     m_natural.clear();
     m_live.clear();
@@ -413,8 +457,9 @@ void Store::clear()
     m_free.clear();
     m_rank.clear();
     m_rankValid = true;
-    for (auto &c : m_cols)
-        c = std::make_unique<Column>(c->kind);
+    m_nulls.clear();
+    for (Column &c : m_cols)
+        c.reset(c.kind());
     if (m_bulk) {
         m_bulkDirty = true;
         return;

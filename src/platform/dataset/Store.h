@@ -111,10 +111,13 @@ private:
     RowId allocSlot();
     void freeSlot(RowId r);
     void rebuildRanks() const;
+    bool nullBit(RowId r, int f) const;
+    void setNullBit(RowId r, int f, bool n);
 
     std::shared_ptr<const TableDef> m_def;
     std::uint64_t m_serial;
-    std::vector<std::unique_ptr<Column>> m_cols;
+    std::vector<Column> m_cols;
+    std::vector<std::uint64_t> m_nulls; // bit set: null; one word per field for each 64 slots
     std::vector<bool> m_live;
     std::vector<std::uint32_t> m_gen;
     std::vector<RowId> m_free;
