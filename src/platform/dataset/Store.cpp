@@ -45,12 +45,12 @@ struct TextColumn {
         garbage += textBytes(r);
         pieces[r] = {0, 0};
     }
-    void compact(const std::vector<bool> &live)
+    void compact()
     {
         std::vector<char> fresh;
         fresh.reserve(arena.size() - garbage + 16);
         for (size_t r = 0; r < pieces.size(); ++r) {
-            if (!live[r] || pieces[r].len == 0)
+            if (pieces[r].len == 0) // dead slots hold no text
                 continue;
             const size_t nb = textBytes(RowId(r));
             if (pieces[r].len & kWide)
@@ -63,7 +63,7 @@ struct TextColumn {
         arena.swap(fresh);
         garbage = 0;
     }
-    void setText(RowId r, QStringView v, const std::vector<bool> &live)
+    void setText(RowId r, QStringView v)
     {
         bool narrow = true;
         for (QChar ch : v)
@@ -82,7 +82,7 @@ struct TextColumn {
             garbage += old;
             if (garbage > 65536 && garbage > arena.size() / 2) {
                 pieces[r].len = 0;
-                compact(live);
+                compact();
             }
             if (!narrow)
                 while (arena.size() & 1)
@@ -182,7 +182,7 @@ std::uint32_t Store::rank(RowId r) const
 
 void Store::rebuildRanks() const
 {
-    m_rank.assign(m_live.size(), 0);
+    m_rank.assign(m_gen.size(), 0);
     for (size_t i = 0; i < m_natural.size(); ++i)
         m_rank[m_natural[i]] = std::uint32_t(i);
     m_rankValid = true;
@@ -286,7 +286,7 @@ void Store::setInt(RowId r, int f, qint64 v)
     case StorageKind::Int64: c.i64()[r] = v; break;
     case StorageKind::Bool: c.u8()[r] = v ? 1 : 0; break;
     case StorageKind::Float: c.f64()[r] = double(v); break;
-    case StorageKind::Text: c.text().setText(r, QString::number(v), m_live); break;
+    case StorageKind::Text: c.text().setText(r, QString::number(v)); break;
     default: return;
     }
     setNullBit(r, f, false);
@@ -307,7 +307,7 @@ void Store::setText(RowId r, int f, QStringView v)
 {
     Column &c = m_cols[size_t(f)];
     if (c.kind() == StorageKind::Text) {
-        c.text().setText(r, v, m_live);
+        c.text().setText(r, v);
         setNullBit(r, f, false);
     } else {
         setValue(r, f, QVariant(v.toString()));
@@ -355,8 +355,7 @@ RowId Store::allocSlot()
         r = m_free.back();
         m_free.pop_back();
     } else {
-        r = RowId(m_live.size());
-        m_live.push_back(false);
+        r = RowId(m_gen.size());
         m_gen.push_back(0);
         if (m_rankValid)
             m_rank.push_back(0);
@@ -365,7 +364,7 @@ RowId Store::allocSlot()
         for (Column &c : m_cols)
             c.growOne();
     }
-    m_live[r] = true;
+    m_gen[r] |= 1;
     for (size_t f = 0; f < m_cols.size(); ++f)
         if (m_cols[f].kind() != StorageKind::Nested)
             setNullBit(r, int(f), true);
@@ -381,8 +380,7 @@ void Store::freeSlot(RowId r)
         default: break;
         }
     }
-    m_live[r] = false;
-    ++m_gen[r];
+    m_gen[r] = (m_gen[r] | 1) + 1; // dead, next generation
     m_free.push_back(r);
 }
 
@@ -452,7 +450,6 @@ void Store::clear()
             for (auto &n : c.nested())
                 n.reset();
     m_natural.clear();
-    m_live.clear();
     m_gen.clear();
     m_free.clear();
     m_rank.clear();

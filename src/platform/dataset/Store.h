@@ -48,8 +48,8 @@ public:
     int rowCount() const { return int(m_natural.size()); }
     RowId rowAt(int naturalIndex) const { return m_natural[size_t(naturalIndex)]; }
     int naturalIndexOf(RowId r) const; // -1 when not a live row
-    bool isLive(RowId r) const { return r < m_live.size() && m_live[r]; }
-    std::uint32_t generation(RowId r) const { return r < m_gen.size() ? m_gen[r] : 0; }
+    bool isLive(RowId r) const { return r < m_gen.size() && (m_gen[r] & 1); }
+    std::uint32_t generation(RowId r) const { return r < m_gen.size() ? m_gen[r] >> 1 : 0; }
 
     // Values. Type conversions follow the field's type; no range, size or read-only check.
     bool isNull(RowId r, int f) const;
@@ -118,8 +118,7 @@ private:
     std::uint64_t m_serial;
     std::vector<Column> m_cols;
     std::vector<std::uint64_t> m_nulls; // bit set: null; one word per field for each 64 slots
-    std::vector<bool> m_live;
-    std::vector<std::uint32_t> m_gen;
+    std::vector<std::uint32_t> m_gen; // per slot: generation << 1 | live
     std::vector<RowId> m_free;
     std::vector<RowId> m_natural;
     mutable std::vector<std::uint32_t> m_rank;
