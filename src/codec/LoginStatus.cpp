@@ -1,8 +1,8 @@
 #include "codec/LoginStatus.h"
 
 #include "codec/LiveStatus.h"
+#include "codec/SectionLink.h"
 #include "link/LinkGlobals.h"
-#include "link/TComSet.h"
 #include "link/TransferTexts.h"
 #include "link/TransferWindows.h"
 #include "model/SharedState.h"
@@ -122,22 +122,23 @@ void LoginRequest(const QString &code, std::span<std::uint8_t, LoginCodeLength> 
         out[std::size_t(i)] = static_cast<std::uint8_t>(code[i].unicode() & 0xFF);
 }
 
-TError LoginSection(TComSet &com, bool rw)
+TError LoginSection(SectionLink &link, bool rw)
 {
     if (rw)
         return LOGINADMIN;
     QString code;
-    if (const TDM *dm = com.DataModule(); dm && !dm->CDSet_Tremavo->isEmpty())
+    if (const TDM *dm = link.DataModule(); dm && !dm->CDSet_Tremavo->isEmpty())
         code = dm->CDSet_Tremavo_PswTeleGestione->asString();
     std::array<std::uint8_t, LoginCodeLength> request{};
     LoginRequest(code, request);
-    const TError e = com.ErrorSendData(0, 0, request, false, 1);
+    const TError e = link.Exchange(0, 0, request, false, 1);
     if (e != SENDOK)
         return LoginExchangeResult(e);
 
     // A reply without data accepts nothing.
-    const TError r = com.ReplyDataCount() > 0 ? LoginReplyResult(ReplyData[0]) : LOGOUT;
-    TransferWindows &w = com.Windows();
+    const std::span<const std::uint8_t> reply = link.Reply();
+    const TError r = !reply.empty() ? LoginReplyResult(reply[0]) : LOGOUT;
+    TransferWindows &w = link.Windows();
     if (r == LOGINADMIN || r == LOGINUSER)
         accepted(w, r == LOGINADMIN);
     else
@@ -145,22 +146,24 @@ TError LoginSection(TComSet &com, bool rw)
     return r;
 }
 
-TError StatusSection(TComSet &com, std::uint8_t part)
+TError StatusSection(SectionLink &link, std::uint8_t part)
 {
     const std::uint8_t request[] = {0};
-    const TError e = com.ErrorSendData(1, part, request, false, PartBytes);
+    const TError e = link.Exchange(1, part, request, false, PartBytes);
     if (e != SENDOK)
         return StatusExchangeResult(e);
 
     std::array<std::uint8_t, PartBytes> data{};
-    std::copy_n(ReplyData.begin(), std::clamp(com.ReplyDataCount(), 0, PartBytes), data.begin());
+    const std::span<const std::uint8_t> reply = link.Reply();
+    std::copy_n(reply.begin(), std::min<std::size_t>(reply.size(), PartBytes), data.begin());
+    const std::span<std::uint8_t> image = link.Image();
     const std::size_t at = std::size_t(part) * PartBytes;
-    if (at + PartBytes <= PanelImage.size())
-        std::copy(data.begin(), data.end(), PanelImage.begin() + std::ptrdiff_t(at));
-    if (part != StatusParts - 1)
+    if (at + PartBytes <= image.size())
+        std::copy(data.begin(), data.end(), image.begin() + std::ptrdiff_t(at));
+    if (part != StatusParts - 1 || image.size() < std::size_t(StatusImageSize))
         return LOGINADMIN;
 
-    TransferWindows &w = com.Windows();
+    TransferWindows &w = link.Windows();
     w.SetActionEnabled(EditorAction::Action7, false);
     w.SetStatusText(0, ConnectedText());
     w.RepaintToolBar();
@@ -168,9 +171,8 @@ TError StatusSection(TComSet &com, std::uint8_t part)
     w.SetActionEnabled(EditorAction::Action13, false);
     PanelConnected = true;
 
-    LiveStatusModel &live = com.LiveStatus();
-    DecodeStatusImage(std::span<const std::uint8_t, StatusImageSize>(PanelImage.data(), StatusImageSize), live.Data,
-                      PanelSystem);
+    LiveStatusModel &live = link.LiveStatus();
+    DecodeStatusImage(image.first<StatusImageSize>(), live.Data, PanelSystem);
     w.SetStatusText(2, VersionStatusText(PanelSystem));
     live.Publish();
     return LOGINADMIN;

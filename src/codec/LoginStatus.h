@@ -10,17 +10,18 @@
 #include <cstdint>
 #include <span>
 
-class TComSet;
 struct LiveStatus;
 
 namespace codec {
+
+class SectionLink;
 
 inline constexpr int StatusParts = 7;
 inline constexpr int StatusImageSize = 448;
 inline constexpr int LoginCodeLength = 6;
 
-TError LoginSection(TComSet &com, bool rw);
-TError StatusSection(TComSet &com, std::uint8_t part);
+TError LoginSection(SectionLink &link, bool rw);
+TError StatusSection(SectionLink &link, std::uint8_t part);
 
 // What the first byte of an accepted login reply means.
 TError LoginReplyResult(std::uint8_t reply);

@@ -1,6 +1,6 @@
 #pragma once
 // What one section body sees of the call it serves.
-#include "link/LinkGlobals.h"
+#include "codec/SectionLink.h"
 #include "link/TError.h"
 
 #include <array>
@@ -8,13 +8,14 @@
 #include <span>
 #include <vector>
 
-class TComSet;
 class TDM;
 
 namespace codec {
 
+inline constexpr int ReplyBytesMax = 128;
+
 struct SectionCall {
-    TComSet &com;
+    SectionLink &link;
     TDM &dm;
     int command = 0;
     std::uint8_t part = 0;
@@ -23,7 +24,7 @@ struct SectionCall {
 
     // Read: this reply's data bytes and zeros after them; never bytes left over
     // from an earlier reply.
-    std::array<std::uint8_t, ReplyBufferSize> reply{};
+    std::array<std::uint8_t, ReplyBytesMax> reply{};
     int replyCount = 0;
     // Read of an image section, at its last part: every part, as stored.
     std::span<const std::uint8_t> image;

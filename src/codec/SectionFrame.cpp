@@ -1,6 +1,5 @@
 #include "codec/SectionFrame.h"
 
-#include "link/TComSet.h"
 #include "model/TDM.h"
 
 #include <QDebug>
@@ -22,20 +21,23 @@ TError exchange(SectionCall &c, const SectionDef &def, const SectionBody &body)
         c.wirePart = c.part;
         if (body.prepareRead)
             body.prepareRead(c);
-        const TError e = SectionExchangeResult(c.com.ErrorSendData(c.command, c.wirePart, c.request, false,
-                                                                   def.blockLength));
+        const TError e =
+            SectionExchangeResult(c.link.Exchange(c.command, c.wirePart, c.request, false, def.blockLength));
         if (e != LOGINADMIN)
             return e;
-        c.replyCount = std::clamp(c.com.ReplyDataCount(), 0, ReplyBufferSize);
+        const std::span<const std::uint8_t> reply = c.link.Reply();
+        c.replyCount = int(std::min(reply.size(), c.reply.size()));
         c.reply.fill(0);
-        std::copy_n(ReplyData.begin(), c.replyCount, c.reply.begin());
+        std::copy_n(reply.begin(), c.replyCount, c.reply.begin());
         if (def.imageStride > 0) {
+            const std::span<std::uint8_t> image = c.link.Image();
+            const std::size_t stride = std::min(std::size_t(def.imageStride), c.reply.size());
             const std::size_t at = std::size_t(c.part) * std::size_t(def.imageStride);
-            if (at + std::size_t(def.imageStride) <= PanelImage.size())
-                std::copy_n(c.reply.begin(), def.imageStride, PanelImage.begin() + std::ptrdiff_t(at));
+            if (at + stride <= image.size())
+                std::copy_n(c.reply.begin(), stride, image.begin() + std::ptrdiff_t(at));
             if (c.part != def.parts - 1)
                 return LOGINADMIN;
-            c.image = std::span<const std::uint8_t>(PanelImage.data(), std::size_t(def.parts * def.imageStride));
+            c.image = image.first(std::min(image.size(), std::size_t(def.parts * def.imageStride)));
         }
         c.result = LOGINADMIN;
         body.read(c);
@@ -44,7 +46,7 @@ TError exchange(SectionCall &c, const SectionDef &def, const SectionBody &body)
     c.block.assign(std::size_t(def.blockLength), def.filler);
     c.result = LOGINADMIN;
     body.write(c);
-    const TError e = SectionExchangeResult(c.com.ErrorSendData(c.command, c.part, c.block, true, def.writeRecvLen));
+    const TError e = SectionExchangeResult(c.link.Exchange(c.command, c.part, c.block, true, def.writeRecvLen));
     return e == LOGINADMIN ? c.result : e;
 }
 

@@ -7,6 +7,7 @@
 //
 // Concerns by file: TComSet.cpp (state, link, connect), TComSetCodec.cpp
 // (LogIn and the shared codec functions), TComSetTransfer.cpp (the state machine).
+#include "codec/SectionLink.h"
 #include "link/ComSetHost.h"
 #include "link/PanelExchange.h"
 #include "link/TError.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 
 class IRelayTransport;
 class LiveStatusModel;
@@ -34,7 +36,7 @@ inline constexpr int RelayIntervalMax = 10;
 inline constexpr int SlowBaud = 19200;
 inline constexpr int FastBaud = 115200;
 
-class TComSet : public QObject, public ComSetHost {
+class TComSet : public QObject, public ComSetHost, public codec::SectionLink {
     Q_OBJECT
 public:
     explicit TComSet(QObject *parent = nullptr);
@@ -44,13 +46,15 @@ public:
     // shown and questions are answered No.
     void SetWindows(TransferWindows *windows);
     TransferWindows &Windows() const;
+    TransferWindows &Windows() override { return std::as_const(*this).Windows(); }
     void SetProgress(TransferProgress *progress);
     TransferProgress *Progress() const { return progress_; }
     void SetTraceWindow(TForm1 *trace);
     // The data module whose current installation is transferred; null: DM.
     void SetDataModule(TDM *dm) { dm_ = dm; }
-    TDM *DataModule() const;
+    TDM *DataModule() const override;
     LiveStatusModel &LiveStatus() const { return *liveStatus_; }
+    LiveStatusModel &LiveStatus() override { return *liveStatus_; }
 
     // The window's controls.
     void SetLinkChoice(const QString &text) { linkChoice_ = text; }  // ComboBox1
@@ -91,6 +95,12 @@ public:
                          int PacketRecvLen);
     void stamp(std::span<const std::uint8_t> frame, int colore);
     int ReplyDataCount() const { return exchange_.ReplyDataCount(); }
+
+    // codec::SectionLink: the codec's view of the exchange.
+    TError Exchange(int command, std::uint8_t part, std::span<const std::uint8_t> block, bool rw,
+                    int recvLen) override;
+    std::span<const std::uint8_t> Reply() const override;
+    std::span<std::uint8_t> Image() override;
     void SetFirstByteDeadline(int ms) { exchange_.SetFirstByteDeadline(ms); }
 
     // The codec entry: one exchange for section Command 0..62; nothing for any

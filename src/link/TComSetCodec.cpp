@@ -6,6 +6,8 @@
 #include "link/LinkGlobals.h"
 #include "model/TDM.h"
 
+#include <algorithm>
+
 TError TComSet::LogIn(int Command, std::uint8_t Part, bool RW)
 {
     // Whatever link is chosen: bytes queued on the line belong to no exchange of ours.
@@ -28,6 +30,22 @@ TError TComSet::LogIn(int Command, std::uint8_t Part, bool RW)
     call.rw = RW;
     call.model = dm->GetSystemType();
     return codec::RunSection(call, *def, *body);
+}
+
+TError TComSet::Exchange(int command, std::uint8_t part, std::span<const std::uint8_t> block, bool rw, int recvLen)
+{
+    return ErrorSendData(command, part, block, rw, recvLen);
+}
+
+std::span<const std::uint8_t> TComSet::Reply() const
+{
+    const int n = std::clamp(ReplyDataCount(), 0, int(ReplyData.size()));
+    return std::span<const std::uint8_t>(ReplyData.data(), std::size_t(n));
+}
+
+std::span<std::uint8_t> TComSet::Image()
+{
+    return PanelImage;
 }
 
 int TComSet::StrtoArray(std::span<std::uint8_t> data, QStringView str) const

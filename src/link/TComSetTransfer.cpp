@@ -1,6 +1,7 @@
 // The transfer state machine: one list of section codes, one exchange per tick.
 #include "link/TComSet.h"
 
+#include "codec/LoginStatus.h"
 #include "codec/SectionTable.h"
 #include "link/LinkGlobals.h"
 #include "link/TransferLists.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int StatusParts = 7;
 constexpr int SectionBarMax = 62;
 // Pictures of ImageList3 in Image2, and of Action4.
 constexpr int ImageSameModel = 1;
@@ -159,7 +159,7 @@ void TComSet::StatusStep()
         Reload();
         ++PartCounter;
         TransferBusy = true;
-        if (PartCounter >= StatusParts)
+        if (PartCounter >= codec::StatusParts)
             EndOfStatus();
         break;
     case LOGOUT: StopAt(STOP_REFUSED); Reload(); break;
