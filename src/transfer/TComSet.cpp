@@ -1,10 +1,10 @@
-#include "link/TComSet.h"
+#include "transfer/TComSet.h"
 
 #include "codec/LiveStatus.h"
 #include "link/LinkGlobals.h"
 #include "link/RelayTransport.h"
-#include "link/TForm1.h"
-#include "link/TransferProgress.h"
+#include "link/TraceView.h"
+#include "transfer/TransferProgress.h"
 #include "link/TransferWindows.h"
 #include "model/TDM.h"
 
@@ -68,7 +68,7 @@ void TComSet::SetProgress(TransferProgress *progress)
     progress_ = progress;
 }
 
-void TComSet::SetTraceWindow(TForm1 *trace)
+void TComSet::SetTraceWindow(TraceView *trace)
 {
     trace_ = trace;
 }
@@ -111,7 +111,7 @@ void TComSet::SetTimeoutBar(int ms)
 
 bool TComSet::TraceVisible() const
 {
-    return trace_ && trace_->isVisible();
+    return trace_ && trace_->TraceShown();
 }
 
 void TComSet::TraceLine(const QString &line)

@@ -26,7 +26,7 @@
 class IRelayTransport;
 class LiveStatusModel;
 class TDM;
-class TForm1;
+class TraceView;
 class TransferProgress;
 class TransferWindows;
 
@@ -49,7 +49,7 @@ public:
     TransferWindows &Windows() override { return std::as_const(*this).Windows(); }
     void SetProgress(TransferProgress *progress);
     TransferProgress *Progress() const { return progress_; }
-    void SetTraceWindow(TForm1 *trace);
+    void SetTraceWindow(TraceView *trace);
     // The data module whose current installation is transferred; null: DM.
     void SetDataModule(TDM *dm) { dm_ = dm; }
     TDM *DataModule() const override;
@@ -151,7 +151,7 @@ private:
     std::unique_ptr<TransferWindows> headless_;
     TransferWindows *windows_ = nullptr;
     TransferProgress *progress_ = nullptr;
-    TForm1 *trace_ = nullptr;
+    TraceView *trace_ = nullptr;
     TDM *dm_ = nullptr;
     std::unique_ptr<LiveStatusModel> liveStatus_;
     std::unique_ptr<IRelayTransport> cloudSocket_;

@@ -1,11 +1,11 @@
 // The transfer state machine: one list of section codes, one exchange per tick.
-#include "link/TComSet.h"
+#include "transfer/TComSet.h"
 
 #include "codec/LoginStatus.h"
 #include "codec/SectionTable.h"
 #include "link/LinkGlobals.h"
-#include "link/TransferLists.h"
-#include "link/TransferProgress.h"
+#include "transfer/TransferLists.h"
+#include "transfer/TransferProgress.h"
 #include "link/TransferTexts.h"
 #include "link/TransferWindows.h"
 #include "model/SharedState.h"
