@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -108,6 +109,11 @@ TPannello115::TPannello115(LiveStatusModel *live, TDM *dm, QWidget *parent)
     , ImageList2(statuspictures::LevelPictures())
     , m_live(live)
 {
+    // The small type the grids' fixed column widths were made for.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+
     Timer2 = new QTimer(this);
     Timer2->setInterval(HintMs);
     connect(Timer2, &QTimer::timeout, this, &TPannello115::Timer2Timer);
@@ -193,6 +199,12 @@ void TPannello115::buildUpperArea()
     UpperSplitter->addWidget(ScrollBox_Outputs);
     UpperSplitter->addWidget(ScrollBox1);
     UpperSplitter->addWidget(ScrollBox4);
+    // Each column starts wide enough for what it holds.
+    QList<int> widths;
+    for (QScrollArea *box : {ScrollBox_Inputs, ScrollBox_Outputs, ScrollBox1, ScrollBox4})
+        widths << box->widget()->sizeHint().width() + box->verticalScrollBar()->sizeHint().width();
+    UpperSplitter->setSizes(widths);
+    UpperSplitter->setStretchFactor(3, 1);
 }
 
 void TPannello115::buildInputs()
@@ -265,7 +277,8 @@ void TPannello115::buildStateColumn()
     auto *column = new QWidget;
     onWhite(column);
     auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
 
     GroupBox_Battery = groupBox("GroupBox_Battery", QStringLiteral("  BATERIA  "), column);
     Panel_Battery = new QFrame(GroupBox_Battery);
@@ -274,7 +287,9 @@ void TPannello115::buildStateColumn()
     Image_BATTERY->setFixedSize(128, 19);
     (new QHBoxLayout(Panel_Battery))->addWidget(Image_BATTERY);
     Panel_Battery->layout()->setContentsMargins(0, 0, 0, 0);
-    (new QHBoxLayout(GroupBox_Battery))->addWidget(Panel_Battery);
+    auto *battery = new QHBoxLayout(GroupBox_Battery);
+    battery->setContentsMargins(6, 2, 6, 4);
+    battery->addWidget(Panel_Battery);
 
     GroupBox_Stato = groupBox("GroupBox_Stato", QString(), column);
     Label_TamperCentrale = label("Label_TamperCentrale", QStringLiteral("TAMPER SISTEMA"), GroupBox_Stato);
@@ -287,7 +302,7 @@ void TPannello115::buildStateColumn()
     for (std::size_t k = 0; k < stateLabels.size(); ++k) {
         QLabel *l = stateLabels[k];
         l->adjustSize();
-        l->move(8, 20 + int(k) * 20);
+        l->move(8, 8 + int(k) * 18);
         widest = std::max(widest, l->width());
         // Each LED sits at its label's right end.
         ThhALed *led = statusLed(GroupBox_Stato, int(k), PureRed, Colors::fromBgr(0x00FF00));
@@ -295,7 +310,7 @@ void TPannello115::buildStateColumn()
         led->move(l->x() + l->width(), l->y());
         LEDStato[k] = led;
     }
-    GroupBox_Stato->setMinimumSize(8 + widest + 16 + 8, 20 + 4 * 20 + 4);
+    GroupBox_Stato->setMinimumSize(8 + widest + 16 + 8, 8 + 4 * 18 + 4);
 
     GroupBox_Gsm = groupBox("GroupBox_Gsm", QString(), column);
     Label_NomeOperatore_Label = label("Label_NomeOperatore_Label", QStringLiteral("PROVEDOR:"), GroupBox_Gsm);
@@ -310,6 +325,8 @@ void TPannello115::buildStateColumn()
     (new QHBoxLayout(Panel_GSM_SIGNAL))->addWidget(Image_GSM_SIGNAL);
     Panel_GSM_SIGNAL->layout()->setContentsMargins(0, 0, 0, 0);
     auto *gsm = new QVBoxLayout(GroupBox_Gsm);
+    gsm->setContentsMargins(6, 4, 6, 4);
+    gsm->setSpacing(1);
     for (QLabel *l : {Label_NomeOperatore, Label_Credito}) {
         QFont f = l->font();
         f.setBold(true);
@@ -431,9 +448,9 @@ void TPannello115::buildRadio433()
         };
         LEDRadioTamper[at] = led(base + 1, LEDHorizontal);
         LEDRadioNoSup[at] = led(base + 2, LEDHorizontal);
-        auto *inputs = std::array{&LEDRadioIn1, &LEDRadioIn2, &LEDRadioIn3, &LEDRadioIn4, &LEDRadioIn5}.data();
-        for (int k = 0; k < 5; ++k)
-            (*inputs[k])[at] = led(base + 3 + k, LEDSmall);
+        const std::array inputs{&LEDRadioIn1, &LEDRadioIn2, &LEDRadioIn3, &LEDRadioIn4, &LEDRadioIn5};
+        for (std::size_t k = 0; k < inputs.size(); ++k)
+            (*inputs[k])[at] = led(base + 3 + int(k), LEDSmall);
         auto bar = [&](int col, bool dotted, QLabel *&caption) {
             auto *b = new QProgressBar(host);
             b->setRange(0, 100);
