@@ -14,6 +14,18 @@ namespace {
 
 bool styledBars = false;
 
+// A rectangle with its corner pixels left out: rounded by one pixel, the 3 x 3
+// corners of the bar.
+void roundedFill(QPainter &DC, const QRect &r, const QColor &colour)
+{
+    if (r.width() <= 2 || r.height() <= 2) {
+        DC.fillRect(r, colour);
+        return;
+    }
+    DC.fillRect(r.adjusted(1, 0, -1, 0), colour);
+    DC.fillRect(r.adjusted(0, 1, 0, -1), colour);
+}
+
 } // namespace
 
 void SetLevelBarStyled(bool styled)
@@ -61,18 +73,14 @@ void PaintBar(QPainter &DC, const QRect &inner, float Progress, bool styled)
         }
         return;
     }
-    DC.setRenderHint(QPainter::Antialiasing, false);
-    DC.setPen(Qt::NoPen);
-    DC.setBrush(TrackColor);
-    DC.drawRoundedRect(inner, 1.5, 1.5);
+    roundedFill(DC, inner, TrackColor);
     // The width is measured one pixel wider, as the rounded track is drawn, and kept
     // within the track.
     const int width = std::min(int(level * (inner.width() + 1)), inner.width());
     if (width <= 0)
         return;
     const QRect filled(inner.left(), inner.top(), width, inner.height());
-    DC.setBrush(FillColor);
-    DC.drawRoundedRect(filled, 1.5, 1.5);
+    roundedFill(DC, filled, FillColor);
     // A square right end, so the level reads where the fill stops.
     if (width > 3)
         DC.fillRect(QRect(filled.right() - 2, filled.top(), 3, filled.height()), FillColor);
