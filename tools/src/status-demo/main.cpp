@@ -6,17 +6,14 @@
 #include "codec/LoginStatus.h"
 #include "link/SystemType.h"
 #include "model/TDM.h"
+#include "support/DemoScreenshot.h"
 #include "windows/editor/TPannello115.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QPixmap>
-#include <QScreen>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <array>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -68,8 +65,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCommandLineParser args;
     args.addHelpOption();
-    QCommandLineOption shot(QStringLiteral("screenshot"), QStringLiteral("Save a picture of the screen and quit."),
-                            QStringLiteral("file"));
+    const QCommandLineOption shot = testsupport::ScreenshotOption();
     QCommandLineOption radio433(QStringLiteral("radio433"), QStringLiteral("Show the 433 MHz page too."));
     args.addOption(shot);
     args.addOption(radio433);
@@ -94,18 +90,7 @@ int main(int argc, char **argv)
     frame.resize(1000, 720);
     frame.show();
 
-    if (args.isSet(shot)) {
-        const QString file = args.value(shot);
-        QTimer::singleShot(800, &frame, [&frame, file] {
-            QPixmap pic;
-            if (QScreen *screen = frame.screen())
-                pic = screen->grabWindow(0);
-            if (pic.isNull() || pic.toImage().allGray())
-                pic = frame.grab();
-            const bool ok = pic.save(file, "PNG");
-            std::fprintf(stderr, "%s %s\n", ok ? "saved" : "could not save", qPrintable(file));
-            QApplication::exit(ok ? 0 : 1);
-        });
-    }
+    if (args.isSet(shot))
+        testsupport::SaveScreenshotAndQuit(frame, args.value(shot));
     return app.exec();
 }
