@@ -30,7 +30,8 @@ class DataSource;
 class TPannello115 : public QFrame {
     Q_OBJECT
 public:
-    // Bound to the data module's zones, 868 MHz devices and outputs when dm is given.
+    // Bound to the data module's zones, 868 MHz devices and outputs when dm is given;
+    // the data module must outlive the frame.
     explicit TPannello115(LiveStatusModel *live, TDM *dm = nullptr, QWidget *parent = nullptr);
     ~TPannello115() override;
 

@@ -29,19 +29,22 @@ QRgb centre(const QImage &img)
     return img.pixel(img.width() / 2, img.height() / 2);
 }
 
+struct Style {
+    TLEDStyle style;
+    const char *name;
+    QSize size;
+};
+
+const Style Styles[] = {{LEDSmall, "small", {16, 16}},          {LEDLarge, "large", {22, 22}},
+                        {LEDSqSmall, "square small", {16, 16}}, {LEDSqLarge, "square large", {22, 22}},
+                        {LEDVertical, "vertical", {16, 22}},    {LEDHorizontal, "horizontal", {22, 16}}};
+
 void addStyles()
 {
     QTest::addColumn<TLEDStyle>("style");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("bordered");
-    const struct {
-        TLEDStyle style;
-        const char *name;
-        QSize size;
-    } styles[] = {{LEDSmall, "small", {16, 16}},       {LEDLarge, "large", {22, 22}},
-                  {LEDSqSmall, "square small", {16, 16}}, {LEDSqLarge, "square large", {22, 22}},
-                  {LEDVertical, "vertical", {16, 22}}, {LEDHorizontal, "horizontal", {22, 16}}};
-    for (const auto &s : styles)
+    for (const auto &s : Styles)
         for (bool b : {true, false})
             QTest::addRow("%s %s", s.name, b ? "bordered" : "plain") << s.style << s.size << b;
 }
@@ -95,31 +98,55 @@ private slots:
         QCOMPARE(PictureName(style, bordered).at(0), QLatin1Char(bordered ? 'B' : 'N'));
     }
 
-    void ledPixelsPerStyleAndColour_data() { addStyles(); }
+    void ledPixelsPerStyleAndColour_data()
+    {
+        QTest::addColumn<TLEDStyle>("style");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("bordered");
+        QTest::addColumn<QColor>("on");
+        QTest::addColumn<QColor>("off");
+        QTest::addColumn<QColor>("border");
+        // The frame's colours: inputs and tampers, outputs, the 433 MHz devices.
+        const struct {
+            const char *name;
+            QColor on, off, border;
+        } colours[] = {{"red on navy", QColor(255, 0, 0), QColor(0, 0, 128), QColor(255, 255, 0)},
+                       {"yellow on blue", QColor(255, 255, 0), QColor(48, 140, 198), QColor(240, 240, 240)},
+                       {"amber on lime", QColor(253, 223, 15), QColor(0, 255, 0), QColor(0, 0, 0)}};
+        for (const auto &c : colours)
+            for (const auto &s : Styles)
+                for (bool b : {true, false})
+                    QTest::addRow("%s %s %s", s.name, b ? "bordered" : "plain", c.name)
+                        << s.style << s.size << b << c.on << c.off << c.border;
+    }
     void ledPixelsPerStyleAndColour()
     {
         QFETCH(TLEDStyle, style);
         QFETCH(QSize, size);
         QFETCH(bool, bordered);
+        QFETCH(QColor, on);
+        QFETCH(QColor, off);
+        QFETCH(QColor, border);
         ThhALed led;
         led.ChangeStyle(style);
         led.ChangeBorder(bordered);
         led.ChangeBlink(false);
-        led.SetTrueColor(QColor(255, 0, 0));
-        led.SetFalseColor(QColor(0, 0, 128));
-        led.SetBordColor(QColor(255, 255, 0));
+        led.SetTrueColor(on);
+        led.SetFalseColor(off);
+        led.SetBordColor(border);
         QCOMPARE(led.size(), size);
-        const QColor corner = bordered ? Silver : QColor(255, 255, 0);
+        const QColor corner = bordered ? Silver : border;
 
-        QImage off = rendered(led);
-        QCOMPARE(rgb(centre(off)), rgb(QColor(0, 0, 128)));
-        QCOMPARE(rgb(off.pixel(0, 0)), rgb(corner));
-        QCOMPARE(rgb(off.pixel(size.width() - 1, size.height() - 1)), rgb(corner));
+        QImage shown = rendered(led);
+        QCOMPARE(rgb(centre(shown)), rgb(off));
+        QCOMPARE(rgb(shown.pixel(0, 0)), rgb(corner));
+        QCOMPARE(rgb(shown.pixel(size.width() - 1, size.height() - 1)), rgb(corner));
 
         led.ChangeValue(true);
-        QImage on = rendered(led);
-        QCOMPARE(rgb(centre(on)), rgb(QColor(255, 0, 0)));
-        QCOMPARE(rgb(on.pixel(0, 0)), rgb(corner));
+        shown = rendered(led);
+        QCOMPARE(rgb(centre(shown)), rgb(on));
+        QCOMPARE(rgb(shown.pixel(0, 0)), rgb(corner));
+        QCOMPARE(rgb(shown.pixel(size.width() - 1, 0)), rgb(corner));
         QVERIFY(!led.LedTimer());
     }
 
