@@ -380,7 +380,7 @@ void TPannello115::buildLowerArea()
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     auto *split = new QSplitter(Qt::Horizontal, TabSheet2);
     split->setObjectName(QStringLiteral("Splitter868"));
-    struct Spec {
+    struct GridSetup {
         DrawGrid **grid;
         const char *name;
         int cols;
@@ -388,13 +388,13 @@ void TPannello115::buildLowerArea()
         std::vector<int> widths;
         void (TPannello115::*draw)(QPainter &, int, int, const QRect &);
     };
-    const Spec specs[] = {
+    const GridSetup setups[] = {
         {&DrawGrid4, "DrawGrid4", 8, 65, {95, 22, 22, 17, 18, 18, 105, 109}, &TPannello115::DrawGrid4DrawCell},
         {&DrawGrid5, "DrawGrid5", 5, 9, {85, 22, 22, 109, 104}, &TPannello115::DrawGrid5DrawCell},
         {&DrawGrid6, "DrawGrid6", 3, 41, {114, 122, 118}, &TPannello115::DrawGrid6DrawCell},
         {&DrawGrid7, "DrawGrid7", 5, 9, {93, 18, 18, 110, 98}, &TPannello115::DrawGrid7DrawCell},
     };
-    for (const Spec &s : specs) {
+    for (const GridSetup &s : setups) {
         auto *grid = new DrawGrid(split);
         grid->setObjectName(QLatin1String(s.name));
         buildGrid868(grid, s.cols, s.rows, s.widths);
