@@ -33,6 +33,14 @@ TremavoShell::~TremavoShell()
 
 bool TremavoShell::StartDataModule()
 {
+    {
+        // A hand-edited or damaged value is never passed over in silence.
+        TIni ini(SettingsFilePath());
+        if (!ini.UnreadableSettings().isEmpty())
+            Dialogs().Warning(nullptr, QStringLiteral("No se pudieron leer estos valores del archivo de configuración "
+                                                      "%1: %2. Se usan sus valores por omisión.")
+                                           .arg(ini.IniFilePath, ini.UnreadableSettings().join(QStringLiteral(", "))));
+    }
     m_dm = std::make_unique<TDM>();
     DM = m_dm.get();
     DM->Windows = this;

@@ -242,6 +242,36 @@ private slots:
         QVERIFY(!DM);
         SetProgramFolder(QString());
     }
+
+    void anUnreadableSettingIsNamedAtStart()
+    {
+        QTemporaryDir dir;
+        SetProgramFolder(dir.path());
+        {
+            TIni make(SettingsFilePath());
+            QVERIFY(make.ok());
+        }
+        // A hand edit: a value that no longer deciphers.
+        QFile file(SettingsFilePath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray text = file.readAll();
+        const qsizetype at = text.indexOf("[SECT8]");
+        QVERIFY(at >= 0);
+        const qsizetype eq = text.indexOf('=', at);
+        text.insert(eq + 1, "zz");
+        QVERIFY(file.seek(0));
+        QVERIFY(file.write(text) == text.size());
+        file.close();
+        RecordingDialogs boxes;
+        {
+            TremavoShell shell;
+            QVERIFY(shell.StartDataModule());
+            QCOMPARE(boxes.messages.filter("warning: ").size(), 1);
+            QVERIFY(boxes.messages.first().contains("SECT8/"));
+            shell.Shutdown();
+        }
+        SetProgramFolder(QString());
+    }
 };
 
 TREMAVO_TEST(TstStartPicture)
