@@ -475,6 +475,13 @@ void TForm_Anagrafica::closeEvent(QCloseEvent *event)
     if (hasInstallations()) {
         event->accept();
         Button_OkClick();
+        // With no editor to hand over to, closing the last window ends the program.
+        if (!Editor) {
+            if (EndProgram)
+                EndProgram();
+            else
+                Dialogs().EndProgram(0);
+        }
         return;
     }
     event->ignore();

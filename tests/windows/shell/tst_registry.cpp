@@ -186,6 +186,15 @@ private slots:
         QVERIFY(p.boxes.ended.isEmpty());
     }
 
+    void closingWithInstallationsEndsWhenNoEditorExists()
+    {
+        Program p(1);
+        p.registry().show();
+        QVERIFY(p.registry().close());
+        QCOMPARE(p.boxes.messages, QStringList());
+        QCOMPARE(p.boxes.ended, QList<int>{0}); // saved and ended, not left running unseen
+    }
+
     void importAGoodFileCopiesItBeside()
     {
         Program p(1);
