@@ -18,6 +18,7 @@ public:
     QQueue<bool> answers;                        // AskYesNo / AskYesCancel
     QQueue<std::optional<QString>> passwords;    // AskPassword
     QQueue<QString> files;                       // OpenFileName / SaveFileName
+    QQueue<std::optional<QString>> texts;        // AskText
     QList<int> ended;                            // EndProgram codes
 
     void Message(QWidget *, const QString &text) override { messages << QStringLiteral("message: ") + text; }
@@ -28,6 +29,12 @@ public:
     {
         messages << QStringLiteral("password: ") + prompt;
         return passwords.isEmpty() ? std::nullopt : passwords.dequeue();
+    }
+    std::optional<QString> AskText(QWidget *, const QString &title, const QString &prompt,
+                                   const QString &) override
+    {
+        messages << QStringLiteral("text: ") + title + QStringLiteral(" / ") + prompt;
+        return texts.isEmpty() ? std::nullopt : texts.dequeue();
     }
     QString OpenFileName(QWidget *, const QString &, const QString &) override { return nextFile(); }
     QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override

@@ -38,6 +38,15 @@ public:
             return std::nullopt;
         return text;
     }
+    std::optional<QString> AskText(QWidget *parent, const QString &title, const QString &prompt,
+                                   const QString &preset) override
+    {
+        bool ok = false;
+        const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, preset, &ok);
+        if (!ok)
+            return std::nullopt;
+        return text;
+    }
     QString OpenFileName(QWidget *parent, const QString &folder, const QString &filter) override
     {
         return QFileDialog::getOpenFileName(parent, QString(), folder, filter);

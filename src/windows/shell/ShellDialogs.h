@@ -19,6 +19,9 @@ public:
     virtual bool AskYesCancel(QWidget *parent, const QString &text) = 0;
     // A masked text; nothing when cancelled.
     virtual std::optional<QString> AskPassword(QWidget *parent, const QString &title, const QString &prompt) = 0;
+    // A plain text, starting from `preset`; nothing when cancelled.
+    virtual std::optional<QString> AskText(QWidget *parent, const QString &title, const QString &prompt,
+                                           const QString &preset) = 0;
     // A file to open or to save to; empty when cancelled.
     virtual QString OpenFileName(QWidget *parent, const QString &folder, const QString &filter) = 0;
     virtual QString SaveFileName(QWidget *parent, const QString &folder, const QString &preset,

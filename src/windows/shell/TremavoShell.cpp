@@ -3,6 +3,7 @@
 #include "link/RelayTransport.h"
 #include "model/TIni.h"
 #include "transfer/TComSet.h"
+#include "windows/editor/TForm6.h"
 #include "windows/link/TComSetForm.h"
 #include "windows/link/TForm1.h"
 #include "windows/link/TSendingDlg.h"
@@ -25,6 +26,7 @@ TremavoShell::~TremavoShell()
     delete Form1;
     delete SendingDlg;
     delete TypeCentral;
+    delete Form6;
     if (DM == m_dm.get())
         DM = nullptr;
     if (ComSet == m_core.get())
@@ -121,11 +123,24 @@ void TremavoShell::CreateTypeCentral()
 
 void TremavoShell::CreateForm6()
 {
-    // The editor window is not part of the program yet; the registry is the main window.
+    Form6 = new TForm6(DM, ComSet ? &ComSet->LiveStatus() : nullptr);
+    if (ComSet)
+        ComSet->SetWindows(Form6);
+    Form6->ShowRegistry = [] {
+        if (Form_Anagrafica)
+            Form_Anagrafica->show();
+    };
+    Form6->EndProgram = [this] { Dialogs().EndProgram(Shutdown()); };
+    if (Form_Anagrafica)
+        Form_Anagrafica->Editor = Form6;
+    Form6->SetStatusText(7, m_databasePath);
+    m_order << Form6->objectName();
 }
 
-void TremavoShell::SetForm6Visible(bool)
+void TremavoShell::SetForm6Visible(bool visible)
 {
+    if (Form6)
+        Form6->setVisible(visible);
 }
 
 void TremavoShell::ShowForm_Anagrafica()
@@ -137,6 +152,8 @@ void TremavoShell::ShowForm_Anagrafica()
 void TremavoShell::ShowDatabasePath(const QString &path)
 {
     m_databasePath = path;
+    if (Form6)
+        Form6->SetStatusText(7, path);
 }
 
 void TremavoShell::resetConnection()

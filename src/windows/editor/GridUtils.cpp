@@ -1,0 +1,197 @@
+#include "windows/editor/GridUtils.h"
+
+#include "platform/dataset/DataSet.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DbComboBox.h"
+#include "platform/widgets/DbLookupComboBox.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+
+namespace gridutils {
+
+void FitColumnWidths(std::vector<int> &widths, const std::vector<int> &minimums, int clientWidth,
+                     bool columnLines, bool indicator)
+{
+    int sum = 0;
+    int k = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        sum += widths[i];
+        if (i < minimums.size() && minimums[i] != 0)
+            ++k;
+    }
+    if (columnLines)
+        sum += int(widths.size());
+    if (indicator)
+        sum += widgets::DataGrid::kIndicatorWidth;
+    int spare = clientWidth - sum;
+    if (k > 0)
+        spare /= k; // truncates toward zero
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        if (i >= minimums.size() || minimums[i] == 0)
+            continue;
+        widths[i] += spare;
+        if (widths[i] < minimums[i])
+            widths[i] = minimums[i];
+    }
+}
+
+void FixDBGridColumnsWidth(widgets::DataGrid *grid)
+{
+    if (!grid)
+        return;
+    ds::DataSet *set = grid->dataSet();
+    if (set)
+        set->disableControls();
+    std::vector<int> columns;
+    std::vector<int> widths;
+    std::vector<int> minimums;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const widgets::GridColumn col = grid->gridColumn(c);
+        if (!col.visible || col.fieldName.isEmpty())
+            continue;
+        columns.push_back(c);
+        widths.push_back(col.width);
+        minimums.push_back(col.tag);
+    }
+    FitColumnWidths(widths, minimums, grid->clientWidth(), grid->testOption(widgets::DataGrid::ColumnLines),
+                    grid->testOption(widgets::DataGrid::Indicator));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        widgets::GridColumn col = grid->gridColumn(columns[i]);
+        if (col.width != widths[i]) {
+            col.width = widths[i];
+            grid->setGridColumn(columns[i], col);
+        }
+    }
+    if (set)
+        set->enableControls();
+}
+
+void ColoraGriglia(widgets::DrawCell &cell)
+{
+    if (cell.has(widgets::CellState::RowSelected))
+        return;
+    if (cell.has(widgets::CellState::ReadOnly)) {
+        cell.background = ReadOnlyCellColor;
+        cell.foreground = Qt::black;
+    } else if (cell.has(widgets::CellState::Selected)) {
+        cell.background = Qt::white;
+        cell.foreground = SelectedTextColor;
+        cell.font.setBold(true);
+    } else {
+        cell.background = Qt::white;
+        cell.foreground = Qt::black;
+    }
+    cell.drawDefault();
+}
+
+namespace {
+
+// A closed one-pixel outline through both corners, as a polyline draws it.
+void outline(QPainter &p, int left, int top, int right, int bottom, const QColor &c)
+{
+    p.fillRect(left, top, right - left + 1, 1, c);
+    p.fillRect(left, bottom, right - left + 1, 1, c);
+    p.fillRect(left, top, 1, bottom - top + 1, c);
+    p.fillRect(right, top, 1, bottom - top + 1, c);
+}
+
+struct Stroke {
+    int x, y1, y2;
+};
+constexpr Stroke TickStrokes[] = {{2, 4, 7}, {3, 5, 8}, {4, 6, 9}, {5, 5, 8}, {6, 4, 7}, {7, 3, 6}, {8, 2, 5},
+                                  {2, 3, 6}, {3, 4, 7}, {4, 5, 8}, {5, 4, 7}, {6, 3, 6}, {7, 2, 5}, {8, 1, 4}};
+
+} // namespace
+
+void DrawCheckBox(QPainter &p, const QRect &rect, bool enable, bool value)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const int left = rect.left() + (rect.width() - 11) / 2;
+    const int top = rect.top() + (rect.height() - 11) / 2;
+    const int right = left + 10;
+    const int bottom = top + 10;
+    if (enable) {
+        p.fillRect(rect, Qt::white);
+        outline(p, left + 1, top + 1, right - 1, bottom - 1, CheckYellow);
+        outline(p, left, top, right, bottom, CheckMagenta);
+        outline(p, left - 2, top - 2, right + 2, bottom + 2, CheckFrameColor);
+        if (value) {
+            for (const Stroke &s : TickStrokes)
+                p.fillRect(left + s.x, top + s.y1, 1, s.y2 - s.y1, Qt::black);
+        }
+    } else {
+        // A crossed-out cell: neither box nor value applies.
+        p.fillRect(rect, CrossedCellColor);
+        p.setPen(QPen(Qt::black, 1));
+        const QRect r = rect.adjusted(rect.width() / 3, rect.height() / 4, -rect.width() / 3, -rect.height() / 4);
+        p.drawLine(r.topLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomLeft());
+    }
+    p.restore();
+}
+
+void DrawCheckBoxes(widgets::DrawCell &cell, bool enable)
+{
+    if (!cell.painter)
+        return;
+    DrawCheckBox(*cell.painter, cell.rect, enable, cell.raw.toBool());
+}
+
+int ComboBox_AutoWidth(QObject *component)
+{
+    const int scrollBar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (auto *lookup = qobject_cast<widgets::DbLookupComboBox *>(component)) {
+        int widest = 0;
+        if (lookup->listSource() && lookup->listSource()->dataSet()) {
+            ds::DataSet *list = lookup->listSource()->dataSet();
+            ds::Field *name = list->findField(u"_Nome");
+            if (name) {
+                for (int n = 1; n <= list->recordCount(); ++n) {
+                    list->setRecNo(n);
+                    widest = std::max(widest, 6 * int(name->asString().size()) + 8);
+                }
+            }
+        }
+        const int width = std::max(widest + scrollBar, lookup->width());
+        lookup->view()->setMinimumWidth(width);
+        return width;
+    }
+    if (auto *combo = qobject_cast<widgets::DbComboBox *>(component)) {
+        const QFontMetrics fm(combo->font());
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest = std::max(widest, fm.horizontalAdvance(combo->itemText(i)) + 28);
+        if (widest <= combo->width())
+            return combo->view()->minimumWidth();
+        if (combo->count() > combo->maxVisibleItems())
+            widest += scrollBar;
+        combo->view()->setMinimumWidth(widest);
+        return widest;
+    }
+    return 0;
+}
+
+int SearchIndexColumn(const widgets::DataGrid *grid, QStringView fieldName)
+{
+    if (!grid)
+        return 0;
+    const int c = grid->columnOfField(fieldName);
+    return c < 0 ? 0 : c;
+}
+
+QString GetNameTable(ds::DataSet *table, QStringView recName, int idxRecords)
+{
+    if (!table || idxRecords < 1 || table->recordCount() < idxRecords)
+        return QString();
+    std::unique_ptr<ds::DataSet> clone = table->clone();
+    clone->setRecNo(idxRecords);
+    ds::Field *f = clone->findField(recName);
+    return f ? f->displayText() : QString();
+}
+
+} // namespace gridutils

@@ -1,0 +1,66 @@
+#pragma once
+// What the editor's grids and pages share: the standard cell colours, the drawn
+// check box of a Boolean cell, fitting column widths to a grid, widening drop-down
+// lists to their longest item, finding a column by field and reading a name from
+// another table without moving it.
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+class QObject;
+class QPainter;
+
+namespace ds {
+class DataSet;
+}
+namespace widgets {
+class DataGrid;
+class DrawCell;
+} // namespace widgets
+
+namespace gridutils {
+
+// Colours of the grids and cells.
+inline const QColor GridColor{0xED, 0xF2, 0xFC};        // $FCF2ED
+inline const QColor ReadOnlyCellColor{0xF4, 0xF7, 0xFC}; // the system's inactive border
+inline const QColor SelectedTextColor{0x99, 0xB4, 0xD1}; // the system's active caption
+inline const QColor TitleColor{0xB4, 0xB4, 0xB4};       // the system's active border
+inline const QColor CheckFrameColor{0x00, 0x00, 0x00};
+inline const QColor CheckMagenta{0xFF, 0x00, 0xFF};
+inline const QColor CheckYellow{0xFF, 0xFF, 0x00};
+inline const QColor CrossedCellColor{0xC0, 0xC0, 0xC0};
+
+// Spreads the spare client width equally over the columns with a minimum (above 0),
+// never below it; a column with minimum 0 keeps its width. Widths change in place.
+void FitColumnWidths(std::vector<int> &widths, const std::vector<int> &minimums, int clientWidth,
+                     bool columnLines, bool indicator);
+
+// The same over a grid's columns; each column's minimum is its own GridColumn::tag,
+// so two grids over one field keep their own minimums.
+void FixDBGridColumnsWidth(widgets::DataGrid *grid);
+
+// Standard colours of a cell, then the grid's own drawing; rows of the grid's
+// multi-selection keep the selection painting.
+void ColoraGriglia(widgets::DrawCell &cell);
+
+// A Boolean cell as an 11 x 11 box centred in rect: ticked when value; with enable
+// false a silver crossed cell whatever the value.
+void DrawCheckBox(QPainter &painter, const QRect &rect, bool enable, bool value);
+// The cell's own value through DrawCheckBox.
+void DrawCheckBoxes(widgets::DrawCell &cell, bool enable);
+
+// Widens the list of a data-bound drop-down or lookup drop-down to its longest item;
+// any other object is left alone. The list width, or 0 when it was left alone.
+int ComboBox_AutoWidth(QObject *component);
+
+// The first column showing the field; 0 when none does.
+int SearchIndexColumn(const widgets::DataGrid *grid, QStringView fieldName);
+
+// The display text of a field in record idxRecords (1-based) of the table, read
+// through a clone so the table stays where it is; empty when there is no such record.
+QString GetNameTable(ds::DataSet *table, QStringView recName, int idxRecords);
+
+} // namespace gridutils

@@ -1,0 +1,154 @@
+#pragma once
+// The editor window: the open installation's 19 pages of grids and data-bound
+// controls, the command bar and menus that receive, send, monitor, save and leave,
+// the status bar the transfers write, and the exit sequence. The pages are built
+// from their data (EditorPages) by PageBuilder; transfers reach the window through
+// TransferWindows.
+#include "link/TransferWindows.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class LiveStatusModel;
+class PageBuilder;
+class QAction;
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QStatusBar;
+class QTabWidget;
+class QTimeEdit;
+class QTimer;
+class QToolBar;
+class TDM;
+class TPannello115;
+
+namespace widgets {
+class DataGrid;
+class DataSource;
+} // namespace widgets
+
+class TForm6 : public QMainWindow, public TransferWindows {
+    Q_OBJECT
+public:
+    // Over the data module's tables; the live status frame shows `live` when given.
+    explicit TForm6(TDM *dm, LiveStatusModel *live = nullptr, QWidget *parent = nullptr);
+    ~TForm6() override;
+
+    static constexpr int StatusPanelCount = 8;
+    static constexpr std::array<int, StatusPanelCount> StatusPanelWidths{200, 32, 150, 150, 32, 32, 32, 50};
+
+    QTabWidget *PageControl = nullptr;
+    QToolBar *ActionToolBar1 = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    std::array<QLabel *, StatusPanelCount> StatusPanels{};
+    QLabel *Image1 = nullptr;
+    QLabel *Image2 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    TPannello115 *Pannello1151 = nullptr;
+
+    QAction *Action1 = nullptr, *Action2 = nullptr, *Action3 = nullptr, *Action4 = nullptr, *Action5 = nullptr,
+            *Action6 = nullptr, *Action7 = nullptr, *Action8 = nullptr, *Action11 = nullptr, *Action12 = nullptr,
+            *Action13 = nullptr, *Action16 = nullptr, *Action18 = nullptr, *Action19 = nullptr,
+            *Action20 = nullptr, *Action22 = nullptr, *Action24_temp_recv = nullptr,
+            *Action24_temp_send = nullptr;
+    QMenu *File1 = nullptr, *Connetti1 = nullptr, *Program1 = nullptr, *Debug1 = nullptr;
+    QAction *Anagrafica1 = nullptr, *Exit1 = nullptr, *SetUpCOM1 = nullptr, *GetAll = nullptr, *SendAll = nullptr,
+            *GetTabs = nullptr, *SendTabs = nullptr, *Debug1Item = nullptr;
+
+    // The pictures of the link animation (Image1) and of the model match (Image2).
+    const std::vector<QPixmap> &ImageList4() const { return m_imageList4; }
+    const std::vector<QPixmap> &ImageList3() const { return m_imageList3; }
+    int AnimationFrame() const { return m_frame; }
+
+    // The window's controls by name (grids, edits, groups, sheets...).
+    QWidget *Control(QStringView name) const;
+    template <class T>
+    T *Control(QStringView name) const { return qobject_cast<T *>(Control(name)); }
+    const QList<widgets::DataGrid *> &Grids() const;
+    widgets::DataSource *Source(QStringView name) const { return m_sources.value(name.toString()); }
+    // Names the caption data gives that found no object (empty once built).
+    const QStringList &UncaptionedNames() const { return m_uncaptioned; }
+    bool TabHighlighted(const QTabWidget *tabs, int index) const;
+
+    // Set by the shell: shows the customer registry; ends the program after the exit routine.
+    std::function<void()> ShowRegistry;
+    std::function<void()> EndProgram;
+
+    // Commands.
+    void Action1Execute();
+    void Action20Execute();
+    void Action18Execute();
+    void Action8Execute();
+    void Action5Execute();
+    void Action6Execute();
+    void Action4Execute();
+    void Action24_temp_recvExecute();
+    void Action24_temp_sendExecute();
+    void SetUpCOM1Click();
+    void Debug1Click();
+    // Ctrl+Shift+F9, F8, F10.
+    void ToggleCloudManagement();
+    void ToggleDebugMenu();
+    void ToggleTestCommands();
+
+    void Timer1Timer();
+    void Timer2Timer();
+    // Frees the pick lists and writes the settings (database path, placement, time-out).
+    void ExitProgramma();
+    void FormResize();
+
+    // TransferWindows.
+    void SetActionEnabled(EditorAction action, bool enabled) override;
+    bool ActionChecked(EditorAction action) const override;
+    void SetActionChecked(EditorAction action, bool checked) override;
+    void SetActionImageIndex(EditorAction action, int index) override;
+    void SetStatusText(int panel, const QString &text) override;
+    void SetStatusImage(int index) override;
+    void RepaintToolBar() override;
+    void RepaintWindow() override;
+    void RepaintAll() override;
+    void PageControlChange() override;
+    void EnableWindow() override;
+    void ShowMessage(const QString &text) override;
+    void ShowWarning(const QString &text) override;
+    bool AskYesNo(const QString &text) override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createStatusBar();
+    void createPages(LiveStatusModel *live);
+    void styleGrids();
+    void connectPageControls();
+    void highlightTab(QTabWidget *tabs);
+    void runServiceCommand(bool write);
+    void startTransfer(int tabCmd, bool write);
+    QAction *action(EditorAction a) const;
+
+    TDM *m_dm;
+    QHash<QString, widgets::DataSource *> m_sources;
+    std::unique_ptr<PageBuilder> m_builder;
+    QStringList m_uncaptioned;
+    std::vector<QPixmap> m_imageList4;
+    std::vector<QPixmap> m_imageList3;
+    int m_frame = 0;
+    QHash<const QTabWidget *, int> m_highlighted;
+};
+
+extern TForm6 *Form6;
