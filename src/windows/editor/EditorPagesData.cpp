@@ -620,6 +620,8 @@ const char16_t *const DBComboBox13Fields[] = {u"_OnOff"};
 const char16_t *const DBComboBox60Fields[] = {u"_OnOff"};
 const char16_t *const DBComboBox61Fields[] = {u"_OnOff"};
 
+const char16_t *const DeviceKindFields[] = {u"_NomeDevice"};
+
 const InPlaceEditor Editors[] = {
     {u"DBComboBox14", NodeKind::ComboBox, u"DBGrid6", u"DataSource_Utenti", DBComboBox14Fields},
     {u"DBComboBox1", NodeKind::ComboBox, u"DBGrid10", u"DataSource_Ingressi", DBComboBox1Fields},
@@ -643,6 +645,11 @@ const InPlaceEditor Editors[] = {
     {u"DBComboBox13", NodeKind::ComboBox, u"DBGrid36", u"DataSource_Time_Utenti", DBComboBox13Fields},
     {u"DBComboBox60", NodeKind::ComboBox, u"DBGrid37", u"DataSource_Time_Parziali", DBComboBox60Fields},
     {u"DBComboBox61", NodeKind::ComboBox, u"DBGrid38", u"DataSource_Time_Uscite", DBComboBox61Fields},
+    {u"DBComboBoxWirelessZirel_Telecomandi", NodeKind::ComboBox, u"DBGrid9", u"DataSource_RadioDeviceZirel", DeviceKindFields},
+    {u"DBComboBoxWirelessZirel_Sirene", NodeKind::ComboBox, u"DBGrid47", u"DataSource_RadioDeviceZirel", DeviceKindFields},
+    {u"DBComboBoxWirelessZirel_Device", NodeKind::ComboBox, u"DBGrid48", u"DataSource_RadioDeviceZirel", DeviceKindFields},
+    {u"DBComboBoxWirelessZirel_Keyboard", NodeKind::ComboBox, u"DBGrid8", u"DataSource_RadioDeviceZirel", DeviceKindFields},
+    {u"DBComboBoxWirelessZirel_Ripetitori", NodeKind::ComboBox, u"DBGrid50", u"DataSource_RadioDeviceZirel", DeviceKindFields},
 };
 
 } // namespace

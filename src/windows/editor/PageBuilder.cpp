@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
@@ -319,6 +320,8 @@ void PageBuilder::buildGrid(widgets::DataGrid *grid)
     grid->setOptions(widgets::DataGrid::Titles | widgets::DataGrid::Indicator | widgets::DataGrid::ColumnLines
                      | widgets::DataGrid::RowLines | widgets::DataGrid::Editing | widgets::DataGrid::ColumnResize
                      | widgets::DataGrid::AlwaysShowSelection | widgets::DataGrid::Tabs);
+    // The timer grid's exclusion columns are 4 pixels wide.
+    grid->horizontalHeader()->setMinimumSectionSize(4);
     if (!source.isEmpty())
         grid->setDataSource(m_sources(source));
     QList<widgets::GridColumn> list;

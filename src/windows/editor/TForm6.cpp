@@ -33,7 +33,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
-#include <QShortcut>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
@@ -184,14 +185,8 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     connect(Timer2, &QTimer::timeout, this, &TForm6::Timer2Timer);
     Timer2->start();
 
-    auto chord = [this](int key, void (TForm6::*slot)()) {
-        auto *s = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | key), this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, slot);
-    };
-    chord(Qt::Key_F9, &TForm6::ToggleCloudManagement);
-    chord(Qt::Key_F8, &TForm6::ToggleDebugMenu);
-    chord(Qt::Key_F10, &TForm6::ToggleTestCommands);
+    // The hidden chords are seen before any control of the window sees the key.
+    qApp->installEventFilter(this);
 }
 
 TForm6::~TForm6()
@@ -667,6 +662,18 @@ bool TForm6::eventFilter(QObject *watched, QEvent *event)
     // The command hints show only while the window takes input (the registry disables it).
     if (watched == ActionToolBar1 && event->type() == QEvent::ToolTip && !isEnabled())
         return true;
+    if (event->type() == QEvent::KeyPress) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (w && w->window() == this && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+            switch (key->key()) {
+            case Qt::Key_F9: ToggleCloudManagement(); return true;
+            case Qt::Key_F8: ToggleDebugMenu(); return true;
+            case Qt::Key_F10: ToggleTestCommands(); return true;
+            default: break;
+            }
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

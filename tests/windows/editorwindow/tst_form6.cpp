@@ -24,6 +24,7 @@
 #include "windows/shell/TremavoShell.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -36,6 +37,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+
+#include "link/LinkGlobals.h"
+#include "platform/text/EditMask.h"
+#include "support/Pty.h"
+
+#include <QSet>
 
 #include <memory>
 
@@ -57,8 +64,28 @@ struct Program {
             DM->SelectSystem(model);
         }
     }
+    // Points the connection core at a simulated panel on a pseudo-terminal.
+    bool connectPanel()
+    {
+        panel = std::make_unique<testsupport::PtyPanel>();
+        ComSet->SetLinkChoice(panel->devicePath());
+        ComSet->SetFast(true);
+        ComSet->SetFirstByteDeadline(120);
+        ComSet->ConnectClick();
+        return panel->ok() && SerialPort && SerialPort->IsOpen();
+    }
+    // Runs the transfer's ticks until it ends (or `ticks` have run).
+    void tick(int ticks)
+    {
+        for (int i = 0; i < ticks && ComSet->TransferRunning(); ++i)
+            ComSet->Timer1Timer();
+    }
+    std::unique_ptr<testsupport::PtyPanel> panel;
     ~Program()
     {
+        if (ComSet)
+            ComSet->Timer1.stop();
+        SerialPort.reset();
         shell.reset();
         SetProgramFolder(QString());
         TransferBusy = false;
@@ -106,6 +133,373 @@ private slots:
         QCOMPARE(e.Pannello1151->parentWidget()->objectName(), QStringLiteral("TabSheet8"));
         QCOMPARE(e.PageControl->currentIndex(), 0);
         QVERIFY(e.TabHighlighted(e.PageControl, 0));
+    }
+
+    void everyCaptionFindsItsObject()
+    {
+        Program p;
+        TForm6 &e = p.editor();
+        QVERIFY2(e.UncaptionedNames().isEmpty(), qPrintable(e.UncaptionedNames().join(", ")));
+        // Each text is where the data puts it.
+        int checked = 0;
+        forEachCaption([&](const CaptionEntry &c) {
+            QObject *o = c.objectName == QLatin1String("Form6") ? static_cast<QObject *>(&e)
+                                                                 : e.findChild<QObject *>(c.objectName);
+            QVERIFY2(o, qPrintable(c.objectName));
+            if (c.kind == CaptionKind::ColumnTitle) {
+                auto *g = qobject_cast<widgets::DataGrid *>(o);
+                QVERIFY2(g, qPrintable(c.objectName));
+                QCOMPARE(g->gridColumn(c.index).title, c.text);
+                QCOMPARE(g->gridColumn(c.index).fieldName, c.field);
+                ++checked;
+            } else if (c.kind == CaptionKind::Caption) {
+                QString shown;
+                if (auto *a = qobject_cast<QAction *>(o))
+                    shown = a->text();
+                else if (auto *m = qobject_cast<QMenu *>(o))
+                    shown = m->title();
+                else if (auto *gb = qobject_cast<QGroupBox *>(o))
+                    shown = gb->title();
+                else if (auto *b = qobject_cast<QAbstractButton *>(o))
+                    shown = b->text();
+                else if (auto *l = qobject_cast<QLabel *>(o))
+                    shown = l->text();
+                else if (auto *w = qobject_cast<QWidget *>(o)) {
+                    auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget());
+                    QVERIFY2(tabs, qPrintable(c.objectName));
+                    shown = tabs->tabText(tabs->indexOf(w));
+                }
+                QCOMPARE(shown, c.text);
+                ++checked;
+            } else if (c.kind == CaptionKind::Items) {
+                QStringList items;
+                if (auto *r = qobject_cast<widgets::DbRadioGroup *>(o))
+                    items = r->items();
+                else if (auto *cb = qobject_cast<QComboBox *>(o))
+                    for (int i = 0; i < cb->count(); ++i)
+                        items << cb->itemText(i);
+                QCOMPARE(items, c.items);
+                ++checked;
+            }
+        });
+        QVERIFY(checked > 500);
+        // Every control name of the window exists, but for handler names and image lists.
+        QStringList absent;
+        for (const QString &n : EditorObjectNames())
+            if (n != QLatin1String("Form6") && !e.findChild<QObject *>(n))
+                absent << n;
+        QCOMPARE(absent, QStringList({"DBComboBoxChange", "DBComboBoxIDCChange", "ImageList3", "ImageList4",
+                                      "PageControlChange"}));
+        QCOMPARE(e.Control<QComboBox>(u"ComboBox1")->count(), 130);
+        QVERIFY(e.Control<QComboBox>(u"ComboBox1")->itemText(0).isEmpty());
+        // The timer grid's exclusion columns are 4 pixels wide, which is their minimum.
+        for (int c = 3; c <= 10; ++c)
+            QCOMPARE(e.Control<widgets::DataGrid>(u"DBGrid34")->gridColumn(c).tag, 4);
+    }
+
+    void commandsFollowThePage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("monitoring");
+        QTest::addColumn<bool>("transfers");
+        for (int page = 0; page < 19; ++page)
+            QTest::addRow("page %d", page) << page << (page == 13) << (page != 13 && page != 15);
+    }
+    void commandsFollowThePage()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, monitoring);
+        QFETCH(bool, transfers);
+        Program p;
+        TForm6 &e = p.editor();
+        e.PageControl->setCurrentIndex(page == 0 ? 1 : 0);
+        e.PageControl->setCurrentIndex(page);
+        QCOMPARE(e.Action4->isEnabled(), monitoring);
+        for (QAction *a : {e.Action5, e.Action6, e.Action8, e.Action18})
+            QCOMPARE(a->isEnabled(), transfers);
+        QVERIFY(e.TabHighlighted(e.PageControl, page));
+        QVERIFY(!e.TabHighlighted(e.PageControl, page == 0 ? 1 : 0));
+    }
+
+    void transferCommandsRefuseTheEventLogPage()
+    {
+        Program p;
+        QVERIFY(p.connectPanel());
+        TForm6 &e = p.editor();
+        e.PageControl->setCurrentIndex(15);
+        p.boxes.answers.enqueue(true);
+        for (auto run : {&TForm6::Action18Execute, &TForm6::Action8Execute, &TForm6::Action5Execute,
+                         &TForm6::Action6Execute})
+            (e.*run)();
+        QVERIFY(!ComSet->TransferRunning());
+        QCOMPARE(p.boxes.messages, QStringList());
+    }
+
+    void receiveAllAsksAndSendAllDoesNot()
+    {
+        Program p;
+        QVERIFY(p.connectPanel());
+        TForm6 &e = p.editor();
+        p.boxes.answers.enqueue(false);
+        e.Action5Execute();
+        QCOMPARE(p.boxes.messages, QStringList{"ask: Desea sobreescribir la configuración existente ?"});
+        QVERIFY(!ComSet->TransferRunning());
+        p.boxes.messages.clear();
+        e.Action6Execute();
+        QCOMPARE(p.boxes.messages, QStringList());
+        QVERIFY(ComSet->TransferRunning());
+        QCOMPARE(CommandSequence, *CommandListFor(TabWriteAll, MessagesSynced));
+    }
+
+    void leavingTheTestPageStopsMonitoring()
+    {
+        Program p;
+        QVERIFY(p.connectPanel());
+        TForm6 &e = p.editor();
+        e.PageControl->setCurrentIndex(13);
+        e.Action4->trigger();
+        QVERIFY(e.Action4->isChecked());
+        QCOMPARE(CommandSequence, *CommandListFor(TabLiveMonitoringOn, false));
+        p.tick(6);
+        QVERIFY(TransferBusy);
+        e.PageControl->setCurrentIndex(0);
+        QVERIFY(!e.Action4->isChecked());
+        QCOMPARE(CommandSequence, *CommandListFor(TabLiveMonitoringOff, false));
+        QCOMPARE(SequenceIndex, 0);
+    }
+
+    void leavingAPageDuringAnotherTransferLetsItGoOn()
+    {
+        Program p;
+        QVERIFY(p.connectPanel());
+        TForm6 &e = p.editor();
+        e.PageControl->setCurrentIndex(1);
+        e.Action18Execute();
+        for (int i = 0; i < 3 && !TransferBusy; ++i)
+            p.tick(1);
+        QVERIFY2(TransferBusy, qPrintable(p.boxes.messages.join(" | ")));
+        QVERIFY(ComSet->TransferRunning());
+        const std::vector<std::uint8_t> list = CommandSequence;
+        const int at = SequenceIndex;
+        e.PageControl->setCurrentIndex(2);
+        QVERIFY(ComSet->TransferRunning());
+        QCOMPARE(CommandSequence, list);
+        QCOMPARE(int(SequenceIndex), at);
+        QVERIFY(!p.boxes.messages.contains(QStringLiteral("message: Operación exitosa")));
+    }
+
+    void testCommandAnswers_data()
+    {
+        QTest::addColumn<QList<std::optional<QString>>>("answers");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("section"); // in the list's middle entry; 0: nothing started
+        QTest::addColumn<bool>("refused");
+        using A = QList<std::optional<QString>>;
+        QTest::newRow("a section") << A{QStringLiteral("12")} << 1 << 12 << false;
+        QTest::newRow("empty asks again") << A{QString(), QStringLiteral("7")} << 2 << 7 << false;
+        QTest::newRow("lowest") << A{QStringLiteral("2")} << 1 << 2 << false;
+        QTest::newRow("highest") << A{QStringLiteral("62")} << 1 << 62 << false;
+        QTest::newRow("left at -") << A{QStringLiteral("-")} << 1 << 0 << false;
+        QTest::newRow("cancelled") << A{std::nullopt} << 1 << 0 << false;
+        QTest::newRow("300 is no section") << A{QStringLiteral("300")} << 1 << 0 << true;
+        QTest::newRow("status read") << A{QStringLiteral("1")} << 1 << 0 << true;
+        QTest::newRow("end of list") << A{QStringLiteral("63")} << 1 << 0 << true;
+        QTest::newRow("stop code") << A{QStringLiteral("250")} << 1 << 0 << true;
+        QTest::newRow("not a number") << A{QStringLiteral("abc")} << 1 << 0 << true;
+    }
+    void testCommandAnswers()
+    {
+        QFETCH(QList<std::optional<QString>>, answers);
+        QFETCH(int, asked);
+        QFETCH(int, section);
+        QFETCH(bool, refused);
+        for (const bool write : {false, true}) {
+            Program p;
+            QVERIFY(p.connectPanel());
+            TForm6 &e = p.editor();
+            e.show();
+            ServiceReadSequence[1] = 0;
+            ServiceWriteSequence[1] = 0;
+            for (const auto &a : answers)
+                p.boxes.texts.enqueue(a);
+            (write ? e.Action24_temp_send : e.Action24_temp_recv)->trigger();
+            QCOMPARE(p.boxes.messages.count(QStringLiteral("text: Test program / Digita numero di comando")), asked);
+            QCOMPARE(p.boxes.messages.contains(QStringLiteral("message: ")
+                                               + QString::fromUtf8(editorcommands::ServiceRefusedMessage)),
+                     refused);
+            const auto &list = write ? ServiceWriteSequence : ServiceReadSequence;
+            QCOMPARE(int(list[1]), section);
+            QCOMPARE(ComSet->TransferRunning(), section != 0);
+            if (section != 0) {
+                QCOMPARE(CommandSequence, *CommandListFor(write ? TabServiceWrite : TabServiceRead, false));
+                QCOMPARE(TransferRW, write);
+            }
+        }
+    }
+
+    void testCommandsAskOnlyWhileVisible()
+    {
+        Program p;
+        p.boxes.texts.enqueue(QStringLiteral("12"));
+        p.editor().hide();
+        p.editor().Action24_temp_recv->trigger();
+        QCOMPARE(p.boxes.messages, QStringList());
+    }
+
+    void setupOffersThePortsAndKeepsTheChoice_data()
+    {
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("still there") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("/dev/ttyUSB0");
+        QTest::newRow("gone") << QStringLiteral("/dev/ttyACM7") << QString();
+        QTest::newRow("relay") << QStringLiteral("ADMINISTRACIÓN REMOTA") << QStringLiteral("ADMINISTRACIÓN REMOTA");
+    }
+    void setupOffersThePortsAndKeepsTheChoice()
+    {
+        QFETCH(QString, previous);
+        QFETCH(QString, chosen);
+        Program p;
+        TComSetForm::PortLister = [] { return QStringList{"/dev/ttyS0", "/dev/ttyACM7", "/dev/ttyUSB0"}; };
+        ComSetForm->EnumComPort();
+        ComSetForm->ComboBox1->setCurrentText(previous);
+        QCOMPARE(ComSet->LinkChoice(), previous);
+        TComSetForm::PortLister = [] { return QStringList{"/dev/ttyS0", "/dev/ttyUSB0"}; };
+        p.editor().SetUpCOM1->trigger();
+        TComSetForm::PortLister = {};
+        QStringList items;
+        for (int i = 0; i < ComSetForm->ComboBox1->count(); ++i)
+            items << ComSetForm->ComboBox1->itemText(i);
+        QCOMPARE(items, QStringList({"", "/dev/ttyS0", "/dev/ttyUSB0", "ADMINISTRACIÓN REMOTA"}));
+        QCOMPARE(ComSetForm->ComboBox1->currentText(), chosen);
+        QCOMPARE(ComSet->LinkChoice(), chosen);
+        QVERIFY(ComSetForm->isVisible());
+    }
+
+    void hiddenChordsShowAndHide()
+    {
+        Program p;
+        TForm6 &e = p.editor();
+        e.show();
+        QApplication::setActiveWindow(&e);
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        QWidget *cloud = e.Control(u"GroupBox110");
+        QVERIFY(cloud->isHidden());
+        QTest::keyClick(&e, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!cloud->isHidden());
+        QTest::keyClick(&e, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(cloud->isHidden());
+        QVERIFY(!e.Debug1->menuAction()->isVisible());
+        QTest::keyClick(&e, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(e.Debug1->menuAction()->isVisible());
+        QVERIFY(!e.Action24_temp_recv->isVisible() && !e.Action24_temp_send->isVisible());
+        QTest::keyClick(&e, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(e.Action24_temp_recv->isVisible() && e.Action24_temp_send->isVisible());
+    }
+
+    void commandsHaveTheirHintsAndShortcuts()
+    {
+        Program p;
+        TForm6 &e = p.editor();
+        const QList<QPair<QAction *, QString>> hints{{e.Action1, "DATOS"},   {e.Action20, "Guardar"},
+                                                     {e.Action18, "Actualizar"}, {e.Action8, "Aplicar"},
+                                                     {e.Action5, "OBTENER TODO"}, {e.Action6, "ENVIAR TODO"},
+                                                     {e.Action4, "CONECTANDO"}, {e.Action7, "SALIR"}};
+        for (const auto &[a, hint] : hints)
+            QCOMPARE(a->toolTip(), hint);
+        QCOMPARE(e.Action18->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+W")));
+        QCOMPARE(e.Action8->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Q")));
+        QCOMPARE(e.Action5->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+S")));
+        QCOMPARE(e.Action6->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+A")));
+        QList<QAction *> bar = e.ActionToolBar1->actions();
+        QCOMPARE(bar, QList<QAction *>({e.Action1, e.Action20, e.Action18, e.Action8, e.Action5, e.Action6,
+                                        e.Action4, e.Action7, e.Action24_temp_recv, e.Action24_temp_send}));
+        QCOMPARE(e.File1->title(), QStringLiteral("File"));
+        QCOMPARE(e.Program1->title(), QStringLiteral("Configuracion"));
+        QCOMPARE(e.GetAll->text(), QStringLiteral("&Obtener todo"));
+        QCOMPARE(e.Exit1->text(), QStringLiteral("Exit"));
+        QCOMPARE(e.SetUpCOM1->text(), QStringLiteral("Setup"));
+    }
+
+    void statusBarPanelsAndPictures()
+    {
+        Program p;
+        TForm6 &e = p.editor();
+        QCOMPARE(e.StatusBar1->height(), 40);
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(e.StatusPanels[std::size_t(i)]->width(), TForm6::StatusPanelWidths[std::size_t(i)]);
+        QVERIFY(e.StatusPanels[2]->text().startsWith(QStringLiteral("Ver.")));
+        QCOMPARE(e.StatusPanels[7]->text(), DatabasePath);
+        QCOMPARE(e.Image1->parentWidget(), e.StatusPanels[1]);
+        QCOMPARE(e.Image2->parentWidget(), e.StatusPanels[5]);
+        QCOMPARE(e.Image1->pos(), QPoint(3, 3));
+        e.SetStatusText(3, QStringLiteral("Tarsel"));
+        QCOMPARE(e.StatusPanels[3]->text(), QStringLiteral("Tarsel"));
+        e.SetStatusImage(2);
+        QCOMPARE(e.Image2->pixmap().toImage(), e.ImageList3()[2].toImage());
+        // The link animation runs only while logged in, through every frame and back.
+        e.Timer1Timer();
+        QCOMPARE(e.AnimationFrame(), 0);
+        PanelConnected = true;
+        const int frames = int(e.ImageList4().size());
+        QVERIFY(frames > 1);
+        QList<int> seen;
+        for (int i = 0; i < frames; ++i) {
+            e.Timer1Timer();
+            seen << e.AnimationFrame();
+            QVERIFY(!e.Image1->pixmap().toImage().isNull());
+        }
+        QCOMPARE(seen.last(), 0);
+        QCOMPARE(QSet<int>(seen.begin(), seen.end()).size(), frames);
+    }
+
+    void exitWritesTheSettingsAndEnds_data()
+    {
+        QTest::addColumn<bool>("connectionWindow");
+        QTest::newRow("with the connection window") << true;
+        QTest::newRow("without it") << false;
+    }
+    void exitWritesTheSettingsAndEnds()
+    {
+        QFETCH(bool, connectionWindow);
+        Program p;
+        TForm6 &e = p.editor();
+        {
+            TIni ini(SettingsFilePath());
+            QVERIFY(ini.setTimeout(777));
+        }
+        if (connectionWindow)
+            ComSetForm->ScrollBar1->setValue(400);
+        else
+            delete ComSetForm;
+        e.setGeometry(40, 50, 1000, 700);
+        const QRect placed = e.geometry();
+        const QString path = DatabasePath;
+        QVERIFY(!InputFunctionList.Items().isEmpty());
+        QVERIFY(e.close());
+        QCOMPARE(p.boxes.ended, QList<int>{0});
+        for (const NamedPickList &l : AllPickLists())
+            QVERIFY2(l.list->Items().isEmpty(), l.name);
+        TIni ini(SettingsFilePath());
+        QCOMPARE(ini.Timeout(), connectionWindow ? 400 : 180);
+        QCOMPARE(ini.PathDatabase(), path);
+        QCOMPARE(ini.Placem().left, placed.left());
+        QCOMPARE(ini.Placem().top, placed.top());
+        QCOMPARE(ini.Placem().Widh, placed.width());
+        QCOMPARE(ini.Placem().Height, placed.height());
+        TDM reread;
+        QVERIFY(reread.LoadFromFile(path));
+        QCOMPARE(reread.CDSet_Tremavo->recordCount(), 1);
+    }
+
+    void saveWritesTheDatabase()
+    {
+        Program p;
+        DM->CDSet_Tremavo->edit();
+        DM->CDSet_Tremavo_NomeCliente->setAsString(QStringLiteral("Farmacia Soler"));
+        p.editor().Action20Execute();
+        TDM reread;
+        QVERIFY(reread.LoadFromFile(DatabasePath));
+        QCOMPARE(reread.CDSet_Tremavo_NomeCliente->asString(), QStringLiteral("Farmacia Soler"));
     }
 };
 

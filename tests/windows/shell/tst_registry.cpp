@@ -5,6 +5,7 @@
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "platform/widgets/DataGrid.h"
+#include "windows/editor/TForm6.h"
 #include "windows/shell/TForm_Anagrafica.h"
 #include "windows/shell/TTypeCentral.h"
 #include "windows/shell/TremavoShell.h"
@@ -186,13 +187,15 @@ private slots:
         QVERIFY(p.boxes.ended.isEmpty());
     }
 
-    void closingWithInstallationsEndsWhenNoEditorExists()
+    void closingWithInstallationsOpensTheEditor()
     {
         Program p(1);
         p.registry().show();
         QVERIFY(p.registry().close());
         QCOMPARE(p.boxes.messages, QStringList());
-        QCOMPARE(p.boxes.ended, QList<int>{0}); // saved and ended, not left running unseen
+        QVERIFY(p.boxes.ended.isEmpty());
+        QVERIFY(Form6 && Form6->isVisible());
+        QCOMPARE(p.registry().Editor, static_cast<QWidget *>(Form6));
     }
 
     void importAGoodFileCopiesItBeside()

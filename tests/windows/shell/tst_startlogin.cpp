@@ -226,7 +226,7 @@ private slots:
             TremavoShell shell;
             QVERIFY(shell.StartDataModule());
             QCOMPARE(shell.CreationOrder(),
-                     QStringList({"Form_Anagrafica", "ComSet", "Form1", "SendingDlg", "TypeCentral"}));
+                     QStringList({"Form_Anagrafica", "ComSet", "Form1", "SendingDlg", "TypeCentral", "Form6"}));
             QVERIFY(DM);
             QVERIFY(QFileInfo(DatabasePath).fileName().startsWith("LunvaroTemp"));
             QCOMPARE(shell.ShownDatabasePath(), DatabasePath);
