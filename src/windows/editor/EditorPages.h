@@ -50,7 +50,6 @@ struct PageNode {
     const char16_t *dataSource = nullptr;
     const char16_t *field = nullptr;
     unsigned short flags = 0;
-    int maxLength = 0;
 
     bool has(unsigned short flag) const { return (flags & flag) != 0; }
 };

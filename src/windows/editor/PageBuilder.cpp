@@ -218,8 +218,6 @@ QWidget *PageBuilder::make(const PageNode &node, QWidget *parent)
     }
     case NodeKind::Edit: {
         auto *e = new widgets::DbEdit(name, source, field, parent);
-        if (node.maxLength > 0)
-            e->setMaxLength(node.maxLength);
         if (node.has(NodeFlag::Secret)) {
             e->setHiddenInput(true);
             // The edit and its reveal toggle side by side, as one cell.
