@@ -37,10 +37,24 @@ QString textOf(const char16_t *s)
     return s ? QString::fromUtf16(s) : QString();
 }
 
-bool isLarge(NodeKind k)
+bool isLargeKind(NodeKind k)
 {
     return k == NodeKind::Grid || k == NodeKind::Splitter || k == NodeKind::PageControl
         || k == NodeKind::StatusFrame;
+}
+
+// A node that should take the room it is given: a grid, splitter, page control or
+// status frame, or a container holding one.
+bool isLarge(const PageNode *n)
+{
+    if (isLargeKind(n->kind))
+        return true;
+    const std::span<const PageNode> nodes = PageNodes();
+    for (const PageNode *k = n + 1; k < nodes.data() + nodes.size() && k->depth > n->depth; ++k) {
+        if (isLargeKind(k->kind))
+            return true;
+    }
+    return false;
 }
 
 bool isContainer(NodeKind k)
@@ -90,7 +104,7 @@ void layOut(QWidget *container, const PageNode &node, const QList<QWidget *> &ki
     int groups = 0;
     int checks = 0;
     for (const PageNode *k : kidNodes) {
-        anyLarge = anyLarge || isLarge(k->kind);
+        anyLarge = anyLarge || isLarge(k);
         groups += k->kind == NodeKind::Group ? 1 : 0;
         checks += k->kind == NodeKind::CheckBox ? 1 : 0;
     }
@@ -99,7 +113,7 @@ void layOut(QWidget *container, const PageNode &node, const QList<QWidget *> &ki
                                                          : new QVBoxLayout(container);
         box->setContentsMargins(4, 4, 4, 4);
         for (int i = 0; i < kids.size(); ++i)
-            box->addWidget(kids[i], isLarge(kidNodes[i]->kind) ? 1 : 0);
+            box->addWidget(kids[i], isLarge(kidNodes[i]) ? 1 : 0);
         if (!anyLarge)
             box->addStretch(1);
         return;
@@ -125,11 +139,12 @@ void layOut(QWidget *container, const PageNode &node, const QList<QWidget *> &ki
             w->setParent(holder);
             kids[i + 1]->setParent(holder);
             row->addWidget(w);
-            row->addWidget(kids[i + 1], 1);
+            row->addWidget(kids[i + 1]);
+            row->addStretch(1);
             w = holder;
             ++i;
         }
-        grid->addWidget(w, cell / columns, cell % columns, Qt::AlignTop);
+        grid->addWidget(w, cell / columns, cell % columns, Qt::AlignTop | Qt::AlignLeft);
         ++cell;
     }
     grid->setRowStretch(cell / columns + 1, 1);
@@ -211,7 +226,7 @@ QWidget *PageBuilder::make(const PageNode &node, QWidget *parent)
     case NodeKind::Grid: {
         auto *g = new widgets::DataGrid(parent);
         g->setObjectName(name);
-        buildGrid(g);
+        buildGrid(g, node);
         m_grids.append(g);
         w = g;
         break;
@@ -299,7 +314,7 @@ QWidget *PageBuilder::make(const PageNode &node, QWidget *parent)
     return w;
 }
 
-void PageBuilder::buildGrid(widgets::DataGrid *grid)
+void PageBuilder::buildGrid(widgets::DataGrid *grid, const PageNode &node)
 {
     // Columns, their fields and the grid's table come from the caption data.
     const QString name = grid->objectName();
@@ -315,6 +330,12 @@ void PageBuilder::buildGrid(widgets::DataGrid *grid)
     };
     forEachCaption(take);
     forEachDesignText(take);
+    if (columns.empty() && node.dataSource) {
+        // A grid the caption data leaves untitled shows its rows' numbers and names.
+        source = QString::fromUtf16(node.dataSource);
+        columns[0] = widgets::GridColumn(QStringLiteral("_ID"), QStringLiteral("N°"), 36);
+        columns[1] = widgets::GridColumn(QStringLiteral("_Nome"), QString(), 120);
+    }
     grid->setOptions(widgets::DataGrid::Titles | widgets::DataGrid::Indicator | widgets::DataGrid::ColumnLines
                      | widgets::DataGrid::RowLines | widgets::DataGrid::Editing | widgets::DataGrid::ColumnResize
                      | widgets::DataGrid::AlwaysShowSelection | widgets::DataGrid::Tabs);

@@ -418,6 +418,15 @@ void TForm6::highlightTab(QTabWidget *tabs)
     for (int i = 0; i < bar->count(); ++i)
         bar->setTabTextColor(i, i == tabs->currentIndex() ? HighlightedTab : palette().color(QPalette::WindowText));
     m_highlighted.insert(tabs, tabs->currentIndex());
+    // Grids of a page that was hidden have not been fitted to their real width yet;
+    // they are once its layout has run.
+    if (QWidget *page = tabs->currentWidget()) {
+        QTimer::singleShot(0, page, [page] {
+            for (widgets::DataGrid *g : page->findChildren<widgets::DataGrid *>())
+                if (g->isVisible())
+                    gridutils::FixDBGridColumnsWidth(g);
+        });
+    }
 }
 
 void TForm6::PageControlChange()

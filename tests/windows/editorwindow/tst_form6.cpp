@@ -34,6 +34,8 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimeEdit>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -489,6 +491,32 @@ private slots:
         TDM reread;
         QVERIFY(reread.LoadFromFile(path));
         QCOMPARE(reread.CDSet_Tremavo->recordCount(), 1);
+    }
+
+    void theClockRunsOnlyOnTheDateTimePage()
+    {
+        Program p;
+        TForm6 &e = p.editor();
+        auto *time = e.Control<QTimeEdit>(u"ora");
+        auto *clock = e.Control<QLabel>(u"Label2");
+        auto *current = e.Control<QCheckBox>(u"CheckBox1");
+        QCOMPARE(clock->text(), QStringLiteral("----------"));
+        time->setTime(QTime(0, 0));
+        current->setChecked(true);
+        e.PageControl->setCurrentIndex(4);
+        e.Timer2Timer();
+        QCOMPARE(time->time(), QTime(0, 0));
+        QCOMPARE(clock->text(), QStringLiteral("----------"));
+        e.PageControl->setCurrentIndex(5);
+        e.Timer2Timer();
+        QVERIFY(qAbs(time->time().secsTo(QTime::currentTime())) < 5);
+        QVERIFY(clock->text() != QStringLiteral("----------"));
+        current->setChecked(false);
+        time->setTime(QTime(0, 0));
+        e.Timer2Timer();
+        QCOMPARE(time->time(), QTime(0, 0));
+        QCOMPARE(e.Timer1->interval(), 500);
+        QCOMPARE(e.Timer2->interval(), 1000);
     }
 
     void saveWritesTheDatabase()
