@@ -135,6 +135,9 @@ private slots:
         QCOMPARE(e.Pannello1151->parentWidget()->objectName(), QStringLiteral("TabSheet8"));
         QCOMPARE(e.PageControl->currentIndex(), 0);
         QVERIFY(e.TabHighlighted(e.PageControl, 0));
+        // The shell hands transfers and the registry's OK over to this window.
+        QCOMPARE(&ComSet->Windows(), static_cast<TransferWindows *>(&e));
+        QCOMPARE(Form_Anagrafica->Editor, static_cast<QWidget *>(&e));
     }
 
     void everyCaptionFindsItsObject()
