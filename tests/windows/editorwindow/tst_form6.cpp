@@ -522,6 +522,60 @@ private slots:
         QCOMPARE(e.Timer2->interval(), 1000);
     }
 
+    void linksAreAddedOnceAndRemovedBySelection_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("sourceGrid");
+        QTest::addColumn<QString>("linksGrid");
+        QTest::newRow("zones of a partition") << 6 << "DBGrid5" << "DBGrid7";
+        QTest::newRow("partitions of a group") << 7 << "DBGrid22" << "DBGrid21";
+        QTest::newRow("zones of an output") << 2 << "DBGrid19" << "DBGrid20";
+    }
+    void linksAreAddedOnceAndRemovedBySelection()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, sourceGrid);
+        QFETCH(QString, linksGrid);
+        Program p;
+        TForm6 &e = p.editor();
+        e.PageControl->setCurrentIndex(page);
+        auto *source = e.Control<widgets::DataGrid>(sourceGrid);
+        auto *links = e.Control<widgets::DataGrid>(linksGrid);
+        ds::DataSet &table = *links->dataSet();
+        while (!table.isEmpty()) {
+            table.first();
+            table.remove();
+        }
+        auto choose = [source](std::initializer_list<int> rows) {
+            source->clearRowSelection();
+            for (int r : rows)
+                source->setRowSelected(source->bookmark(r), true);
+        };
+        choose({0, 2});
+        e.Action2->setEnabled(true);
+        e.Action2->trigger();
+        QCOMPARE(table.recordCount(), 2);
+        QVERIFY(!e.Action2->isEnabled());
+        QCOMPARE(source->selectedRowCount(), 0);
+        // Row 0 is linked already: only row 1 is added.
+        choose({0, 1});
+        e.Action2Execute();
+        QCOMPARE(table.recordCount(), 3);
+        QStringList ids;
+        for (table.first(); !table.eof(); table.next())
+            ids << table.field(u"_ID").asString();
+        QCOMPARE(ids, QStringList({"1", "2", "3"}));
+        // Nothing chosen: nothing removed, the command disabled all the same.
+        e.Action3->setEnabled(true);
+        e.Action3Execute();
+        QCOMPARE(table.recordCount(), 3);
+        QVERIFY(!e.Action3->isEnabled());
+        links->setRowSelected(links->bookmark(1), true);
+        e.Action3Execute();
+        QCOMPARE(table.recordCount(), 2);
+        QCOMPARE(links->selectedRowCount(), 0);
+    }
+
     void saveWritesTheDatabase()
     {
         Program p;
