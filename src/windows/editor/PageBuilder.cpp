@@ -1,6 +1,7 @@
 #include "windows/editor/PageBuilder.h"
 
 #include "model/Captions.h"
+#include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbCheckBox.h"
 #include "platform/widgets/DbComboBox.h"
@@ -341,11 +342,17 @@ void PageBuilder::buildGrid(widgets::DataGrid *grid, const PageNode &node)
                      | widgets::DataGrid::AlwaysShowSelection | widgets::DataGrid::Tabs);
     // The timer grid's exclusion columns are 4 pixels wide.
     grid->horizontalHeader()->setMinimumSectionSize(4);
-    if (!source.isEmpty())
-        grid->setDataSource(m_sources(source));
+    widgets::DataSource *ds = source.isEmpty() ? nullptr : m_sources(source);
+    if (ds)
+        grid->setDataSource(ds);
     QList<widgets::GridColumn> list;
-    for (auto &[index, column] : columns)
+    for (auto &[index, column] : columns) {
+        // A text column is wide enough for most of its text, as the design made it.
+        const ds::Field *f = ds && ds->dataSet() ? ds->dataSet()->findField(column.fieldName) : nullptr;
+        if (f && index > 0 && ds::isTextType(f->type()) && f->size() > 0)
+            column.width = std::max(column.width, 7 * std::min(f->size(), 18) + 8);
         list.append(column);
+    }
     grid->setColumns(list);
 }
 

@@ -355,6 +355,9 @@ void TForm6::styleGrids()
         hp.setColor(QPalette::ButtonText, gridutils::TitleColor.darker(250));
         g->horizontalHeader()->setPalette(hp);
         g->setOption(widgets::DataGrid::RowLines);
+        // The standard cell colours until a page's own painting takes over.
+        g->setDefaultDrawing(false);
+        g->setDrawCellHandler(&gridutils::ColoraGriglia);
         // Each column's minimum is its design width; column 0 keeps its width.
         for (int c = 0; c < g->columnCount(); ++c) {
             widgets::GridColumn col = g->gridColumn(c);
