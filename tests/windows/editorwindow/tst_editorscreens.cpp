@@ -1,6 +1,6 @@
 // Pictures of every page of the editor on a new model-3 installation, each nested
 // page too, written to the build's test output (test-output/screens/editor-*.png).
-#include "windows/RecordingDialogs.h"
+#include "windows/editorwindow/EditorProgram.h"
 #include "windows/ScreenSnap.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
@@ -18,18 +18,9 @@ class TstEditorScreens : public QObject {
 private slots:
     void everyPageOfAModel3Installation()
     {
-        QTemporaryDir dir;
-        SetProgramFolder(dir.path());
-        RecordingDialogs boxes;
         {
-            TremavoShell shell;
-            QVERIFY(shell.StartDataModule());
-            DM->AddDataSet(3);
-            DM->CDSet_Tremavo->edit();
-            DM->CDSet_Tremavo_NomeCliente->setAsString(QStringLiteral("Farmacia Soler"));
-            DM->CDSet_Tremavo->post();
-            Form_Anagrafica->Button_OkClick();
-            TForm6 &e = *Form6;
+            EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+            TForm6 &e = p.editor();
             e.resize(1280, 800);
             for (int page = 0; page < e.PageControl->count(); ++page) {
                 e.PageControl->setCurrentIndex(page);
@@ -49,7 +40,6 @@ private slots:
                 }
             }
         }
-        SetProgramFolder(QString());
     }
 };
 

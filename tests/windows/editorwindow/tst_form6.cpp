@@ -1,7 +1,7 @@
 // The editor window on the real data module: its pages and their order, the
 // caption data on every named object, the command enabling per page, the test
 // commands, the setup command and the exit sequence.
-#include "windows/RecordingDialogs.h"
+#include "windows/editorwindow/EditorProgram.h"
 #include "support/TestRegistry.h"
 #include "model/Captions.h"
 #include "model/Lang.h"
@@ -50,51 +50,7 @@
 
 namespace {
 
-// A started program in a folder of its own with one installation of `model`, opened.
-struct Program {
-    QTemporaryDir dir;
-    RecordingDialogs boxes;
-    std::unique_ptr<TremavoShell> shell;
-    explicit Program(int model = 3)
-    {
-        SetProgramFolder(dir.path());
-        shell = std::make_unique<TremavoShell>();
-        if (!shell->StartDataModule())
-            qFatal("the data module did not start");
-        if (model > 0) {
-            DM->AddDataSet(model);
-            DM->SelectSystem(model);
-        }
-    }
-    // Points the connection core at a simulated panel on a pseudo-terminal.
-    bool connectPanel()
-    {
-        panel = std::make_unique<testsupport::PtyPanel>();
-        ComSet->SetLinkChoice(panel->devicePath());
-        ComSet->SetFast(true);
-        ComSet->SetFirstByteDeadline(120);
-        ComSet->ConnectClick();
-        return panel->ok() && SerialPort && SerialPort->IsOpen();
-    }
-    // Runs the transfer's ticks until it ends (or `ticks` have run).
-    void tick(int ticks)
-    {
-        for (int i = 0; i < ticks && ComSet->TransferRunning(); ++i)
-            ComSet->Timer1Timer();
-    }
-    std::unique_ptr<testsupport::PtyPanel> panel;
-    ~Program()
-    {
-        if (ComSet)
-            ComSet->Timer1.stop();
-        SerialPort.reset();
-        shell.reset();
-        SetProgramFolder(QString());
-        TransferBusy = false;
-        PanelConnected = false;
-    }
-    TForm6 &editor() { return *Form6; }
-};
+using Program = EditorProgram;
 
 QStringList tabTexts(const QTabWidget *t)
 {
