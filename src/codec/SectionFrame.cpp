@@ -16,13 +16,14 @@ struct Noted {
 
 TError exchange(SectionCall &c, const SectionDef &def, const SectionBody &body)
 {
+    const int length = def.blockLengthFor(c.model);
     if (!c.rw) {
         c.request.assign(1, 0);
         c.wirePart = c.part;
         if (body.prepareRead)
             body.prepareRead(c);
         const TError e =
-            SectionExchangeResult(c.link.Exchange(c.command, c.wirePart, c.request, false, def.blockLength));
+            SectionExchangeResult(c.link.Exchange(c.command, c.wirePart, c.request, false, length));
         if (e != LOGINADMIN)
             return e;
         const std::span<const std::uint8_t> reply = c.link.Reply();
@@ -43,7 +44,9 @@ TError exchange(SectionCall &c, const SectionDef &def, const SectionBody &body)
         body.read(c);
         return c.result;
     }
-    c.block.assign(std::size_t(def.blockLength), def.filler);
+    if (def.writeSendsNothing)
+        return LOGINADMIN;
+    c.block.assign(std::size_t(length), def.filler);
     c.result = LOGINADMIN;
     body.write(c);
     const TError e = SectionExchangeResult(c.link.Exchange(c.command, c.part, c.block, true, def.writeRecvLen));
