@@ -50,7 +50,11 @@ TError exchange(SectionCall &c, const SectionDef &def, const SectionBody &body)
     c.result = LOGINADMIN;
     body.write(c);
     const TError e = SectionExchangeResult(c.link.Exchange(c.command, c.part, c.block, true, def.writeRecvLen));
-    return e == LOGINADMIN ? c.result : e;
+    if (e != LOGINADMIN)
+        return e;
+    if (body.sent && c.result == LOGINADMIN)
+        body.sent(c);
+    return c.result;
 }
 
 // Back to browse mode; a change that cannot be posted is dropped so the table

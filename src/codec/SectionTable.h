@@ -68,6 +68,8 @@ struct SectionBody {
     SectionFn write;
     // Optional: changes the read request (call.request, call.wirePart).
     SectionFn prepareRead;
+    // Optional: runs after a write's exchange succeeded.
+    SectionFn sent;
 };
 
 // The body of a section; null when none has been written yet.
