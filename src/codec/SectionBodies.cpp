@@ -2,15 +2,19 @@
 // registers its sections here. A section without a body cannot be exchanged:
 // the transfer stops at it with a message.
 #include "codec/SectionTable.h"
-
-#include <QtGlobal>
+#include "codec/SectionsEventLog.h"
+#include "codec/SectionsMessages.h"
+#include "codec/SectionsNetwork.h"
+#include "codec/SectionsZirel.h"
 
 namespace codec {
 
 void InstallSectionBodies(SectionBodySet &into)
 {
-    Q_UNUSED(into);
-    // The families come with their sections; none is written yet.
+    InstallEventLogSection(into);
+    InstallNetworkSections(into);
+    InstallMessageSections(into);
+    InstallZirelSections(into);
 }
 
 } // namespace codec
