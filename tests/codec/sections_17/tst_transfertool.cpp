@@ -2,6 +2,7 @@
 // only when it succeeded, and the full write and read of every model bring an
 // installation back field by field.
 #include "Carried.h"
+#include "codec/MissingSections.h"
 #include "SectionsRig.h"
 #include "support/TestRegistry.h"
 #include "support/ToolRunner.h"
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include <functional>
-#include <set>
 
 using namespace sections17;
 using testsupport::PanelSimProcess;
@@ -56,28 +56,6 @@ ToolRun transfer(const QString &db, int installation, const QString &device, con
                              more;
     const testsupport::ProgramRun p = testsupport::runBuiltProgram(QStringLiteral("tremavo-tool"), args, 300000);
     return {p.exitCode, QString::fromUtf8(p.out).split(u'\n', Qt::SkipEmptyParts), QString::fromUtf8(p.err)};
-}
-
-// Sections of the full write and the full read that have no body for that
-// direction, as runs "2-49 51".
-QString missingSections()
-{
-    std::set<int> missing;
-    for (const auto &[command, rw] : {std::pair{TabWriteAll, true}, std::pair{TabReadAll, false}}) {
-        const auto list = CommandListFor(command, false);
-        for (std::uint8_t c : *list)
-            if (c >= codec::FirstTableSection && c <= codec::LastSection && !codec::HasSectionBody(c, rw))
-                missing.insert(c);
-    }
-    QStringList runs;
-    for (auto it = missing.begin(); it != missing.end();) {
-        const int first = *it;
-        int last = first;
-        while (++it != missing.end() && *it == last + 1)
-            ++last;
-        runs << (first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last));
-    }
-    return runs.join(u' ');
 }
 
 // The current installation becomes the one with that _ID.
@@ -261,7 +239,7 @@ private slots:
     void fullWriteThenReadEveryModel()
     {
         QFETCH(int, model);
-        if (const QString missing = missingSections(); !missing.isEmpty())
+        if (const QString missing = testsupport::MissingFullTransferSections(); !missing.isEmpty())
             QSKIP(qPrintable(QStringLiteral("sections without a body: ") + missing));
         QTemporaryDir dir;
         std::vector<std::uint8_t> types;
