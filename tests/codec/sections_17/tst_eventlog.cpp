@@ -266,6 +266,21 @@ private slots:
         QCOMPARE(log.recNo(), 1);
     }
 
+    // A wireless-device event looks past the wireless page's filter and leaves it on.
+    void aWirelessEventLeavesTheDeviceFilterOn()
+    {
+        Rig r;
+        ds::DataSet &zirel = *r.dm.CDSet_DeviceRadioZirel;
+        Rig::set(zirel, 100, {{u"_Nome", QStringLiteral("SIRENA")}});
+        zirel.setFilter(QStringLiteral("_ID >= 1 and _ID <= 16"));
+        zirel.setFiltered(false);
+        seedPage(r, 0, {record(49, 100, 1, 0, 1, 5, 21, 0, 1)});
+        QCOMPARE(TErrorName(r.run(LogSection, false)), TErrorName(LOGINADMIN));
+        QCOMPARE(text(*r.dm.CDSet_Log, 1, u"_Arg1"), QStringLiteral(" SIRENA"));
+        QVERIFY(zirel.isFiltered());
+        QCOMPARE(zirel.filter(), QStringLiteral("_ID >= 1 and _ID <= 16"));
+    }
+
     void aFailedPageTouchesNothing()
     {
         Rig r;
