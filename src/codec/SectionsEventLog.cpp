@@ -42,7 +42,20 @@ std::vector<std::uint8_t> &EventLogBuffer()
     return buffer;
 }
 
-enum class ArgKind { None, Partition, Zone, Output, User, Number, ZoneExpansion, OutputExpansion, RadioExpansion, Wireless, Phone, IpReceiver };
+enum class ArgKind {
+    None,
+    Partition,
+    Zone,
+    Output,
+    User,
+    Number,
+    ZoneExpansion,
+    OutputExpansion,
+    RadioExpansion,
+    Wireless,
+    Phone,
+    IpReceiver,
+};
 
 ArgKind argKindOf(int code)
 {
@@ -143,7 +156,9 @@ struct Lookups {
     QString argText(int code, int a)
     {
         switch (argKindOf(code)) {
-        case ArgKind::Partition: return partitions.at(a + 1) ? partitions.text(u"_Nome") + QStringLiteral(" (") + partitions.text(u"_Msg1") + u')' : QString();
+        case ArgKind::Partition: // counted from 0
+            return partitions.at(a + 1) ? partitions.text(u"_Nome") + QStringLiteral(" (") + partitions.text(u"_Msg1") + u')'
+                                        : QString();
         case ArgKind::Zone: return zones.at(a) ? zones.nameWithWords() : QString();
         case ArgKind::Output: return outputs.at(a) ? outputs.nameWithWords() : QString();
         case ArgKind::User: return users.at(a) ? users.text(u"_Nome") : QString();
@@ -284,9 +299,9 @@ void InstallEventLogSection(SectionBodySet &into)
     b.code = 50;
     // Ended and frozen while the log is rebuilt; the named tables are looked up on
     // second cursors, so none moves.
-    b.tables = {TableId::Parziali, TableId::Utenti,      TableId::Ingressi,  TableId::Uscite,
-                TableId::Tastiere, TableId::Prese,       TableId::DeviceRadio, TableId::ExpIngressi,
-                TableId::ExpUscite, TableId::ExpRadio,   TableId::Phone};
+    b.tables = {TableId::Parziali,    TableId::Utenti,    TableId::Ingressi, TableId::Uscite,
+                TableId::Tastiere,    TableId::Prese,     TableId::DeviceRadio, TableId::ExpIngressi,
+                TableId::ExpUscite,   TableId::ExpRadio,  TableId::Phone};
     b.lookups = {TableId::Log};
     // The page number travels in the data byte, the frame's part field stays 0.
     b.prepareRead = [](SectionCall &c) {
