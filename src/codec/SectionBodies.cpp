@@ -2,15 +2,17 @@
 // registers its sections here. A section without a body cannot be exchanged:
 // the transfer stops at it with a message.
 #include "codec/SectionTable.h"
-
-#include <QtGlobal>
+#include "codec/SectionsPstnFpt.h"
+#include "codec/SectionsRadio433.h"
+#include "codec/SectionsTimePrograms.h"
 
 namespace codec {
 
 void InstallSectionBodies(SectionBodySet &into)
 {
-    Q_UNUSED(into);
-    // The families come with their sections; none is written yet.
+    InstallRadio433Sections(into);
+    InstallTimeProgramSections(into);
+    InstallPstnFptSections(into);
 }
 
 } // namespace codec
