@@ -162,6 +162,25 @@ private slots:
             QCOMPARE(ora(r.dm, 3, 6), hm(6, 45));
     }
 
+    void fourTimerModelsNeverCarryTimersFiveToEight()
+    {
+        Relay r(2);
+        // A table holding more timers than the model has: still only timers 1..4 travel.
+        at(*r.dm.CDSet_Time_Day, 3);
+        ds::DataSet &t = *r.dm.CDSet_Time_Timers;
+        for (int id = 5; id <= 8; ++id) {
+            t.append();
+            t.field(u"_ID").setAsInteger(id);
+            r.dm.CDSet_Time_Timers_Ora->setAsString(hm(id, 10));
+            t.post();
+        }
+        QCOMPARE(show(r.write(Times, 1)), show(Bytes(56, 0)));
+        QCOMPARE(TErrorName(r.read(Times, 1, Bytes(56, 3))), TErrorName(LOGINADMIN));
+        for (int id = 5; id <= 8; ++id)
+            QCOMPARE(ora(r.dm, 3, id), hm(id, 10));
+        QCOMPARE(ora(r.dm, 3, 1), hm(0, 0));
+    }
+
     void partitionSwitches()
     {
         Relay r(3); // 8 timers, 8 partitions
@@ -175,6 +194,8 @@ private slots:
         QCOMPARE(show(r.write(Partitions, 1)), show(expected));
 
         // Read: "0", "1", and anything else as the third item.
+        for (const auto &[t, q] : {std::pair{2, 2}, std::pair{2, 3}, std::pair{8, 8}})
+            setSwitch(r.dm, p, 5, t, q, EnableStateTextsAlt[0]);
         Bytes reply(64, '1');
         reply[0] = '0';
         reply[9] = '-';
