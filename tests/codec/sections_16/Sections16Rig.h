@@ -6,8 +6,13 @@
 
 #include "model/Lang.h"
 #include "model/SystemLimits.h"
+#include "model/TIni.h"
+#include "support/InstallationRows.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace s16 {
 
@@ -67,18 +72,51 @@ inline ds::DataSet &at(ds::DataSet &t, int recNo)
     return t;
 }
 
-inline void set(ds::DataSet &t, int recNo, QAnyStringView field, const QVariant &v)
-{
-    t.setRecNo(recNo);
-    t.edit();
-    t.field(field).setValue(v);
-    t.post();
-}
+using testsupport::intAt;
+using testsupport::setAt;
+using testsupport::textAt;
 
-inline QString text(ds::DataSet &t, int recNo, QAnyStringView field)
-{
-    t.setRecNo(recNo);
-    return t.field(field).asString();
-}
+// What every test class here runs under: a program folder without a settings
+// file (the built-in codes), the pick lists built, the separators of a fixed locale.
+class Environment {
+public:
+    explicit Environment(const QLocale &locale = QLocale(QLocale::Spanish, QLocale::Spain))
+    {
+        SetProgramFolder(m_dir.path());
+        SetSeparatorLocale(locale);
+        BuildPickLists();
+    }
+    ~Environment()
+    {
+        SetProgramFolder(QString());
+        SetSeparatorLocale(std::nullopt);
+    }
+    bool ok() const { return m_dir.isValid(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The test classes here: each runs under an Environment of its locale.
+class SectionsTestCase : public QObject {
+    Q_OBJECT
+public:
+    explicit SectionsTestCase(const QLocale &locale = QLocale(QLocale::Spanish, QLocale::Spain))
+        : m_locale(locale)
+    {
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env.emplace(m_locale);
+        QVERIFY(m_env->ok());
+    }
+    void cleanupTestCase() { m_env.reset(); }
+
+private:
+    QLocale m_locale;
+    std::optional<Environment> m_env;
+};
 
 } // namespace s16

@@ -3,9 +3,7 @@
 #include "support/TestRegistry.h"
 
 #include "codec/SectionTable.h"
-#include "model/TIni.h"
 
-#include <QTemporaryDir>
 
 using namespace s16;
 
@@ -28,19 +26,10 @@ QString rootText(TDM &dm, const char *field)
 
 } // namespace
 
-class TstPstnFpt : public QObject {
+class TstPstnFpt : public SectionsTestCase {
     Q_OBJECT
-    QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        SetProgramFolder(m_dir.path());
-        BuildPickLists();
-    }
-    void cleanupTestCase() { SetProgramFolder(QString()); }
-
     void pstnWrite()
     {
         Relay r(2);
@@ -165,9 +154,9 @@ private slots:
         for (int model : {1, 3}) {
             Relay r(model);
             ds::DataSet &t = *r.dm.tableByName(table);
-            set(t, 1, field, QStringLiteral("1a"));
-            set(t, 2, field, QStringLiteral("FF"));
-            set(t, t.recordCount(), field, QStringLiteral("7"));
+            setAt(t, 1, field, QStringLiteral("1a"));
+            setAt(t, 2, field, QStringLiteral("FF"));
+            setAt(t, t.recordCount(), field, QStringLiteral("7"));
             Bytes expected(64, 0); // "00" by default; bytes after the last row stay 0 too
             expected[0] = 26;
             expected[1] = 255;
@@ -178,9 +167,9 @@ private slots:
             reply[0] = 26;
             reply[1] = 5;
             QCOMPARE(TErrorName(r.read(Fpt, part, reply)), TErrorName(LOGINADMIN));
-            QCOMPARE(text(t, 1, field), QStringLiteral("1A"));
-            QCOMPARE(text(t, 2, field), QStringLiteral("05"));
-            QCOMPARE(text(t, t.recordCount(), field), QStringLiteral("3C"));
+            QCOMPARE(textAt(t, 1, field), QStringLiteral("1A"));
+            QCOMPARE(textAt(t, 2, field), QStringLiteral("05"));
+            QCOMPARE(textAt(t, t.recordCount(), field), QStringLiteral("3C"));
         }
     }
 
@@ -195,7 +184,7 @@ private slots:
     {
         QFETCH(QString, code);
         Relay r(1);
-        set(*r.dm.CDSet_FPT, 4, u"_Code", code);
+        setAt(*r.dm.CDSet_FPT, 4, u"_Code", code);
         QCOMPARE(TErrorName(r.com.LogIn(Fpt, 5, true)), TErrorName(DATACORRUPT));
         QCOMPARE(r.sim().requestCount(), 0);
     }
@@ -217,10 +206,10 @@ private slots:
         QFETCH(int, byte15);
         Relay r(6);
         for (int i = 1; i <= 15; ++i)
-            set(*r.dm.CDSet_FPT, i, u"_Code", QString::number(i + 0xA0, 16));
+            setAt(*r.dm.CDSet_FPT, i, u"_Code", QString::number(i + 0xA0, 16));
         for (int i : enabled)
-            set(*r.dm.CDSet_ContactID, i, u"_FPT_Enable", true);
-        set(*r.dm.CDSet_ParVari, 1, u"_IDC_RitardoRipristino", restoreDelay);
+            setAt(*r.dm.CDSet_ContactID, i, u"_FPT_Enable", true);
+        setAt(*r.dm.CDSet_ParVari, 1, u"_IDC_RitardoRipristino", restoreDelay);
         Bytes expected(64, 0);
         for (int i = 0; i < 15; ++i)
             expected[std::size_t(i)] = std::uint8_t(i + 1 + 0xA0);
@@ -232,11 +221,11 @@ private slots:
         // Read into an installation that holds the opposite.
         Relay back(6);
         for (int i = 1; i <= 8; ++i)
-            set(*back.dm.CDSet_ContactID, i, u"_FPT_Enable", !enabled.contains(i));
-        set(*back.dm.CDSet_ParVari, 1, u"_IDC_RitardoRipristino", !restoreDelay);
+            setAt(*back.dm.CDSet_ContactID, i, u"_FPT_Enable", !enabled.contains(i));
+        setAt(*back.dm.CDSet_ParVari, 1, u"_IDC_RitardoRipristino", !restoreDelay);
         QCOMPARE(TErrorName(back.read(Fpt, 5, sent)), TErrorName(LOGINADMIN));
         for (int i = 1; i <= 15; ++i)
-            QCOMPARE(text(*back.dm.CDSet_FPT, i, u"_Code"), QString::number(i + 0xA0, 16).toUpper());
+            QCOMPARE(textAt(*back.dm.CDSet_FPT, i, u"_Code"), QString::number(i + 0xA0, 16).toUpper());
         for (int i = 1; i <= 8; ++i)
             QCOMPARE(at(*back.dm.CDSet_ContactID, i).field(u"_FPT_Enable").asBoolean(), enabled.contains(i));
         QCOMPARE(at(*back.dm.CDSet_ParVari, 1).field(u"_IDC_RitardoRipristino").asBoolean(), restoreDelay);
@@ -248,10 +237,10 @@ private slots:
         if (!codec::HasSectionBody(34, true) || !codec::HasSectionBody(34, false))
             QSKIP("the Contact ID option section is not built into this program");
         Relay r(7);
-        set(*r.dm.CDSet_ParVari, 1, u"_IDC_RitardoRipristino", true);
+        setAt(*r.dm.CDSet_ParVari, 1, u"_IDC_RitardoRipristino", true);
         QCOMPARE(int(r.write(Fpt, 5).at(16)), 1);
         QCOMPARE(int(r.write(34, 8).at(4)), 1);
-        set(*r.dm.CDSet_ParVari, 1, u"_IDC_RitardoRipristino", false);
+        setAt(*r.dm.CDSet_ParVari, 1, u"_IDC_RitardoRipristino", false);
         QCOMPARE(TErrorName(r.read(34, 8, block(64, {{4, 1}}))), TErrorName(LOGINADMIN));
         QVERIFY(at(*r.dm.CDSet_ParVari, 1).field(u"_IDC_RitardoRipristino").asBoolean());
         QCOMPARE(TErrorName(r.read(Fpt, 5, block(64, {{16, 0}}))), TErrorName(LOGINADMIN));
@@ -261,19 +250,19 @@ private slots:
     void fptReportFormat()
     {
         Relay r(7);
-        set(*r.dm.CDSet_ContactID, 1, u"_FPT_Cod", QStringLiteral("SIA FSK"));
-        set(*r.dm.CDSet_ContactID, 2, u"_FPT_Cod", QStringLiteral("ADEMCO(4+2)"));
-        set(*r.dm.CDSet_ContactID, 3, u"_FPT_Cod", QStringLiteral("CONTACT ID"));
-        set(*r.dm.CDSet_ContactID, 8, u"_FPT_Cod", QStringLiteral("otro"));
+        setAt(*r.dm.CDSet_ContactID, 1, u"_FPT_Cod", QStringLiteral("SIA FSK"));
+        setAt(*r.dm.CDSet_ContactID, 2, u"_FPT_Cod", QStringLiteral("ADEMCO(4+2)"));
+        setAt(*r.dm.CDSet_ContactID, 3, u"_FPT_Cod", QStringLiteral("CONTACT ID"));
+        setAt(*r.dm.CDSet_ContactID, 8, u"_FPT_Cod", QStringLiteral("otro"));
         // Absent texts (row 8, and the empty ones of a new installation) leave the byte 0.
         QCOMPARE(show(r.write(Fpt, 6)), show(block(64, {{0, 2}, {1, 1}})));
 
         QCOMPARE(TErrorName(r.read(Fpt, 6, block(64, {{0, 3}, {1, 0}, {2, 255}, {7, 2}, {8, 1}}))),
                  TErrorName(LOGINADMIN));
-        QCOMPARE(text(*r.dm.CDSet_ContactID, 1, u"_FPT_Cod"), QStringLiteral("SIA FSK")); // 3: kept
-        QCOMPARE(text(*r.dm.CDSet_ContactID, 2, u"_FPT_Cod"), QStringLiteral("CONTACT ID"));
-        QCOMPARE(text(*r.dm.CDSet_ContactID, 3, u"_FPT_Cod"), QStringLiteral("CONTACT ID")); // 255: kept
-        QCOMPARE(text(*r.dm.CDSet_ContactID, 8, u"_FPT_Cod"), QStringLiteral("SIA FSK"));
+        QCOMPARE(textAt(*r.dm.CDSet_ContactID, 1, u"_FPT_Cod"), QStringLiteral("SIA FSK")); // 3: kept
+        QCOMPARE(textAt(*r.dm.CDSet_ContactID, 2, u"_FPT_Cod"), QStringLiteral("CONTACT ID"));
+        QCOMPARE(textAt(*r.dm.CDSet_ContactID, 3, u"_FPT_Cod"), QStringLiteral("CONTACT ID")); // 255: kept
+        QCOMPARE(textAt(*r.dm.CDSet_ContactID, 8, u"_FPT_Cod"), QStringLiteral("SIA FSK"));
         QCOMPARE(r.dm.CDSet_ContactID->recordCount(), 8);
     }
 };

@@ -3,9 +3,7 @@
 #include "Sections16Rig.h"
 #include "support/TestRegistry.h"
 
-#include "model/TIni.h"
 
-#include <QTemporaryDir>
 
 using namespace s16;
 
@@ -22,7 +20,7 @@ QString wireless() { return QStringLiteral(u"Inal\u00e1mbrica"); }
 
 void makeWireless(TDM &dm, int zone)
 {
-    set(*dm.CDSet_Ingressi, zone, u"_TipoIngresso", wireless());
+    setAt(*dm.CDSet_Ingressi, zone, u"_TipoIngresso", wireless());
 }
 
 // Sets the five captions of a device, so a test sees which ones a read changes.
@@ -48,19 +46,10 @@ QStringList captions(TDM &dm, int device)
 
 } // namespace
 
-class TstRadio433 : public QObject {
+class TstRadio433 : public SectionsTestCase {
     Q_OBJECT
-    QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        SetProgramFolder(m_dir.path());
-        BuildPickLists();
-    }
-    void cleanupTestCase() { SetProgramFolder(QString()); }
-
     void nameWrite_data()
     {
         QTest::addColumn<int>("part");
@@ -95,7 +84,7 @@ private slots:
         QFETCH(QByteArray, expected);
         Relay r(1);
         for (int i = 0; i < 4; ++i)
-            set(*r.dm.CDSet_DeviceRadio, 4 * part + i + 1, u"_Nome", names[i]);
+            setAt(*r.dm.CDSet_DeviceRadio, 4 * part + i + 1, u"_Nome", names[i]);
         QCOMPARE(show(r.write(Names, part)), show(textBytes(expected)));
         QCOMPARE(TErrorName(r.lastResult), TErrorName(LOGINADMIN));
     }
@@ -126,11 +115,11 @@ private slots:
             }
             QCOMPARE(TErrorName(r.read(Names, part, b)), TErrorName(LOGINADMIN));
             if (part < 15) // only the last part decodes
-                QCOMPARE(text(*r.dm.CDSet_DeviceRadio, 7, u"_Nome"), RadioDeviceTypeNames[0].toString());
+                QCOMPARE(textAt(*r.dm.CDSet_DeviceRadio, 7, u"_Nome"), RadioDeviceTypeNames[0].toString());
         }
-        QCOMPARE(text(*r.dm.CDSet_DeviceRadio, 7, u"_Nome"), name);
-        QCOMPARE(text(*r.dm.CDSet_DeviceRadio, 1, u"_Nome"), QStringLiteral("a"));
-        QCOMPARE(text(*r.dm.CDSet_DeviceRadio, 64, u"_Nome"), QStringLiteral("d"));
+        QCOMPARE(textAt(*r.dm.CDSet_DeviceRadio, 7, u"_Nome"), name);
+        QCOMPARE(textAt(*r.dm.CDSet_DeviceRadio, 1, u"_Nome"), QStringLiteral("a"));
+        QCOMPARE(textAt(*r.dm.CDSet_DeviceRadio, 64, u"_Nome"), QStringLiteral("d"));
         QCOMPARE(r.dm.CDSet_DeviceRadio->state(), ds::State::Browse);
     }
 
@@ -146,18 +135,18 @@ private slots:
         ds::DataSet &t = *r.dm.CDSet_DeviceRadio;
         // Learned type 7.
         QCOMPARE(at(t, 1).field(u"_Tipo").asInteger(), 7);
-        QCOMPARE(text(t, 1, u"_NomeDevice"), QStringLiteral("Zenobar WIRELESS"));
+        QCOMPARE(textAt(t, 1, u"_NomeDevice"), QStringLiteral("Zenobar WIRELESS"));
         QCOMPARE(captions(r.dm, 1), kept);
         // Nothing learned: "----" and the captions emptied.
         QCOMPARE(at(t, 2).field(u"_Tipo").asInteger(), 0);
-        QCOMPARE(text(t, 2, u"_NomeDevice"), QStringLiteral("----"));
+        QCOMPARE(textAt(t, 2, u"_NomeDevice"), QStringLiteral("----"));
         QCOMPARE(captions(r.dm, 2), cleared);
         // A type beyond the names reads as 0 but, being a learned device, keeps its captions.
         QCOMPARE(at(t, 3).field(u"_Tipo").asInteger(), 0);
-        QCOMPARE(text(t, 3, u"_NomeDevice"), QStringLiteral("----"));
+        QCOMPARE(textAt(t, 3, u"_NomeDevice"), QStringLiteral("----"));
         QCOMPARE(captions(r.dm, 3), kept);
-        QCOMPARE(text(t, 4, u"_NomeDevice"), QStringLiteral("Unknown device"));
-        QCOMPARE(text(t, 64, u"_NomeDevice"), QStringLiteral("Marlo-A"));
+        QCOMPARE(textAt(t, 4, u"_NomeDevice"), QStringLiteral("Unknown device"));
+        QCOMPARE(textAt(t, 64, u"_NomeDevice"), QStringLiteral("Marlo-A"));
         // Devices whose byte is 0 by default: empty captions too.
         QCOMPARE(captions(r.dm, 10), cleared);
     }
@@ -214,9 +203,9 @@ private slots:
         Relay r(6);
         // Part 1 carries devices 9..16, eight bytes each: five inputs, three zeros.
         for (int k = 1; k <= 5; ++k)
-            set(*r.dm.CDSet_DeviceRadio, 9, QStringLiteral("_In%1").arg(k), 10 + k);
-        set(*r.dm.CDSet_DeviceRadio, 16, u"_In5", 64);
-        set(*r.dm.CDSet_DeviceRadio, 17, u"_In1", 33); // part 2
+            setAt(*r.dm.CDSet_DeviceRadio, 9, QStringLiteral("_In%1").arg(k), 10 + k);
+        setAt(*r.dm.CDSet_DeviceRadio, 16, u"_In5", 64);
+        setAt(*r.dm.CDSet_DeviceRadio, 17, u"_In1", 33); // part 2
         Bytes expected(64, 0);
         for (int k = 1; k <= 5; ++k)
             expected[std::size_t(k - 1)] = std::uint8_t(10 + k);
@@ -249,7 +238,7 @@ private slots:
         makeWireless(r.dm, 12);
         makeWireless(r.dm, 20);
         // Device 10 lives in part 1, bytes 8..15.
-        set(*r.dm.CDSet_DeviceRadio, 10, u"_Tipo", type);
+        setAt(*r.dm.CDSet_DeviceRadio, 10, u"_Tipo", type);
         setCaptions(r.dm, 10, QStringLiteral("old"));
         QStringList expected = captions(r.dm, 10);
         if (!caption.isNull())
@@ -272,7 +261,7 @@ private slots:
     void failedReadChangesNothing()
     {
         Relay r(1);
-        set(*r.dm.CDSet_DeviceRadio, 1, u"_Tipo", 4);
+        setAt(*r.dm.CDSet_DeviceRadio, 1, u"_Tipo", 4);
         r.sim().setBlock(Types, 0, block(64, {{0, 7}}));
         testsupport::SimFaultPlan plan;
         plan.kind = testsupport::SimFault::StatusReply;

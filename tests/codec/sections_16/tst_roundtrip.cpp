@@ -6,10 +6,8 @@
 
 #include "codec/CodecCommon.h"
 #include "codec/SectionTable.h"
-#include "model/TIni.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 using namespace s16;
 
@@ -100,7 +98,7 @@ constexpr int WirelessZones[] = {3, 12, 20};
 void makeZonesWireless(TDM &dm)
 {
     for (int z : WirelessZones)
-        set(*dm.CDSet_Ingressi, z, u"_TipoIngresso", wireless());
+        setAt(*dm.CDSet_Ingressi, z, u"_TipoIngresso", wireless());
 }
 
 // What the panel alone fills in: a learned type, levels and supervision per device.
@@ -159,15 +157,15 @@ void changeValues(TDM &dm, int model)
             };
             for (const auto &[c, items] : copies)
                 for (int q = 1; q <= c->recordCount(); ++q)
-                    set(*c, q, u"_OnOff", (*items)[std::size_t((d + t + q) % 3)].toString());
+                    setAt(*c, q, u"_OnOff", (*items)[std::size_t((d + t + q) % 3)].toString());
         }
     }
 
     ds::DataSet &per = *dm.CDSet_Time_Esclusione_Data;
     const QString ds_ = GetDateSeparator();
     for (int p = 1; p <= per.recordCount(); ++p) {
-        set(per, p, u"_Data1", QStringLiteral("%1%2%3").arg(p + 2, 2, 10, QChar(u'0')).arg(ds_).arg(p, 2, 10, QChar(u'0')));
-        set(per, p, u"_Data2", QStringLiteral("%1%2%3").arg(p * 3, 2, 10, QChar(u'0')).arg(ds_).arg(13 - p, 2, 10, QChar(u'0')));
+        setAt(per, p, u"_Data1", QStringLiteral("%1%2%3").arg(p + 2, 2, 10, QChar(u'0')).arg(ds_).arg(p, 2, 10, QChar(u'0')));
+        setAt(per, p, u"_Data2", QStringLiteral("%1%2%3").arg(p * 3, 2, 10, QChar(u'0')).arg(ds_).arg(13 - p, 2, 10, QChar(u'0')));
     }
 
     ds::DataSet &root = *dm.CDSet_Tremavo;
@@ -187,23 +185,23 @@ void changeValues(TDM &dm, int model)
 
     for (ds::DataSet *u : {dm.CDSet_Utenti})
         for (int q = 1; q <= u->recordCount(); ++q) {
-            set(*u, q, u"_FPT_Ins", hex2(q * 3 + model));
-            set(*u, q, u"_FPT_Dis", hex2(250 - q).toLower());
+            setAt(*u, q, u"_FPT_Ins", hex2(q * 3 + model));
+            setAt(*u, q, u"_FPT_Dis", hex2(250 - q).toLower());
         }
     ds::DataSet &zones = *dm.CDSet_Ingressi;
     for (int z = 1; z <= zones.recordCount(); ++z) {
-        set(zones, z, u"_FPT_AllZona", hex2(z));
-        set(zones, z, u"_FPT_RipAllZona", hex2(z + 100));
-        set(zones, z, u"_FPT_CodEscZona", hex2(z * 4));
+        setAt(zones, z, u"_FPT_AllZona", hex2(z));
+        setAt(zones, z, u"_FPT_RipAllZona", hex2(z + 100));
+        setAt(zones, z, u"_FPT_CodEscZona", hex2(z * 4));
     }
     for (int i = 1; i <= dm.CDSet_FPT->recordCount(); ++i)
-        set(*dm.CDSet_FPT, i, u"_Code", hex2(0xF0 - i));
+        setAt(*dm.CDSet_FPT, i, u"_Code", hex2(0xF0 - i));
     const QStringList formats = {QStringLiteral("CONTACT ID"), QStringLiteral("ADEMCO(4+2)"), QStringLiteral("SIA FSK")};
     for (int i = 1; i <= dm.CDSet_ContactID->recordCount(); ++i) {
-        set(*dm.CDSet_ContactID, i, u"_FPT_Enable", i % 3 != 1);
-        set(*dm.CDSet_ContactID, i, u"_FPT_Cod", formats[i % 3]);
+        setAt(*dm.CDSet_ContactID, i, u"_FPT_Enable", i % 3 != 1);
+        setAt(*dm.CDSet_ContactID, i, u"_FPT_Cod", formats[i % 3]);
     }
-    set(*dm.CDSet_ParVari, 1, u"_IDC_RitardoRipristino", true);
+    setAt(*dm.CDSet_ParVari, 1, u"_IDC_RitardoRipristino", true);
 }
 
 constexpr int FirstSection = 37;
@@ -211,24 +209,10 @@ constexpr int LastSection = 49;
 
 } // namespace
 
-class TstSections16RoundTrip : public QObject {
+class TstSections16RoundTrip : public SectionsTestCase {
     Q_OBJECT
-    QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        SetProgramFolder(m_dir.path());
-        SetSeparatorLocale(QLocale(QLocale::Spanish, QLocale::Spain));
-        BuildPickLists();
-    }
-    void cleanupTestCase()
-    {
-        SetProgramFolder(QString());
-        SetSeparatorLocale(std::nullopt);
-    }
-
     void everyModel_data()
     {
         QTest::addColumn<int>("model");
@@ -281,8 +265,8 @@ private slots:
             at(*fresh.CDSet_Time_Timers, 5);
             at(*r.dm.CDSet_Time_Day, 1);
             at(*r.dm.CDSet_Time_Timers, 5);
-            QCOMPARE(text(*fresh.CDSet_Time_Utenti, 1, u"_OnOff"), EnableStateTexts[2].toString());
-            QVERIFY(text(*r.dm.CDSet_Time_Utenti, 1, u"_OnOff") != EnableStateTexts[2].toString());
+            QCOMPARE(textAt(*fresh.CDSet_Time_Utenti, 1, u"_OnOff"), EnableStateTexts[2].toString());
+            QVERIFY(textAt(*r.dm.CDSet_Time_Utenti, 1, u"_OnOff") != EnableStateTexts[2].toString());
         }
         r.com.SetDataModule(&r.dm);
     }

@@ -3,9 +3,7 @@
 #include "Sections16Rig.h"
 #include "support/TestRegistry.h"
 
-#include "model/TIni.h"
 
-#include <QTemporaryDir>
 
 using namespace s16;
 
@@ -53,35 +51,32 @@ QString ora(TDM &dm, int day, int t)
 void setSwitch(TDM &dm, ds::DataSet &copies, int day, int t, int q, QStringView item)
 {
     timer(dm, day, t);
-    set(copies, q, u"_OnOff", item.toString());
+    setAt(copies, q, u"_OnOff", item.toString());
 }
 
 QString switchOf(TDM &dm, ds::DataSet &copies, int day, int t, int q)
 {
     timer(dm, day, t);
-    return text(copies, q, u"_OnOff");
+    return textAt(copies, q, u"_OnOff");
 }
 
 } // namespace
 
-class TstTimePrograms : public QObject {
+class TstTimePrograms : public SectionsTestCase {
     Q_OBJECT
-    QTemporaryDir m_dir;
+
+public:
+    // Separators other than ":" and "/", so a hard-coded one shows.
+    TstTimePrograms()
+        : SectionsTestCase(QLocale(QLocale::Finnish, QLocale::Finland))
+    {
+    }
 
 private slots:
-    void initTestCase()
+    void separatorsAreNotTheUsualOnes()
     {
-        QVERIFY(m_dir.isValid());
-        SetProgramFolder(m_dir.path());
-        // Separators other than ":" and "/", so a hard-coded one shows.
-        SetSeparatorLocale(QLocale(QLocale::Finnish, QLocale::Finland));
         QCOMPARE(GetTimeSeparator(), QStringLiteral("."));
-        BuildPickLists();
-    }
-    void cleanupTestCase()
-    {
-        SetProgramFolder(QString());
-        SetSeparatorLocale(std::nullopt);
+        QCOMPARE(GetDateSeparator(), QStringLiteral("."));
     }
 
     void timesWrite_data()
@@ -275,8 +270,8 @@ private slots:
         o.field(u"_OnOff").setAsString(EnableStateTextsAlt[1].toString());
         o.post();
         // The key, not the position, chooses the byte.
-        set(o, 1, u"_OnOff", EnableStateTextsAlt[0].toString());
-        set(o, 1, u"_ID", 30);
+        setAt(o, 1, u"_OnOff", EnableStateTextsAlt[0].toString());
+        setAt(o, 1, u"_ID", 30);
 
         Bytes expected(17, '-');
         expected[0] = 0;
@@ -307,9 +302,9 @@ private slots:
     {
         Relay r(4);
         ds::DataSet &e = *r.dm.CDSet_Time_Esclusione_Data;
-        set(e, 1, u"_Data1", dm2(5, 12));
-        set(e, 1, u"_Data2", dm2(24, 12));
-        set(e, 8, u"_Data2", dm2(31, 1));
+        setAt(e, 1, u"_Data1", dm2(5, 12));
+        setAt(e, 1, u"_Data2", dm2(24, 12));
+        setAt(e, 8, u"_Data2", dm2(31, 1));
         r.dm.CDSet_Tremavo->edit();
         r.dm.CDSet_Tremavo_Timer_TempoPreavviso->setAsInteger(15);
         // Left in edit on purpose: the section brings it to browse first.
@@ -339,9 +334,9 @@ private slots:
         QCOMPARE(TErrorName(r.read(Periods, 0, block(64, {{4, day}, {5, month}, {6, 1}, {7, 2}, {32, 99}}))),
                  TErrorName(LOGINADMIN));
         ds::DataSet &e = *r.dm.CDSet_Time_Esclusione_Data;
-        QCOMPARE(text(e, 2, u"_Data1"), date);
-        QCOMPARE(text(e, 2, u"_Data2"), dm2(1, 2));
-        QCOMPARE(text(e, 1, u"_Data1"), dm2(0, 0));
+        QCOMPARE(textAt(e, 2, u"_Data1"), date);
+        QCOMPARE(textAt(e, 2, u"_Data2"), dm2(1, 2));
+        QCOMPARE(textAt(e, 1, u"_Data1"), dm2(0, 0));
         QCOMPARE(r.dm.CDSet_Tremavo_Timer_TempoPreavviso->asInteger(), 99);
         QCOMPARE(e.state(), ds::State::Browse);
         QCOMPARE(r.dm.CDSet_Tremavo->state(), ds::State::Browse);
