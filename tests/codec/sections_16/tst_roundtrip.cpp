@@ -106,8 +106,9 @@ int typeByte(int d) { return d % 13 == 0 ? 0 : d % 10; }
 int levelByte(int d) { return (d * 37) & 0xFF; }
 int supervisionByte(int d) { return (d * 5 + 1) & 0xFF; }
 
-// Every field the sections carry gets a value other than its default.
-void changeValues(TDM &dm, int model)
+// Every field the sections carry gets a value other than its default, one
+// area at a time.
+void changeRadio433(TDM &dm, int model)
 {
     makeZonesWireless(dm);
 
@@ -135,7 +136,10 @@ void changeValues(TDM &dm, int model)
         }
         dev.post();
     }
+}
 
+void changeTimePrograms(TDM &dm)
+{
     const QStringList times = {QStringLiteral("00"), QStringLiteral("07"), QStringLiteral("13"), QStringLiteral("23")};
     ds::DataSet &day = *dm.CDSet_Time_Day;
     for (int d = 1; d <= day.recordCount(); ++d) {
@@ -171,6 +175,13 @@ void changeValues(TDM &dm, int model)
     ds::DataSet &root = *dm.CDSet_Tremavo;
     root.edit();
     dm.CDSet_Tremavo_Timer_TempoPreavviso->setAsInteger(45);
+    root.post();
+}
+
+void changePstn(TDM &dm, int model)
+{
+    ds::DataSet &root = *dm.CDSet_Tremavo;
+    root.edit();
     dm.CDSet_Tremavo_PSTN_Notify->setAsBoolean(false);
     dm.CDSet_Tremavo_PSTN_VoicePriority->setAsString(CommModeTexts[2].toString());
     dm.CDSet_Tremavo_PSTN_ContactIdPriority->setAsString(CommModeTexts[3].toString());
@@ -182,6 +193,10 @@ void changeValues(TDM &dm, int model)
     dm.CDSet_Tremavo_PSTN_AmpDTMF->setAsInteger(80 + model);
     dm.CDSet_Tremavo_PSTN_CallDelay->setAsString(QStringLiteral("6 Sec."));
     root.post();
+}
+
+void changeFpt(TDM &dm, int model)
+{
 
     for (ds::DataSet *u : {dm.CDSet_Utenti})
         for (int q = 1; q <= u->recordCount(); ++q) {
@@ -203,6 +218,34 @@ void changeValues(TDM &dm, int model)
     }
     setAt(*dm.CDSet_ParVari, 1, u"_IDC_RitardoRipristino", true);
 }
+
+void changeValues(TDM &dm, int model)
+{
+    changeRadio433(dm, model);
+    changeTimePrograms(dm);
+    changePstn(dm, model);
+    changeFpt(dm, model);
+}
+
+// Everything in the installation tree that differs and is not a loss.
+QStringList differences(TDM &sent, TDM &back, int &compared)
+{
+    QStringList diffs;
+    compared = 0;
+    compareRow(*sent.CDSet_Tremavo, *back.CDSet_Tremavo, QStringLiteral("CDSet_Tremavo"), diffs, compared);
+    if (!diffs.isEmpty())
+        qWarning().noquote() << diffs.mid(0, 40).join(u'\n');
+    return diffs;
+}
+
+// A new installation of the model, made as the rig makes the first.
+void newInstallation(TDM &dm, int model)
+{
+    rig::addInstallation(dm, 1, PanelModelNames[model], QStringLiteral("123456"));
+    dm.AddDataSet(model);
+}
+
+const QString Success = QStringLiteral("Operación exitosa");
 
 constexpr int FirstSection = 37;
 constexpr int LastSection = 49;
@@ -242,21 +285,16 @@ private slots:
         r.sim().setBlock(41, 0, supervision);
 
         TDM fresh;
-        rig::addInstallation(fresh, 1, PanelModelNames[model], QStringLiteral("123456"));
-        fresh.AddDataSet(model);
+        newInstallation(fresh, model);
         makeZonesWireless(fresh); // as the zone sections, read first, leave it
         r.com.SetDataModule(&fresh);
         for (int c = FirstSection; c <= LastSection; ++c)
             for (int p = 0; p < codec::FindSection(c)->parts; ++p)
                 QVERIFY2(r.com.LogIn(c, std::uint8_t(p), false) == LOGINADMIN, qPrintable(QStringLiteral("read %1/%2").arg(c).arg(p)));
 
-        QStringList diffs;
         int compared = 0;
-        compareRow(*r.dm.CDSet_Tremavo, *fresh.CDSet_Tremavo, QStringLiteral("CDSet_Tremavo"), diffs, compared);
+        QCOMPARE(differences(r.dm, fresh, compared).size(), 0);
         QVERIFY(compared > 1000);
-        if (!diffs.isEmpty())
-            qWarning().noquote() << diffs.mid(0, 40).join(u'\n');
-        QCOMPARE(diffs.size(), 0);
 
         // The losses happen where the list says, and only there: timers 5..8
         // of the models that have them.
@@ -268,6 +306,47 @@ private slots:
             QCOMPARE(textAt(*fresh.CDSet_Time_Utenti, 1, u"_OnOff"), EnableStateTexts[2].toString());
             QVERIFY(textAt(*r.dm.CDSet_Time_Utenti, 1, u"_OnOff") != EnableStateTexts[2].toString());
         }
+        r.com.SetDataModule(&r.dm);
+    }
+
+    // The editor's page commands run these sections through the transfer
+    // state machine, both ways.
+    void pageTransfers_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("requests"); // of each transfer, login and status included
+        // 0, 1 (7 parts), 42 (2), 43 (7), 44 (56), 45 (56), 46, 47.
+        QTest::newRow("time programs, Vordenplus") << 11 << 3 << 1 + 7 + 2 + 7 + 56 + 56 + 1 + 1;
+        QTest::newRow("time programs, Sarvel") << 11 << 5 << 1 + 7 + 2 + 7 + 56 + 56 + 1 + 1;
+        QTest::newRow("telephone line, Quennet") << 14 << 4 << 1 + 7 + 1;
+    }
+    void pageTransfers()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, model);
+        QFETCH(int, requests);
+        Serial r(model);
+        QVERIFY(r.ready());
+        r.windows.answer = true; // the simulated panel may show another model
+        if (tab == 11)
+            changeTimePrograms(r.dm);
+        else
+            changePstn(r.dm, model);
+        QVERIFY(r.com.RecicleCommand(tab, true));
+        QVERIFY(r.runTransfer());
+        QCOMPARE(r.windows.messages, QStringList{Success});
+        QCOMPARE(r.sim().requestCount(), requests);
+
+        TDM fresh;
+        newInstallation(fresh, model);
+        r.com.SetDataModule(&fresh);
+        QVERIFY(r.com.RecicleCommand(tab, false));
+        QVERIFY(r.runTransfer());
+        QCOMPARE(r.windows.messages, (QStringList{Success, Success}));
+        QCOMPARE(r.sim().requestCount(), 2 * requests);
+        int compared = 0;
+        QCOMPARE(differences(r.dm, fresh, compared).size(), 0);
         r.com.SetDataModule(&r.dm);
     }
 };
