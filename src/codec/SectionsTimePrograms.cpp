@@ -111,11 +111,11 @@ private:
 
     static int twoDigits(const QString &text, int at)
     {
-        const QChar a = text.at(at);
-        const QChar b = text.at(at + 1);
-        if (!a.isDigit() || !b.isDigit() || a.unicode() > '9' || b.unicode() > '9')
+        const char16_t a = text.at(at).unicode();
+        const char16_t b = text.at(at + 1).unicode();
+        if (a < u'0' || a > u'9' || b < u'0' || b > u'9')
             throw CodecError(QStringLiteral("\"%1\" is not two numbers of two digits").arg(text));
-        return (a.unicode() - '0') * 10 + (b.unicode() - '0');
+        return (a - u'0') * 10 + (b - u'0');
     }
 
     std::array<int, 2> split(const QString &text) const

@@ -7,6 +7,8 @@
 
 using namespace s16;
 
+Q_DECLARE_METATYPE(TError)
+
 namespace {
 
 constexpr int Times = 42;
@@ -174,6 +176,43 @@ private slots:
         for (int id = 5; id <= 8; ++id)
             QCOMPARE(ora(r.dm, 3, id), hm(id, 10));
         QCOMPARE(ora(r.dm, 3, 1), hm(0, 0));
+    }
+
+    // Texts no rule has seen (a database file's, say): digits or nothing.
+    void writeOfTextsThatAreNotNumbers_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<TError>("result");
+        QTest::addColumn<QByteArray>("sent"); // the first four bytes
+        QTest::newRow("time with a letter") << Times << QStringLiteral("7a.30") << DATACORRUPT << QByteArray();
+        QTest::newRow("time of 4 characters: zeros") << Times << QStringLiteral("7.30") << LOGINADMIN
+                                                     << QByteArray("\0\0\0\0", 4);
+        QTest::newRow("empty time: zeros") << Times << QString() << LOGINADMIN << QByteArray("\0\0\0\0", 4);
+        QTest::newRow("date with a blank") << Periods << QStringLiteral(" 5.12") << DATACORRUPT << QByteArray();
+        QTest::newRow("date of 4 characters") << Periods << QStringLiteral("5.12") << DATACORRUPT << QByteArray();
+        QTest::newRow("empty date") << Periods << QString() << DATACORRUPT << QByteArray();
+    }
+    void writeOfTextsThatAreNotNumbers()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, value);
+        QFETCH(TError, result);
+        QFETCH(QByteArray, sent);
+        Relay r(1);
+        ds::DataSet &t = section == Times ? timer(r.dm, 1, 1) : at(*r.dm.CDSet_Time_Esclusione_Data, 1);
+        ds::Field &f = t.field(section == Times ? u"_Ora" : u"_Data1");
+        const ds::Field::ChangeHandler rule = f.onChange();
+        f.setOnChange({});
+        t.edit();
+        f.setAsString(value);
+        t.post();
+        f.setOnChange(rule);
+        const Bytes block = r.write(section, 0, result);
+        QCOMPARE(TErrorName(r.lastResult), TErrorName(result));
+        QCOMPARE(r.sim().requestCount(), sent.isNull() ? 0 : 1);
+        if (!sent.isNull())
+            QCOMPARE(show(Bytes(block.begin(), block.begin() + 4)), show(textBytes(sent)));
     }
 
     void partitionSwitches()
