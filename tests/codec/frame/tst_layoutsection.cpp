@@ -32,15 +32,6 @@ constexpr codec::Slot kOptions[] = {
 const codec::Layout kOptionLayout{
     .table = model::TableId::Ingressi, .rows = {.count = 1}, .slotList = kOptions};
 
-QStringList names(ds::DataSet &t)
-{
-    QStringList out;
-    auto c = t.clone();
-    for (c->first(); !c->eof(); c->next())
-        out << c->field(u"_Nome").asString();
-    return out;
-}
-
 } // namespace
 
 class TstLayoutSection : public QObject {
