@@ -6,6 +6,7 @@
 
 #include "codec/CodecCommon.h"
 #include "codec/SectionTable.h"
+#include "transfer/TransferLists.h"
 
 #include <QRegularExpression>
 
@@ -307,6 +308,42 @@ private slots:
             QVERIFY(textAt(*r.dm.CDSet_Time_Utenti, 1, u"_OnOff") != EnableStateTexts[2].toString());
         }
         r.com.SetDataModule(&r.dm);
+    }
+
+    // Without a panel model the transfer passes over 48 and 49 without an exchange.
+    void pstnAndFptOnlyWithAPanelModel_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("rw");
+        QTest::addColumn<int>("requests"); // login included
+        for (bool rw : {false, true}) {
+            const char *way = rw ? "write" : "read";
+            QTest::addRow("48 %s, no model", way) << 48 << 0 << rw << 1;
+            QTest::addRow("49 %s, no model", way) << 49 << 0 << rw << 1;
+            QTest::addRow("48 %s, Tarsel", way) << 48 << 1 << rw << 2;
+            QTest::addRow("49 %s, DoltamGPRS", way) << 49 << 7 << rw << 8;
+        }
+    }
+    void pstnAndFptOnlyWithAPanelModel()
+    {
+        QFETCH(int, section);
+        QFETCH(int, model);
+        QFETCH(bool, rw);
+        QFETCH(int, requests);
+        Serial r(model);
+        QVERIFY(r.ready());
+        std::array<std::uint8_t, 3> &list = rw ? ServiceWriteSequence : ServiceReadSequence;
+        const std::array<std::uint8_t, 3> before = list;
+        list[1] = std::uint8_t(section);
+        const bool started = r.com.RecicleCommand(rw ? TabServiceWrite : TabServiceRead, rw);
+        const bool ended = started && r.runTransfer();
+        list = before;
+        QVERIFY(ended);
+        QCOMPARE(r.windows.messages, QStringList{Success});
+        QCOMPARE(r.sim().requestCount(), requests);
+        for (const testsupport::SimRequest &q : r.sim().requests())
+            QVERIFY(q.command == 0 || q.command == section);
     }
 
     // The editor's page commands run these sections through the transfer
