@@ -38,6 +38,7 @@ constexpr Layout hexCodes(TableId table, std::span<const Slot> slotList, int par
     return {.table = table, .rows = {.count = count}, .slotList = slotList, .firstPart = part, .lastPart = part};
 }
 
+// Byte 15 of the part-5 block: receiver r's FPT switch is bit r - 1.
 constexpr Slot kEnableSlots[] = {{.field = "_FPT_Enable", .coding = Coding::RowBit, .offset = 15}};
 constexpr Slot kRestoreDelaySlots[] = {
     {.field = "_IDC_RitardoRipristino", .coding = Coding::Bits, .offset = 16, .bit = 0}};
@@ -49,7 +50,9 @@ constexpr Slot kFormatSlots[] = {{.field = "_FPT_Cod", .coding = Coding::Item, .
 
 void InstallPstnFptSections(SectionBodySet &into)
 {
-    into.Add(LayoutSectionBody(48, {{.table = TableId::Tremavo, .rows = {.key = RowKey::Current}, .slotList = kPstnSlots}}));
+    const Rows current = {.key = RowKey::Current};
+    into.Add(LayoutSectionBody(48, {{.table = TableId::Tremavo, .rows = current, .slotList = kPstnSlots}}));
+    const Rows receivers = {.count = 8};
     into.Add(LayoutSectionBody(
         49, {
                 hexCodes(TableId::Utenti, kInsSlots, 0),
@@ -58,10 +61,10 @@ void InstallPstnFptSections(SectionBodySet &into)
                 hexCodes(TableId::Ingressi, kRestoreSlots, 3),
                 hexCodes(TableId::Ingressi, kExclusionSlots, 4),
                 hexCodes(TableId::FPT, kCodeSlots, 5, 15),
-                {.table = TableId::ContactID, .rows = {.count = 8}, .slotList = kEnableSlots, .firstPart = 5, .lastPart = 5},
-                {.table = TableId::ParVari, .rows = {.key = RowKey::Current}, .slotList = kRestoreDelaySlots,
-                 .firstPart = 5, .lastPart = 5},
-                {.table = TableId::ContactID, .rows = {.count = 8}, .slotList = kFormatSlots, .firstPart = 6, .lastPart = 6},
+                {.table = TableId::ContactID, .rows = receivers, .slotList = kEnableSlots, .firstPart = 5, .lastPart = 5},
+                {.table = TableId::ParVari, .rows = current, .slotList = kRestoreDelaySlots, .firstPart = 5,
+                 .lastPart = 5},
+                {.table = TableId::ContactID, .rows = receivers, .slotList = kFormatSlots, .firstPart = 6, .lastPart = 6},
             }));
 }
 

@@ -110,8 +110,8 @@ void captionLinks(SectionCall &c)
 
 void InstallRadio433Sections(SectionBodySet &into)
 {
-    into.Add(LayoutSectionBody(
-        37, {{.table = TableId::DeviceRadio, .rows = {.stride = DeviceNameSize, .perPart = 4}, .slotList = kNameSlots}}));
+    const Rows fourNamesPerPart = {.stride = DeviceNameSize, .perPart = 4};
+    into.Add(LayoutSectionBody(37, {{.table = TableId::DeviceRadio, .rows = fourNamesPerPart, .slotList = kNameSlots}}));
     into.Add(LayoutSectionBody(38, {}, {.tables = {TableId::DeviceRadio}, .beforeRead = readTypes}));
     into.Add(LayoutSectionBody(39, {{.table = TableId::DeviceRadio, .slotList = kLevelSlots}}));
     SectionHooks links;

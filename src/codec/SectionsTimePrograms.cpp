@@ -133,15 +133,14 @@ private:
     // The text of two received numbers; a null text keeps the field as it is.
     QString join(int a, int b) const
     {
+        const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QChar(u'0')); };
         if (m_kind == Halves::Time) {
             if (a >= 24 || b >= 60)
                 return QString();
-            return QStringLiteral("%1%2%3").arg(a, 2, 10, QChar(u'0')).arg(GetTimeSeparator()).arg(b, 2, 10, QChar(u'0'));
+            return two(a) + GetTimeSeparator() + two(b);
         }
         // Three digits would overflow the five characters of the field.
-        a = std::min(a, 99);
-        b = std::min(b, 99);
-        return QStringLiteral("%1%2%3").arg(a, 2, 10, QChar(u'0')).arg(GetDateSeparator()).arg(b, 2, 10, QChar(u'0'));
+        return two(std::min(a, 99)) + GetDateSeparator() + two(std::min(b, 99));
     }
 
     RowTarget &m_inner;

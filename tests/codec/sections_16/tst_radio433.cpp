@@ -201,7 +201,7 @@ private slots:
     void linkWrite()
     {
         Relay r(6);
-        // Part 1 carries devices 9..16, eight bytes each: five inputs, three zeros.
+        // The part-1 block carries devices 9..16, eight bytes each: five inputs, three zeros.
         for (int k = 1; k <= 5; ++k)
             setAt(*r.dm.CDSet_DeviceRadio, 9, QStringLiteral("_In%1").arg(k), 10 + k);
         setAt(*r.dm.CDSet_DeviceRadio, 16, u"_In5", 64);
