@@ -13,7 +13,7 @@ namespace ds::packet {
 
 namespace {
 
-using PR = PacketResult;
+using PR = PacketError;
 using Enc = PacketXmlReader::Encoding;
 
 bool isBlank(char c)

@@ -136,6 +136,12 @@ void TlsClient::setError(const QString &text)
     m_lastError = text;
 }
 
+TlsResult TlsClient::failed(TlsError code, const QString &text)
+{
+    setError(text);
+    return TlsResult::failure(code, text);
+}
+
 QString TlsClient::lastError() const
 {
     std::lock_guard lock(m_errorMutex);
@@ -154,7 +160,7 @@ QString TlsClient::protocol() const
     return d->ssl ? QString::fromLatin1(SSL_get_version(d->ssl)) : QString();
 }
 
-bool TlsClient::connectTo(const std::string &host, std::uint16_t port, const ClientOptions &options)
+TlsResult TlsClient::connectTo(const std::string &host, std::uint16_t port, const ClientOptions &options)
 {
     close();
     std::lock_guard lock(d->sslMutex);
@@ -162,12 +168,10 @@ bool TlsClient::connectTo(const std::string &host, std::uint16_t port, const Cli
     const auto deadline = Clock::now() + options.connectTimeout;
 
     if (!isValidHost(host)) {
-        setError(QStringLiteral("invalid host name"));
-        return false;
+        return failed(TlsError::BadAddress, QStringLiteral("invalid host name"));
     }
     if (port == 0) {
-        setError(QStringLiteral("invalid port"));
-        return false;
+        return failed(TlsError::BadAddress, QStringLiteral("invalid port"));
     }
 
     addrinfo hints{};
@@ -176,8 +180,8 @@ bool TlsClient::connectTo(const std::string &host, std::uint16_t port, const Cli
     addrinfo *found = nullptr;
     const std::string service = std::to_string(port);
     if (const int rc = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found); rc != 0) {
-        setError(QStringLiteral("host not found: %1 (%2)").arg(QString::fromStdString(host), QString::fromLocal8Bit(gai_strerror(rc))));
-        return false;
+        return failed(TlsError::BadAddress,
+                      QStringLiteral("host not found: %1 (%2)").arg(QString::fromStdString(host), QString::fromLocal8Bit(gai_strerror(rc))));
     }
 
     QString connectError = QStringLiteral("connection failed");
@@ -209,19 +213,16 @@ bool TlsClient::connectTo(const std::string &host, std::uint16_t port, const Cli
         d->fd = fd;
     }
     ::freeaddrinfo(found);
-    if (d->fd < 0) {
-        setError(connectError);
-        return false;
-    }
+    if (d->fd < 0)
+        return failed(TlsError::Connect, connectError);
     const int one = 1;
     ::setsockopt(d->fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 
     ERR_clear_error();
     d->ctx = SSL_CTX_new(TLS_client_method());
     if (!d->ctx) {
-        setError(QStringLiteral("TLS setup failed: %1").arg(queuedReason()));
         closeLocked();
-        return false;
+        return failed(TlsError::Setup, QStringLiteral("TLS setup failed: %1").arg(queuedReason()));
     }
     SSL_CTX_set_min_proto_version(d->ctx, TLS1_2_VERSION);
     SSL_CTX_set_options(d->ctx, SSL_OP_NO_RENEGOTIATION);
@@ -229,22 +230,22 @@ bool TlsClient::connectTo(const std::string &host, std::uint16_t port, const Cli
     if (!options.caFile.isEmpty()) {
         const QByteArray path = options.caFile.toLocal8Bit();
         if (SSL_CTX_load_verify_locations(d->ctx, path.constData(), nullptr) != 1) {
-            setError(QStringLiteral("cannot read the CA file %1: %2").arg(options.caFile, queuedReason()));
+            const QString why = queuedReason();
             closeLocked();
-            return false;
+            return failed(TlsError::Setup, QStringLiteral("cannot read the CA file %1: %2").arg(options.caFile, why));
         }
     } else if (SSL_CTX_set_default_verify_paths(d->ctx) != 1) {
-        setError(QStringLiteral("cannot load the system's trusted certificates: %1").arg(queuedReason()));
+        const QString why = queuedReason();
         closeLocked();
-        return false;
+        return failed(TlsError::Setup, QStringLiteral("cannot load the system's trusted certificates: %1").arg(why));
     }
 
     d->ssl = SSL_new(d->ctx);
     BIO *bio = d->ssl ? newSocketBio(d->fd) : nullptr;
     if (!bio) {
-        setError(QStringLiteral("TLS setup failed: %1").arg(queuedReason()));
+        const QString why = queuedReason();
         closeLocked();
-        return false;
+        return failed(TlsError::Setup, QStringLiteral("TLS setup failed: %1").arg(why));
     }
     SSL_set_bio(d->ssl, bio, bio);
     SSL_set_hostflags(d->ssl, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
@@ -255,9 +256,8 @@ bool TlsClient::connectTo(const std::string &host, std::uint16_t port, const Cli
         named = SSL_set_tlsext_host_name(d->ssl, host.c_str()) == 1 && SSL_set1_host(d->ssl, host.c_str()) == 1;
     }
     if (!named) {
-        setError(QStringLiteral("TLS setup failed: cannot set the expected name"));
         closeLocked();
-        return false;
+        return failed(TlsError::Setup, QStringLiteral("TLS setup failed: cannot set the expected name"));
     }
 
     for (;;) {
@@ -270,15 +270,17 @@ bool TlsClient::connectTo(const std::string &host, std::uint16_t port, const Cli
             const int w = waitFor(d->fd, err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, -1, remainingMs(deadline));
             if (w == 1)
                 continue;
-            setError(w == 0 ? QStringLiteral("TLS handshake timed out") : QStringLiteral("TLS handshake failed: %1").arg(sysText(errno)));
+            const QString why = w == 0 ? QStringLiteral("TLS handshake timed out") : QStringLiteral("TLS handshake failed: %1").arg(sysText(errno));
             closeLocked();
-            return false;
+            return failed(TlsError::Handshake, why);
         }
         const long verify = SSL_get_verify_result(d->ssl);
         unsigned long code = 0;
         const QString reason = queuedReason(&code);
         QString text;
+        TlsError why = TlsError::Handshake;
         if (verify != X509_V_OK) {
+            why = TlsError::Verify;
             text = QStringLiteral("certificate verify failed: %1").arg(QString::fromLatin1(X509_verify_cert_error_string(verify)));
         } else if (ERR_GET_LIB(code) == ERR_LIB_SSL
                    && (ERR_GET_REASON(code) == SSL_R_UNSUPPORTED_PROTOCOL
@@ -289,12 +291,11 @@ bool TlsClient::connectTo(const std::string &host, std::uint16_t port, const Cli
         } else {
             text = QStringLiteral("TLS handshake failed: the server closed the connection");
         }
-        setError(text);
         closeLocked();
-        return false;
+        return failed(why, text);
     }
     setError({});
-    return true;
+    return TlsResult::success();
 }
 
 ReadResult TlsClient::read(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout)
@@ -306,26 +307,27 @@ ReadResult TlsClient::read(std::span<std::uint8_t> buffer, std::chrono::millisec
         {
             std::lock_guard lock(d->sslMutex);
             if (!d->ssl)
-                return {ReadStatus::Closed};
+                return ReadResult::failure(ReadStatus::Closed, QStringLiteral("the peer closed the connection"));
             fd = d->fd;
             ERR_clear_error();
             std::size_t got = 0;
             const int rc = SSL_read_ex(d->ssl, buffer.data(), buffer.size(), &got);
             if (rc == 1)
-                return {ReadStatus::Data, got};
+                return got;
             err = SSL_get_error(d->ssl, rc);
             if (err == SSL_ERROR_ZERO_RETURN)
-                return {ReadStatus::Closed};
+                return ReadResult::failure(ReadStatus::Closed, QStringLiteral("the peer closed the connection"));
             if (err == SSL_ERROR_SYSCALL || err == SSL_ERROR_SSL) {
                 const int sysErr = errno;
                 unsigned long code = 0;
                 const QString reason = queuedReason(&code);
                 if (code == 0 && (sysErr == 0 || sysErr == ECONNRESET || sysErr == EPIPE))
-                    return {ReadStatus::Closed};
+                    return ReadResult::failure(ReadStatus::Closed, QStringLiteral("the peer closed the connection"));
                 if (ERR_GET_REASON(code) == SSL_R_UNEXPECTED_EOF_WHILE_READING)
-                    return {ReadStatus::Closed};
-                setError(reason.isEmpty() ? sysText(sysErr) : reason);
-                return {ReadStatus::Error};
+                    return ReadResult::failure(ReadStatus::Closed, QStringLiteral("the peer closed the connection"));
+                const QString why = reason.isEmpty() ? sysText(sysErr) : reason;
+                setError(why);
+                return ReadResult::failure(ReadStatus::Error, why);
             }
         }
         const short events = err == SSL_ERROR_WANT_WRITE ? POLLOUT : POLLIN;
@@ -333,23 +335,23 @@ ReadResult TlsClient::read(std::span<std::uint8_t> buffer, std::chrono::millisec
         if (w == 2) {
             std::uint64_t drained = 0;
             [[maybe_unused]] const auto n = ::read(d->wakeFd, &drained, sizeof drained);
-            return {ReadStatus::Interrupted};
+            return ReadResult::failure(ReadStatus::Interrupted, QStringLiteral("woken"));
         }
         if (w == 0)
-            return {ReadStatus::Timeout};
+            return ReadResult::failure(ReadStatus::Timeout, QStringLiteral("nothing arrived in time"));
         if (w < 0) {
-            setError(sysText(errno));
-            return {ReadStatus::Error};
+            const QString why = sysText(errno);
+            setError(why);
+            return ReadResult::failure(ReadStatus::Error, why);
         }
     }
 }
 
-bool TlsClient::writeAll(std::span<const std::uint8_t> data)
+TlsResult TlsClient::writeAll(std::span<const std::uint8_t> data)
 {
     std::lock_guard lock(d->sslMutex);
     if (!d->ssl) {
-        setError(QStringLiteral("not connected"));
-        return false;
+        return failed(TlsError::Write, QStringLiteral("not connected"));
     }
     const auto deadline = Clock::now() + d->writeTimeout;
     std::size_t done = 0;
@@ -366,15 +368,13 @@ bool TlsClient::writeAll(std::span<const std::uint8_t> data)
             const int w = waitFor(d->fd, err == SSL_ERROR_WANT_WRITE ? POLLOUT : POLLIN, -1, remainingMs(deadline));
             if (w == 1)
                 continue;
-            setError(w == 0 ? QStringLiteral("write timed out") : sysText(errno));
-            return false;
+            return failed(TlsError::Write, w == 0 ? QStringLiteral("write timed out") : sysText(errno));
         }
         const int sysErr = errno;
         const QString reason = queuedReason();
-        setError(QStringLiteral("write failed: %1").arg(reason.isEmpty() ? sysText(sysErr) : reason));
-        return false;
+        return failed(TlsError::Write, QStringLiteral("write failed: %1").arg(reason.isEmpty() ? sysText(sysErr) : reason));
     }
-    return true;
+    return TlsResult::success();
 }
 
 void TlsClient::wakeReader()
