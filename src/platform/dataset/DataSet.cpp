@@ -51,10 +51,7 @@ DataSet::~DataSet()
         o->dataSetDestroyed(*this);
     for (DataSet *f : m_followers)
         f->m_parent = nullptr;
-    if (m_cloneSource == nullptr && m_parent == nullptr) {
-        // root or root clone: nothing to unregister
-    }
-    if (m_parent && m_cloneSource) {
+    if (m_parent && m_follower) {
         auto &v = m_parent->m_followers;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
     }
@@ -921,10 +918,11 @@ void DataSet::rebuildView(ResetReason reason, bool keepCurrent)
 std::unique_ptr<DataSet> DataSet::clone(bool reset)
 {
     std::unique_ptr<DataSet> c(new DataSet(m_def, m_parent, m_parentField));
-    c->m_cloneSource = this;
     copyChangeHandlers(*this, *c);
-    if (m_parent)
+    if (m_parent) {
         m_parent->m_followers.push_back(c.get());
+        c->m_follower = true;
+    }
     c->m_state = m_state == State::Inactive ? State::Inactive : State::Browse;
     if (!reset) {
         c->m_indexes = m_indexes;
@@ -1071,13 +1069,11 @@ void DataSet::insertVisible(RowId r)
     beginMove();
     Finally done{[&] { endMove(false); }};
     const bool had = m_cur >= 0;
-    const RowId cur = had ? m_rows[size_t(m_cur)] : 0;
     notify([&](DataSetObserver *o) { o->rowsAboutToBeInserted(*this, d, d); });
     m_rows.insert(m_rows.begin() + pos, r);
     if (had) {
         if (pos <= m_cur)
             ++m_cur;
-        (void)cur;
     } else if (m_state != State::Insert) {
         m_cur = 0;
         m_bof = true;
@@ -1174,9 +1170,6 @@ void DataSet::storeRowChanged(Store &, RowId r)
     }
     if (to == old) {
         const int d = toDisplay(old);
-        if (m_state == State::Edit && old == m_cur) {
-            // The row being edited shows the buffer; nothing to tell.
-        }
         notify([&](DataSetObserver *o) { o->rowChanged(*this, d); });
         return;
     }

@@ -113,16 +113,16 @@ int waitFor(int fd, short events, int wakeFd, int timeoutMs)
 
 } // namespace
 
-TlsClient::TlsClient() : d(std::make_unique<Impl>())
+TlsClient::TlsClient() : m_d(std::make_unique<Impl>())
 {
-    d->wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    m_d->wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 }
 
 TlsClient::~TlsClient()
 {
     close();
-    if (d->wakeFd >= 0)
-        ::close(d->wakeFd);
+    if (m_d->wakeFd >= 0)
+        ::close(m_d->wakeFd);
 }
 
 bool TlsClient::isValidHost(const std::string &text)
@@ -150,21 +150,21 @@ QString TlsClient::lastError() const
 
 bool TlsClient::isOpen() const
 {
-    std::lock_guard lock(d->sslMutex);
-    return d->ssl != nullptr;
+    std::lock_guard lock(m_d->sslMutex);
+    return m_d->ssl != nullptr;
 }
 
 QString TlsClient::protocol() const
 {
-    std::lock_guard lock(d->sslMutex);
-    return d->ssl ? QString::fromLatin1(SSL_get_version(d->ssl)) : QString();
+    std::lock_guard lock(m_d->sslMutex);
+    return m_d->ssl ? QString::fromLatin1(SSL_get_version(m_d->ssl)) : QString();
 }
 
 TlsResult TlsClient::connectTo(const std::string &host, std::uint16_t port, const ClientOptions &options)
 {
     close();
-    std::lock_guard lock(d->sslMutex);
-    d->writeTimeout = options.writeTimeout;
+    std::lock_guard lock(m_d->sslMutex);
+    m_d->writeTimeout = options.writeTimeout;
     const auto deadline = Clock::now() + options.connectTimeout;
 
     if (!isValidHost(host)) {
@@ -185,7 +185,7 @@ TlsResult TlsClient::connectTo(const std::string &host, std::uint16_t port, cons
     }
 
     QString connectError = QStringLiteral("connection failed");
-    for (addrinfo *a = found; a && d->fd < 0; a = a->ai_next) {
+    for (addrinfo *a = found; a && m_d->fd < 0; a = a->ai_next) {
         const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
         if (fd < 0) {
             connectError = QStringLiteral("socket: %1").arg(sysText(errno));
@@ -210,50 +210,50 @@ TlsResult TlsClient::connectTo(const std::string &host, std::uint16_t port, cons
             ::close(fd);
             continue;
         }
-        d->fd = fd;
+        m_d->fd = fd;
     }
     ::freeaddrinfo(found);
-    if (d->fd < 0)
+    if (m_d->fd < 0)
         return failed(TlsError::Connect, connectError);
     const int one = 1;
-    ::setsockopt(d->fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    ::setsockopt(m_d->fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 
     ERR_clear_error();
-    d->ctx = SSL_CTX_new(TLS_client_method());
-    if (!d->ctx) {
+    m_d->ctx = SSL_CTX_new(TLS_client_method());
+    if (!m_d->ctx) {
         closeLocked();
         return failed(TlsError::Setup, QStringLiteral("TLS setup failed: %1").arg(queuedReason()));
     }
-    SSL_CTX_set_min_proto_version(d->ctx, TLS1_2_VERSION);
-    SSL_CTX_set_options(d->ctx, SSL_OP_NO_RENEGOTIATION);
-    SSL_CTX_set_verify(d->ctx, SSL_VERIFY_PEER, nullptr);
+    SSL_CTX_set_min_proto_version(m_d->ctx, TLS1_2_VERSION);
+    SSL_CTX_set_options(m_d->ctx, SSL_OP_NO_RENEGOTIATION);
+    SSL_CTX_set_verify(m_d->ctx, SSL_VERIFY_PEER, nullptr);
     if (!options.caFile.isEmpty()) {
         const QByteArray path = options.caFile.toLocal8Bit();
-        if (SSL_CTX_load_verify_locations(d->ctx, path.constData(), nullptr) != 1) {
+        if (SSL_CTX_load_verify_locations(m_d->ctx, path.constData(), nullptr) != 1) {
             const QString why = queuedReason();
             closeLocked();
             return failed(TlsError::Setup, QStringLiteral("cannot read the CA file %1: %2").arg(options.caFile, why));
         }
-    } else if (SSL_CTX_set_default_verify_paths(d->ctx) != 1) {
+    } else if (SSL_CTX_set_default_verify_paths(m_d->ctx) != 1) {
         const QString why = queuedReason();
         closeLocked();
         return failed(TlsError::Setup, QStringLiteral("cannot load the system's trusted certificates: %1").arg(why));
     }
 
-    d->ssl = SSL_new(d->ctx);
-    BIO *bio = d->ssl ? newSocketBio(d->fd) : nullptr;
+    m_d->ssl = SSL_new(m_d->ctx);
+    BIO *bio = m_d->ssl ? newSocketBio(m_d->fd) : nullptr;
     if (!bio) {
         const QString why = queuedReason();
         closeLocked();
         return failed(TlsError::Setup, QStringLiteral("TLS setup failed: %1").arg(why));
     }
-    SSL_set_bio(d->ssl, bio, bio);
-    SSL_set_hostflags(d->ssl, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+    SSL_set_bio(m_d->ssl, bio, bio);
+    SSL_set_hostflags(m_d->ssl, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
     bool named = false;
     if (isIPv4(host)) {
-        named = X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(d->ssl), host.c_str()) == 1;
+        named = X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(m_d->ssl), host.c_str()) == 1;
     } else {
-        named = SSL_set_tlsext_host_name(d->ssl, host.c_str()) == 1 && SSL_set1_host(d->ssl, host.c_str()) == 1;
+        named = SSL_set_tlsext_host_name(m_d->ssl, host.c_str()) == 1 && SSL_set1_host(m_d->ssl, host.c_str()) == 1;
     }
     if (!named) {
         closeLocked();
@@ -262,19 +262,19 @@ TlsResult TlsClient::connectTo(const std::string &host, std::uint16_t port, cons
 
     for (;;) {
         ERR_clear_error();
-        const int rc = SSL_connect(d->ssl);
+        const int rc = SSL_connect(m_d->ssl);
         if (rc == 1)
             break;
-        const int err = SSL_get_error(d->ssl, rc);
+        const int err = SSL_get_error(m_d->ssl, rc);
         if (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE) {
-            const int w = waitFor(d->fd, err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, -1, remainingMs(deadline));
+            const int w = waitFor(m_d->fd, err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, -1, remainingMs(deadline));
             if (w == 1)
                 continue;
             const QString why = w == 0 ? QStringLiteral("TLS handshake timed out") : QStringLiteral("TLS handshake failed: %1").arg(sysText(errno));
             closeLocked();
             return failed(TlsError::Handshake, why);
         }
-        const long verify = SSL_get_verify_result(d->ssl);
+        const long verify = SSL_get_verify_result(m_d->ssl);
         unsigned long code = 0;
         const QString reason = queuedReason(&code);
         QString text;
@@ -305,16 +305,16 @@ ReadResult TlsClient::read(std::span<std::uint8_t> buffer, std::chrono::millisec
         int err = 0;
         int fd = -1;
         {
-            std::lock_guard lock(d->sslMutex);
-            if (!d->ssl)
+            std::lock_guard lock(m_d->sslMutex);
+            if (!m_d->ssl)
                 return ReadResult::failure(ReadStatus::Closed, QStringLiteral("the peer closed the connection"));
-            fd = d->fd;
+            fd = m_d->fd;
             ERR_clear_error();
             std::size_t got = 0;
-            const int rc = SSL_read_ex(d->ssl, buffer.data(), buffer.size(), &got);
+            const int rc = SSL_read_ex(m_d->ssl, buffer.data(), buffer.size(), &got);
             if (rc == 1)
                 return got;
-            err = SSL_get_error(d->ssl, rc);
+            err = SSL_get_error(m_d->ssl, rc);
             if (err == SSL_ERROR_ZERO_RETURN)
                 return ReadResult::failure(ReadStatus::Closed, QStringLiteral("the peer closed the connection"));
             if (err == SSL_ERROR_SYSCALL || err == SSL_ERROR_SSL) {
@@ -331,10 +331,10 @@ ReadResult TlsClient::read(std::span<std::uint8_t> buffer, std::chrono::millisec
             }
         }
         const short events = err == SSL_ERROR_WANT_WRITE ? POLLOUT : POLLIN;
-        const int w = waitFor(fd, events, d->wakeFd, remainingMs(deadline));
+        const int w = waitFor(fd, events, m_d->wakeFd, remainingMs(deadline));
         if (w == 2) {
             std::uint64_t drained = 0;
-            [[maybe_unused]] const auto n = ::read(d->wakeFd, &drained, sizeof drained);
+            [[maybe_unused]] const auto n = ::read(m_d->wakeFd, &drained, sizeof drained);
             return ReadResult::failure(ReadStatus::Interrupted, QStringLiteral("woken"));
         }
         if (w == 0)
@@ -349,23 +349,23 @@ ReadResult TlsClient::read(std::span<std::uint8_t> buffer, std::chrono::millisec
 
 TlsResult TlsClient::writeAll(std::span<const std::uint8_t> data)
 {
-    std::lock_guard lock(d->sslMutex);
-    if (!d->ssl) {
+    std::lock_guard lock(m_d->sslMutex);
+    if (!m_d->ssl) {
         return failed(TlsError::Write, QStringLiteral("not connected"));
     }
-    const auto deadline = Clock::now() + d->writeTimeout;
+    const auto deadline = Clock::now() + m_d->writeTimeout;
     std::size_t done = 0;
     while (done < data.size()) {
         ERR_clear_error();
         std::size_t wrote = 0;
-        const int rc = SSL_write_ex(d->ssl, data.data() + done, data.size() - done, &wrote);
+        const int rc = SSL_write_ex(m_d->ssl, data.data() + done, data.size() - done, &wrote);
         if (rc == 1) {
             done += wrote;
             continue;
         }
-        const int err = SSL_get_error(d->ssl, rc);
+        const int err = SSL_get_error(m_d->ssl, rc);
         if (err == SSL_ERROR_WANT_WRITE || err == SSL_ERROR_WANT_READ) {
-            const int w = waitFor(d->fd, err == SSL_ERROR_WANT_WRITE ? POLLOUT : POLLIN, -1, remainingMs(deadline));
+            const int w = waitFor(m_d->fd, err == SSL_ERROR_WANT_WRITE ? POLLOUT : POLLIN, -1, remainingMs(deadline));
             if (w == 1)
                 continue;
             return failed(TlsError::Write, w == 0 ? QStringLiteral("write timed out") : sysText(errno));
@@ -380,31 +380,31 @@ TlsResult TlsClient::writeAll(std::span<const std::uint8_t> data)
 void TlsClient::wakeReader()
 {
     const std::uint64_t one = 1;
-    [[maybe_unused]] const auto n = ::write(d->wakeFd, &one, sizeof one);
+    [[maybe_unused]] const auto n = ::write(m_d->wakeFd, &one, sizeof one);
 }
 
 void TlsClient::close()
 {
-    std::lock_guard lock(d->sslMutex);
+    std::lock_guard lock(m_d->sslMutex);
     closeLocked();
 }
 
 void TlsClient::closeLocked()
 {
-    if (d->ssl) {
+    if (m_d->ssl) {
         ERR_clear_error();
-        if (SSL_is_init_finished(d->ssl))
-            SSL_shutdown(d->ssl); // one call: sends close_notify without waiting for the peer's
-        SSL_free(d->ssl);
-        d->ssl = nullptr;
+        if (SSL_is_init_finished(m_d->ssl))
+            SSL_shutdown(m_d->ssl); // one call: sends close_notify without waiting for the peer's
+        SSL_free(m_d->ssl);
+        m_d->ssl = nullptr;
     }
-    if (d->ctx) {
-        SSL_CTX_free(d->ctx);
-        d->ctx = nullptr;
+    if (m_d->ctx) {
+        SSL_CTX_free(m_d->ctx);
+        m_d->ctx = nullptr;
     }
-    if (d->fd >= 0) {
-        ::close(d->fd);
-        d->fd = -1;
+    if (m_d->fd >= 0) {
+        ::close(m_d->fd);
+        m_d->fd = -1;
     }
     ERR_clear_error();
 }

@@ -83,7 +83,7 @@ private:
     TlsResult failed(TlsError code, const QString &text);
     void closeLocked();
     struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<Impl> m_d;
     mutable std::mutex m_errorMutex;
     QString m_lastError;
 };
