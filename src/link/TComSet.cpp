@@ -152,7 +152,7 @@ void TComSet::ConnectClick()
     }
     const std::int32_t baud = fast_ ? FastBaud : SlowBaud;
     if (!SerialPort) {
-        auto port = std::make_unique<TBlockSerial>();
+        auto port = std::make_unique<serial::BlockSerial>();
         if (!port->Configure(baud) || !port->Open(choice)) {
             Windows().ShowMessage(port->LastErrorText());
             port->Close();
