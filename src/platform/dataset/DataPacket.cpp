@@ -96,10 +96,10 @@ PacketResult DataPacket::read(QByteArrayView bytes, Packet &out, const QString &
         Source src(bytes);
         Packet p;
         src.readMeta(p.meta);
-        std::shared_ptr<TableDef> def;
-        QString why;
-        if (!tableDefFromLevel(p.meta, tableName, def, why))
-            fail(PacketError::Unsupported, why);
+        DefResult made = tableDefFromLevel(p.meta, tableName);
+        if (!made)
+            throw made.error();
+        std::shared_ptr<TableDef> def = std::move(made).value();
         const auto plan = makePlan(p.meta, *def, false);
         p.rows = std::make_unique<Store>(def);
         src.readRows(*plan, p.rows.get());

@@ -13,7 +13,6 @@
 // Nothing here throws: every failure comes back as a PacketResult. A refused file
 // leaves the destination as it was; a failed save leaves the old file as it was.
 #include "DataPacketMeta.h"
-#include "platform/Result.h"
 #include "Store.h"
 
 #include <QByteArray>
@@ -24,21 +23,6 @@
 namespace ds {
 
 class DataSet;
-
-// What a read or a write that failed ran into.
-enum class PacketError {
-    None,
-    FileError,   // cannot open, read, write or replace the file
-    NotAPacket,  // neither form's signature
-    BadVersion,  // a version above 3
-    Damaged,     // lengths, counts or offsets past the data or past a sane bound, bad values
-    Unsupported, // a field type this program cannot carry, or a value it cannot write
-    ChangeLog,   // the file holds pending changes
-    BadXml,      // not well-formed, or not a data packet's XML
-    Mismatch,    // not the structure of the table it is loaded into
-};
-
-using PacketResult = platform::Result<void, PacketError>;
 
 enum class PacketForm { Binary, Xml };
 

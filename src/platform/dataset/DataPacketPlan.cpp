@@ -41,10 +41,10 @@ std::unique_ptr<LevelPlan> makePlan(const PacketLevel &level, const TableDef &de
                                          .arg(tableLabel(def)).arg(def.fieldCount()).arg(n));
     for (int i = 0; i < n; ++i) {
         const PacketField &pf = level.fields[size_t(i)];
-        FieldShape shape;
-        QString why;
-        if (!fieldShape(pf, shape, why))
-            fail(PacketError::Unsupported, why);
+        const ShapeResult found = fieldShape(pf);
+        if (!found)
+            throw found.error();
+        const FieldShape &shape = *found;
         FieldPlan fp;
         fp.kind = shape.kind;
         fp.size = shape.size;
