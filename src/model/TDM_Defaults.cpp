@@ -182,7 +182,7 @@ PresetList rootDefaults(const InstallationDefaults &codes, const RelayConfig &re
     l.set("_PswTeleGestione", codes.RemoteManagementCode)
         .set("_PswInstallatore", codes.InstallerCode)
         .set("_PswReset", codes.ResetCode);
-    l.set("_TipoCentrale", model >= 0 && model < 8 ? PanelModelNames[model] : QString());
+    l.set("_TipoCentrale", model::IsPanelModel(model) ? PanelModelNames[model] : QString());
     l.set("_IDCentrale", model);
     l.set({"_PSTN_Notify", "_PSTN_DialtoneControl", "_PSTN_LineControl", "_PSTN_CtrlRingB"}, true);
     l.set({"_PSTN_VoicePriority", "_PSTN_ContactIdPriority"}, CommModeTexts[0]);
@@ -548,7 +548,7 @@ void TDM::AddDataSet(qint32 TipoCentrale)
 
         // Message words, numbered from 0.
         {
-            const bool firstFamily = TipoCentrale >= 1 && TipoCentrale <= 3;
+            const bool firstFamily = model::IsFirstFamily(TipoCentrale);
             for (int id = 0; id < L.MessageWords; ++id) {
                 QString word;
                 if (id < int(MessageWordsTypes1to3.size())) {
