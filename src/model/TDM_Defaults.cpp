@@ -19,6 +19,19 @@ namespace {
 
 const QString kPublicNameServer = QStringLiteral("8.8.8.8");
 
+// Index of the field spelt exactly `name`, as the schema spells it. Rows are made here by
+// the thousand: an exact match costs far less than fieldByName's case-blind one.
+int exactFieldIndex(const ds::DataSet &t, const QString &name)
+{
+    const std::vector<ds::FieldDef> &fields = t.def().fields;
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].name == name)
+            return int(i);
+    throw ds::Error(t.name(), name, QStringLiteral("no such field"));
+}
+
+ds::Field &exactField(ds::DataSet &t, const QString &name) { return t.field(exactFieldIndex(t, name)); }
+
 // One value of a preset. Plain C strings are refused so that a text cannot turn
 // into a Boolean by pointer conversion: write u"text" or a QString.
 struct PresetValue {
@@ -42,6 +55,7 @@ public:
     PresetList &set(const char *name, const PresetValue &v)
     {
         m_items.push_back({QLatin1String(name), v});
+        m_resolved = false;
         return *this;
     }
     PresetList &set(std::initializer_list<const char *> names, const PresetValue &v)
@@ -55,26 +69,23 @@ public:
     {
         for (int k = from; k <= to; ++k)
             m_items.push_back({QLatin1String(prefix) + QString::number(k), v});
+        m_resolved = false;
         return *this;
     }
 
     void apply(ds::DataSet &t) const
     {
-        if (m_index.empty()) {
-            for (const Item &p : m_items) {
-                const int i = t.fieldIndex(p.name);
-                if (i < 0)
-                    throw ds::Error(t.name(), p.name, QStringLiteral("no such field"));
-                m_index.push_back(i);
-            }
+        if (!m_resolved) {
+            for (const Item &p : m_items)
+                p.index = exactFieldIndex(t, p.name);
+            m_resolved = true;
         }
-        for (size_t k = 0; k < m_items.size(); ++k) {
-            const PresetValue &v = m_items[k].value;
-            ds::Field &f = t.field(m_index[k]);
-            switch (v.kind) {
-            case PresetValue::Kind::Int: f.setAsInteger(v.i); break;
-            case PresetValue::Kind::Bool: f.setAsBoolean(v.i != 0); break;
-            case PresetValue::Kind::Text: f.setAsString(v.s); break;
+        for (const Item &p : m_items) {
+            ds::Field &f = t.field(p.index);
+            switch (p.value.kind) {
+            case PresetValue::Kind::Int: f.setAsInteger(p.value.i); break;
+            case PresetValue::Kind::Bool: f.setAsBoolean(p.value.i != 0); break;
+            case PresetValue::Kind::Text: f.setAsString(p.value.s); break;
             }
         }
     }
@@ -83,9 +94,10 @@ private:
     struct Item {
         QString name;
         PresetValue value;
+        mutable int index = -1;
     };
     std::vector<Item> m_items;
-    mutable std::vector<int> m_index;
+    mutable bool m_resolved = false;
 };
 
 const PresetList &zirelOptions()
@@ -252,8 +264,8 @@ QString numberedName(const QString &prefix, int i) { return prefix + QString::nu
 void appendNamedRows(ds::DataSet &t, int count, const QString &prefix, const PresetList &preset = {},
                      const PresetList *first = nullptr)
 {
-    ds::Field &id = t.fieldByName(u"_ID");
-    ds::Field &name = t.fieldByName(u"_Nome");
+    ds::Field &id = exactField(t, QStringLiteral("_ID"));
+    ds::Field &name = exactField(t, QStringLiteral("_Nome"));
     for (int i = 1; i <= count; ++i) {
         t.append();
         id.setAsInteger(i);
@@ -266,9 +278,9 @@ void appendNamedRows(ds::DataSet &t, int count, const QString &prefix, const Pre
 // Rows that copy (_ID, _Nome) of another table's rows and carry one state text.
 void appendCopies(ds::DataSet &t, const std::vector<IdName> &rows, const QString &state)
 {
-    ds::Field &id = t.fieldByName(u"_ID");
-    ds::Field &name = t.fieldByName(u"_Nome");
-    ds::Field &onOff = t.fieldByName(u"_OnOff");
+    ds::Field &id = exactField(t, QStringLiteral("_ID"));
+    ds::Field &name = exactField(t, QStringLiteral("_Nome"));
+    ds::Field &onOff = exactField(t, QStringLiteral("_OnOff"));
     for (const IdName &r : rows) {
         t.append();
         id.setAsInteger(r.id);
