@@ -387,6 +387,8 @@ constexpr RuleBinding kFieldRules[] = {
 
 RuleHandler handlerOf(FieldRule rule)
 {
+    if (rule == FieldRule::None)
+        return nullptr;
     for (const RuleBinding &b : kFieldRules)
         if (b.rule == rule)
             return b.handler;
