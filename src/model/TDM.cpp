@@ -186,7 +186,7 @@ const TDataSource *TDM::dataSource(TableId id) const
 qint32 TDM::GetSystemType() const
 {
     const QString text = CDSet_Tremavo_TipoCentrale->asString();
-    for (qint32 i = 0; i < 8; ++i)
+    for (qint32 i = 0; i < qint32(std::size(PanelModelNames)); ++i)
         if (text == PanelModelNames[i])
             return i;
     return 0;
@@ -194,7 +194,7 @@ qint32 TDM::GetSystemType() const
 
 void TDM::SelectSystem(qint32 system)
 {
-    if (system >= 1 && system <= 7)
+    if (model::IsPanelModel(system))
         SystemLimits = ModelSystemLimits[system - 1];
 }
 
