@@ -5,12 +5,18 @@
 #include "codec/SectionsEventLog.h"
 #include "codec/SectionsMessages.h"
 #include "codec/SectionsNetwork.h"
+#include "codec/SectionsPstnFpt.h"
+#include "codec/SectionsRadio433.h"
+#include "codec/SectionsTimePrograms.h"
 #include "codec/SectionsZirel.h"
 
 namespace codec {
 
 void InstallSectionBodies(SectionBodySet &into)
 {
+    InstallRadio433Sections(into);
+    InstallTimeProgramSections(into);
+    InstallPstnFptSections(into);
     InstallEventLogSection(into);
     InstallNetworkSections(into);
     InstallMessageSections(into);
