@@ -72,7 +72,9 @@ inline Snapshot installationSnapshot(TDM &dm)
     return s;
 }
 
-// What sections 51..62 cannot bring back as it was sent, and what comes back instead:
+// What a write and a read cannot bring back as it was sent, and what comes back
+// instead; the full transfer test compares through it, so each family's sections
+// add theirs here. Sections 51..62:
 // - 868 MHz _Segnale, _Batt: the levels are read only; their write sends zeros;
 // - 868 MHz _In4: the pulse count goes as it is and comes back one more;
 // - 868 MHz _Input1.._Input3: derived from the linked zone, named only when it is wireless;
