@@ -21,7 +21,7 @@ TError StatusReplyResult(std::uint8_t status, int command)
 }
 
 PanelExchange::PanelExchange(ComSetHost &host)
-    : host_(host)
+    : m_host(host)
 {
 }
 
@@ -29,12 +29,12 @@ void PanelExchange::stamp(std::span<const std::uint8_t> frame, int colore)
 {
     const QStringList lines = FrameTraceLines(frame, colore, FrameTraceMasksData(frame, colore));
     for (const QString &line : lines)
-        host_.TraceLine(line);
+        m_host.TraceLine(line);
 }
 
 void PanelExchange::RetryLine()
 {
-    host_.ProgressLine(QStringLiteral("retry to send..."));
+    m_host.ProgressLine(QStringLiteral("retry to send..."));
 }
 
 int PanelExchange::CompactTX(std::span<const std::uint8_t> data, std::uint16_t Cmd, std::uint8_t Part, bool RW)
@@ -42,14 +42,14 @@ int PanelExchange::CompactTX(std::span<const std::uint8_t> data, std::uint16_t C
     const std::vector<std::uint8_t> frame = BuildPanelFrame(data, Cmd, Part, RW);
     if (frame.empty())
         return 0;
-    if (host_.TraceVisible())
+    if (m_host.TraceVisible())
         stamp(frame, TraceSent);
     if (!SerialPort) {
-        host_.ConnectAction();
+        m_host.ConnectAction();
         return 0;
     }
     // Reopened by the name now chosen; the line settings stay as the port last had them.
-    if (!SerialPort->IsOpen() && !SerialPort->Open(host_.LinkChoice()))
+    if (!SerialPort->IsOpen() && !SerialPort->Open(m_host.LinkChoice()))
         return 0;
     // Bytes left over from an earlier reply would be read as the start of this one.
     SerialPort->PurgeInput();
@@ -61,9 +61,9 @@ int PanelExchange::CompactTXTCP(std::span<const std::uint8_t> data, std::uint16_
     const std::vector<std::uint8_t> frame = BuildPanelFrame(data, Cmd, Part, RW);
     if (frame.empty())
         return 0;
-    if (host_.TraceVisible())
+    if (m_host.TraceVisible())
         stamp(frame, TraceSent);
-    IRelayTransport *relay = host_.RelayLink();
+    IRelayTransport *relay = m_host.RelayLink();
     if (!relay)
         return 0;
     const auto envelope = BuildRelayEnvelope(frame);
@@ -74,8 +74,8 @@ TError PanelExchange::ErrorSendData(int Command, std::uint8_t Part, std::span<co
                                     bool RW, int PacketRecvLen)
 {
     Q_UNUSED(PacketRecvLen);
-    replyDataCount_ = 0;
-    if (IsRelayChoice(host_.LinkChoice()))
+    m_replyDataCount = 0;
+    if (IsRelayChoice(m_host.LinkChoice()))
         return RelayExchange(Command, Part, DataBuffer, RW);
     return SerialExchange(Command, Part, DataBuffer, RW);
 }
@@ -92,60 +92,60 @@ TError PanelExchange::SerialExchange(int Command, std::uint8_t Part, std::span<c
     if (CompactTX(data, cmd, Part, RW) == 0)
         return SENDFAULT;
 
-    const int perByte = std::clamp(host_.TimeoutBar(), TimeoutBarMin, TimeoutBarMax);
+    const int perByte = std::clamp(m_host.TimeoutBar(), TimeoutBarMin, TimeoutBarMax);
     const std::span<std::uint8_t> into(ReplyFrame.data(), SerialReplyReadMax);
     // A frame announces its length, so the read stops when it is all there.
     const auto expected = [](std::span<const std::uint8_t> got) { return PanelFrameExpectedLength(got); };
     int n = 0;
     do {
         n = SerialPort->Receive(into, perByte, expected);
-    } while (n == 0 && !SerialPort->GetTimeOut_RC(firstByteDeadlineMs_) && !SerialPort->Broken());
+    } while (n == 0 && !SerialPort->GetTimeOut_RC(m_firstByteDeadlineMs) && !SerialPort->Broken());
     SerialPort->Flush();
 
     const std::span<const std::uint8_t> reply(ReplyFrame.data(), std::size_t(n));
-    if (host_.TraceVisible()) {
+    if (m_host.TraceVisible()) {
         stamp(reply, TraceReceived);
         if (n > 0)
-            host_.TraceLine(ChecksumTraceLine(reply));
+            m_host.TraceLine(ChecksumTraceLine(reply));
     }
 
     if (PanelFrameIntact(reply)) {
         // The command and part are not compared on this link.
         RetryCounter = RetryReload;
-        if (host_.AutoTimeout() && host_.TimeoutBar() > TimeoutBarMin)
-            host_.SetTimeoutBar(host_.TimeoutBar() - TimeoutBarStepDown);
+        if (m_host.AutoTimeout() && m_host.TimeoutBar() > TimeoutBarMin)
+            m_host.SetTimeoutBar(m_host.TimeoutBar() - TimeoutBarStepDown);
         ReplyData.fill(0);
         const auto d = PanelFrameData(reply);
-        replyDataCount_ = int(std::min<std::size_t>(d.size(), ReplyData.size()));
-        std::copy_n(d.begin(), replyDataCount_, ReplyData.begin());
+        m_replyDataCount = int(std::min<std::size_t>(d.size(), ReplyData.size()));
+        std::copy_n(d.begin(), m_replyDataCount, ReplyData.begin());
         if (IsStatusReply(reply))
             return StatusReplyResult(reply[panelframe::OffsetData], Command);
         return SENDOK;
     }
 
     RetryLine();
-    if (host_.AutoTimeout())
-        host_.SetTimeoutBar(std::min(host_.TimeoutBar() + TimeoutBarStepUp, TimeoutBarMax));
+    if (m_host.AutoTimeout())
+        m_host.SetTimeoutBar(std::min(m_host.TimeoutBar() + TimeoutBarStepUp, TimeoutBarMax));
     return REPLY;
 }
 
 TError PanelExchange::RelayExchange(int Command, std::uint8_t Part, std::span<const std::uint8_t> data, bool RW)
 {
     RetryReload = RelayRetryReload;
-    IRelayTransport *relay = host_.RelayLink();
+    IRelayTransport *relay = m_host.RelayLink();
     if (!relay)
         return SENDFAULT;
     if (CompactTXTCP(data, static_cast<std::uint16_t>(Command), Part, RW) == 0)
         return SENDFAULT;
 
-    const int got = relay->ReceiveData(ReplyFrame, host_.RelayInterval());
+    const int got = relay->ReceiveData(ReplyFrame, m_host.RelayInterval());
     const int n = std::clamp(got, 0, int(ReplyFrame.size()));
     if (n == 0) {
         RetryLine();
         return REPLY;
     }
     const std::span<const std::uint8_t> reply(ReplyFrame.data(), std::size_t(n));
-    if (host_.TraceVisible())
+    if (m_host.TraceVisible())
         stamp(reply, TraceReceived);
 
     // Only a frame that arrived whole is looked at, for a reply or for a status.
@@ -155,8 +155,8 @@ TError PanelExchange::RelayExchange(int Command, std::uint8_t Part, std::span<co
         && (reply[panelframe::OffsetCommand1] & 0x7F) == Part) {
         // The rest of ReplyData keeps the previous reply's bytes on this link.
         const auto d = PanelFrameData(reply);
-        replyDataCount_ = int(std::min<std::size_t>(d.size(), ReplyData.size()));
-        std::copy_n(d.begin(), replyDataCount_, ReplyData.begin());
+        m_replyDataCount = int(std::min<std::size_t>(d.size(), ReplyData.size()));
+        std::copy_n(d.begin(), m_replyDataCount, ReplyData.begin());
         RetryCounter = RetryReload;
         return SENDOK;
     }

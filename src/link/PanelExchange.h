@@ -45,18 +45,18 @@ public:
 
     // DATA bytes the last exchange copied into ReplyData (0 when it copied
     // none), so a decoder never reads a previous reply's leftovers.
-    int ReplyDataCount() const { return replyDataCount_; }
+    int ReplyDataCount() const { return m_replyDataCount; }
 
     // Tests shorten the first-byte wait; the program keeps FirstByteDeadlineMs.
-    void SetFirstByteDeadline(int ms) { firstByteDeadlineMs_ = ms; }
-    int FirstByteDeadline() const { return firstByteDeadlineMs_; }
+    void SetFirstByteDeadline(int ms) { m_firstByteDeadlineMs = ms; }
+    int FirstByteDeadline() const { return m_firstByteDeadlineMs; }
 
 private:
     TError SerialExchange(int Command, std::uint8_t Part, std::span<const std::uint8_t> data, bool RW);
     TError RelayExchange(int Command, std::uint8_t Part, std::span<const std::uint8_t> data, bool RW);
     void RetryLine();
 
-    ComSetHost &host_;
-    int firstByteDeadlineMs_ = FirstByteDeadlineMs;
-    int replyDataCount_ = 0;
+    ComSetHost &m_host;
+    int m_firstByteDeadlineMs = FirstByteDeadlineMs;
+    int m_replyDataCount = 0;
 };

@@ -1,4 +1,5 @@
 #include "link/TWebSockets.h"
+#include "link/PanelFrame.h"
 #include "link/Tiny_base64.h"
 #include "platform/tls/TlsClient.h"
 
@@ -295,15 +296,10 @@ int TWebSockets::ReceiveData(std::span<std::uint8_t> data, std::chrono::millisec
         message = std::move(*m_message);
         m_message.reset();
     }
-    // The panel frame: from offset 5, DATALENGTH (offset 7) + 7 bytes, within what arrived and what fits.
-    constexpr qsizetype kFrameAt = 5;
-    constexpr qsizetype kLengthAt = 7;
-    if (message.size() <= kLengthAt)
-        return 0;
-    std::size_t n = std::size_t(static_cast<std::uint8_t>(message[kLengthAt])) + 7;
-    n = std::min(n, std::size_t(message.size() - kFrameAt));
-    n = std::min(n, data.size());
-    std::memcpy(data.data(), message.constData() + kFrameAt, n);
+    const auto bytes = std::span(reinterpret_cast<const std::uint8_t *>(message.constData()), std::size_t(message.size()));
+    const std::span<const std::uint8_t> frame = RelayEnvelopeFrame(bytes);
+    const std::size_t n = std::min(frame.size(), data.size());
+    std::copy_n(frame.begin(), n, data.begin());
     return int(n);
 }
 

@@ -8,7 +8,7 @@
 
 #include "codec/LiveStatus.h"
 #include "link/LinkGlobals.h"
-#include "link/TComSet.h"
+#include "transfer/TComSet.h"
 #include "model/SharedState.h"
 #include "model/TDM.h"
 

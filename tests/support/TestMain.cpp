@@ -1,10 +1,17 @@
 // The main of every test executable: runs each registered class in turn.
-// "-class Name" runs only that class; other arguments go to QTest.
+// "-class Name" runs only that class; other arguments go to QTest. Built twice:
+// with a widget application for the tests of widgets, a core one for the rest.
 #include "TestRegistry.h"
 
 #include "HeadlessEnv.h"
 
+#ifdef TREMAVO_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 #include <QTest>
 #include <cstring>
 #include <memory>
@@ -13,7 +20,7 @@
 int main(int argc, char **argv)
 {
     testsupport::prepareHeadlessEnvironment();
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
 
     const char *only = nullptr;
     std::vector<char *> args;

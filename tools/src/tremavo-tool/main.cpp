@@ -3,7 +3,7 @@
 
 #include "support/HeadlessEnv.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
 
@@ -33,9 +33,9 @@ static void usage(FILE *out)
 
 int main(int argc, char **argv)
 {
-    // Windows of the program may be created headless (transfers run the real state machine).
+    // Transfers run the real state machine, headless.
     testsupport::prepareHeadlessEnvironment();
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("help")) {
         usage(args.isEmpty() ? stderr : stdout);

@@ -1,10 +1,10 @@
-#include "link/TComSet.h"
+#include "transfer/TComSet.h"
 
 #include "codec/LiveStatus.h"
 #include "link/LinkGlobals.h"
 #include "link/RelayTransport.h"
-#include "link/TForm1.h"
-#include "link/TransferProgress.h"
+#include "link/TraceView.h"
+#include "transfer/TransferProgress.h"
 #include "link/TransferWindows.h"
 #include "model/TDM.h"
 
@@ -37,8 +37,8 @@ public:
 
 TComSet::TComSet(QObject *parent)
     : QObject(parent)
-    , headless_(std::make_unique<HeadlessWindows>())
-    , liveStatus_(std::make_unique<LiveStatusModel>())
+    , m_headless(std::make_unique<HeadlessWindows>())
+    , m_liveStatus(std::make_unique<LiveStatusModel>())
 {
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(TransferTickMs);
@@ -55,80 +55,80 @@ TComSet::~TComSet()
 
 void TComSet::SetWindows(TransferWindows *windows)
 {
-    windows_ = windows;
+    m_windows = windows;
 }
 
 TransferWindows &TComSet::Windows() const
 {
-    return windows_ ? *windows_ : *headless_;
+    return m_windows ? *m_windows : *m_headless;
 }
 
 void TComSet::SetProgress(TransferProgress *progress)
 {
-    progress_ = progress;
+    m_progress = progress;
 }
 
-void TComSet::SetTraceWindow(TForm1 *trace)
+void TComSet::SetTraceWindow(TraceView *trace)
 {
-    trace_ = trace;
+    m_trace = trace;
 }
 
 TDM *TComSet::DataModule() const
 {
-    return dm_ ? dm_ : DM;
+    return m_dm ? m_dm : DM;
 }
 
 void TComSet::SetRelayInterval(int seconds)
 {
-    relayInterval_ = std::clamp(seconds, RelayIntervalMin, RelayIntervalMax);
+    m_relayInterval = std::clamp(seconds, RelayIntervalMin, RelayIntervalMax);
 }
 
 void TComSet::Show()
 {
-    if (!visible_) {
-        visible_ = true;
+    if (!m_visible) {
+        m_visible = true;
         emit VisibleChanged(true);
     }
 }
 
 void TComSet::Hide()
 {
-    if (visible_) {
-        visible_ = false;
+    if (m_visible) {
+        m_visible = false;
         emit VisibleChanged(false);
     }
 }
 
 void TComSet::SetCloudSocket(std::unique_ptr<IRelayTransport> socket)
 {
-    cloudSocket_ = std::move(socket);
+    m_cloudSocket = std::move(socket);
 }
 
 void TComSet::SetTimeoutBar(int ms)
 {
-    timeoutBar_ = std::clamp(ms, TimeoutBarMin, TimeoutBarMax);
+    m_timeoutBar = std::clamp(ms, TimeoutBarMin, TimeoutBarMax);
 }
 
 bool TComSet::TraceVisible() const
 {
-    return trace_ && trace_->isVisible();
+    return m_trace && m_trace->TraceShown();
 }
 
 void TComSet::TraceLine(const QString &line)
 {
-    if (trace_)
-        trace_->AddLine(line);
+    if (m_trace)
+        m_trace->AddLine(line);
 }
 
 void TComSet::ProgressLine(const QString &line)
 {
-    if (progress_)
-        progress_->AddLine(line);
+    if (m_progress)
+        m_progress->AddLine(line);
 }
 
 void TComSet::ConnectClick()
 {
-    const QString choice = linkChoice_;
+    const QString choice = m_linkChoice;
     if (choice.isEmpty()) {
         Hide();
         return;
@@ -139,18 +139,18 @@ void TComSet::ConnectClick()
     RetryCounter = RetryReload;
     if (IsRelayChoice(choice)) {
         QString error;
-        std::unique_ptr<IRelayTransport> socket = relayConnector_ ? relayConnector_(*this, error) : nullptr;
+        std::unique_ptr<IRelayTransport> socket = m_relayConnector ? m_relayConnector(*this, error) : nullptr;
         if (!socket) {
             if (!error.isEmpty())
                 Windows().ShowMessage(error);
             Windows().ShowMessage(QStringLiteral("disconnected !!!!"));
             return;
         }
-        cloudSocket_ = std::move(socket);
+        m_cloudSocket = std::move(socket);
         Hide();
         return;
     }
-    const std::int32_t baud = fast_ ? FastBaud : SlowBaud;
+    const std::int32_t baud = m_fast ? FastBaud : SlowBaud;
     if (!SerialPort) {
         auto port = std::make_unique<TBlockSerial>();
         if (!port->Configure(baud) || !port->Open(choice)) {
@@ -168,21 +168,21 @@ void TComSet::ConnectClick()
 
 int TComSet::CompactTX(std::span<const std::uint8_t> data, std::uint16_t Cmd, std::uint8_t Part, bool RW)
 {
-    return exchange_.CompactTX(data, Cmd, Part, RW);
+    return m_exchange.CompactTX(data, Cmd, Part, RW);
 }
 
 int TComSet::CompactTXTCP(std::span<const std::uint8_t> data, std::uint16_t Cmd, std::uint8_t Part, bool RW)
 {
-    return exchange_.CompactTXTCP(data, Cmd, Part, RW);
+    return m_exchange.CompactTXTCP(data, Cmd, Part, RW);
 }
 
 TError TComSet::ErrorSendData(int Command, std::uint8_t Part, std::span<const std::uint8_t> DataBuffer, bool RW,
                               int PacketRecvLen)
 {
-    return exchange_.ErrorSendData(Command, Part, DataBuffer, RW, PacketRecvLen);
+    return m_exchange.ErrorSendData(Command, Part, DataBuffer, RW, PacketRecvLen);
 }
 
 void TComSet::stamp(std::span<const std::uint8_t> frame, int colore)
 {
-    exchange_.stamp(frame, colore);
+    m_exchange.stamp(frame, colore);
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The connection window: the chosen link and its settings, the exchange, the
-// codec entry and the transfer state machine with its 50 ms timer. For now the
-// window's controls are plain state with setters; the editor, the message
-// boxes, the progress dialog and the trace window are reached through narrow
-// interfaces.
+// The connection window's core: the chosen link and its settings, the
+// exchange, the codec entry and the transfer state machine with its 50 ms
+// timer. The window's controls are plain state with setters, so the core runs
+// without widgets; the connection window, the editor, the message boxes, the
+// progress dialog and the trace window are reached through narrow interfaces.
 //
 // Concerns by file: TComSet.cpp (state, link, connect), TComSetCodec.cpp
 // (LogIn and the shared codec functions), TComSetTransfer.cpp (the state machine).
@@ -26,7 +26,7 @@
 class IRelayTransport;
 class LiveStatusModel;
 class TDM;
-class TForm1;
+class TraceView;
 class TransferProgress;
 class TransferWindows;
 
@@ -48,38 +48,38 @@ public:
     TransferWindows &Windows() const;
     TransferWindows &Windows() override { return std::as_const(*this).Windows(); }
     void SetProgress(TransferProgress *progress);
-    TransferProgress *Progress() const { return progress_; }
-    void SetTraceWindow(TForm1 *trace);
+    TransferProgress *Progress() const { return m_progress; }
+    void SetTraceWindow(TraceView *trace);
     // The data module whose current installation is transferred; null: DM.
-    void SetDataModule(TDM *dm) { dm_ = dm; }
+    void SetDataModule(TDM *dm) { m_dm = dm; }
     TDM *DataModule() const override;
-    LiveStatusModel &LiveStatus() const { return *liveStatus_; }
-    LiveStatusModel &LiveStatus() override { return *liveStatus_; }
+    LiveStatusModel &LiveStatus() const { return *m_liveStatus; }
+    LiveStatusModel &LiveStatus() override { return *m_liveStatus; }
 
     // The window's controls.
-    void SetLinkChoice(const QString &text) { linkChoice_ = text; }  // ComboBox1
-    void SetFast(bool fast) { fast_ = fast; }                         // RadioGroup1: "fast", else "slow"
-    bool Fast() const { return fast_; }
-    void SetAutoTimeout(bool on) { autoTimeout_ = on; }               // CheckBox1
+    void SetLinkChoice(const QString &text) { m_linkChoice = text; }  // ComboBox1
+    void SetFast(bool fast) { m_fast = fast; }                         // RadioGroup1: "fast", else "slow"
+    bool Fast() const { return m_fast; }
+    void SetAutoTimeout(bool on) { m_autoTimeout = on; }               // CheckBox1
     void SetRelayInterval(int seconds);                               // ScrollBar2
-    bool IsVisible() const { return visible_; }
+    bool IsVisible() const { return m_visible; }
     void Show();
     void Hide();
 
     // The relay client: none until the first relay connect.
     void SetCloudSocket(std::unique_ptr<IRelayTransport> socket);
-    IRelayTransport *CloudSocket() const { return cloudSocket_.get(); }
+    IRelayTransport *CloudSocket() const { return m_cloudSocket.get(); }
     // Makes the relay client of a relay connect; null with an error text when it cannot connect.
     using RelayConnector = std::function<std::unique_ptr<IRelayTransport>(TComSet &, QString &error)>;
-    void SetRelayConnector(RelayConnector connector) { relayConnector_ = std::move(connector); }
+    void SetRelayConnector(RelayConnector connector) { m_relayConnector = std::move(connector); }
 
     // ComSetHost.
-    QString LinkChoice() const override { return linkChoice_; }
-    int TimeoutBar() const override { return timeoutBar_; }
+    QString LinkChoice() const override { return m_linkChoice; }
+    int TimeoutBar() const override { return m_timeoutBar; }
     void SetTimeoutBar(int ms) override;
-    bool AutoTimeout() const override { return autoTimeout_; }
-    int RelayInterval() const override { return relayInterval_; }
-    IRelayTransport *RelayLink() override { return cloudSocket_.get(); }
+    bool AutoTimeout() const override { return m_autoTimeout; }
+    int RelayInterval() const override { return m_relayInterval; }
+    IRelayTransport *RelayLink() override { return m_cloudSocket.get(); }
     bool TraceVisible() const override;
     void TraceLine(const QString &line) override;
     void ProgressLine(const QString &line) override;
@@ -94,14 +94,14 @@ public:
     TError ErrorSendData(int Command, std::uint8_t Part, std::span<const std::uint8_t> DataBuffer, bool RW,
                          int PacketRecvLen);
     void stamp(std::span<const std::uint8_t> frame, int colore);
-    int ReplyDataCount() const { return exchange_.ReplyDataCount(); }
+    int ReplyDataCount() const { return m_exchange.ReplyDataCount(); }
 
     // codec::SectionLink: the codec's view of the exchange.
     TError Exchange(int command, std::uint8_t part, std::span<const std::uint8_t> block, bool rw,
                     int recvLen) override;
     std::span<const std::uint8_t> Reply() const override;
     std::span<std::uint8_t> Image() override;
-    void SetFirstByteDeadline(int ms) { exchange_.SetFirstByteDeadline(ms); }
+    void SetFirstByteDeadline(int ms) { m_exchange.SetFirstByteDeadline(ms); }
 
     // The codec entry: one exchange for section Command 0..62; nothing for any
     // other code.
@@ -121,7 +121,7 @@ public:
     void Timer1Timer();
     QTimer Timer1;
     // A transfer has started and not ended (the model question may be open).
-    bool TransferRunning() const { return running_; }
+    bool TransferRunning() const { return m_running; }
 
 signals:
     // After every end of a transfer: true only with the success message.
@@ -147,25 +147,25 @@ private:
     void FinishWithWarning(const QString &text);
     int InstallationModel() const;
 
-    PanelExchange exchange_{*this};
-    std::unique_ptr<TransferWindows> headless_;
-    TransferWindows *windows_ = nullptr;
-    TransferProgress *progress_ = nullptr;
-    TForm1 *trace_ = nullptr;
-    TDM *dm_ = nullptr;
-    std::unique_ptr<LiveStatusModel> liveStatus_;
-    std::unique_ptr<IRelayTransport> cloudSocket_;
-    RelayConnector relayConnector_;
+    PanelExchange m_exchange{*this};
+    std::unique_ptr<TransferWindows> m_headless;
+    TransferWindows *m_windows = nullptr;
+    TransferProgress *m_progress = nullptr;
+    TraceView *m_trace = nullptr;
+    TDM *m_dm = nullptr;
+    std::unique_ptr<LiveStatusModel> m_liveStatus;
+    std::unique_ptr<IRelayTransport> m_cloudSocket;
+    RelayConnector m_relayConnector;
 
-    QString linkChoice_;
-    bool fast_ = false;
-    int timeoutBar_ = 180;
-    bool autoTimeout_ = false;
-    int relayInterval_ = 5;
-    bool visible_ = false;
+    QString m_linkChoice;
+    bool m_fast = false;
+    int m_timeoutBar = 180;
+    bool m_autoTimeout = false;
+    int m_relayInterval = 5;
+    bool m_visible = false;
 
-    bool running_ = false;
-    bool inTick_ = false;
+    bool m_running = false;
+    bool m_inTick = false;
 };
 
 extern TComSet *ComSet;

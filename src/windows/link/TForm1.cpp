@@ -1,4 +1,4 @@
-#include "link/TForm1.h"
+#include "windows/link/TForm1.h"
 
 #include <QEvent>
 #include <QListWidget>

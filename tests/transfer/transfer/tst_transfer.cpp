@@ -5,8 +5,8 @@
 #include "support/TestRegistry.h"
 
 #include "codec/SectionCall.h"
-#include "link/TSendingDlg.h"
-#include "link/TransferLists.h"
+#include "windows/link/TSendingDlg.h"
+#include "transfer/TransferLists.h"
 #include "link/TransferTexts.h"
 
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "link/TSendingDlg.h"
+#include "windows/link/TSendingDlg.h"
 
 #include "model/SharedState.h"
 

@@ -2,8 +2,8 @@
 #include "codec/ComSetRig.h"
 #include "support/TestRegistry.h"
 
-#include "link/TForm1.h"
-#include "link/TSendingDlg.h"
+#include "windows/link/TForm1.h"
+#include "windows/link/TSendingDlg.h"
 
 #include <QListWidget>
 #include <QProgressBar>

@@ -1,4 +1,4 @@
-#include "link/TransferLists.h"
+#include "transfer/TransferLists.h"
 
 #include <algorithm>
 

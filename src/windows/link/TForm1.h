@@ -1,10 +1,12 @@
 #pragma once
 // The frame trace window: every frame sent and received, byte by byte, while it is visible.
+#include "link/TraceView.h"
+
 #include <QWidget>
 
 class QListWidget;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public TraceView {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
@@ -12,7 +14,8 @@ public:
     QListWidget *ListBox1 = nullptr;
 
     // Shows the window and appends the line.
-    void AddLine(const QString &line);
+    void AddLine(const QString &line) override;
+    bool TraceShown() const override { return isVisible(); }
     void ListBox1DblClick();
 
 protected:

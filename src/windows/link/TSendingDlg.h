@@ -2,7 +2,7 @@
 // The progress dialog: one line per exchanged part, a bar for the parts of the
 // current section and one for the sections. It cannot be closed while a
 // transfer is busy.
-#include "link/TransferProgress.h"
+#include "transfer/TransferProgress.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
 // The transfer state machine: one list of section codes, one exchange per tick.
-#include "link/TComSet.h"
+#include "transfer/TComSet.h"
 
 #include "codec/LoginStatus.h"
 #include "codec/SectionTable.h"
 #include "link/LinkGlobals.h"
-#include "link/TransferLists.h"
-#include "link/TransferProgress.h"
+#include "transfer/TransferLists.h"
+#include "transfer/TransferProgress.h"
 #include "link/TransferTexts.h"
 #include "link/TransferWindows.h"
 #include "model/SharedState.h"
@@ -26,7 +26,7 @@ constexpr int Action4Idle = 18;
 
 bool TComSet::RecicleCommand(int TabCmd, bool RWB)
 {
-    if (linkChoice_.isEmpty()) {
+    if (m_linkChoice.isEmpty()) {
         Show();
         return false;
     }
@@ -36,7 +36,7 @@ bool TComSet::RecicleCommand(int TabCmd, bool RWB)
         CommandSequence = std::move(*list);
     SequenceIndex = 0;
     TransferRW = RWB;
-    running_ = true;
+    m_running = true;
     Timer1.start();
     return true;
 }
@@ -50,9 +50,9 @@ int TComSet::InstallationModel() const
 void TComSet::Timer1Timer()
 {
     // A box opened inside a tick may run an event loop: no second exchange then.
-    if (inTick_ || !running_)
+    if (m_inTick || !m_running)
         return;
-    inTick_ = true;
+    m_inTick = true;
     try {
         Tick();
     } catch (const std::exception &e) {
@@ -60,14 +60,14 @@ void TComSet::Timer1Timer()
     } catch (...) {
         FinishWithWarning(InternalErrorText(QString()));
     }
-    inTick_ = false;
+    m_inTick = false;
 }
 
 void TComSet::Tick()
 {
     if (!SerialPort && !RelayLink()) {
         Timer1.stop();
-        running_ = false;
+        m_running = false;
         return;
     }
     TransferWindows &w = Windows();
@@ -116,7 +116,7 @@ void TComSet::StopAt(std::uint8_t code)
 void TComSet::Reload()
 {
     if (RetryReload <= 0)
-        RetryReload = IsRelayChoice(linkChoice_) ? RelayRetryReload : SerialRetryReload;
+        RetryReload = IsRelayChoice(m_linkChoice) ? RelayRetryReload : SerialRetryReload;
     RetryCounter = RetryReload;
 }
 
@@ -235,14 +235,14 @@ void TComSet::TableSectionStep(int c)
         ++PartCounter;
         TransferBusy = true;
         const bool done = PartCounter >= def.parts;
-        if (progress_) {
-            progress_->ShowProgress();
+        if (m_progress) {
+            m_progress->ShowProgress();
             QString line = def.label.toString() + QString::number(PartCounter);
             if (done)
                 line += QStringLiteral("  ........Ok");
-            progress_->AddLine(line);
-            progress_->SetSectionBar(SectionBarMax, c);
-            progress_->SetPartBar(def.parts, PartCounter);
+            m_progress->AddLine(line);
+            m_progress->SetSectionBar(SectionBarMax, c);
+            m_progress->SetPartBar(def.parts, PartCounter);
         }
         if (done) {
             ++SequenceIndex;
@@ -274,8 +274,8 @@ void TComSet::PostAllTables()
 void TComSet::TearDown()
 {
     Timer1.stop();
-    if (progress_)
-        progress_->HideProgress();
+    if (m_progress)
+        m_progress->HideProgress();
     TransferRW = false;
     SequenceIndex = 0;
     PartCounter = 0;
@@ -302,7 +302,7 @@ void TComSet::FinishSuccess()
     w.SetActionImageIndex(EditorAction::Action4, Action4Idle);
     PostAllTables();
     Reload();
-    running_ = false;
+    m_running = false;
     w.RepaintAll();
     const QString text = TransferSuccessText();
     w.ShowMessage(text);
@@ -311,14 +311,14 @@ void TComSet::FinishSuccess()
 
 void TComSet::FinishStop(std::uint8_t code)
 {
-    FinishWithWarning(StopCodeText(code, IsRelayChoice(linkChoice_)));
+    FinishWithWarning(StopCodeText(code, IsRelayChoice(m_linkChoice)));
 }
 
 void TComSet::FinishWithWarning(const QString &text)
 {
     TearDown();
     PostAllTables();
-    running_ = false;
+    m_running = false;
     TransferWindows &w = Windows();
     w.ShowWarning(text);
     w.EnableWindow();

@@ -1,4 +1,4 @@
-#include "link/TComSet.h"
+#include "transfer/TComSet.h"
 
 #include "codec/CodecCommon.h"
 #include "codec/LoginStatus.h"
