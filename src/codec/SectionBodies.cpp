@@ -7,10 +7,17 @@
 
 namespace codec {
 
+void InstallPartitionSections(SectionBodySet &into);
+void InstallUserSections(SectionBodySet &into);
+void InstallParameterSections(SectionBodySet &into);
+void InstallTelephoneSections(SectionBodySet &into);
+
 void InstallSectionBodies(SectionBodySet &into)
 {
-    Q_UNUSED(into);
-    // The families come with their sections; none is written yet.
+    InstallPartitionSections(into);
+    InstallUserSections(into);
+    InstallParameterSections(into);
+    InstallTelephoneSections(into);
 }
 
 } // namespace codec

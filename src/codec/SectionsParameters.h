@@ -1,0 +1,17 @@
+#pragma once
+// The time a write of the general parameters sets the panel's clock to. The
+// editor points it at its choice (the PC's time, or its date and time
+// pickers); tests fix it. Without a source it is the PC's current time.
+#include <QDateTime>
+
+#include <functional>
+
+namespace codec {
+
+using PanelClockSource = std::function<QDateTime()>;
+
+// Replaces the source; an empty function goes back to the PC's time.
+void SetPanelClock(PanelClockSource source);
+QDateTime PanelClockTime();
+
+} // namespace codec
