@@ -34,6 +34,8 @@ enum class Coding : std::uint8_t {
     Phone,         // written as Text; a read keeps only "0".."9" and "+"
     Hex,           // a text of hexadecimal digits as one byte; read as two upper-case digits
     Bcd,           // a number 0..99 as two decimal digits, one per nibble
+    IPv4,          // a dotted address as four bytes, first octet first; each part trimmed of
+                   // blanks before it is parsed; read as the decimal octets joined by "."
 };
 
 enum class Dir : std::uint8_t { Read = 1, Write = 2, Both = 3 };

@@ -28,6 +28,7 @@ int widthOf(const Slot &s)
     switch (s.coding) {
     case Coding::U16BE:
     case Coding::U16LE: return 2;
+    case Coding::IPv4: return 4;
     case Coding::Text:
     case Coding::TextZ:
     case Coding::TextSkipZeros:
@@ -212,6 +213,14 @@ bool EncodeSlot(const Slot &s, RowTarget &row, int model, std::span<std::uint8_t
         b[0] = std::uint8_t(((v / 10) << 4) | (v % 10));
         break;
     }
+    case Coding::IPv4: {
+        // An edit mask leaves blanks inside the parts ("192.168.  1. 10").
+        QStringList parts = row.Text(s.field).split(QLatin1Char('.'));
+        for (QString &p : parts)
+            p = p.trimmed();
+        IP4ToBytes(StringToIP4Addr(parts.join(QLatin1Char('.'))), b.first<4>());
+        break;
+    }
     }
     return true;
 }
@@ -272,6 +281,9 @@ bool DecodeSlot(const Slot &s, RowTarget &row, int model, std::span<const std::u
         row.SetNumber(s.field, hi * 10 + lo);
         break;
     }
+    case Coding::IPv4:
+        row.SetText(s.field, QStringLiteral("%1.%2.%3.%4").arg(b[0]).arg(b[1]).arg(b[2]).arg(b[3]));
+        break;
     }
     return true;
 }

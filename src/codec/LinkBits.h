@@ -1,37 +1,41 @@
 #pragma once
-// Link tables (the zones of a partition, the partitions of a group, the zones
-// and users of an output) travel as sets of bits: the row with _ID n is bit
-// (n - 1) mod 8 of byte (n - 1) div 8. A write sets one bit per row; a read
-// empties every list and appends one row per set bit, so the lists end up as
-// the panel holds them.
+// Link tables as bit sets: a parent row (an output, a partition, a group) owns
+// nested link rows naming rows of a source table (zones, users, partitions);
+// on the wire each parent has a few bytes where bit n - 1 stands for source
+// row n. A write sets the bits of the links present; a read empties every
+// parent's links and appends one per set bit whose source row exists.
+#include "codec/LayoutCodec.h"
+#include "model/Schema.h"
+
 #include <QString>
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <span>
+
+class TDM;
 
 namespace ds {
 class DataSet;
-} // namespace ds
+}
 
 namespace codec {
 
-// Sets the bit of every row of `links` (the list under its parent's current
-// row). A row whose _ID has no bit in `bytes` is skipped; returns how many were.
-int EncodeLinkBits(ds::DataSet &links, std::span<std::uint8_t> bytes);
-
-// Deletes every row of the list under each row of `parent`.
-void EmptyLinkLists(ds::DataSet &parent, ds::DataSet &links);
-
-struct LinkRow {
-    int id = 0;
-    QString name;
+struct LinkLayout {
+    model::TableId parent = model::TableId::Count; // placed by _ID: parent u at (u - 1) * bytesPerParent
+    model::TableId links = model::TableId::Count;  // nested in parent; rows carry _ID and _Nome
+    model::TableId source = model::TableId::Count; // bit n - 1 is source row n (record number)
+    int bytesPerParent = 8;
+    int perPart = 0;                       // parents per part of a write; 0: every parent in one block
+    int maxLinks = 64;                     // bits a parent has
+    int (*maxLinksFor)(int model) = nullptr; // when the model decides how many
+    // The link row's _Nome from the source row; null: the source's _Nome.
+    QString (*linkName)(ds::DataSet &source) = nullptr;
 };
-// Appends to the list under the parent's current row one posted row per set
-// bit n (1..bits, as far as `bytes` reaches), with what `row(n)` gives; a bit
-// for which it gives nothing adds no row. Returns the rows added.
-int AppendLinkRows(ds::DataSet &links, std::span<const std::uint8_t> bytes, int bits,
-                   const std::function<std::optional<LinkRow>(int n)> &row);
+
+// Part `part`'s block from the link rows present; links beyond the parent's
+// bits are skipped.
+LayoutOutcome EncodeLinks(const LinkLayout &layout, TDM &dm, int model, int part, std::span<std::uint8_t> block);
+// Rebuilds every parent's links from the image (parts back to back, or one block).
+LayoutOutcome DecodeLinks(const LinkLayout &layout, TDM &dm, int model, std::span<const std::uint8_t> image);
 
 } // namespace codec

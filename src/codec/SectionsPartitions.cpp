@@ -32,44 +32,12 @@ QString composedZoneName(ds::DataSet &zones)
     return parts.join(u' ');
 }
 
-void writeZonesOfPartitions(SectionCall &c)
-{
-    ds::DataSet &partitions = *c.dm.CDSet_Parziali;
-    for (partitions.first(); !partitions.eof(); partitions.next()) {
-        const int u = idOf(partitions);
-        if (u >= 1 && u <= MaxPartitions)
-            EncodeLinkBits(*c.dm.CDSet_Zone, BlockSlice(c.block, RowBytes * (u - 1), RowBytes));
-    }
-}
-
-void readZonesOfPartitions(SectionCall &c)
-{
-    ds::DataSet &partitions = *c.dm.CDSet_Parziali;
-    EmptyLinkLists(partitions, *c.dm.CDSet_Zone);
-    // A cursor of our own: looking zones up leaves the zones table where it is.
-    const auto zones = c.dm.CDSet_Ingressi->clone();
-    const int zoneCount = zones->recordCount();
-    for (partitions.first(); !partitions.eof(); partitions.next()) {
-        const int u = idOf(partitions);
-        if (u < 1 || u > MaxPartitions)
-            continue;
-        AppendLinkRows(*c.dm.CDSet_Zone, ReplySlice(c.image, RowBytes * (u - 1), RowBytes), zoneCount,
-                       [&](int z) -> std::optional<LinkRow> {
-                           zones->setRecNo(z);
-                           return LinkRow{idOf(*zones), composedZoneName(*zones)};
-                       });
-    }
-}
-
-void writePartitionsOfGroups(SectionCall &c)
-{
-    ds::DataSet &groups = *c.dm.CDSet_Group;
-    for (groups.first(); !groups.eof(); groups.next()) {
-        const int g = idOf(groups);
-        if (g >= 1 && g <= MaxGroups)
-            EncodeLinkBits(*c.dm.CDSet_Partial, BlockSlice(c.block, g - 1, 1));
-    }
-}
+// Section 19: eight bytes of zone bits per partition _ID 1..8.
+const LinkLayout kZonesOfPartitions{.parent = TableId::Parziali,
+                                    .links = TableId::Zone,
+                                    .source = TableId::Ingressi,
+                                    .bytesPerParent = RowBytes,
+                                    .linkName = composedZoneName};
 
 // Models with four partitions leave bits 4..7 of each group byte unread.
 int partitionsOfModel(int model)
@@ -77,22 +45,24 @@ int partitionsOfModel(int model)
     return model == 1 || model == 2 || model == 4 || model == 5 ? 4 : 8;
 }
 
-void readPartitionsOfGroups(SectionCall &c)
+// Section 22: one byte of partition bits per group. A bit for a partition the
+// installation lacks adds nothing, and the other groups are still read.
+const LinkLayout kPartitionsOfGroups{.parent = TableId::Group,
+                                     .links = TableId::Partial,
+                                     .source = TableId::Parziali,
+                                     .bytesPerParent = 1,
+                                     .maxLinksFor = partitionsOfModel};
+
+SectionBody linkSection(int code, const LinkLayout &links, bool image)
 {
-    ds::DataSet &groups = *c.dm.CDSet_Group;
-    EmptyLinkLists(groups, *c.dm.CDSet_Partial);
-    const auto partitions = c.dm.CDSet_Parziali->clone();
-    const std::span<const std::uint8_t> reply = ReceivedReply(c);
-    for (groups.first(); !groups.eof(); groups.next()) {
-        AppendLinkRows(*c.dm.CDSet_Partial, ReplySlice(reply, groups.recNo() - 1, 1), partitionsOfModel(c.model),
-                       [&](int j) -> std::optional<LinkRow> {
-                           // A bit for a partition the installation lacks adds nothing.
-                           if (j > partitions->recordCount())
-                               return std::nullopt;
-                           partitions->setRecNo(j);
-                           return LinkRow{idOf(*partitions), partitions->fieldByName(u"_Nome").asString()};
-                       });
-    }
+    SectionHooks hooks;
+    hooks.tables = {links.parent, links.links};
+    hooks.lookups = {links.source};
+    hooks.afterRead = [&links, image](SectionCall &c) {
+        DecodeLinks(links, c.dm, c.model, image ? c.image : ReceivedReply(c));
+    };
+    hooks.afterWrite = [&links](SectionCall &c) { EncodeLinks(links, c.dm, c.model, c.part, c.block); };
+    return LayoutSectionBody(code, {}, std::move(hooks));
 }
 
 // _Msg1 follows _IMsg1 on a read: the text of the word with that number; a
@@ -145,24 +115,14 @@ SectionBody firstWordSection(int code, TableId table, int rows)
 
 void InstallPartitionSections(SectionBodySet &into)
 {
-    SectionHooks zones;
-    zones.tables = {TableId::Parziali, TableId::Zone};
-    zones.lookups = {TableId::Ingressi};
-    zones.afterRead = readZonesOfPartitions;
-    zones.afterWrite = writeZonesOfPartitions;
-    into.Add(LayoutSectionBody(19, {}, std::move(zones)));
+    into.Add(linkSection(19, kZonesOfPartitions, true));
 
     into.Add(LayoutSectionBody(20, placedBoth(TableId::Parziali, RowKey::Id, RowKey::RecNo, MaxPartitions, 1,
                                               kExitTimeWrite, kExitTimeRead)));
 
     into.Add(firstWordSection(21, TableId::Parziali, MaxPartitions));
 
-    SectionHooks groups;
-    groups.tables = {TableId::Group, TableId::Partial};
-    groups.lookups = {TableId::Parziali};
-    groups.afterRead = readPartitionsOfGroups;
-    groups.afterWrite = writePartitionsOfGroups;
-    into.Add(LayoutSectionBody(22, {}, std::move(groups)));
+    into.Add(linkSection(22, kPartitionsOfGroups, false));
 
     into.Add(firstWordSection(23, TableId::Group, MaxGroups));
 }
