@@ -7,13 +7,30 @@
 #include "codec/SectionTable.h"
 #include "model/TDM.h"
 
+#include "model/Lang.h"
+#include "model/TIni.h"
+
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace sections {
 
 using rig::Bytes;
 using rig::show;
+
+// What every test class here runs in: the program's folder in a temporary
+// directory (no settings file: the built-in defaults) and the pick lists built.
+struct Environment {
+    QTemporaryDir dir;
+    Environment()
+    {
+        SetProgramFolder(dir.path());
+        BuildPickLists();
+    }
+    ~Environment() { SetProgramFolder(QString()); }
+    bool ok() const { return dir.isValid(); }
+};
 
 struct Panel {
     TDM dm;

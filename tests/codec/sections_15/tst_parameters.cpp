@@ -6,7 +6,6 @@
 #include "model/Lang.h"
 #include "model/TIni.h"
 
-#include <QTemporaryDir>
 
 using namespace sections;
 
@@ -36,21 +35,15 @@ void clearParameters(Panel &p)
 
 class TstParameterSection : public QObject {
     Q_OBJECT
-    QTemporaryDir m_dir;
+    Environment m_env;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        SetProgramFolder(m_dir.path());
-        BuildPickLists();
-    }
+    void initTestCase() { QVERIFY(m_env.ok()); }
     void init()
     {
         codec::SetPanelClock([] { return kSundayMorning; });
     }
     void cleanup() { codec::SetPanelClock({}); }
-    void cleanupTestCase() { SetProgramFolder(QString()); }
 
     void clock_data()
     {

@@ -6,22 +6,15 @@
 #include "model/Lang.h"
 #include "model/TIni.h"
 
-#include <QTemporaryDir>
 
 using namespace sections;
 
 class TstPartitionSections : public QObject {
     Q_OBJECT
-    QTemporaryDir m_dir;
+    Environment m_env;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        SetProgramFolder(m_dir.path());
-        BuildPickLists();
-    }
-    void cleanupTestCase() { SetProgramFolder(QString()); }
+    void initTestCase() { QVERIFY(m_env.ok()); }
 
     void zonesOfPartitionsRead_data()
     {

@@ -9,7 +9,6 @@
 #include "model/Lang.h"
 #include "model/TIni.h"
 
-#include <QTemporaryDir>
 
 using namespace sections;
 using model::TableId;
@@ -142,21 +141,15 @@ void change(TDM &dm, int model, bool fourDigits)
 
 class TstSectionsRoundTrip : public QObject {
     Q_OBJECT
-    QTemporaryDir m_dir;
+    Environment m_env;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        SetProgramFolder(m_dir.path());
-        BuildPickLists();
+        QVERIFY(m_env.ok());
         codec::SetPanelClock([] { return QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7)); });
     }
-    void cleanupTestCase()
-    {
-        SetProgramFolder(QString());
-        codec::SetPanelClock({});
-    }
+    void cleanupTestCase() { codec::SetPanelClock({}); }
 
     void everyModel_data()
     {

@@ -5,7 +5,6 @@
 #include "model/Lang.h"
 #include "model/TIni.h"
 
-#include <QTemporaryDir>
 
 using namespace sections;
 
@@ -13,29 +12,21 @@ Q_DECLARE_METATYPE(model::TableId)
 
 class TstTelephoneSections : public QObject {
     Q_OBJECT
-    QTemporaryDir m_dir;
+    Environment m_env;
 
+    // Sections 30 and 33 code their tables alike.
     static void numberTables()
     {
         QTest::addColumn<int>("section");
         QTest::addColumn<model::TableId>("table");
-    }
-
-private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        SetProgramFolder(m_dir.path());
-        BuildPickLists();
-    }
-    void cleanupTestCase() { SetProgramFolder(QString()); }
-
-    void numbersWrite_data()
-    {
-        numberTables();
         QTest::newRow("phone book") << 30 << model::TableId::Phone;
         QTest::newRow("receivers") << 33 << model::TableId::ContactID;
     }
+
+private slots:
+    void initTestCase() { QVERIFY(m_env.ok()); }
+
+    void numbersWrite_data() { numberTables(); }
     void numbersWrite()
     {
         QFETCH(int, section);
@@ -61,12 +52,7 @@ private slots:
         QCOMPARE(show(p.sent()), show(blockOf(64, 0, "0=39 1=30 2=20 3=31 5=31 6=32 7=20 28=2A")));
     }
 
-    void numbersRead_data()
-    {
-        numberTables();
-        QTest::newRow("phone book") << 30 << model::TableId::Phone;
-        QTest::newRow("receivers") << 33 << model::TableId::ContactID;
-    }
+    void numbersRead_data() { numberTables(); }
     void numbersRead()
     {
         QFETCH(int, section);

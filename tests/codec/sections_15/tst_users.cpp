@@ -7,7 +7,6 @@
 #include "model/TCryptingIni.h"
 #include "model/TIni.h"
 
-#include <QTemporaryDir>
 
 using namespace sections;
 
@@ -33,16 +32,10 @@ QString codeOfUser(int r)
 
 class TstUserSections : public QObject {
     Q_OBJECT
-    QTemporaryDir m_dir;
+    Environment m_env;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        SetProgramFolder(m_dir.path());
-        BuildPickLists();
-    }
-    void cleanupTestCase() { SetProgramFolder(QString()); }
+    void initTestCase() { QVERIFY(m_env.ok()); }
 
     void namesRead()
     {
@@ -261,7 +254,7 @@ private slots:
             QCOMPARE(TErrorName(p.write(28, 10)), TErrorName(LOGINADMIN));
             QCOMPARE(show(p.sent()), show(textBytes(QString(24, u'-') + "112233445566")));
         }
-        SetProgramFolder(m_dir.path());
+        SetProgramFolder(m_env.dir.path());
     }
 
     void codesRead_data()
