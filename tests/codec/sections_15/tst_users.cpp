@@ -4,7 +4,7 @@
 #include "support/TestRegistry.h"
 
 #include "model/Lang.h"
-#include "model/TCryptingIni.h"
+#include "link/TraceView.h"
 #include "model/TIni.h"
 
 
@@ -27,6 +27,22 @@ QString codeOfUser(int r)
 {
     return QString::number(r).leftJustified(6, u'0');
 }
+
+// The frame trace as a list of lines.
+struct RecordingTrace : TraceView {
+    QStringList lines;
+    bool TraceShown() const override { return true; }
+    void AddLine(const QString &line) override { lines << line; }
+    // The DATA lines, masked or not.
+    QStringList data(bool masked) const
+    {
+        QStringList out;
+        for (const QString &l : lines)
+            if (l.startsWith(u"DATA:") && l.contains(u"Hex:  **") == masked)
+                out << l;
+        return out;
+    }
+};
 
 } // namespace
 
@@ -255,6 +271,26 @@ private slots:
             QCOMPARE(show(p.sent()), show(textBytes(QString(24, u'-') + "112233445566")));
         }
         SetProgramFolder(m_env.dir.path());
+    }
+
+    // The codes travel both ways; the trace shows none of their bytes.
+    void codesAreMaskedInTheTrace()
+    {
+        Panel p(1);
+        QVERIFY(p.ready());
+        RecordingTrace trace;
+        p.com.SetTraceWindow(&trace);
+        setCodes(p, 0, QStringLiteral("314159"), QStringLiteral("271828"));
+        QCOMPARE(TErrorName(p.write(28, 10)), TErrorName(LOGINADMIN));
+        QCOMPARE(TErrorName(p.readAll(28)), TErrorName(LOGINADMIN));
+        QVERIFY(trace.data(true).size() >= 12 * 36); // the block sent and the eleven replies
+        // Only the write's acknowledgement, status 0, shows.
+        QCOMPARE(trace.data(false).size(), 1);
+        QVERIFY(trace.data(false).constFirst().contains(u"Hex:  00"));
+        // Other sections stay readable.
+        QCOMPARE(TErrorName(p.write(27)), TErrorName(LOGINADMIN));
+        QCOMPARE(trace.data(false).size(), 1 + 64 + 1);
+        p.com.SetTraceWindow(nullptr);
     }
 
     void codesRead_data()
