@@ -368,7 +368,7 @@ LayoutOutcome walk(const Layout &l, RowTarget &rows, int model, std::span<const 
             }
             for (const Placement<Byte> &pl : here) {
                 const int width = widthOf(*pl.slot);
-                if (pl.at < 0 || std::size_t(pl.at) + std::size_t(width) > pl.bytes.size()) {
+                if (width <= 0 || pl.at < 0 || std::size_t(pl.at) + std::size_t(width) > pl.bytes.size()) {
                     if (refused.refusedSlots++ == 0)
                         refused.refusal = QStringLiteral("%1 of row %2 at byte %3 of part %4 (%5 bytes)")
                                               .arg(QLatin1String(pl.slot->field))

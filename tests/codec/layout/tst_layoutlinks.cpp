@@ -6,26 +6,11 @@
 
 #include "codec/LinkBits.h"
 #include "model/TDM.h"
-#include "model/TIni.h"
-
-#include <QTemporaryDir>
 
 using namespace codec;
 using namespace layouttest;
 
 namespace {
-
-struct Installation {
-    QTemporaryDir dir;
-    std::unique_ptr<TDM> dm;
-    explicit Installation(int model)
-    {
-        SetProgramFolder(dir.path());
-        dm = std::make_unique<TDM>();
-        dm->AddDataSet(model);
-    }
-    ~Installation() { SetProgramFolder(QString()); }
-};
 
 const LinkLayout kOutputZones{.parent = model::TableId::Uscite,
                               .links = model::TableId::InLink,
