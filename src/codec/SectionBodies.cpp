@@ -2,15 +2,15 @@
 // registers its sections here. A section without a body cannot be exchanged:
 // the transfer stops at it with a message.
 #include "codec/SectionTable.h"
-
-#include <QtGlobal>
+#include "codec/SectionsParameters.h"
+#include "codec/SectionsPartitions.h"
+#include "codec/SectionsPstnFpt.h"
+#include "codec/SectionsRadio433.h"
+#include "codec/SectionsTelephone.h"
+#include "codec/SectionsTimePrograms.h"
+#include "codec/SectionsUsers.h"
 
 namespace codec {
-
-void InstallPartitionSections(SectionBodySet &into);
-void InstallUserSections(SectionBodySet &into);
-void InstallParameterSections(SectionBodySet &into);
-void InstallTelephoneSections(SectionBodySet &into);
 
 void InstallSectionBodies(SectionBodySet &into)
 {
@@ -18,6 +18,9 @@ void InstallSectionBodies(SectionBodySet &into)
     InstallUserSections(into);
     InstallParameterSections(into);
     InstallTelephoneSections(into);
+    InstallRadio433Sections(into);
+    InstallTimeProgramSections(into);
+    InstallPstnFptSections(into);
 }
 
 } // namespace codec

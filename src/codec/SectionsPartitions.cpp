@@ -1,6 +1,8 @@
 // Partitions and groups: the zones of each partition (19), exit times (20),
 // the first message word of each partition (21), the partitions of each group
 // (22) and the first message word of each group (23).
+#include "codec/SectionsPartitions.h"
+
 #include "codec/CodecCommon.h"
 #include "codec/LayoutSection.h"
 #include "codec/LinkBits.h"

@@ -2,6 +2,8 @@
 // (31), system-event calls (32), receiver numbers (33), account codes and
 // Contact ID options (34), Contact ID event codes (35) and the receivers each
 // event is reported to (36).
+#include "codec/SectionsTelephone.h"
+
 #include "codec/CodecCommon.h"
 #include "codec/LayoutLists.h"
 #include "codec/LayoutSection.h"

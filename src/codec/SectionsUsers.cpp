@@ -1,5 +1,7 @@
 // Users: names (24), partitions (25), groups (26), types (27), and the access
 // codes with the installer and reset codes and the code length (28).
+#include "codec/SectionsUsers.h"
+
 #include "codec/CodecCommon.h"
 #include "codec/LayoutLists.h"
 #include "codec/LayoutSection.h"
