@@ -189,6 +189,7 @@ private slots:
         }
         QCOMPARE(listsOf(*fresh.CDSet_Parziali, *fresh.CDSet_Zone), listsOf(*p.dm.CDSet_Parziali, *p.dm.CDSet_Zone));
         QCOMPARE(listsOf(*fresh.CDSet_Group, *fresh.CDSet_Partial), listsOf(*p.dm.CDSet_Group, *p.dm.CDSet_Partial));
+        p.com.SetDataModule(&p.dm);
         // The values did change: the fresh installation is not simply still new.
         TDM untouched;
         untouched.AddDataSet(model);

@@ -22,10 +22,10 @@ void setCodes(Panel &p, int fourDigits, const QString &installer, const QString 
     p.dm.CDSet_Tremavo->post();
 }
 
-// User r's code: the digits of r, then 0s up to six ("61" -> "610000").
+// User r's code, one of its own: r in two digits, then four 0s ("610000").
 QString codeOfUser(int r)
 {
-    return QString::number(r).leftJustified(6, u'0');
+    return QStringLiteral("%1").arg(r, 2, 10, QLatin1Char('0')) + QStringLiteral("0000");
 }
 
 // The frame trace as a list of lines.
