@@ -5,6 +5,7 @@
 #include "codec/LayoutLists.h"
 #include "codec/LayoutSection.h"
 #include "codec/SectionCall.h"
+#include "model/SystemLimits.h"
 
 namespace codec {
 
@@ -104,7 +105,7 @@ constexpr int FirstYear = 2000; // the panel keeps the year as one byte above it
 // The panel knows nothing of a model-less installation: neither direction exchanges.
 void requireModel(SectionCall &c)
 {
-    if (c.model < 1 || c.model > 7)
+    if (!model::IsPanelModel(c.model))
         throw CodecError(QStringLiteral("general parameters need a panel model"));
 }
 
