@@ -5,15 +5,23 @@
 #include "codec/SectionsEventLog.h"
 #include "codec/SectionsMessages.h"
 #include "codec/SectionsNetwork.h"
+#include "codec/SectionsParameters.h"
+#include "codec/SectionsPartitions.h"
 #include "codec/SectionsPstnFpt.h"
 #include "codec/SectionsRadio433.h"
+#include "codec/SectionsTelephone.h"
 #include "codec/SectionsTimePrograms.h"
+#include "codec/SectionsUsers.h"
 #include "codec/SectionsZirel.h"
 
 namespace codec {
 
 void InstallSectionBodies(SectionBodySet &into)
 {
+    InstallPartitionSections(into);
+    InstallUserSections(into);
+    InstallParameterSections(into);
+    InstallTelephoneSections(into);
     InstallRadio433Sections(into);
     InstallTimeProgramSections(into);
     InstallPstnFptSections(into);
