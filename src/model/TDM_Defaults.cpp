@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -100,125 +101,147 @@ private:
     mutable bool m_resolved = false;
 };
 
-const PresetList &zirelOptions()
-{
-    static const PresetList list = [] {
-        PresetList l;
-        l.set("_ID_Radio", u"0000000000");
-        l.set("_RemCrt_User", 1).numbered("_RemCrt_OutT", 1, 4, 1).set({"_RemCrt_ONOFF_PRG1", "_RemCrt_ONOFF_PRG3", "_In4"}, 1);
-        l.set({"_RemCrt_Sensibility", "_RemCrt_ONOFF_PRG2", "_RemCrt_ONOFF_PRG4"}, 0).numbered("_In", 1, 3, 0).set("_In5", 0);
-        l.numbered("_RemCrt_ONOFF_OUT", 1, 4, 3);
-        l.set("_RemCrt_Switch", 5);
-        l.set({"_Segnale", "_Batt"}, 14);
-        l.set({"_RemCrt_Led", "_RemCrt_TestMode"}, true)
-            .numbered("_RemCrt_T1_Led", 1, 4, true)
-            .numbered("_RemCrt_T2_Led", 1, 4, true)
-            .set({"_RemCrt_T3_Led1", "_RemCrt_T3_Led4"}, true)
-            .numbered("_RemCrt_T1P", 1, 8, true)
-            .numbered("_RemCrt_T2P", 1, 8, true)
-            .numbered("_RemCrt_T3P", 1, 2, true)
-            .set({"_RemCrt_Tamper", "_RemCrt_Sound_Exit", "_RemCrt_Sound_Input", "_RemCrt_Sound_Key",
-                  "_RemCrt_Sound_Rfid"},
-                 true);
-        l.set({"_RemCrt_WakeUp", "_RemCrt_PanicOn", "_RemCrt_PanicOff", "_RemCrt_T3_Led2", "_RemCrt_T3_Led3"}, false)
-            .numbered("_RemCrt_T4_Led", 1, 4, false)
-            .numbered("_RemCrt_T3P", 3, 8, false)
-            .numbered("_RemCrt_T4P", 1, 8, false)
-            .set({"_RemCrt_Buzzer", "_RemCrt_DoubleImp", "_RemCrt_Supervision"}, false);
-        l.numbered("_Input", 1, 5, QString());
-        return l;
-    }();
-    return list;
-}
+// Every preset of a new installation, built once. What comes from the settings or the
+// locale (codes, relay host, time and date separators) is set beside them.
+struct Presets {
+    PresetList root, zone, adaptation, output, masterUser, otherUser, phone, gsm, ip, firstKeypad, otherKeypad,
+        led, partition, group, generalParameters, systemEvent, device, repeaters, zirelOptions, scenario;
+};
 
-const PresetList &generalParameters()
+Presets buildPresets()
 {
-    static const PresetList list = [] {
-        PresetList l;
-        l.set({"_TampeCentrale", "_TamperPeriferiche", "_TamperLinea", "_VivaVoce", "_SirenaInTastiera",
-               "_VisualizzaStatoImp", "_VisualizzaZone", "_AccettaChiamate"},
-              true);
-        l.set({"_EN50131", "_InserimentoRapido", "_IDC_RipristinoZone", "_BLKPSTN", "_BLKNO220", "_BLKbatteria",
-               "_BLKGSM", "_BLKTamper", "_BLKTamperLinea", "_BLKTamperPeriferica", "_BLKGuastoInterconnessione",
-               "_BLKNORadioActiv", "_Manutenzione", "_SquilloPassante", "_SaturazioneRadio", "_DisturboRadio",
-               "_IDC_RitardoRipristino"},
-              false);
-        l.numbered("_Sqk_Local_Pz", 1, 8, false).numbered("_Sqk_Remote_Pz", 1, 8, false);
-        l.set({"_Ora_legale", "_InsVisivo", "_InsSonoro", "_MemVisiva", "_MemSonora"}, false);
-        l.set({"_CicliSirena", "_TestInVita", "_TimeNo220", "_Lunghezza_codici", "_RicaricaBatteria",
-               "_LifeTestMinStart", "_LifeTestHourStart", "_LifeTesMin", "_LifeTestDay", "_LifeTestHour"},
-              0);
-        l.set("_TipoApprendimento", 1);
-        l.set("_RipetizioneMessaggio", 2);
-        l.set({"_NumTentativiChiamate", "_SquilliRisposta", "_IDC_NumTentativi"}, 3);
-        l.set({"_CicliAutoesc", "_DelayEventi"}, 5);
-        l.set({"_TempoTentativiChiamate", "_PausaSirena", "_IDC_Attesa_Risposta"}, 15);
-        l.set("_TempoIngresso", 30);
-        l.set("_IDC_AmpImpulso", 40);
-        l.set("_TempoSirena", 45);
-        l.set("_AttesaRisposta", 50);
-        l.set("_TipoTamperLinea", LineTerminationTexts[0]);
-        l.set("_Sqk_Time", u"0");
-        return l;
-    }();
-    return list;
-}
+    Presets p;
+    const QStringView noWord = MessageWordsTypes1to3[0];
+    const QStringView noCall = CallTypeTexts[0];
 
-// Zones: the first entry of each list, no partition, user 1 linked.
-const PresetList &zoneDefaults()
-{
-    static const PresetList list = [] {
-        PresetList l;
-        l.numbered("_Msg", 1, 4, MessageWordsTypes1to3[0]).numbered("_IMsg", 1, 4, 0);
-        l.set("_TipoNc", langsrc::ContactTypeNames[0]);
-        l.set("_FuncIngresso", langsrc::InputFunctionNames[0]);
-        l.set("_TipoIngresso", langsrc::InputTypeNames[0]);
-        l.numbered("_TipoChiamataTel", 1, 8, CallTypeTexts[0]);
-        l.set("_TimeInIngresso", 30);
-        l.set("_AttSirIngresso", langsrc::SirenModeNames[2]);
-        l.set("_ImpulsiIngresso", 1).set("_CicliEsclusione", 3).set("_InadZona", 0);
-        // After the function, whose rule sets _EnablePzX.
-        l.set({"_Test", "_BuzzTast", "_AutoEx", "_EnablePzX"}, false).numbered("_Pz", 1, 8, false);
-        l.set("_LinkUser", u"USUARIO N°1").set("_LinkUserID", 1);
-        l.set({"_FPT_AllZona", "_FPT_RipAllZona", "_FPT_CodEscZona"}, u"00");
-        return l;
-    }();
-    return list;
-}
-
-// The root record, less its number; the codes and the relay come from the settings.
-PresetList rootDefaults(const InstallationDefaults &codes, const RelayConfig &relay, qint32 model)
-{
-    PresetList l;
-    l.set("_NomeCliente", u"Unamed");
-    l.set("_PswTeleGestione", codes.RemoteManagementCode)
-        .set("_PswInstallatore", codes.InstallerCode)
-        .set("_PswReset", codes.ResetCode);
-    l.set("_TipoCentrale", model::IsPanelModel(model) ? PanelModelNames[model] : QString());
-    l.set("_IDCentrale", model);
-    l.set({"_PSTN_Notify", "_PSTN_DialtoneControl", "_PSTN_LineControl", "_PSTN_CtrlRingB"}, true);
-    l.set({"_PSTN_VoicePriority", "_PSTN_ContactIdPriority"}, CommModeTexts[0]);
-    l.set("_PSTN_PauseRingB", u"4,5 Sec.").set("_PSTN_SkypSegretery", 0).set("_PSTN_CallDelay", u"0");
-    l.set({"_NET_Notify_Ins", "_Net_Notify_Utenti"}, false).set({"_Net_Notify_Allarmi", "_Net_DHCP"}, true);
-    l.set("_Net_LocalIPAddress", u"192.168.1.10")
+    p.root.set("_NomeCliente", u"Unamed");
+    p.root.set({"_PSTN_Notify", "_PSTN_DialtoneControl", "_PSTN_LineControl", "_PSTN_CtrlRingB"}, true);
+    p.root.set({"_PSTN_VoicePriority", "_PSTN_ContactIdPriority"}, CommModeTexts[0]);
+    p.root.set("_PSTN_PauseRingB", u"4,5 Sec.").set("_PSTN_SkypSegretery", 0).set("_PSTN_CallDelay", u"0");
+    p.root.set({"_NET_Notify_Ins", "_Net_Notify_Utenti"}, false).set({"_Net_Notify_Allarmi", "_Net_DHCP"}, true);
+    p.root.set("_Net_LocalIPAddress", u"192.168.1.10")
         .set("_Net_LocalSubAddress", u"255.255.255.0")
         .set({"_Net_LocalGwAddress", "_Net_DNS1"}, u"192.168.1.1")
         .set("_Net_DNS2", kPublicNameServer);
-    l.set("_Net_Cloud_Enable", false);
-    // The panel reaches the relay on its public port, whatever port this program uses.
-    l.set("_Net_CloudName", relay.Host + QStringLiteral(":443"));
-    l.set("_Net_URL1", u"ws/central?centralID=").set("_Net_URL2", u"none");
-    l.set("_Net_UserName", u"administrator").set("_Net_PSW", codes.NetworkPassword);
-    l.set("_Net_GPRS_Enable", false)
-        .set("_Net_GPRS_APN", u"apn")
-        .set("_Net_GPRS_UserName", u"user name")
-        .set("_Net_GPRS_PSW", codes.GprsPassword);
-    l.set("_Timer_TempoPreavviso", 0).set("_PSTN_AmpDTMF", 50);
-    l.numbered("_ContactID_IDImp", 1, 8, u"1234");
-    l.set("_Net_Priority1", 1).numbered("_Net_Priority", 2, 4, 0);
-    l.set("_Net_GPRS_Session_Timeout", 60);
-    l.set({"_Net_GPRS_Monitor_Timeout", "_Net_ADEMCO_Codifica", "_Net_GPRS_IP1Proto", "_Net_GPRS_IP2Proto"}, 0);
-    return l;
+    p.root.set("_Net_Cloud_Enable", false);
+    p.root.set("_Net_URL1", u"ws/central?centralID=").set("_Net_URL2", u"none");
+    p.root.set("_Net_UserName", u"administrator");
+    p.root.set("_Net_GPRS_Enable", false).set("_Net_GPRS_APN", u"apn").set("_Net_GPRS_UserName", u"user name");
+    p.root.set("_Timer_TempoPreavviso", 0).set("_PSTN_AmpDTMF", 50);
+    p.root.numbered("_ContactID_IDImp", 1, 8, u"1234");
+    p.root.set("_Net_Priority1", 1).numbered("_Net_Priority", 2, 4, 0);
+    p.root.set("_Net_GPRS_Session_Timeout", 60);
+    p.root.set({"_Net_GPRS_Monitor_Timeout", "_Net_ADEMCO_Codifica", "_Net_GPRS_IP1Proto", "_Net_GPRS_IP2Proto"}, 0);
+
+    // Zones: the first entry of each list, no partition, user 1 linked.
+    p.zone.numbered("_Msg", 1, 4, noWord).numbered("_IMsg", 1, 4, 0);
+    p.zone.set("_TipoNc", langsrc::ContactTypeNames[0]);
+    p.zone.set("_FuncIngresso", langsrc::InputFunctionNames[0]);
+    p.zone.set("_TipoIngresso", langsrc::InputTypeNames[0]);
+    p.zone.numbered("_TipoChiamataTel", 1, 8, noCall);
+    p.zone.set("_TimeInIngresso", 30);
+    p.zone.set("_AttSirIngresso", langsrc::SirenModeNames[2]);
+    p.zone.set("_ImpulsiIngresso", 1).set("_CicliEsclusione", 3).set("_InadZona", 0);
+    // After the function, whose rule sets _EnablePzX.
+    p.zone.set({"_Test", "_BuzzTast", "_AutoEx", "_EnablePzX"}, false).numbered("_Pz", 1, 8, false);
+    p.zone.set("_LinkUser", u"USUARIO N°1").set("_LinkUserID", 1);
+    p.zone.set({"_FPT_AllZona", "_FPT_RipAllZona", "_FPT_CodEscZona"}, u"00");
+
+    p.adaptation.set("_Adattamento", 0);
+
+    // Outputs: disabled; the function's rule clears _EnableAssociaTelx.
+    p.output.numbered("_Msg", 1, 4, noWord).numbered("_IMsg", 1, 4, 0);
+    p.output.set("_FunzioneUscita", OutputFunctionNamesType2[0])
+        .set("_CondFunzionamento", OutputConditionNames[0])
+        .set("_AutoReset", false)
+        .set("_Polarita", langsrc::PolarityNames[0]);
+    p.output.numbered("_AssociaTel", 1, 8, false);
+
+    // Users: the first is the master (its code comes from the settings); the others have none.
+    p.masterUser.set({"_FPT_Ins", "_FPT_Dis"}, u"00")
+        .numbered("_Pz", 1, 4, true)
+        .numbered("_Pz", 5, 8, false)
+        .set("_TipolUtenti", u"Master")
+        .numbered("_Grp", 1, 4, true);
+    p.otherUser.set({"_FPT_Ins", "_FPT_Dis"}, u"00").set("_Codice", u"------").set("_TipolUtenti", u"No Configurado");
+
+    p.phone.numbered("_Ev", 1, 8, noCall);
+    p.gsm.set("_Enable", false).set("_GSM_NetworkType", u"OFF");
+    p.ip.set("_Enable", false);
+
+    // Keypads: only the first is on, with its sounds.
+    p.firstKeypad.set({"_M1", "_M2"}, u"No configurada").set("_Enable", true).numbered("_Sound", 1, 4, true);
+    p.otherKeypad.set({"_M1", "_M2"}, u"No configurada").set("_Enable", false);
+
+    p.led.numbered("_Led", 1, 5, false);
+    p.partition.set("_Msg1", noWord).set("_IMsg1", 0).set("_TempoUscita", 30);
+    p.group.set("_Msg1", noWord).set("_IMsg1", 0);
+
+    p.generalParameters
+        .set({"_TampeCentrale", "_TamperPeriferiche", "_TamperLinea", "_VivaVoce", "_SirenaInTastiera",
+              "_VisualizzaStatoImp", "_VisualizzaZone", "_AccettaChiamate"},
+             true)
+        .set({"_EN50131", "_InserimentoRapido", "_IDC_RipristinoZone", "_BLKPSTN", "_BLKNO220", "_BLKbatteria",
+              "_BLKGSM", "_BLKTamper", "_BLKTamperLinea", "_BLKTamperPeriferica", "_BLKGuastoInterconnessione",
+              "_BLKNORadioActiv", "_Manutenzione", "_SquilloPassante", "_SaturazioneRadio", "_DisturboRadio",
+              "_IDC_RitardoRipristino"},
+             false)
+        .numbered("_Sqk_Local_Pz", 1, 8, false)
+        .numbered("_Sqk_Remote_Pz", 1, 8, false)
+        .set({"_Ora_legale", "_InsVisivo", "_InsSonoro", "_MemVisiva", "_MemSonora"}, false)
+        .set({"_CicliSirena", "_TestInVita", "_TimeNo220", "_Lunghezza_codici", "_RicaricaBatteria",
+              "_LifeTestMinStart", "_LifeTestHourStart", "_LifeTesMin", "_LifeTestDay", "_LifeTestHour"},
+             0)
+        .set("_TipoApprendimento", 1)
+        .set("_RipetizioneMessaggio", 2)
+        .set({"_NumTentativiChiamate", "_SquilliRisposta", "_IDC_NumTentativi"}, 3)
+        .set({"_CicliAutoesc", "_DelayEventi"}, 5)
+        .set({"_TempoTentativiChiamate", "_PausaSirena", "_IDC_Attesa_Risposta"}, 15)
+        .set("_TempoIngresso", 30)
+        .set("_IDC_AmpImpulso", 40)
+        .set("_TempoSirena", 45)
+        .set("_AttesaRisposta", 50)
+        .set("_TipoTamperLinea", LineTerminationTexts[0])
+        .set("_Sqk_Time", u"0");
+
+    p.systemEvent.numbered("_Tel", 1, 8, noCall);
+
+    // 868 MHz devices: the row's own defaults, then the options DefaultOpzioniRadioZirel gives.
+    p.device.set("_In1", 1).set("_In5", 0);
+    p.repeaters.numbered("_Repeater", 1, 4, false);
+    p.zirelOptions.set("_ID_Radio", u"0000000000")
+        .set("_RemCrt_User", 1)
+        .numbered("_RemCrt_OutT", 1, 4, 1)
+        .set({"_RemCrt_ONOFF_PRG1", "_RemCrt_ONOFF_PRG3", "_In4"}, 1)
+        .set({"_RemCrt_Sensibility", "_RemCrt_ONOFF_PRG2", "_RemCrt_ONOFF_PRG4"}, 0)
+        .numbered("_In", 1, 3, 0)
+        .set("_In5", 0)
+        .numbered("_RemCrt_ONOFF_OUT", 1, 4, 3)
+        .set("_RemCrt_Switch", 5)
+        .set({"_Segnale", "_Batt"}, 14)
+        .set({"_RemCrt_Led", "_RemCrt_TestMode"}, true)
+        .numbered("_RemCrt_T1_Led", 1, 4, true)
+        .numbered("_RemCrt_T2_Led", 1, 4, true)
+        .set({"_RemCrt_T3_Led1", "_RemCrt_T3_Led4"}, true)
+        .numbered("_RemCrt_T1P", 1, 8, true)
+        .numbered("_RemCrt_T2P", 1, 8, true)
+        .numbered("_RemCrt_T3P", 1, 2, true)
+        .set({"_RemCrt_Tamper", "_RemCrt_Sound_Exit", "_RemCrt_Sound_Input", "_RemCrt_Sound_Key", "_RemCrt_Sound_Rfid"},
+             true)
+        .set({"_RemCrt_WakeUp", "_RemCrt_PanicOn", "_RemCrt_PanicOff", "_RemCrt_T3_Led2", "_RemCrt_T3_Led3"}, false)
+        .numbered("_RemCrt_T4_Led", 1, 4, false)
+        .numbered("_RemCrt_T3P", 3, 8, false)
+        .numbered("_RemCrt_T4P", 1, 8, false)
+        .set({"_RemCrt_Buzzer", "_RemCrt_DoubleImp", "_RemCrt_Supervision"}, false)
+        .numbered("_Input", 1, 5, QString());
+    p.scenario.numbered("_Scenary", 1, 4, false);
+    return p;
+}
+
+const Presets &presets()
+{
+    static const Presets p = buildPresets();
+    return p;
 }
 
 // What a new installation takes from the settings file: its codes and passwords, and
@@ -259,10 +282,10 @@ std::vector<IdName> idsAndNames(ds::DataSet &t, ds::Field &id, ds::Field &name, 
 
 QString numberedName(const QString &prefix, int i) { return prefix + QString::number(i); }
 
-// Rows 1..count of a table: _ID i, _Nome prefix + i, then the preset, posted. Row 1
-// takes `first` instead when given.
+// Rows 1..count of a table: _ID i, _Nome prefix + i, the preset (row 1 takes `first`
+// instead when given), then `more` with i for what no preset holds; each row posted.
 void appendNamedRows(ds::DataSet &t, int count, const QString &prefix, const PresetList &preset = {},
-                     const PresetList *first = nullptr)
+                     const PresetList *first = nullptr, const std::function<void(int)> &more = {})
 {
     ds::Field &id = exactField(t, QStringLiteral("_ID"));
     ds::Field &name = exactField(t, QStringLiteral("_Nome"));
@@ -271,6 +294,8 @@ void appendNamedRows(ds::DataSet &t, int count, const QString &prefix, const Pre
         id.setAsInteger(i);
         name.setAsString(numberedName(prefix, i));
         (i == 1 && first ? *first : preset).apply(t);
+        if (more)
+            more(i);
         t.post();
     }
 }
@@ -301,15 +326,15 @@ QString entryOrEmpty(const List &list, int i)
 
 void TDM::DefaultOpzioniRadioZirel()
 {
-    zirelOptions().apply(*CDSet_DeviceRadioZirel);
+    presets().zirelOptions.apply(*CDSet_DeviceRadioZirel);
 }
 
 void TDM::AddDataSet(qint32 TipoCentrale)
 {
     const NewInstallationSettings settings = newInstallationSettings();
+    const Presets &P = presets();
     const QString ts = GetTimeSeparator();
     const QString n00 = QStringLiteral("00");
-    const QString noWord = MessageWordsTypes1to3[0].toString();
 
     ds::ControlsDisabled quiet;
     for (int i = 0; i < model::TableCount; ++i)
@@ -321,7 +346,16 @@ void TDM::AddDataSet(qint32 TipoCentrale)
     const int before = root.store() ? root.store()->rowCount() : 0;
     root.append();
     CDSet_Tremavo_ID->setAsInteger(before + 1);
-    rootDefaults(settings.codes, settings.relay, TipoCentrale).apply(root);
+    P.root.apply(root);
+    CDSet_Tremavo_PswTeleGestione->setAsString(settings.codes.RemoteManagementCode);
+    CDSet_Tremavo_PswInstallatore->setAsString(settings.codes.InstallerCode);
+    CDSet_Tremavo_PswReset->setAsString(settings.codes.ResetCode);
+    CDSet_Tremavo_Net_PSW->setAsString(settings.codes.NetworkPassword);
+    CDSet_Tremavo_Net_GPRS_PSW->setAsString(settings.codes.GprsPassword);
+    // The panel reaches the relay on its public port, whatever port this program uses.
+    CDSet_Tremavo_Net_CloudName->setAsString(settings.relay.Host + QStringLiteral(":443"));
+    CDSet_Tremavo_TipoCentrale->setAsString(model::IsPanelModel(TipoCentrale) ? PanelModelNames[TipoCentrale] : QString());
+    CDSet_Tremavo_IDCentrale->setAsInteger(TipoCentrale);
     root.post();
 
     // The nested tables, in order.
@@ -334,81 +368,53 @@ void TDM::AddDataSet(qint32 TipoCentrale)
             CDSet_Ingressi->insert();
             CDSet_Ingressi_ID->setAsInteger(i);
             CDSet_Ingressi_Nome->setAsString(numberedName(QStringLiteral("ZONA "), i));
-            zoneDefaults().apply(*CDSet_Ingressi);
+            P.zone.apply(*CDSet_Ingressi);
             CDSet_Ingressi->post();
         }
 
-        appendNamedRows(*CDSet_Adattamento, L.AdaptationRecords, QStringLiteral("ZONA "),
-                        PresetList().set("_Adattamento", 0));
+        appendNamedRows(*CDSet_Adattamento, L.AdaptationRecords, QStringLiteral("ZONA "), P.adaptation);
 
-        // Outputs: disabled, with no pulse; the function's rule clears _EnableAssociaTelx.
+        // Outputs, with no pulse.
         const QString zeroPulse = n00 + ts + n00 + ts + n00;
-        appendNamedRows(*CDSet_Uscite, L.OutputRecords, QStringLiteral("SALIDA "),
-                        PresetList()
-                             .numbered("_Msg", 1, 4, noWord)
-                             .numbered("_IMsg", 1, 4, 0)
-                             .set("_FunzioneUscita", OutputFunctionNamesType2[0])
-                             .set("_CondFunzionamento", OutputConditionNames[0])
-                             .set("_AutoReset", false)
-                             .set("_Polarita", langsrc::PolarityNames[0])
-                             .set({"_PulseDuration", "_PulseDelay"}, zeroPulse)
-                             .numbered("_AssociaTel", 1, 8, false));
+        appendNamedRows(*CDSet_Uscite, L.OutputRecords, QStringLiteral("SALIDA "), P.output, nullptr, [&](int) {
+            CDSet_Uscite_PulseDuration->setAsString(zeroPulse);
+            CDSet_Uscite_PulseDelay->setAsString(zeroPulse);
+        });
 
-        // Users: the first is the master with the settings' code; the others have none.
-        {
-            PresetList master, other;
-            master.set({"_FPT_Ins", "_FPT_Dis"}, n00)
-                .set("_Codice", settings.codes.User1Code)
-                .numbered("_Pz", 1, 4, true)
-                .numbered("_Pz", 5, 8, false)
-                .set("_TipolUtenti", u"Master")
-                .numbered("_Grp", 1, 4, true);
-            other.set({"_FPT_Ins", "_FPT_Dis"}, n00).set("_Codice", u"------").set("_TipolUtenti", u"No Configurado");
-            appendNamedRows(*CDSet_Utenti, L.MaxUsers, QStringLiteral("USUARIO N°"), other, &master);
-        }
+        appendNamedRows(*CDSet_Utenti, L.MaxUsers, QStringLiteral("USUARIO N°"), P.otherUser, &P.masterUser, [&](int i) {
+            if (i == 1)
+                CDSet_Utenti_Codice->setAsString(settings.codes.User1Code);
+        });
 
-        appendNamedRows(*CDSet_Phone, L.PhoneRecords, QStringLiteral("TELEFONOS "),
-                        PresetList().numbered("_Ev", 1, 8, CallTypeTexts[0]));
+        appendNamedRows(*CDSet_Phone, L.PhoneRecords, QStringLiteral("TELEFONOS "), P.phone);
 
         // Expansions and modules.
         appendNamedRows(*CDSet_ExpIngressi, L.InputExpansions, QStringLiteral("Expansion "));
         appendNamedRows(*CDSet_ExpUscite, L.OutputExpansions, QStringLiteral("Expansion "));
         appendNamedRows(*CDSet_ExpRadio, L.RadioExpansions, QStringLiteral("Expansion Inalambrica "));
-        appendNamedRows(*CDSet_ExpGSM, L.GsmModules, QStringLiteral("Módulo GSM "),
-                        PresetList().set("_Enable", false).set("_GSM_NetworkType", u"OFF"));
-        appendNamedRows(*CDSet_ExpIP, L.IpModules, QStringLiteral("Módulo IP "), PresetList().set("_Enable", false));
+        appendNamedRows(*CDSet_ExpGSM, L.GsmModules, QStringLiteral("Módulo GSM "), P.gsm);
+        appendNamedRows(*CDSet_ExpIP, L.IpModules, QStringLiteral("Módulo IP "), P.ip);
 
-        // Keypads: only the first is on, with its sounds.
-        {
-            PresetList first, other;
-            first.set({"_M1", "_M2"}, u"No configurada").set("_Enable", true).numbered("_Sound", 1, 4, true);
-            other.set({"_M1", "_M2"}, u"No configurada").set("_Enable", false);
-            appendNamedRows(*CDSet_Tastiere, L.Keypads, QStringLiteral("Teclado "), other, &first);
-        }
+        appendNamedRows(*CDSet_Tastiere, L.Keypads, QStringLiteral("Teclado "), P.otherKeypad, &P.firstKeypad);
 
         // RFID readers with their LED rows.
-        {
-            const PresetList ledsOff = PresetList().numbered("_Led", 1, 5, false);
-            for (int i = 1; i <= L.RfidReaders; ++i) {
-                CDSet_Prese->append();
-                CDSet_Prese_ID->setAsInteger(i);
-                CDSet_Prese_Nome->setAsString(numberedName(QStringLiteral("Tec RFID "), i));
-                CDSet_Prese->post();
-                appendNamedRows(*CDSet_Leds, L.LedsPerReader, QStringLiteral("PARCIAL "), ledsOff);
-            }
+        for (int i = 1; i <= L.RfidReaders; ++i) {
+            CDSet_Prese->append();
+            CDSet_Prese_ID->setAsInteger(i);
+            CDSet_Prese_Nome->setAsString(numberedName(QStringLiteral("Tec RFID "), i));
+            CDSet_Prese->post();
+            appendNamedRows(*CDSet_Leds, L.LedsPerReader, QStringLiteral("PARCIAL "), P.led);
         }
 
         // Partitions, each offering the on-board zones.
         {
             const std::vector<IdName> zones =
                 idsAndNames(*CDSet_Ingressi, *CDSet_Ingressi_ID, *CDSet_Ingressi_Nome, L.ZonesPerPartition);
-            const PresetList partition =
-                PresetList().set("_Msg1", noWord).set("_IMsg1", 0).set("_TempoUscita", 30);
             for (int i = 1; i <= L.Partitions; ++i) {
                 CDSet_Parziali->append();
                 CDSet_Parziali_ID->setAsInteger(i);
                 CDSet_Parziali_Nome->setAsString(numberedName(QStringLiteral("PARCIAL "), i));
-                partition.apply(*CDSet_Parziali);
+                P.partition.apply(*CDSet_Parziali);
                 CDSet_Parziali->post();
                 for (int j = 1; j <= L.ZonesPerPartition; ++j) {
                     CDSet_Zone->append();
@@ -424,12 +430,11 @@ void TDM::AddDataSet(qint32 TipoCentrale)
         // Groups, each offering the partitions.
         {
             const std::vector<IdName> parts = idsAndNames(*CDSet_Parziali, *CDSet_Parziali_ID, *CDSet_Parziali_Nome);
-            const PresetList group = PresetList().set("_Msg1", noWord).set("_IMsg1", 0);
             for (int i = 1; i <= L.Groups; ++i) {
                 CDSet_Group->append();
                 CDSet_Group_ID->setAsInteger(i);
                 CDSet_Group_Nome->setAsString(numberedName(QStringLiteral("Grupo "), i));
-                group.apply(*CDSet_Group);
+                P.group.apply(*CDSet_Group);
                 CDSet_Group->post();
                 for (int j = 1; j <= L.Programs; ++j) {
                     CDSet_Partial->append();
@@ -443,7 +448,7 @@ void TDM::AddDataSet(qint32 TipoCentrale)
         // General parameters.
         CDSet_ParVari->append();
         CDSet_ParVari_ID->setAsInteger(1);
-        generalParameters().apply(*CDSet_ParVari);
+        P.generalParameters.apply(*CDSet_ParVari);
         CDSet_ParVari->post();
 
         // The two timer tables get one row each.
@@ -514,7 +519,7 @@ void TDM::AddDataSet(qint32 TipoCentrale)
             const std::vector<IdName> outs = idsAndNames(*CDSet_Uscite, *CDSet_Uscite_ID, *CDSet_Uscite_Nome);
             const QString unassigned = EnableStateTexts[2].toString();
             const QString unassignedAlt = EnableStateTextsAlt[2].toString();
-            const PresetList timer = PresetList().set("_Ora", n00 + ts + n00);
+            const QString zeroTime = n00 + ts + n00;
             for (int d = 1; d <= L.Days; ++d) {
                 CDSet_Time_Day->append();
                 CDSet_Time_Day_ID->setAsInteger(d);
@@ -524,7 +529,7 @@ void TDM::AddDataSet(qint32 TipoCentrale)
                     CDSet_Time_Timers->append();
                     CDSet_Time_Timers_ID->setAsInteger(t);
                     CDSet_Time_Timers_Nome->setAsString(numberedName(QStringLiteral("TEMPORIZADOR N°"), t));
-                    timer.apply(*CDSet_Time_Timers);
+                    CDSet_Time_Timers_Ora->setAsString(zeroTime);
                     CDSet_Time_Timers->post();
                     appendCopies(*CDSet_Time_Utenti, users, unassigned);
                     appendCopies(*CDSet_Time_Parziali, parts, unassignedAlt);
@@ -533,18 +538,21 @@ void TDM::AddDataSet(qint32 TipoCentrale)
             }
         }
 
-        appendNamedRows(*CDSet_Time_Esclusione_Data, L.ExclusionPeriods, QStringLiteral("PERIODO"),
-                        PresetList().set({"_Data1", "_Data2"}, n00 + GetDateSeparator() + n00));
+        const QString zeroDate = n00 + GetDateSeparator() + n00;
+        appendNamedRows(*CDSet_Time_Esclusione_Data, L.ExclusionPeriods, QStringLiteral("PERIODO"), {}, nullptr,
+                        [&](int) {
+                            CDSet_Time_Esclusione_Data_Data1->setAsString(zeroDate);
+                            CDSet_Time_Esclusione_Data_Data2->setAsString(zeroDate);
+                        });
 
         // System events.
         {
             const auto &names = TipoCentrale == 7 ? SystemEventNamesType7 : SystemEventNames;
-            const PresetList noCalls = PresetList().numbered("_Tel", 1, 8, CallTypeTexts[0]);
             for (int i = 1; i <= L.SystemEvents; ++i) {
                 CDSet_Eventi_Sistema->append();
                 CDSet_Eventi_Sistema_ID->setAsInteger(i);
                 CDSet_Eventi_Sistema_Nome->setAsString(entryOrEmpty(names, i));
-                noCalls.apply(*CDSet_Eventi_Sistema);
+                P.systemEvent.apply(*CDSet_Eventi_Sistema);
                 CDSet_Eventi_Sistema->post();
             }
         }
@@ -582,24 +590,21 @@ void TDM::AddDataSet(qint32 TipoCentrale)
         {
             ds::DataSet &t = *CDSet_DeviceRadioZirel;
             t.setFiltered(false);
-            const PresetList device = PresetList().set("_In1", 1).set("_In5", 0);
-            const PresetList repeatersOff = PresetList().numbered("_Repeater", 1, 4, false);
-            const PresetList scenarioOff = PresetList().numbered("_Scenary", 1, 4, false);
             const int half = L.RadioDevicesZirel / 2;
             for (int i = 1; i <= L.RadioDevicesZirel; ++i) {
                 t.append();
                 CDSet_DeviceRadioZirel_ID->setAsInteger(i);
-                device.apply(t);
+                P.device.apply(t);
                 if (TipoCentrale == 7)
                     CDSet_DeviceRadioZirel_ExpNum->setAsString(i <= 64 ? QStringLiteral("LOCAL")
                                                                        : QStringLiteral("Exp. N° 1"));
                 else
                     CDSet_DeviceRadioZirel_ExpNum->setAsString(QStringLiteral("Exp. N°")
                                                                + QString::number(i / (half + 1) + 1));
-                repeatersOff.apply(t);
+                P.repeaters.apply(t);
                 DefaultOpzioniRadioZirel();
                 t.post();
-                appendNamedRows(*CDSet_Scenary, L.Partitions, QStringLiteral("PARCIAL "), scenarioOff);
+                appendNamedRows(*CDSet_Scenary, L.Partitions, QStringLiteral("PARCIAL "), P.scenario);
             }
         }
 

@@ -6,6 +6,9 @@
 // rows recur (the scheduler's copies, the scenarios of every wireless device). Rows
 // stand in key order; the first row lists every field that has a value, each later
 // row only the fields that differ from the row above it ("~" for no value).
+//
+// After a change meant to alter a new installation, the failing test leaves the new dump
+// in the build folder: read its diff against the fixture, then copy it over.
 #include "support/TestRegistry.h"
 #include "model/Lang.h"
 #include "model/TDM.h"
