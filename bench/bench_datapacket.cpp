@@ -253,10 +253,7 @@ void packetLoad(benchmark::State &state, PacketForm form)
     for (auto _ : state) {
         PeakMeter m;
         Store loaded(db.defPtr());
-        QByteArray bytes;
-        requireOk(DataPacket::readWholeFile(path, bytes));
-        requireOk(DataPacket::loadStore(loaded, bytes));
-        bytes = QByteArray();
+        requireOk(DataPacket::loadStoreFile(loaded, path));
         peak = std::max(peak, m.mb());
         benchmark::DoNotOptimize(loaded.rowCount());
     }
