@@ -50,6 +50,7 @@ std::unique_ptr<LevelPlan> makePlan(const PacketLevel &level, const TableDef &de
         fp.size = shape.size;
         fp.width = shape.width;
         fp.name = pf.name;
+        fp.xmlName = pf.xmlName;
         const int col = byName ? def.indexOf(pf.name) : i;
         if (col < 0)
             fail(PacketError::Mismatch, QStringLiteral("field %1 of %2 in the file is not known to this program; "
