@@ -1,9 +1,11 @@
 // Runs the simulated panel on a pseudo-terminal. The first line of stdout is
 // the device path to open as the serial port; the panel serves until it is
-// killed or its stdin closes.
+// killed or its stdin (a pipe or a terminal) closes.
+#include "model/SystemLimits.h"
 #include "support/Pty.h"
 
-#include <QByteArray>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -12,50 +14,36 @@
 #include <poll.h>
 #include <string>
 #include <sys/signalfd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-void usage()
+// stdin is watched only when it can close: a pipe, a socket or a terminal. Started in
+// the background from a script, stdin is /dev/null, at its end from the start.
+bool stdinCanClose()
 {
-    std::fprintf(stderr,
-                 "usage: panel-sim [--baud 19200|115200] [--login-status HEX] [--keep-running]\n"
-                 "  --baud          pace the line as a real one of that speed (default: no pacing)\n"
-                 "  --login-status  status byte the login answers with (default 00)\n"
-                 "  --keep-running  ignore stdin; run until killed\n");
+    struct stat st {};
+    if (::fstat(STDIN_FILENO, &st) != 0)
+        return false;
+    return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || ::isatty(STDIN_FILENO);
+}
+
+QString panelText(const testsupport::SimPanel &sim)
+{
+    const testsupport::Bytes image = sim.statusImage();
+    auto text = [&](int at, int n) { return QString::fromLatin1(reinterpret_cast<const char *>(image.data()) + at, n); };
+    const int model = image[60];
+    const QString name = model >= 1 && model <= 7 ? PanelModelNames[model] : QStringLiteral("an unknown model");
+    return QStringLiteral("%1, ID:%2, firmware %3, hardware %4").arg(name).arg(model).arg(text(50, 4), text(54, 4));
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    int baud = 0;
-    int loginStatus = 0;
-    bool watchStdin = true;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--baud" && i + 1 < argc) {
-            baud = std::atoi(argv[++i]);
-            if (baud != 19200 && baud != 115200) {
-                std::fprintf(stderr, "panel-sim: --baud takes 19200 or 115200\n");
-                return 2;
-            }
-        } else if (a == "--login-status" && i + 1 < argc) {
-            bool ok = false;
-            loginStatus = QByteArray(argv[++i]).toInt(&ok, 16);
-            if (!ok || loginStatus < 0 || loginStatus > 255) {
-                std::fprintf(stderr, "panel-sim: --login-status takes one hex byte\n");
-                return 2;
-            }
-        } else if (a == "--keep-running") {
-            watchStdin = false;
-        } else {
-            usage();
-            return a == "--help" || a == "-h" ? 0 : 2;
-        }
-    }
-
-    // Signals are taken through a descriptor, so the serving thread never sees them.
+    // Signals are taken through a descriptor, so no thread (the serving one,
+    // any of Qt's) ever sees them.
     sigset_t mask;
     sigemptyset(&mask);
     sigaddset(&mask, SIGINT);
@@ -63,6 +51,61 @@ int main(int argc, char **argv)
     sigaddset(&mask, SIGHUP);
     sigprocmask(SIG_BLOCK, &mask, nullptr);
     const int sfd = signalfd(-1, &mask, SFD_CLOEXEC);
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A simulated panel on a pseudo-terminal: the first line of output is the device to open as the serial port.\n"
+        "It serves until killed, or until its standard input closes when that is a pipe or a terminal."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+    const QCommandLineOption baudOption(QStringLiteral("baud"),
+                                        QStringLiteral("Paces the line as a real one of that speed, 19200 or 115200 "
+                                                       "(default: no pacing)."),
+                                        QStringLiteral("BAUD"));
+    const QCommandLineOption statusOption(QStringLiteral("login-status"),
+                                          QStringLiteral("The status byte the login answers with, in hex (default 00)."),
+                                          QStringLiteral("HEX"));
+    const QCommandLineOption keepOption(QStringLiteral("keep-running"), QStringLiteral("Ignores stdin; runs until killed."));
+    parser.addOptions({help, baudOption, statusOption, keepOption});
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (!parser.parse(args)) {
+        QString why = parser.errorText();
+        if (why.endsWith(u'.'))
+            why.chop(1);
+        std::fprintf(stderr, "panel-sim: %s; see 'panel-sim --help'\n", qPrintable(why));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        QString text = parser.helpText();
+        text = QStringLiteral("usage: panel-sim [options]\n") + text.mid(text.indexOf(u'\n') + 1).trimmed() + u'\n';
+        std::fputs(qPrintable(text), stdout);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "panel-sim: takes no arguments, %d given; see 'panel-sim --help'\n",
+                     int(parser.positionalArguments().size()));
+        return 2;
+    }
+    int baud = 0;
+    if (parser.isSet(baudOption)) {
+        baud = parser.value(baudOption).toInt();
+        if (baud != 19200 && baud != 115200) {
+            std::fprintf(stderr, "panel-sim: --baud takes 19200 or 115200\n");
+            return 2;
+        }
+    }
+    int loginStatus = 0;
+    if (parser.isSet(statusOption)) {
+        bool ok = false;
+        loginStatus = parser.value(statusOption).toInt(&ok, 16);
+        if (!ok || loginStatus < 0 || loginStatus > 255) {
+            std::fprintf(stderr, "panel-sim: --login-status takes one hex byte\n");
+            return 2;
+        }
+    }
+    const bool watchStdin = !parser.isSet(keepOption) && stdinCanClose();
+
 
     testsupport::PtyPanel panel(baud);
     if (!panel.ok()) {
@@ -72,8 +115,8 @@ int main(int argc, char **argv)
     panel.sim().setLoginStatus(static_cast<std::uint8_t>(loginStatus));
     std::printf("%s\n", qPrintable(panel.devicePath()));
     std::fflush(stdout);
-    std::fprintf(stderr, "panel-sim: serving on %s%s\n", qPrintable(panel.devicePath()),
-                 baud > 0 ? qPrintable(QStringLiteral(" at %1 baud").arg(baud)) : "");
+    std::fprintf(stderr, "panel-sim: serving on %s%s as %s\n", qPrintable(panel.devicePath()),
+                 baud > 0 ? qPrintable(QStringLiteral(" at %1 baud").arg(baud)) : "", qPrintable(panelText(panel.sim())));
 
     for (;;) {
         pollfd fds[2] = {{sfd, POLLIN, 0}, {watchStdin ? STDIN_FILENO : -1, POLLIN, 0}};
