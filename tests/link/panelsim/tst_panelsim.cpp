@@ -14,6 +14,20 @@ QString toolPath()
     return testsupport::builtProgram(QStringLiteral("panel-sim"));
 }
 
+// Opens, as the serial port, the device path the started panel prints first.
+void attach(QProcess &sim, testsupport::SimPanelLinkHost &host, PanelExchange &ex, int baud, QString &device)
+{
+    QVERIFY(sim.waitForStarted(5000));
+    QVERIFY(sim.waitForReadyRead(5000));
+    device = QString::fromLocal8Bit(sim.readLine()).trimmed();
+    QVERIFY2(device.startsWith(QStringLiteral("/dev/")), qPrintable(device));
+    host.choice = device;
+    ex.SetFirstByteDeadline(2000);
+    SerialPort = std::make_unique<serial::BlockSerial>();
+    QVERIFY(SerialPort->Configure(baud));
+    QVERIFY2(SerialPort->Open(device), qPrintable(SerialPort->LastErrorText()));
+}
+
 } // namespace
 
 class TstPanelSimTool : public QObject {
@@ -34,18 +48,12 @@ private slots:
         QVERIFY2(QFile::exists(toolPath()), qPrintable(toolPath()));
         QProcess sim;
         sim.start(toolPath(), args + QStringList{QStringLiteral("--login-status"), QStringLiteral("82")});
-        QVERIFY(sim.waitForStarted(5000));
-        QVERIFY(sim.waitForReadyRead(5000));
-        const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
-        QVERIFY2(device.startsWith(QStringLiteral("/dev/")), qPrintable(device));
-
+        QString device;
         testsupport::SimPanelLinkHost host;
-        host.choice = device;
         PanelExchange ex(host);
-        ex.SetFirstByteDeadline(2000);
-        SerialPort = std::make_unique<serial::BlockSerial>();
-        QVERIFY(SerialPort->Configure(baud));
-        QVERIFY2(SerialPort->Open(device), qPrintable(SerialPort->LastErrorText()));
+        attach(sim, host, ex, baud, device);
+        if (QTest::currentTestFailed())
+            return;
         const std::uint8_t read[] = {0};
         QCOMPARE(TErrorName(ex.ErrorSendData(2, 0, read, false, 64)), TErrorName(SENDOK));
         const std::uint8_t code[] = {'1', '2', '3', '4', '5', '6'};
@@ -66,18 +74,12 @@ private slots:
         QProcess sim;
         sim.setStandardInputFile(QProcess::nullDevice());
         sim.start(toolPath(), QStringList{});
-        QVERIFY(sim.waitForStarted(5000));
-        QVERIFY(sim.waitForReadyRead(5000));
-        const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
-        QVERIFY2(device.startsWith(QStringLiteral("/dev/")), qPrintable(device));
-
+        QString device;
         testsupport::SimPanelLinkHost host;
-        host.choice = device;
         PanelExchange ex(host);
-        ex.SetFirstByteDeadline(2000);
-        SerialPort = std::make_unique<serial::BlockSerial>();
-        QVERIFY(SerialPort->Configure(115200));
-        QVERIFY2(SerialPort->Open(device), qPrintable(SerialPort->LastErrorText()));
+        attach(sim, host, ex, 115200, device);
+        if (QTest::currentTestFailed())
+            return;
         const std::uint8_t read[] = {0};
         QCOMPARE(TErrorName(ex.ErrorSendData(2, 0, read, false, 64)), TErrorName(SENDOK));
         SerialPort.reset();
