@@ -237,6 +237,28 @@ private slots:
         QCOMPARE(out.readAll(), QByteArray("  F199 = null\n"));
     }
 
+    // A file whose field names are not XML names goes to XML and back byte for byte.
+    void convertCarriesNamesThatAreNotXmlNames()
+    {
+        QTemporaryDir dir;
+        auto def = std::make_shared<ds::TableDef>("biolife");
+        def->add(QStringLiteral("Species No"), ds::FieldType::Double);
+        def->text("Common_Name", 30);
+        def->add(QStringLiteral("Length (cm)"), ds::FieldType::Double);
+        ds::Store s(def);
+        const ds::RowId r = s.appendRow();
+        s.setFloat(r, 0, 90020);
+        s.setText(r, 1, u"Triggerfish");
+        s.setFloat(r, 2, 50);
+        QByteArray binary;
+        QVERIFY(ds::DataPacket::writeStore(s, ds::PacketForm::Binary, binary));
+        put(dir.filePath("fish.cds"), binary);
+        QCOMPARE(tool({QStringLiteral("convert"), dir.filePath("fish.cds"), dir.filePath("fish.xml")}).code, 0);
+        QVERIFY(get(dir.filePath("fish.xml")).contains("<ROW Species_No=\"90020\" Common_Name=\"Triggerfish\" Length__cm_=\"50\"/>"));
+        QCOMPARE(tool({QStringLiteral("convert"), dir.filePath("fish.xml"), dir.filePath("back.cds")}).code, 0);
+        QCOMPARE(get(dir.filePath("back.cds")), binary);
+    }
+
     void convertKeepsAnExistingOutputUnlessForced()
     {
         QTemporaryDir dir;
