@@ -89,10 +89,11 @@ private:
         const qsizetype keep = m_end - m_p;
         const qsizetype at = offset();
         const qsizetype want = qMin(qMax(need, kPiece), m_total - at);
+        const qsizetype from = m_base ? m_p - m_base : 0; // the window is m_buf's bytes
         if (m_buf.size() < want)
-            m_buf.resize(want);
+            m_buf.resize(want); // may move them
         if (keep)
-            std::memmove(m_buf.data(), m_p, size_t(keep));
+            std::memmove(m_buf.data(), m_buf.constData() + from, size_t(keep));
         qsizetype have = keep;
         while (have < want) {
             const qint64 got = m_file->read(m_buf.data() + have, want - have);

@@ -226,10 +226,13 @@ private slots:
         p.start(toolPath(), {QStringLiteral("dump"), dir.filePath("nulls.cds")});
         QVERIFY(p.waitForFinished(120000));
         QCOMPARE(p.exitCode(), 0);
+        // Under AddressSanitizer the allocator keeps what was freed: the peak says nothing.
+#ifndef __SANITIZE_ADDRESS__
         rusage usage{};
         QCOMPARE(getrusage(RUSAGE_CHILDREN, &usage), 0);
         const long peakMb = usage.ru_maxrss / 1024;
         QVERIFY2(peakMb < 300, qPrintable(QStringLiteral("%1 MB").arg(peakMb)));
+#endif
         QFile out(dir.filePath("dump.txt"));
         QVERIFY(out.size() > 150 * 1000 * 1000);
         QVERIFY(out.open(QIODevice::ReadOnly));
