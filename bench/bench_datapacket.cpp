@@ -1,5 +1,6 @@
 // Saving and loading a database of nested tables (installations, their zones, the zones'
-// events) as a data packet file, binary and XML, at 10, 100 and 1 000 000 rows in all;
+// events) as a data packet file, binary and XML, at 10, 100, 200 000 and 1 000 000 rows in all
+// (200 and 1 000 installations);
 // beside it the same rows written to and read back from SQLite, one table per level in
 // one transaction, as the peer a user might pick instead.
 //
@@ -252,10 +253,7 @@ void packetLoad(benchmark::State &state, PacketForm form)
     for (auto _ : state) {
         PeakMeter m;
         Store loaded(db.defPtr());
-        QByteArray bytes;
-        requireOk(DataPacket::readWholeFile(path, bytes));
-        requireOk(DataPacket::loadStore(loaded, bytes));
-        bytes = QByteArray();
+        requireOk(DataPacket::loadStoreFile(loaded, path));
         peak = std::max(peak, m.mb());
         benchmark::DoNotOptimize(loaded.rowCount());
     }
@@ -468,7 +466,7 @@ void BM_SqliteRead(benchmark::State &state)
 
 void sizes(benchmark::internal::Benchmark *b)
 {
-    b->Arg(10)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond);
+    b->Arg(10)->Arg(100)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

@@ -33,15 +33,26 @@ PacketResult guarded(F &&f)
 // Either form, told apart by the first bytes.
 class Source {
 public:
-    explicit Source(QByteArrayView bytes)
+    explicit Source(QByteArrayView bytes) { choose(bytes); }
+
+    // A binary file is read in pieces as the rows are built; an XML file is read whole.
+    explicit Source(QFile &file)
     {
-        if (looksBinary(bytes))
-            m_bin.emplace(bytes);
-        else if (looksXml(bytes))
-            m_xml.emplace(bytes);
-        else
-            fail(PacketError::NotAPacket, bytes.isEmpty() ? QStringLiteral("not a data packet: the file is empty")
-                                                           : QStringLiteral("not a data packet: neither the binary nor the XML form"));
+        const qint64 size = file.size();
+        if (size > DataPacket::kMaxFileSize)
+            fail(PacketError::Damaged, QStringLiteral("%1 is %2 bytes, larger than a data packet this program reads")
+                                           .arg(file.fileName()).arg(size));
+        const QByteArray head = file.peek(4);
+        if (looksBinary(head) && !file.isSequential()) {
+            m_bin.emplace(file, qsizetype(size));
+            return;
+        }
+        m_owned = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            fail(PacketError::FileError, QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
+        if (m_owned.size() > DataPacket::kMaxFileSize)
+            fail(PacketError::Damaged, QStringLiteral("%1 is larger than a data packet this program reads").arg(file.fileName()));
+        choose(m_owned);
     }
 
     void readMeta(PacketLevel &meta)
@@ -62,9 +73,35 @@ public:
     }
 
 private:
+    void choose(QByteArrayView bytes)
+    {
+        if (looksBinary(bytes))
+            m_bin.emplace(bytes);
+        else if (looksXml(bytes))
+            m_xml.emplace(bytes);
+        else
+            fail(PacketError::NotAPacket, bytes.isEmpty() ? QStringLiteral("not a data packet: the file is empty")
+                                                           : QStringLiteral("not a data packet: neither the binary nor the XML form"));
+    }
+
+    QByteArray m_owned;
     std::optional<PacketBinaryReader> m_bin;
     std::optional<PacketXmlReader> m_xml;
 };
+
+// Runs f on the file's source; a file that cannot be opened fails before f runs.
+template <typename F>
+PacketResult fromFile(const QString &path, F &&f)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return PacketResult::failure(PacketError::FileError,
+                                     QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+    return guarded([&] {
+        Source src(file);
+        f(src);
+    });
+}
 
 QByteArray encode(const PacketLevel &meta, const LevelPlan &plan, const Store &rows, PacketForm form)
 {
@@ -73,14 +110,50 @@ QByteArray encode(const PacketLevel &meta, const LevelPlan &plan, const Store &r
 
 // Reads into dest, whose structure is fixed: a checking pass first, so a refused file
 // leaves dest as it was.
-void loadChecked(QByteArrayView bytes, const TableDef &def, const std::function<void(const std::function<void(Store &)> &)> &replace)
+void loadChecked(Source &src, const TableDef &def, const std::function<void(const std::function<void(Store &)> &)> &replace)
 {
-    Source src(bytes);
     PacketLevel meta;
     src.readMeta(meta);
     const auto plan = makePlan(meta, def, true);
     src.readRows(*plan, nullptr);
     replace([&](Store &s) { src.readRows(*plan, &s); });
+}
+
+void readPacket(Source &src, Packet &out, const QString &tableName)
+{
+    Packet p;
+    src.readMeta(p.meta);
+    DefResult made = tableDefFromLevel(p.meta, tableName);
+    if (!made)
+        throw made.error();
+    std::shared_ptr<TableDef> def = std::move(made).value();
+    const auto plan = makePlan(p.meta, *def, false);
+    p.rows = std::make_unique<Store>(def);
+    src.readRows(*plan, p.rows.get());
+    p.def = std::move(def);
+    out = std::move(p);
+}
+
+void loadIntoStore(Source &src, Store &dest)
+{
+    loadChecked(src, dest.def(), [&](const std::function<void(Store &)> &fill) {
+        dest.beginBulk();
+        try {
+            dest.clear();
+            fill(dest);
+        } catch (...) {
+            dest.endBulk();
+            throw;
+        }
+        dest.endBulk();
+    });
+}
+
+void loadIntoRoot(Source &src, DataSet &root)
+{
+    if (root.parent())
+        fail(PacketError::Unsupported, QStringLiteral("only a top table is loaded from a file"));
+    loadChecked(src, root.def(), [&](const std::function<void(Store &)> &fill) { root.load(fill); });
 }
 
 } // namespace
@@ -94,26 +167,13 @@ PacketResult DataPacket::read(QByteArrayView bytes, Packet &out, const QString &
 {
     return guarded([&] {
         Source src(bytes);
-        Packet p;
-        src.readMeta(p.meta);
-        DefResult made = tableDefFromLevel(p.meta, tableName);
-        if (!made)
-            throw made.error();
-        std::shared_ptr<TableDef> def = std::move(made).value();
-        const auto plan = makePlan(p.meta, *def, false);
-        p.rows = std::make_unique<Store>(def);
-        src.readRows(*plan, p.rows.get());
-        p.def = std::move(def);
-        out = std::move(p);
+        readPacket(src, out, tableName);
     });
 }
 
 PacketResult DataPacket::readFile(const QString &path, Packet &out)
 {
-    QByteArray bytes;
-    if (PacketResult r = readWholeFile(path, bytes); !r)
-        return r;
-    return read(bytes, out);
+    return fromFile(path, [&](Source &src) { readPacket(src, out, {}); });
 }
 
 PacketResult DataPacket::write(const Packet &packet, PacketForm form, QByteArray &out)
@@ -137,18 +197,14 @@ PacketResult DataPacket::writeFile(const Packet &packet, const QString &path)
 PacketResult DataPacket::load(DataSet &root, QByteArrayView bytes)
 {
     return guarded([&] {
-        if (root.parent())
-            fail(PacketError::Unsupported, QStringLiteral("only a top table is loaded from a file"));
-        loadChecked(bytes, root.def(), [&](const std::function<void(Store &)> &fill) { root.load(fill); });
+        Source src(bytes);
+        loadIntoRoot(src, root);
     });
 }
 
 PacketResult DataPacket::loadFile(DataSet &root, const QString &path)
 {
-    QByteArray bytes;
-    if (PacketResult r = readWholeFile(path, bytes); !r)
-        return r;
-    return load(root, bytes);
+    return fromFile(path, [&](Source &src) { loadIntoRoot(src, root); });
 }
 
 PacketResult DataPacket::save(const DataSet &root, PacketForm form, QByteArray &out)
@@ -169,18 +225,14 @@ PacketResult DataPacket::saveFile(const DataSet &root, const QString &path)
 PacketResult DataPacket::loadStore(Store &dest, QByteArrayView bytes)
 {
     return guarded([&] {
-        loadChecked(bytes, dest.def(), [&](const std::function<void(Store &)> &fill) {
-            dest.beginBulk();
-            try {
-                dest.clear();
-                fill(dest);
-            } catch (...) {
-                dest.endBulk();
-                throw;
-            }
-            dest.endBulk();
-        });
+        Source src(bytes);
+        loadIntoStore(src, dest);
     });
+}
+
+PacketResult DataPacket::loadStoreFile(Store &dest, const QString &path)
+{
+    return fromFile(path, [&](Source &src) { loadIntoStore(src, dest); });
 }
 
 PacketResult DataPacket::writeStore(const Store &rows, PacketForm form, QByteArray &out)

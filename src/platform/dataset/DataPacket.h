@@ -10,6 +10,9 @@
 // - DataSet: load into a table whose structure is fixed; a file of another structure is
 //   refused and the table keeps its rows. save writes the table's rows.
 //
+// A binary file is read in pieces while its rows are built, so its bytes are never all
+// held at once.
+//
 // Nothing here throws: every failure comes back as a PacketResult. A refused file
 // leaves the destination as it was; a failed save leaves the old file as it was.
 #include "DataPacketMeta.h"
@@ -50,6 +53,7 @@ public:
 
     // Store level, for callers that hold rows outside a cursor.
     static PacketResult loadStore(Store &dest, QByteArrayView bytes);
+    static PacketResult loadStoreFile(Store &dest, const QString &path);
     static PacketResult writeStore(const Store &rows, PacketForm form, QByteArray &out);
 
     // Writes bytes to path through a temporary file in the same folder, renamed over the

@@ -2,6 +2,8 @@
 
 #include "DataPacketText.h"
 
+#include <QIODevice>
+#include <QVarLengthArray>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -17,26 +19,46 @@ QString levelLabel(const LevelPlan &l)
     return l.table.isEmpty() ? QStringLiteral("the top table") : QStringLiteral("table %1").arg(l.table);
 }
 
-// A bounds-checked walk over the bytes. Failures name what was being read and where.
+// A bounds-checked walk over the bytes: all of them in memory, or a file read in pieces
+// (only the piece being read is held). Failures name what was being read and where.
+// A pointer from take() is valid until the next take().
 class In {
 public:
     In(QByteArrayView bytes, qsizetype at)
-        : m_base(reinterpret_cast<const unsigned char *>(bytes.data())),
+        : m_total(bytes.size()),
+          m_windowAt(0),
+          m_base(reinterpret_cast<const unsigned char *>(bytes.data())),
           m_p(m_base + at),
           m_end(m_base + bytes.size())
     {
     }
+    In(QIODevice &file, qsizetype size, qsizetype at)
+        : m_file(&file), m_total(size), m_windowAt(at)
+    {
+        if (!file.seek(at))
+            fail(PR::FileError, QStringLiteral("cannot read the file: %1").arg(file.errorString()));
+    }
 
-    qsizetype offset() const { return m_p - m_base; }
-    qsizetype left() const { return m_end - m_p; }
+    qsizetype offset() const { return m_windowAt + (m_p - m_base); }
+    qsizetype left() const { return m_total - offset(); }
 
     const unsigned char *take(quint64 n, const char *what)
     {
-        if (n > quint64(left()))
-            pastEnd(what);
+        if (n > quint64(m_end - m_p)) {
+            if (n > quint64(left()))
+                pastEnd(what);
+            refill(qsizetype(n));
+        }
         const unsigned char *q = m_p;
         m_p += n;
         return q;
+    }
+    // n bytes appended to out, however many pieces they span.
+    void takeInto(QByteArray &out, quint64 n, const char *what)
+    {
+        if (n > quint64(left()))
+            pastEnd(what);
+        out.append(reinterpret_cast<const char *>(take(n, what)), qsizetype(n));
     }
     quint64 uint(int size, const char *what)
     {
@@ -58,9 +80,42 @@ public:
     }
 
 private:
-    const unsigned char *m_base;
-    const unsigned char *m_p;
-    const unsigned char *m_end;
+    static constexpr qsizetype kPiece = 256 * 1024;
+
+    // The unread rest of the window moves to the front and the file fills up the piece
+    // behind it; a value longer than a piece gets a window of its own size.
+    void refill(qsizetype need)
+    {
+        const qsizetype keep = m_end - m_p;
+        const qsizetype at = offset();
+        const qsizetype want = qMin(qMax(need, kPiece), m_total - at);
+        const qsizetype from = m_base ? m_p - m_base : 0; // the window is m_buf's bytes
+        if (m_buf.size() < want)
+            m_buf.resize(want); // may move them
+        if (keep)
+            std::memmove(m_buf.data(), m_buf.constData() + from, size_t(keep));
+        qsizetype have = keep;
+        while (have < want) {
+            const qint64 got = m_file->read(m_buf.data() + have, want - have);
+            if (got <= 0)
+                fail(PR::FileError, QStringLiteral("cannot read the file at offset %1: %2")
+                                        .arg(at + have)
+                                        .arg(got < 0 ? m_file->errorString() : QStringLiteral("it ended early")));
+            have += got;
+        }
+        m_windowAt = at;
+        m_base = reinterpret_cast<const unsigned char *>(m_buf.constData());
+        m_p = m_base;
+        m_end = m_base + have;
+    }
+
+    QIODevice *m_file = nullptr; // null: every byte is in the window
+    QByteArray m_buf;
+    qsizetype m_total;
+    qsizetype m_windowAt; // file offset of m_base
+    const unsigned char *m_base = nullptr;
+    const unsigned char *m_p = nullptr;
+    const unsigned char *m_end = nullptr;
 };
 
 void readParamList(In &in, std::vector<PacketParam> &out, const QString &owner)
@@ -80,11 +135,16 @@ void readParamList(In &in, std::vector<PacketParam> &out, const QString &owner)
         const unsigned char *name = in.take(quint64(len), "a parameter name");
         p.name = QByteArray(reinterpret_cast<const char *>(name), len);
         p.type = in.u32("a parameter type");
-        const qsizetype start = in.offset();
         const int size = typeSize(p.type);
-        const unsigned char *begin = in.take(0, "a parameter value");
+        // The value is kept as stored: counts and length prefixes included.
+        auto prefix = [&](int bytes, const char *what) {
+            const quint64 v = in.uint(bytes, what);
+            for (int b = 0; b < bytes; ++b)
+                p.value.append(char((v >> (8 * b)) & 0xFF));
+            return v;
+        };
         if (p.type & kArray) {
-            const quint32 count = in.u32("an array parameter's count");
+            const quint32 count = quint32(prefix(4, "an array parameter's count"));
             if (p.type & kVarying) {
                 if (size != 1 && size != 2 && size != 4)
                     fail(PR::Damaged, QStringLiteral("damaged file: parameter %1 of %2 has a length prefix of %3 bytes")
@@ -92,19 +152,18 @@ void readParamList(In &in, std::vector<PacketParam> &out, const QString &owner)
                 if (count > quint64(in.left()) / quint64(size))
                     in.pastEnd("an array parameter");
                 for (quint32 e = 0; e < count; ++e)
-                    in.take(in.uint(size, "an array element"), "an array element");
+                    in.takeInto(p.value, prefix(size, "an array element"), "an array element");
             } else {
-                in.take(quint64(count) * quint64(size), "an array parameter");
+                in.takeInto(p.value, quint64(count) * quint64(size), "an array parameter");
             }
         } else if (p.type & kVarying) {
             if (size != 1 && size != 2 && size != 4)
                 fail(PR::Damaged, QStringLiteral("damaged file: parameter %1 of %2 has a length prefix of %3 bytes")
                                       .arg(QString::fromLatin1(p.name), owner).arg(size));
-            in.take(in.uint(size, "a parameter length"), "a parameter value");
+            in.takeInto(p.value, prefix(size, "a parameter length"), "a parameter value");
         } else {
-            in.take(quint64(size), "a parameter value");
+            in.takeInto(p.value, quint64(size), "a parameter value");
         }
-        p.value = QByteArray(reinterpret_cast<const char *>(begin), in.offset() - start);
         out.push_back(std::move(p));
     }
 }
@@ -154,6 +213,8 @@ public:
         if (count > quint64(m_in.left() / minRow))
             fail(PR::Damaged, QStringLiteral("damaged file: %1 claims %2 rows at offset %3, more than the rest of the file holds")
                                   .arg(levelLabel(l)).arg(count).arg(m_in.offset()));
+        if (s)
+            s->reserveRows(qsizetype(count));
         for (quint64 i = 0; i < count; ++i) {
             m_budget.row(l);
             row(l, s, i);
@@ -190,7 +251,10 @@ private:
         if (status & 3)
             fail(PR::ChangeLog, QStringLiteral("the file holds a change log (%1 has a row of status %2); it must be saved with the change log off")
                                     .arg(levelLabel(l)).arg(status));
-        const unsigned char *flags = take(quint64(l.flagBytes), l, index, nullptr);
+        // Kept aside: child rows read below move the window the flags were read from.
+        QVarLengthArray<unsigned char, 32> flags(l.flagBytes);
+        if (l.flagBytes)
+            std::memcpy(flags.data(), take(quint64(l.flagBytes), l, index, nullptr), size_t(l.flagBytes));
         const RowId r = s ? s->appendRow() : 0;
         const int n = int(l.fields.size());
         for (int k = 0; k < n; ++k) {
@@ -597,13 +661,32 @@ bool looksBinary(QByteArrayView bytes)
     return bytes.size() >= 4 && std::memcmp(bytes.data(), kSignature, 4) == 0;
 }
 
+PacketBinaryReader::PacketBinaryReader(QByteArrayView bytes) : m_bytes(bytes), m_size(bytes.size()) {}
+
+PacketBinaryReader::PacketBinaryReader(QIODevice &file, qsizetype size) : m_file(&file), m_size(size) {}
+
+// Only the declaration lives in the header: In is private to this file.
+template <typename F>
+static void walk(QIODevice *file, QByteArrayView bytes, qsizetype size, qsizetype at, F &&f)
+{
+    if (file) {
+        In in(*file, size, at);
+        f(in);
+    } else {
+        In in(bytes, at);
+        f(in);
+    }
+}
+
 void PacketBinaryReader::readMeta(PacketLevel &top)
 {
-    if (!looksBinary(m_bytes))
+    QByteArray head;
+    walk(m_file, m_bytes, m_size, 0, [&](In &in) { in.takeInto(head, quint64(qMin<qsizetype>(m_size, kHeaderSize)), "the header"); });
+    if (!looksBinary(head))
         fail(PR::NotAPacket, QStringLiteral("not a data packet: the file does not start with its signature"));
-    if (m_bytes.size() < kHeaderSize)
-        fail(PR::Damaged, QStringLiteral("damaged file: %1 bytes, shorter than the header").arg(m_bytes.size()));
-    In h(m_bytes, 4);
+    if (m_size < kHeaderSize)
+        fail(PR::Damaged, QStringLiteral("damaged file: %1 bytes, shorter than the header").arg(m_size));
+    In h(head, 4);
     const quint16 major = h.u16("the header");
     const quint16 minor = h.u16("the header");
     if (major > 3 || minor > 3)
@@ -613,17 +696,19 @@ void PacketBinaryReader::readMeta(PacketLevel &top)
     m_topRows = h.u32("the header");
     const quint32 flags = h.u32("the header");
     const quint16 rowOffset = h.u16("the header");
-    if (headerSize < quint32(kHeaderSize) || headerSize > quint32(m_bytes.size()))
+    if (headerSize < quint32(kHeaderSize) || headerSize > quint32(m_size))
         fail(PR::Damaged, QStringLiteral("damaged file: a header size of %1").arg(headerSize));
     if (!(flags & 1))
         fail(PR::Unsupported, QStringLiteral("the file holds rows without their metadata"));
-    In in(m_bytes, qsizetype(headerSize));
     top = PacketLevel();
-    readLevel(in, top, descriptors, 0, QStringLiteral("the top table"));
-    const qsizetype metaEnd = in.offset();
+    qsizetype metaEnd = 0;
+    walk(m_file, m_bytes, m_size, qsizetype(headerSize), [&](In &in) {
+        readLevel(in, top, descriptors, 0, QStringLiteral("the top table"));
+        metaEnd = in.offset();
+    });
     m_rowsAt = metaEnd;
     if (flags & 2) {
-        if (rowOffset < metaEnd || rowOffset > m_bytes.size())
+        if (rowOffset < metaEnd || rowOffset > m_size)
             fail(PR::Damaged, QStringLiteral("damaged file: rows said to start at offset %1, the metadata ends at %2")
                                   .arg(rowOffset).arg(metaEnd));
         m_rowsAt = rowOffset;
@@ -632,11 +717,12 @@ void PacketBinaryReader::readMeta(PacketLevel &top)
 
 void PacketBinaryReader::readRows(const LevelPlan &plan, Store *dest)
 {
-    In in(m_bytes, m_rowsAt);
-    RowReader(in, m_bytes.size()).rows(plan, dest, m_topRows);
-    if (in.left() != 0)
-        fail(PR::Damaged, QStringLiteral("damaged file: %1 bytes after the last row (offset %2)")
-                              .arg(in.left()).arg(in.offset()));
+    walk(m_file, m_bytes, m_size, m_rowsAt, [&](In &in) {
+        RowReader(in, m_size).rows(plan, dest, m_topRows);
+        if (in.left() != 0)
+            fail(PR::Damaged, QStringLiteral("damaged file: %1 bytes after the last row (offset %2)")
+                                  .arg(in.left()).arg(in.offset()));
+    });
 }
 
 QByteArray writeBinaryPacket(const PacketLevel &meta, const LevelPlan &plan, const Store &rows)

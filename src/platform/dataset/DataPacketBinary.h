@@ -2,6 +2,8 @@
 // The binary form of a data packet. Private to DataPacket; throws packet::Failure.
 #include "DataPacketPlan.h"
 
+class QIODevice;
+
 namespace ds::packet {
 
 constexpr unsigned char kSignature[4] = {0x96, 0x19, 0xE0, 0xBD};
@@ -13,7 +15,9 @@ bool looksBinary(QByteArrayView bytes);
 // the remaining bytes can hold before anything is allocated for them.
 class PacketBinaryReader {
 public:
-    explicit PacketBinaryReader(QByteArrayView bytes) : m_bytes(bytes) {}
+    explicit PacketBinaryReader(QByteArrayView bytes);
+    // A file of size bytes, read in pieces: its bytes are never all held at once.
+    PacketBinaryReader(QIODevice &file, qsizetype size);
 
     void readMeta(PacketLevel &top);
     // May run more than once (a checking pass without a store, then the filling pass).
@@ -21,6 +25,8 @@ public:
 
 private:
     QByteArrayView m_bytes;
+    QIODevice *m_file = nullptr;
+    qsizetype m_size = 0;
     qsizetype m_rowsAt = 0;
     quint32 m_topRows = 0;
 };

@@ -91,6 +91,7 @@ struct PacketLevel;
 
 struct PacketField {
     QString name;
+    QString xmlName; // the XML form's attrname when the file gave the real name apart; else empty
     std::uint32_t type = 0;
     std::uint16_t attributes = 0;
     std::vector<PacketParam> params;

@@ -50,9 +50,11 @@ std::unique_ptr<LevelPlan> makePlan(const PacketLevel &level, const TableDef &de
         fp.size = shape.size;
         fp.width = shape.width;
         fp.name = pf.name;
+        fp.xmlName = pf.xmlName;
         const int col = byName ? def.indexOf(pf.name) : i;
         if (col < 0)
-            fail(PacketError::Mismatch, QStringLiteral("the file has a field %1 that %2 does not have")
+            fail(PacketError::Mismatch, QStringLiteral("field %1 of %2 in the file is not known to this program; "
+                                                       "the file may come from a newer version")
                                              .arg(pf.name, tableLabel(def)));
         if (plan->fileIndexOfColumn[size_t(col)] >= 0)
             fail(PacketError::Mismatch, QStringLiteral("the file has the field %1 of %2 twice")

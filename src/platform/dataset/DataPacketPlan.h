@@ -22,6 +22,7 @@ struct FieldPlan {
     int defSize = 0;    // characters a text keeps when written (0: no limit)
     int column = 0;     // the store column that holds the field
     QString name;
+    QString xmlName;    // the XML reader finds the values under it; empty: under name
     const LevelPlan *child = nullptr;
 };
 

@@ -169,11 +169,16 @@ private:
         PacketField f;
         const XmlType *type = nullptr;
         bool haveName = false;
+        QString realName;
         int width = -1;
         for (const RawAttr &a : t.attrs) {
             if (eqName(a.name, "attrname")) {
                 f.name = value(a);
                 haveName = true;
+            } else if (eqName(a.name, "fieldname")) {
+                realName = value(a);
+                if (realName.isEmpty())
+                    m_lx.bad(QStringLiteral("an empty fieldname"), a.at);
             } else if (eqName(a.name, "fieldtype")) {
                 const QString v = value(a);
                 for (const XmlType &x : kXmlTypes)
@@ -204,6 +209,14 @@ private:
         }
         if (!haveName || f.name.isEmpty())
             m_lx.bad(QStringLiteral("a FIELD without attrname"), t.at);
+        // Row values are keyed by attrname, so two fields may not share one.
+        for (const PacketField &other : level.fields)
+            if (eqName(encode1252(other.xmlName.isEmpty() ? other.name : other.xmlName), encode1252(f.name)))
+                m_lx.bad(QStringLiteral("two fields with the attrname %1").arg(f.name), t.at);
+        if (!realName.isEmpty() && realName != f.name) {
+            f.xmlName = f.name;
+            f.name = realName;
+        }
         if (!type)
             m_lx.bad(QStringLiteral("field %1 has no fieldtype").arg(f.name), t.at);
         f.type = type->word;
@@ -251,7 +264,7 @@ struct LevelNames {
         auto l = std::make_unique<LevelNames>();
         l->rowName = rowName;
         for (const FieldPlan &f : plan.fields) {
-            l->names.push_back(encodeFor(enc, f.name));
+            l->names.push_back(encodeFor(enc, f.xmlName.isEmpty() ? f.name : f.xmlName));
             l->child.push_back(f.child ? make(*f.child, enc, "ROW" + l->names.back()) : nullptr);
         }
         l->seen.assign(plan.fields.size(), 0);
@@ -582,6 +595,36 @@ QByteArray checkedName(const QString &name, const char *what)
     return n;
 }
 
+// Letters, digits and '_' pass; each other character becomes '_'.
+bool plainName(const QString &name)
+{
+    return std::all_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber() || c == u'_'; });
+}
+
+QString sanitisedName(const QString &name)
+{
+    QString out = name;
+    for (QChar &c : out)
+        if (!c.isLetterOrNumber() && c != u'_')
+            c = u'_';
+    return out;
+}
+
+// The attrname a level's fields are written under, refused when two come out the same.
+std::vector<QByteArray> attrNames(const LevelPlan &plan)
+{
+    std::vector<QByteArray> names;
+    for (size_t k = 0; k < plan.fields.size(); ++k) {
+        const QString &name = plan.fields[k].name;
+        names.push_back(checkedName(plainName(name) ? name : sanitisedName(name), "field name"));
+        for (size_t j = 0; j < k; ++j)
+            if (eqName(names[j], names[k]))
+                fail(PR::Unsupported, QStringLiteral("fields %1 and %2 cannot both be written in XML: both become %3")
+                                          .arg(plan.fields[j].name, name, QString::fromLatin1(names[k])));
+    }
+    return names;
+}
+
 const char *xmlTypeName(const PacketField &pf, const FieldPlan &f)
 {
     const int size = f.size;
@@ -638,7 +681,7 @@ QString paramText(const PacketParam &p)
 // the FIELD element's own attributes.
 bool xmlCanHold(const PacketParam &p, bool levelParams)
 {
-    static const char *const reserved[] = {"attrname", "fieldtype", "readonly", "required", "hidden", "linkfield"};
+    static const char *const reserved[] = {"attrname", "fieldname", "fieldtype", "readonly", "required", "hidden", "linkfield"};
     if (!isXmlName(p.name))
         return false;
     if (!levelParams)
@@ -676,12 +719,14 @@ void writeParams(Writer &w, const std::vector<PacketParam> &params, bool skipWid
 void writeFields(Writer &w, const PacketLevel &level, const LevelPlan &plan)
 {
     w.raw("<FIELDS>");
+    const std::vector<QByteArray> names = attrNames(plan);
     for (size_t i = 0; i < level.fields.size(); ++i) {
         const PacketField &pf = level.fields[i];
         const FieldPlan &f = plan.fields[i];
-        checkedName(pf.name, "field name");
         w.raw("<FIELD");
-        w.attr("attrname", pf.name, false);
+        if (!plainName(pf.name))
+            w.attr("fieldname", pf.name, false);
+        w.attrRaw("attrname", names[i]);
         w.attrRaw("fieldtype", xmlTypeName(pf, f));
         const bool raw = f.kind == ValueKind::Raw;
         writeParams(w, pf.params, raw, false);
@@ -714,12 +759,7 @@ public:
 
     void rows(const LevelPlan &plan, const Store &s, const QByteArray &rowName)
     {
-        std::vector<QByteArray> names;
-        for (const FieldPlan &f : plan.fields) {
-            names.push_back(checkedName(f.name, "field name"));
-            if (std::count(names.begin(), names.end(), names.back()) > 1)
-                fail(PR::Unsupported, QStringLiteral("two fields named %1 cannot be written in XML").arg(f.name));
-        }
+        const std::vector<QByteArray> names = attrNames(plan);
         for (int i = 0; i < s.rowCount(); ++i) {
             const RowId r = s.rowAt(i);
             m_w.out.append('<');

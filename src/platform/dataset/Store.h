@@ -81,6 +81,8 @@ public:
     RowId addRowQuiet(RowId before, bool atEnd);
     void notifyInserted(RowId r);
     void clear();
+    // Room for n more rows, made once (a reader that knows the count before the rows).
+    void reserveRows(qsizetype n);
 
     // Tells listeners once at the end instead of per change (loading).
     void beginBulk();

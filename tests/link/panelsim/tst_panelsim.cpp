@@ -14,6 +14,20 @@ QString toolPath()
     return testsupport::builtProgram(QStringLiteral("panel-sim"));
 }
 
+// Opens, as the serial port, the device path the started panel prints first.
+void attach(QProcess &sim, testsupport::SimPanelLinkHost &host, PanelExchange &ex, int baud, QString &device)
+{
+    QVERIFY(sim.waitForStarted(5000));
+    QVERIFY(sim.waitForReadyRead(5000));
+    device = QString::fromLocal8Bit(sim.readLine()).trimmed();
+    QVERIFY2(device.startsWith(QStringLiteral("/dev/")), qPrintable(device));
+    host.choice = device;
+    ex.SetFirstByteDeadline(2000);
+    SerialPort = std::make_unique<serial::BlockSerial>();
+    QVERIFY(SerialPort->Configure(baud));
+    QVERIFY2(SerialPort->Open(device), qPrintable(SerialPort->LastErrorText()));
+}
+
 } // namespace
 
 class TstPanelSimTool : public QObject {
@@ -34,18 +48,12 @@ private slots:
         QVERIFY2(QFile::exists(toolPath()), qPrintable(toolPath()));
         QProcess sim;
         sim.start(toolPath(), args + QStringList{QStringLiteral("--login-status"), QStringLiteral("82")});
-        QVERIFY(sim.waitForStarted(5000));
-        QVERIFY(sim.waitForReadyRead(5000));
-        const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
-        QVERIFY2(device.startsWith(QStringLiteral("/dev/")), qPrintable(device));
-
+        QString device;
         testsupport::SimPanelLinkHost host;
-        host.choice = device;
         PanelExchange ex(host);
-        ex.SetFirstByteDeadline(2000);
-        SerialPort = std::make_unique<serial::BlockSerial>();
-        QVERIFY(SerialPort->Configure(baud));
-        QVERIFY2(SerialPort->Open(device), qPrintable(SerialPort->LastErrorText()));
+        attach(sim, host, ex, baud, device);
+        if (QTest::currentTestFailed())
+            return;
         const std::uint8_t read[] = {0};
         QCOMPARE(TErrorName(ex.ErrorSendData(2, 0, read, false, 64)), TErrorName(SENDOK));
         const std::uint8_t code[] = {'1', '2', '3', '4', '5', '6'};
@@ -59,21 +67,78 @@ private slots:
         QVERIFY(sim.readAllStandardError().contains("2 requests served"));
     }
 
+    // Started in the background from a script, stdin is /dev/null: the panel serves on
+    // until it is stopped, and says which panel it plays.
+    void servesWithoutStdin()
+    {
+        QProcess sim;
+        sim.setStandardInputFile(QProcess::nullDevice());
+        sim.start(toolPath(), QStringList{});
+        QString device;
+        testsupport::SimPanelLinkHost host;
+        PanelExchange ex(host);
+        attach(sim, host, ex, 115200, device);
+        if (QTest::currentTestFailed())
+            return;
+        const std::uint8_t read[] = {0};
+        QCOMPARE(TErrorName(ex.ErrorSendData(2, 0, read, false, 64)), TErrorName(SENDOK));
+        SerialPort.reset();
+
+        QCOMPARE(sim.state(), QProcess::Running);
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(5000));
+        QCOMPARE(sim.exitCode(), 0);
+        const QByteArray err = sim.readAllStandardError();
+        QVERIFY2(err.startsWith("panel-sim: serving on " + device.toLocal8Bit()
+                                + " as MODEL Tarsel, ID:1, firmware 1.07, hardware H2.1\n"),
+                 err.constData());
+        QVERIFY(err.contains("1 requests served"));
+    }
+
     void refusesBadArguments_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("odd baud") << QStringList{QStringLiteral("--baud"), QStringLiteral("9600")};
-        QTest::newRow("bad status") << QStringList{QStringLiteral("--login-status"), QStringLiteral("zz")};
-        QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast")};
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("odd baud") << QStringList{QStringLiteral("--baud"), QStringLiteral("9600")}
+                                  << QByteArray("panel-sim: --baud takes 19200 or 115200\n");
+        QTest::newRow("bad status") << QStringList{QStringLiteral("--login-status"), QStringLiteral("zz")}
+                                    << QByteArray("panel-sim: --login-status takes one hex byte\n");
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast")}
+                                        << QByteArray("panel-sim: Unknown option 'fast'; see 'panel-sim --help'\n");
+        QTest::newRow("an argument") << QStringList{QStringLiteral("19200")}
+                                     << QByteArray("panel-sim: takes no arguments, 1 given; see 'panel-sim --help'\n");
+        QTest::newRow("a value missing") << QStringList{QStringLiteral("--baud")}
+                                         << QByteArray("panel-sim: Missing value after '--baud'; see 'panel-sim --help'\n");
     }
     void refusesBadArguments()
     {
         QFETCH(QStringList, args);
+        QFETCH(QByteArray, message);
         QProcess sim;
         sim.start(toolPath(), args);
         QVERIFY(sim.waitForFinished(5000));
         QCOMPARE(sim.exitCode(), 2);
         QVERIFY(sim.readAllStandardOutput().isEmpty());
+        QCOMPARE(sim.readAllStandardError(), message);
+    }
+
+    void helpListsTheOptions_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("long") << "--help";
+        QTest::newRow("short") << "-h";
+    }
+    void helpListsTheOptions()
+    {
+        QFETCH(QString, option);
+        QProcess sim;
+        sim.start(toolPath(), {option});
+        QVERIFY(sim.waitForFinished(5000));
+        QCOMPARE(sim.exitCode(), 0);
+        const QByteArray out = sim.readAllStandardOutput();
+        QVERIFY2(out.startsWith("usage: panel-sim [options]\n"), out.constData());
+        for (const char *o : {"--baud <BAUD>", "--login-status <HEX>", "--keep-running"})
+            QVERIFY2(out.contains(o), o);
     }
 };
 

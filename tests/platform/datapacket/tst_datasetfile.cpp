@@ -140,6 +140,77 @@ private slots:
         }
     }
 
+    // A file written by a later version, with a field more in a nested table: refused
+    // with the table and the field named, the table and the file as they were.
+    void fieldFromANewerVersionIsNamed()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("newer.cds"));
+        const auto newer = changed([](TableDef &, TableDef &k, TableDef &) { k.integer("_Later"); });
+        Store s(newer);
+        fixtures::fillOurTypes(s, 3, 2, 5);
+        QByteArray bytes;
+        QVERIFY(DataPacket::writeStore(s, PacketForm::Binary, bytes));
+        QVERIFY(DataPacket::replaceFile(path, bytes));
+
+        Filled target;
+        QByteArray kept;
+        QVERIFY(DataPacket::save(target.table, PacketForm::Binary, kept));
+        const PacketResult r = DataPacket::loadFile(target.table, path);
+        QCOMPARE(r.code(), PacketError::Mismatch);
+        QCOMPARE(r.message(), QStringLiteral("field _Later of table CDSet_Kid in the file is not known to this program; "
+                                             "the file may come from a newer version"));
+        QByteArray now;
+        QVERIFY(DataPacket::save(target.table, PacketForm::Binary, now));
+        QVERIFY(now == kept);
+        QCOMPARE(fileBytes(path), bytes);
+    }
+
+    // A file read in pieces: rows, flags and values that straddle the pieces, a value
+    // longer than a piece, and a file that ends inside a row.
+    void largeFilesLoadFromTheFileAsFromTheirBytes()
+    {
+        QTemporaryDir dir;
+        auto def = std::make_shared<TableDef>("Big");
+        def->integer("_ID");
+        def->memo("_Memo");
+        TableDef kid("Kid");
+        kid.wideText("_Nome", 16);
+        def->nested("_Kids", kid);
+        def->add(QStringLiteral("_Blob"), FieldType::Blob);
+        Store s(def);
+        for (int i = 0; i < 4000; ++i) {
+            const RowId r = s.appendRow();
+            s.setInt(r, 0, i);
+            s.setText(r, 1, QString(1 + i % 97, QChar(u'a' + i % 26)));
+            Store &k = s.nested(r, 2);
+            for (int j = 0; j < i % 5; ++j)
+                k.setText(k.appendRow(), 0, QStringLiteral("zona %1 \u00f1").arg(j));
+            if (i == 1999)
+                s.setBytes(r, 3, QByteArray(600 * 1024, '\x5a'));
+        }
+        QByteArray bytes;
+        QVERIFY(DataPacket::writeStore(s, PacketForm::Binary, bytes));
+        QVERIFY(bytes.size() > 3 * 256 * 1024);
+        const QString path = dir.filePath(QStringLiteral("big.cds"));
+        QVERIFY(DataPacket::replaceFile(path, bytes));
+
+        Store fromFile(def);
+        const PacketResult r = DataPacket::loadStoreFile(fromFile, path);
+        QVERIFY2(r, qPrintable(r.message()));
+        QCOMPARE(fixtures::differences(fromFile, s), QString());
+        Packet p;
+        QVERIFY(DataPacket::readFile(path, p));
+        QCOMPARE(fixtures::differences(*p.rows, s), QString());
+
+        QVERIFY(DataPacket::replaceFile(path, bytes.left(bytes.size() - 700 * 1024)));
+        Store cut(def);
+        const PacketResult refused = DataPacket::loadStoreFile(cut, path);
+        QCOMPARE(refused.code(), PacketError::Damaged);
+        QVERIFY2(refused.message().contains(u"past the end of the file"), qPrintable(refused.message()));
+        QCOMPARE(cut.rowCount(), 0);
+    }
+
     void sameFieldsInAnotherOrderLoad()
     {
         TableDef xs("X");

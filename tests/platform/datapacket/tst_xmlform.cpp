@@ -167,6 +167,107 @@ private slots:
         QCOMPARE(DataPacket::write(p, PacketForm::Xml, out).code(), PacketError::Unsupported);
     }
 
+    // Names with blanks and signs, at the top and in a nested table: written with their
+    // real name apart, read back under it, and through binary and XML again unchanged.
+    void fieldNamesThatAreNotXmlNames()
+    {
+        TableDef kid("Kid");
+        kid.wideText("Common Name", 20);
+        kid.add(QStringLiteral("Length (cm)"), FieldType::Double);
+        auto def = std::make_shared<TableDef>("Fish");
+        def->add(QStringLiteral("Species No"), FieldType::Double);
+        def->text("Category/Kind", 15);
+        def->integer("Plain_1");
+        def->nested("Sizes & Names", kid);
+        Store s(def);
+        for (int i = 0; i < 3; ++i) {
+            const RowId r = s.appendRow();
+            s.setFloat(r, 0, 90020 + i);
+            s.setText(r, 1, u"Triggerfish");
+            s.setInt(r, 2, i);
+            Store &k = s.nested(r, 3);
+            for (int j = 0; j < i; ++j) {
+                const RowId kr = k.appendRow();
+                k.setText(kr, 0, QStringLiteral("Clown \u00c1ngel %1").arg(j));
+                k.setFloat(kr, 1, 50.5 + j);
+            }
+        }
+        QByteArray xml;
+        QVERIFY(DataPacket::writeStore(s, PacketForm::Xml, xml));
+        QVERIFY2(xml.contains("<FIELD fieldname=\"Species No\" attrname=\"Species_No\" fieldtype=\"r8\"/>"), xml.constData());
+        QVERIFY(xml.contains("<FIELD fieldname=\"Category/Kind\" attrname=\"Category_Kind\" fieldtype=\"string\""));
+        QVERIFY(xml.contains("<FIELD attrname=\"Plain_1\" fieldtype=\"i4\"/>"));
+        QVERIFY(xml.contains("<FIELD fieldname=\"Length (cm)\" attrname=\"Length__cm_\" fieldtype=\"r8\"/>"));
+        QVERIFY(xml.contains("<ROW Species_No=\"90021\" Category_Kind=\"Triggerfish\" Plain_1=\"1\">"
+                             "<Sizes___Names><ROWSizes___Names Common_Name=\"Clown &#193;ngel 0\" Length__cm_=\"50.5\"/>"));
+
+        Packet p;
+        const PacketResult r = DataPacket::read(xml, p);
+        QVERIFY2(r, qPrintable(r.message()));
+        QCOMPARE(p.def->field(0).name, QStringLiteral("Species No"));
+        QCOMPARE(p.def->field(3).child->field(1).name, QStringLiteral("Length (cm)"));
+        QCOMPARE(fixtures::differences(*p.rows, s), QString());
+
+        QByteArray binary, xmlAgain;
+        QVERIFY(DataPacket::write(p, PacketForm::Binary, binary));
+        QVERIFY(binary.contains("\x0aSpecies No"));
+        Store fromBinary(def);
+        QVERIFY(DataPacket::loadStore(fromBinary, binary));
+        QCOMPARE(fixtures::differences(fromBinary, s), QString());
+        QVERIFY(DataPacket::write(p, PacketForm::Xml, xmlAgain));
+        QCOMPARE(xmlAgain, xml);
+
+        // A table of that structure loads the XML by the real names.
+        Store fromXml(def);
+        QVERIFY(DataPacket::loadStore(fromXml, xml));
+        QCOMPARE(fixtures::differences(fromXml, s), QString());
+    }
+
+    void fieldNamesThatCollideInXmlAreRefused_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("nested");
+        QTest::newRow("blank and underscore") << "Species No" << "Species_No" << false;
+        QTest::newRow("two signs") << "Length (cm)" << "Length [cm]" << false;
+        QTest::newRow("in a nested table") << "a/b" << "a.b" << true;
+    }
+    void fieldNamesThatCollideInXmlAreRefused()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, nested);
+        TableDef pair("Pair");
+        pair.integer(first);
+        pair.integer(second);
+        auto def = std::make_shared<TableDef>("T");
+        if (nested)
+            def->nested("Kids", pair);
+        else
+            *def = pair;
+        Store s(def);
+        s.appendRow();
+        QByteArray xml;
+        const PacketResult r = DataPacket::writeStore(s, PacketForm::Xml, xml);
+        QCOMPARE(r.code(), PacketError::Unsupported);
+        QVERIFY2(r.message().contains(first) && r.message().contains(second), qPrintable(r.message()));
+        QByteArray binary;
+        QVERIFY(DataPacket::writeStore(s, PacketForm::Binary, binary)); // the binary form keeps both
+    }
+
+    // A file that gives two fields one attrname cannot say whose values are whose.
+    void sharedAttrnameIsRefused()
+    {
+        const QByteArray xml =
+            "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+            "<FIELD fieldname=\"A B\" attrname=\"A_B\" fieldtype=\"i4\"/><FIELD attrname=\"A_B\" fieldtype=\"i4\"/>"
+            "</FIELDS><PARAMS/></METADATA><ROWDATA><ROW A_B=\"1\"/></ROWDATA></DATAPACKET>";
+        Packet p;
+        const PacketResult r = DataPacket::read(xml, p);
+        QCOMPARE(r.code(), PacketError::BadXml);
+        QVERIFY2(r.message().contains(u"A_B"), qPrintable(r.message()));
+    }
+
     void attributesOfFields()
     {
         const QByteArray doc =

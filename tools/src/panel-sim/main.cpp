@@ -1,9 +1,12 @@
 // Runs the simulated panel on a pseudo-terminal. The first line of stdout is
 // the device path to open as the serial port; the panel serves until it is
-// killed or its stdin closes.
+// killed or its stdin (a pipe or a terminal) closes.
+#include "model/SystemLimits.h"
 #include "support/Pty.h"
 
 #include <QByteArray>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QList>
 #include <cerrno>
 #include <csignal>
@@ -14,18 +17,28 @@
 #include <string>
 #include <vector>
 #include <sys/signalfd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-void usage()
+// stdin is watched only when it can close: a pipe, a socket or a terminal. Started in
+// the background from a script, stdin is /dev/null, at its end from the start.
+bool stdinCanClose()
 {
-    std::fprintf(stderr,
-                 "usage: panel-sim [--baud 19200|115200] [--login-status HEX] [--block S:P:HEX]... [--keep-running]\n"
-                 "  --baud          pace the line as a real one of that speed (default: no pacing)\n"
-                 "  --login-status  status byte the login answers with (default 00)\n"
-                 "  --block         what a read of section S, part P returns (the event log: page P)\n"
-                 "  --keep-running  ignore stdin; run until killed\n");
+    struct stat st {};
+    if (::fstat(STDIN_FILENO, &st) != 0)
+        return false;
+    return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || ::isatty(STDIN_FILENO);
+}
+
+QString panelText(const testsupport::SimPanel &sim)
+{
+    const testsupport::Bytes image = sim.statusImage();
+    auto text = [&](int at, int n) { return QString::fromLatin1(reinterpret_cast<const char *>(image.data()) + at, n); };
+    const int model = image[60];
+    const QString name = model >= 1 && model <= 7 ? PanelModelNames[model] : QStringLiteral("an unknown model");
+    return QStringLiteral("%1, ID:%2, firmware %3, hardware %4").arg(name).arg(model).arg(text(50, 4), text(54, 4));
 }
 
 struct Seed {
@@ -35,9 +48,9 @@ struct Seed {
 };
 
 // "S:P:HEX", section 2..62, part 0..255, up to 128 bytes.
-bool parseSeed(const char *text, Seed &seed)
+bool parseSeed(const QString &text, Seed &seed)
 {
-    const QList<QByteArray> f = QByteArray(text).split(':');
+    const QList<QByteArray> f = text.toLatin1().split(':');
     if (f.size() != 3)
         return false;
     bool okS = false;
@@ -56,41 +69,8 @@ bool parseSeed(const char *text, Seed &seed)
 
 int main(int argc, char **argv)
 {
-    int baud = 0;
-    int loginStatus = 0;
-    bool watchStdin = true;
-    std::vector<Seed> seeds;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--baud" && i + 1 < argc) {
-            baud = std::atoi(argv[++i]);
-            if (baud != 19200 && baud != 115200) {
-                std::fprintf(stderr, "panel-sim: --baud takes 19200 or 115200\n");
-                return 2;
-            }
-        } else if (a == "--login-status" && i + 1 < argc) {
-            bool ok = false;
-            loginStatus = QByteArray(argv[++i]).toInt(&ok, 16);
-            if (!ok || loginStatus < 0 || loginStatus > 255) {
-                std::fprintf(stderr, "panel-sim: --login-status takes one hex byte\n");
-                return 2;
-            }
-        } else if (a == "--block" && i + 1 < argc) {
-            Seed seed;
-            if (!parseSeed(argv[++i], seed)) {
-                std::fprintf(stderr, "panel-sim: --block takes SECTION:PART:HEX\n");
-                return 2;
-            }
-            seeds.push_back(std::move(seed));
-        } else if (a == "--keep-running") {
-            watchStdin = false;
-        } else {
-            usage();
-            return a == "--help" || a == "-h" ? 0 : 2;
-        }
-    }
-
-    // Signals are taken through a descriptor, so the serving thread never sees them.
+    // Signals are taken through a descriptor, so no thread (the serving one,
+    // any of Qt's) ever sees them.
     sigset_t mask;
     sigemptyset(&mask);
     sigaddset(&mask, SIGINT);
@@ -98,6 +78,74 @@ int main(int argc, char **argv)
     sigaddset(&mask, SIGHUP);
     sigprocmask(SIG_BLOCK, &mask, nullptr);
     const int sfd = signalfd(-1, &mask, SFD_CLOEXEC);
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A simulated panel on a pseudo-terminal: the first line of output is the device to open as the serial port.\n"
+        "It serves until killed, or until its standard input closes when that is a pipe or a terminal."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+    const QCommandLineOption baudOption(QStringLiteral("baud"),
+                                        QStringLiteral("Paces the line as a real one of that speed, 19200 or 115200 "
+                                                       "(default: no pacing)."),
+                                        QStringLiteral("BAUD"));
+    const QCommandLineOption statusOption(QStringLiteral("login-status"),
+                                          QStringLiteral("The status byte the login answers with, in hex (default 00)."),
+                                          QStringLiteral("HEX"));
+    const QCommandLineOption keepOption(QStringLiteral("keep-running"), QStringLiteral("Ignores stdin; runs until killed."));
+    const QCommandLineOption blockOption(QStringLiteral("block"),
+                                         QStringLiteral("What a read of section S, part P returns (the event log: page "
+                                                        "P); may be given several times."),
+                                         QStringLiteral("S:P:HEX"));
+    parser.addOptions({help, baudOption, statusOption, keepOption, blockOption});
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (!parser.parse(args)) {
+        QString why = parser.errorText();
+        if (why.endsWith(u'.'))
+            why.chop(1);
+        std::fprintf(stderr, "panel-sim: %s; see 'panel-sim --help'\n", qPrintable(why));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        QString text = parser.helpText();
+        text = QStringLiteral("usage: panel-sim [options]\n") + text.mid(text.indexOf(u'\n') + 1).trimmed() + u'\n';
+        std::fputs(qPrintable(text), stdout);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "panel-sim: takes no arguments, %d given; see 'panel-sim --help'\n",
+                     int(parser.positionalArguments().size()));
+        return 2;
+    }
+    int baud = 0;
+    if (parser.isSet(baudOption)) {
+        baud = parser.value(baudOption).toInt();
+        if (baud != 19200 && baud != 115200) {
+            std::fprintf(stderr, "panel-sim: --baud takes 19200 or 115200\n");
+            return 2;
+        }
+    }
+    int loginStatus = 0;
+    if (parser.isSet(statusOption)) {
+        bool ok = false;
+        loginStatus = parser.value(statusOption).toInt(&ok, 16);
+        if (!ok || loginStatus < 0 || loginStatus > 255) {
+            std::fprintf(stderr, "panel-sim: --login-status takes one hex byte\n");
+            return 2;
+        }
+    }
+    std::vector<Seed> seeds;
+    for (const QString &value : parser.values(blockOption)) {
+        Seed seed;
+        if (!parseSeed(value, seed)) {
+            std::fprintf(stderr, "panel-sim: --block takes SECTION:PART:HEX\n");
+            return 2;
+        }
+        seeds.push_back(std::move(seed));
+    }
+    const bool watchStdin = !parser.isSet(keepOption) && stdinCanClose();
+
 
     testsupport::PtyPanel panel(baud);
     if (!panel.ok()) {
@@ -109,8 +157,8 @@ int main(int argc, char **argv)
         panel.sim().setBlock(seed.section, seed.part, std::move(seed.bytes));
     std::printf("%s\n", qPrintable(panel.devicePath()));
     std::fflush(stdout);
-    std::fprintf(stderr, "panel-sim: serving on %s%s\n", qPrintable(panel.devicePath()),
-                 baud > 0 ? qPrintable(QStringLiteral(" at %1 baud").arg(baud)) : "");
+    std::fprintf(stderr, "panel-sim: serving on %s%s as %s\n", qPrintable(panel.devicePath()),
+                 baud > 0 ? qPrintable(QStringLiteral(" at %1 baud").arg(baud)) : "", qPrintable(panelText(panel.sim())));
 
     for (;;) {
         pollfd fds[2] = {{sfd, POLLIN, 0}, {watchStdin ? STDIN_FILENO : -1, POLLIN, 0}};

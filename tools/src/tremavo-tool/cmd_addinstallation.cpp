@@ -1,5 +1,5 @@
-// add-installation FILE MODEL: adds one new installation of panel model 1..7 to a
-// database file, made when missing, and saves it.
+// add-installation FILE MODEL: adds one new installation of a panel model to a
+// database file and saves it; a missing file becomes a new database, and says so.
 #include "ToolCommand.h"
 #include "model/TDM.h"
 
@@ -7,17 +7,16 @@
 
 #include <cstdio>
 
-static int runAddInstallation(const QStringList &args)
+static int runAddInstallation(const QCommandLineParser &, const QStringList &args)
 {
-    if (args.size() != 2) {
-        tool::fail(QStringLiteral("add-installation needs FILE and MODEL"));
-        return 2;
-    }
     const QString path = args[0];
+    if (!tool::checkFileArgument(QStringLiteral("FILE"), path))
+        return 2;
     bool number = false;
     const int model = args[1].toInt(&number);
     if (!number || model < 1 || model > 7) {
         tool::fail(QStringLiteral("MODEL must be 1 to 7, not %1").arg(args[1]));
+        std::fputs(tool::modelList().toLocal8Bit().constData(), stderr);
         return 2;
     }
     TDM dm;
@@ -27,6 +26,8 @@ static int runAddInstallation(const QStringList &args)
             tool::fail(QStringLiteral("%1: %2").arg(path, r.message()));
             return 1;
         }
+    } else {
+        tool::fail(QStringLiteral("%1 does not exist: a new database is made").arg(path));
     }
     try {
         dm.AddDataSet(model);
@@ -43,4 +44,6 @@ static int runAddInstallation(const QStringList &args)
     return 0;
 }
 
-TREMAVO_TOOL_COMMAND(addinstallation, "add-installation", "FILE MODEL", runAddInstallation)
+TREMAVO_TOOL_COMMAND(addinstallation, "add-installation",
+                     "adds a new installation of panel model MODEL to the database FILE (made when missing)",
+                     "FILE MODEL", 2, 2, {}, tool::modelList, runAddInstallation)

@@ -3,22 +3,29 @@
 #include "ToolCommand.h"
 #include "platform/dataset/DataPacket.h"
 
-static int runConvert(const QStringList &args)
+#include <QFileInfo>
+
+static const QCommandLineOption kForce(QStringLiteral("force"), QStringLiteral("Replaces OUT when it exists."));
+
+static int runConvert(const QCommandLineParser &p, const QStringList &args)
 {
-    if (args.size() != 2) {
-        tool::fail(QStringLiteral("usage: convert IN OUT"));
+    if (!tool::checkFileArgument(QStringLiteral("IN"), args[0]) || !tool::checkFileArgument(QStringLiteral("OUT"), args[1]))
         return 2;
+    if (!p.isSet(kForce) && QFileInfo::exists(args[1])) {
+        tool::fail(QStringLiteral("%1 exists; not overwritten (--force replaces it)").arg(args[1]));
+        return 1;
     }
-    ds::Packet p;
-    if (const ds::PacketResult r = ds::DataPacket::readFile(args[0], p); !r) {
+    ds::Packet packet;
+    if (const ds::PacketResult r = ds::DataPacket::readFile(args[0], packet); !r) {
         tool::fail(QStringLiteral("%1: %2").arg(args[0], r.message()));
         return 1;
     }
-    if (const ds::PacketResult r = ds::DataPacket::writeFile(p, args[1]); !r) {
+    if (const ds::PacketResult r = ds::DataPacket::writeFile(packet, args[1]); !r) {
         tool::fail(QStringLiteral("%1: %2").arg(args[1], r.message()));
         return 1;
     }
     return 0;
 }
 
-TREMAVO_TOOL_COMMAND(convert, "convert", "IN OUT", runConvert)
+TREMAVO_TOOL_COMMAND(convert, "convert", "writes a data packet IN in the form OUT's name picks (.xml: XML, else binary)",
+                     "IN OUT", 2, 2, [](QCommandLineParser &p) { p.addOption(kForce); }, {}, runConvert)

@@ -3,7 +3,9 @@
 #include "platform/dataset/DataPacket.h"
 
 #include <QDate>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -84,11 +86,26 @@ QString attributesText(quint16 a)
     return parts.join(u' ');
 }
 
+// Lines go out as they are made, through a buffer of bounded size.
 class Dumper {
 public:
-    QString out;
+    explicit Dumper(FILE *out) : m_out(out) {}
+    ~Dumper() { flush(); }
 
-    void line(int depth, const QString &s) { out += QString(depth * 2, u' ') + s + QLatin1Char('\n'); }
+    bool flush()
+    {
+        drain();
+        return !m_failed && std::fflush(m_out) == 0;
+    }
+
+    void line(int depth, const QString &s)
+    {
+        m_buf.append(QByteArray(depth * 2, ' '));
+        m_buf.append(s.toUtf8());
+        m_buf.append('\n');
+        if (m_buf.size() >= kFlushAt)
+            drain();
+    }
 
     void structure(const PacketLevel &level, const TableDef &def, int depth)
     {
@@ -132,6 +149,18 @@ public:
     }
 
 private:
+    static constexpr qsizetype kFlushAt = 64 * 1024;
+    FILE *m_out;
+    QByteArray m_buf;
+    bool m_failed = false;
+
+    void drain()
+    {
+        if (!m_buf.isEmpty() && std::fwrite(m_buf.constData(), 1, size_t(m_buf.size()), m_out) != size_t(m_buf.size()))
+            m_failed = true;
+        m_buf.clear();
+    }
+
     static QString date(qint64 jd)
     {
         const QDate d = QDate::fromJulianDay(jd);
@@ -186,26 +215,27 @@ private:
     }
 };
 
-int runDump(const QStringList &args)
+int runDump(const QCommandLineParser &, const QStringList &args)
 {
-    if (args.size() != 1) {
-        tool::fail(QStringLiteral("usage: dump FILE"));
+    if (!tool::checkFileArgument(QStringLiteral("FILE"), args[0]))
         return 2;
-    }
     Packet p;
     if (const PacketResult r = DataPacket::readFile(args[0], p); !r) {
         tool::fail(QStringLiteral("%1: %2").arg(args[0], r.message()));
         return 1;
     }
-    Dumper d;
+    Dumper d(stdout);
     d.structure(p.meta, *p.def, 0);
     d.line(0, QStringLiteral("rows: %1").arg(p.rows->rowCount()));
     d.rows(*p.rows, 0);
-    const QByteArray utf8 = d.out.toUtf8();
-    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stdout);
+    if (!d.flush()) {
+        tool::fail(QStringLiteral("cannot write the dump: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return 1;
+    }
     return 0;
 }
 
 } // namespace
 
-TREMAVO_TOOL_COMMAND(dump, "dump", "FILE", runDump)
+TREMAVO_TOOL_COMMAND(dump, "dump", "prints a data packet's structure, then its rows, in a stable text form", "FILE", 1,
+                     1, {}, {}, runDump)

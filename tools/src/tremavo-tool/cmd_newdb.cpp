@@ -4,13 +4,11 @@
 
 #include <QFileInfo>
 
-static int runNewDb(const QStringList &args)
+static int runNewDb(const QCommandLineParser &, const QStringList &args)
 {
-    if (args.size() != 1) {
-        tool::fail(QStringLiteral("new-db needs one FILE"));
-        return 2;
-    }
     const QString path = args.first();
+    if (!tool::checkFileArgument(QStringLiteral("FILE"), path))
+        return 2;
     if (QFileInfo::exists(path)) {
         tool::fail(QStringLiteral("%1 exists; not overwritten").arg(path));
         return 1;
@@ -23,4 +21,5 @@ static int runNewDb(const QStringList &args)
     return 0;
 }
 
-TREMAVO_TOOL_COMMAND(newdb, "new-db", "FILE", runNewDb)
+TREMAVO_TOOL_COMMAND(newdb, "new-db", "writes an empty installation database to a new FILE", "FILE", 1, 1, {}, {},
+                     runNewDb)

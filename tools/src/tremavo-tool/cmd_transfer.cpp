@@ -24,10 +24,6 @@
 
 namespace {
 
-const char *const Usage =
-    "--db FILE --installation ID (--port DEVICE | --relay HOST:PORT [--ca FILE] [--panel-id ID]) [--fast] "
-    "[--timeout MS] [--tick MS] [--write] [--accept-other-model] COMMAND";
-
 void out(const QString &line)
 {
     QString text = line;
@@ -112,56 +108,115 @@ bool parseEndpoint(const QString &text, QString &host, int &port)
     return ok && port >= 1 && port <= 65535 && tls::TlsClient::isValidHost(host.toStdString());
 }
 
-bool parse(const QStringList &args, Options &o, QString &error)
+struct Opt {
+    QCommandLineOption db{QStringLiteral("db"), QStringLiteral("The database file."), QStringLiteral("FILE")};
+    QCommandLineOption installation{QStringLiteral("installation"), QStringLiteral("The installation's ID in it."),
+                                    QStringLiteral("ID")};
+    QCommandLineOption port{QStringLiteral("port"), QStringLiteral("The panel on a serial device."), QStringLiteral("DEVICE")};
+    QCommandLineOption relay{QStringLiteral("relay"), QStringLiteral("The panel through the cloud relay."),
+                             QStringLiteral("HOST:PORT")};
+    QCommandLineOption ca{QStringLiteral("ca"), QStringLiteral("The relay's CA file (default: from the settings)."),
+                          QStringLiteral("FILE")};
+    QCommandLineOption panelId{QStringLiteral("panel-id"),
+                               QStringLiteral("The panel identifier for this run (default: the installation's)."),
+                               QStringLiteral("ID")};
+    QCommandLineOption fast{QStringLiteral("fast"), QStringLiteral("The serial line at its fast speed.")};
+    QCommandLineOption timeout{QStringLiteral("timeout"),
+                               QStringLiteral("The reply time-out, %1..%2 ms.").arg(TimeoutBarMin).arg(TimeoutBarMax),
+                               QStringLiteral("MS")};
+    QCommandLineOption tick{QStringLiteral("tick"),
+                            QStringLiteral("The transfer tick in ms, 1..50 (default 50; tests shorten it)."),
+                            QStringLiteral("MS")};
+    QCommandLineOption write{QStringLiteral("write"), QStringLiteral("Writes the sections instead of reading them.")};
+    QCommandLineOption acceptOtherModel{QStringLiteral("accept-other-model"),
+                                        QStringLiteral("Answers yes when the panel is of another model.")};
+};
+
+const Opt &opt()
 {
+    static const Opt o;
+    return o;
+}
+
+void declareOptions(QCommandLineParser &p)
+{
+    const Opt &o = opt();
+    p.addOptions({o.db, o.installation, o.port, o.relay, o.ca, o.panelId, o.fast, o.timeout, o.tick, o.write, o.acceptOtherModel});
+}
+
+QString sectionsText(const std::vector<std::uint8_t> &list)
+{
+    QStringList xs;
+    for (std::uint8_t c : list)
+        if (c != 63)
+            xs << QString::number(c);
+    return xs.join(u' ');
+}
+
+// The codes COMMAND takes, each with what it does, from the lists themselves.
+QString commandCodes()
+{
+    QString out = QStringLiteral("COMMAND is a tab command code:\n");
+    for (int code = 0; code < TabLiveMonitoringOn; ++code)
+        if (const auto list = CommandListFor(code, false))
+            out += QStringLiteral("  %1  an editor page: sections %2 (read; written with --write)\n")
+                       .arg(code, 3)
+                       .arg(sectionsText(*list));
+    const std::pair<int, const char *> named[] = {
+        {TabLiveMonitoringOn, "live monitoring on: the live status, again and again"},
+        {TabLiveMonitoringOff, "live monitoring off"},
+        {TabReadEventLog, "reads the event log"},
+        {TabReadAll, "reads every section"},
+        {TabWriteAll, "writes every section"},
+        {TabServiceRead, "the service read list"},
+        {TabServiceWrite, "the service write list"},
+    };
+    for (const auto &[code, what] : named)
+        out += QStringLiteral("  %1  %2\n").arg(code, 3).arg(QLatin1StringView(what));
+    return out;
+}
+
+bool parse(const QCommandLineParser &p, const QStringList &args, Options &o, QString &error)
+{
+    const Opt &k = opt();
     auto number = [&](const QString &text, int &v) {
         bool ok = false;
         v = text.toInt(&ok);
         return ok;
     };
-    bool haveCommand = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == QLatin1String("--db") && hasValue) {
-            o.db = args[++i];
-        } else if (a == QLatin1String("--installation") && hasValue) {
-            if (!number(args[++i], o.installation))
-                return error = QStringLiteral("--installation takes a number"), false;
-        } else if (a == QLatin1String("--port") && hasValue) {
-            o.port = args[++i];
-        } else if (a == QLatin1String("--relay") && hasValue) {
-            if (!parseEndpoint(args[++i], o.relayHost, o.relayPort))
-                return error = QStringLiteral("--relay takes HOST:PORT"), false;
-        } else if (a == QLatin1String("--ca") && hasValue) {
-            o.caFile = args[++i];
-        } else if (a == QLatin1String("--panel-id") && hasValue) {
-            o.panelId = args[++i];
-            // Checked here, so nothing is sent for a wrong one.
-            if (!ws::IsValidPanelId(o.panelId))
-                return error = QStringLiteral("--panel-id takes 32 letters or digits"), false;
-        } else if (a == QLatin1String("--timeout") && hasValue) {
-            if (!number(args[++i], o.timeout) || o.timeout < TimeoutBarMin || o.timeout > TimeoutBarMax)
-                return error = QStringLiteral("--timeout takes %1..%2 ms").arg(TimeoutBarMin).arg(TimeoutBarMax), false;
-        } else if (a == QLatin1String("--tick") && hasValue) {
-            if (!number(args[++i], o.tick) || o.tick < 1 || o.tick > TransferTickMs)
-                return error = QStringLiteral("--tick takes 1..%1 ms").arg(TransferTickMs), false;
-        } else if (a == QLatin1String("--fast")) {
-            o.fast = true;
-        } else if (a == QLatin1String("--write")) {
-            o.write = true;
-        } else if (a == QLatin1String("--accept-other-model")) {
-            o.acceptOtherModel = true;
-        } else if (!a.startsWith(QLatin1String("--")) && !haveCommand) {
-            if (!number(a, o.command))
-                return error = QStringLiteral("COMMAND is a tab command code"), false;
-            haveCommand = true;
-        } else {
-            return error = QStringLiteral("unexpected argument '%1'").arg(a), false;
-        }
+    if (p.isSet(k.db)) {
+        o.db = p.value(k.db);
+        if (!tool::checkFileArgument(QStringLiteral("--db FILE"), o.db))
+            return false;
     }
+    if (p.isSet(k.installation) && !number(p.value(k.installation), o.installation))
+        return error = QStringLiteral("--installation takes a number"), false;
+    o.port = p.value(k.port);
+    if (!o.port.isEmpty() && !tool::checkFileArgument(QStringLiteral("--port DEVICE"), o.port))
+        return false;
+    if (p.isSet(k.relay) && !parseEndpoint(p.value(k.relay), o.relayHost, o.relayPort))
+        return error = QStringLiteral("--relay takes HOST:PORT"), false;
+    o.caFile = p.value(k.ca);
+    if (!o.caFile.isEmpty() && !tool::checkFileArgument(QStringLiteral("--ca FILE"), o.caFile))
+        return false;
+    if (p.isSet(k.panelId)) {
+        o.panelId = p.value(k.panelId);
+        // Checked here, so nothing is sent for a wrong one.
+        if (!ws::IsValidPanelId(o.panelId))
+            return error = QStringLiteral("--panel-id takes 32 letters or digits"), false;
+    }
+    if (p.isSet(k.timeout)
+        && (!number(p.value(k.timeout), o.timeout) || o.timeout < TimeoutBarMin || o.timeout > TimeoutBarMax))
+        return error = QStringLiteral("--timeout takes %1..%2 ms").arg(TimeoutBarMin).arg(TimeoutBarMax), false;
+    if (p.isSet(k.tick) && (!number(p.value(k.tick), o.tick) || o.tick < 1 || o.tick > TransferTickMs))
+        return error = QStringLiteral("--tick takes 1..%1 ms").arg(TransferTickMs), false;
+    o.fast = p.isSet(k.fast);
+    o.write = p.isSet(k.write);
+    o.acceptOtherModel = p.isSet(k.acceptOtherModel);
+    if (!number(args.first(), o.command))
+        return error = QStringLiteral("COMMAND is a tab command code"), false;
     const bool relay = !o.relayHost.isEmpty();
-    if (o.db.isEmpty() || o.installation < 0 || o.port.isEmpty() == !relay || !haveCommand)
+    if (o.db.isEmpty() || o.installation < 0 || o.port.isEmpty() == !relay)
         return error = QStringLiteral("--db, --installation, --port or --relay, and COMMAND are needed"), false;
     if (!relay && (!o.caFile.isEmpty() || !o.panelId.isEmpty()))
         return error = QStringLiteral("--ca and --panel-id go with --relay"), false;
@@ -248,13 +303,13 @@ bool touchesTables(int command)
     return false;
 }
 
-int runTransfer(const QStringList &args)
+int runTransfer(const QCommandLineParser &p, const QStringList &args)
 {
     Options o;
     QString error;
-    if (!parse(args, o, error)) {
-        tool::fail(error);
-        std::fprintf(stderr, "usage: tremavo-tool transfer %s\n", Usage);
+    if (!parse(p, args, o, error)) {
+        if (!error.isEmpty())
+            tool::fail(QStringLiteral("%1; see 'tremavo-tool transfer --help'").arg(error));
         return 2;
     }
     // These two lists only ever go one way.
@@ -321,4 +376,6 @@ int runTransfer(const QStringList &args)
 
 } // namespace
 
-TREMAVO_TOOL_COMMAND(transfer, "transfer", Usage, runTransfer)
+TREMAVO_TOOL_COMMAND(transfer, "transfer",
+                     "runs one transfer of an installation with a panel (--db, --installation, --port or --relay)",
+                     "COMMAND", 1, 1, declareOptions, commandCodes, runTransfer)

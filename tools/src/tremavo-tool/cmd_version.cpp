@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
-static int runVersion(const QStringList &)
+static int runVersion(const QCommandLineParser &, const QStringList &)
 {
     const auto v = platform::appVersion();
     std::printf("%d.%d.%d.%d\n", v.major, v.minor, v.release, v.build);
     return 0;
 }
 
-TREMAVO_TOOL_COMMAND(version, "version", "", runVersion)
+TREMAVO_TOOL_COMMAND(version, "version", "prints the program's version", "", 0, 0, {}, {}, runVersion)
