@@ -14,6 +14,7 @@
 #include "windows/editor/EditorCaptions.h"
 #include "windows/editor/EditorCommands.h"
 #include "windows/editor/EditorPages.h"
+#include "windows/editor/GridEngine.h"
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/PageBuilder.h"
 #include "windows/editor/TPannello115.h"
@@ -139,6 +140,7 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     ApplyDesignTexts(this);
     m_uncaptioned = ApplySpanishCaptions(this);
     styleGrids();
+    m_engine = std::make_unique<GridEngine>(m_dm, *m_builder, this);
     const QDateTime now = QDateTime::currentDateTime();
     if (auto *d = Control<QDateEdit>(u"Data"))
         d->setDate(now.date());
