@@ -47,8 +47,9 @@ QString nameOfCode(const PickList &codes, const PickList &names, QStringView cod
 }
 
 // Goes over the selected rows of a grid once it holds at least `threshold` of them
-// (the current row added first), calling `each` on every row that is still there,
-// and comes back to the row it started from.
+// (the current row added first), calling `each` on every other row that is still
+// there, and comes back to the row it started from. The current row already holds
+// the value and has been posted.
 void spread(ds::DataSet &t, RowSelection *sel, std::size_t threshold, const std::function<void(ds::DataSet &)> &each)
 {
     if (!sel || !t.isActive() || t.currentRow() < 0 || sel->SelectedRows().size() < threshold)
@@ -57,7 +58,7 @@ void spread(ds::DataSet &t, RowSelection *sel, std::size_t threshold, const std:
     const ds::Bookmark here = t.bookmark();
     sel->SelectRow(here);
     for (const ds::Bookmark &b : sel->SelectedRows()) {
-        if (!t.bookmarkValid(b))
+        if (b == here || !t.bookmarkValid(b))
             continue;
         t.gotoBookmark(b);
         each(t);
