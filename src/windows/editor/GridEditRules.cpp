@@ -412,32 +412,32 @@ void GridEditRules::DBComboBoxIDCChange(EditorBox &box)
     box.Hide();
 }
 
-void GridEditRules::CommitShownItem(EditorBox &box)
+bool GridEditRules::storeShownItem(EditorBox &box)
 {
-    box.CloseList();
     ds::DataSet *t = box.Table();
     ds::Field *f = t ? t->findField(box.FieldName()) : nullptr;
     const int index = box.ItemIndex();
     const QStringList items = box.Items();
     // A box that shows no item has nothing chosen to apply.
-    if (f && t->isActive() && t->currentRow() >= 0 && index >= 0 && index < items.size()) {
-        t->edit();
-        f->setAsString(CheckStringToList(items, items.at(index)));
+    if (!f || !t->isActive() || t->currentRow() < 0 || index < 0 || index >= items.size())
+        return false;
+    t->edit();
+    f->setAsString(CheckStringToList(items, items.at(index)));
+    return true;
+}
+
+void GridEditRules::CommitShownItem(EditorBox &box)
+{
+    box.CloseList();
+    if (storeShownItem(box))
         DBComboBoxChange(box);
-    }
     box.Hide();
 }
 
 void GridEditRules::CommitAdaptation(EditorBox &box)
 {
-    ds::DataSet *t = box.Table();
-    ds::Field *f = t ? t->findField(box.FieldName()) : nullptr;
-    const int index = box.ItemIndex();
-    const QStringList items = box.Items();
-    if (f && t->isActive() && t->currentRow() >= 0 && index >= 0 && index < items.size()) {
-        t->edit();
-        f->setAsString(CheckStringToList(items, items.at(index)));
-        postIfEditing(*t);
+    if (storeShownItem(box)) {
+        postIfEditing(*box.Table());
         MultiSelectComboBox(box, u"DBGrid44");
     }
     box.Hide();

@@ -89,6 +89,8 @@ private:
     // no word row stands there.
     bool storeWordNumber(int itemIndex, ds::Field &numberField);
     void plainSpread(EditorBox &box, QStringView grid);
+    // Stores the item the box shows in its field; false when it shows none.
+    bool storeShownItem(EditorBox &box);
 
     TDM &m_dm;
     SelectionLookup m_grids;

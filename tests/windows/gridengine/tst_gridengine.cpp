@@ -14,6 +14,7 @@
 #include "platform/widgets/DbComboBox.h"
 #include "platform/widgets/TableModel.h"
 #include "windows/editor/GridEngine.h"
+#include "windows/editor/PageBuilder.h"
 #include "windows/editor/TForm6.h"
 #include "windows/shell/TForm_Anagrafica.h"
 #include "windows/shell/TremavoShell.h"
@@ -172,6 +173,51 @@ private slots:
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, g->columnOfField(u"_TipoIngresso"), 3));
         QVERIFY(box->isVisible());
         QCOMPARE(static_cast<widgets::DbComboBox *>(box)->dataField(), QStringLiteral("_TipoIngresso"));
+    }
+
+    // A click flips a yes/no cell; with other rows selected, the new value goes to them too.
+    void aYesNoCellFlipsAndSpreads()
+    {
+        Window w;
+        widgets::DataGrid *g = w.grid(u"DBGrid26");
+        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        const int name = g->columnOfField(u"_Nome");
+        const int pz1 = g->columnOfField(u"_Pz1");
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, name, 0));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, name, 1));
+        QCOMPARE(g->selectedRowCount(), 2);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, pz1, 3));
+        QCOMPARE(zones.recNo(), 4);
+        for (int rec : {1, 2, 4}) {
+            zones.setRecNo(rec);
+            QVERIFY2(zones.fieldByName(u"_Pz1").asBoolean(), qPrintable(QString::number(rec)));
+        }
+        zones.setRecNo(3);
+        QVERIFY(!zones.fieldByName(u"_Pz1").asBoolean());
+        // A plain click flips the one row it selects.
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, pz1, 1));
+        zones.setRecNo(2);
+        QVERIFY(!zones.fieldByName(u"_Pz1").asBoolean());
+        zones.setRecNo(1);
+        QVERIFY(zones.fieldByName(u"_Pz1").asBoolean());
+    }
+
+    // Enter in the installer's code box posts the installation's row.
+    void enterPostsTheInstallerCode()
+    {
+        Window w;
+        w.e().PageControl->setCurrentIndex(0);
+        QWidget *edit = w.e().Control(u"DBEdit13");
+        w.e().Control(PageBuilder::RevealName(u"DBEdit13"))->setProperty("checked", true);
+        edit->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QStringLiteral("7"));
+        QVERIFY(DM->CDSet_Tremavo->state() != ds::State::Browse);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(DM->CDSet_Tremavo->state(), ds::State::Browse);
+        QVERIFY(DM->CDSet_Tremavo_PswInstallatore->asString().endsWith(u'7'));
     }
 
     void cursorOverTheGrid()
