@@ -138,6 +138,9 @@ void TComSet::LoginStep()
         ++SequenceIndex;
         PanelConnected = true;
         Reload();
+        // The user sees every transfer that reached the panel, from its login on.
+        if (m_progress)
+            m_progress->ShowProgress();
         break;
     case LOGOUT: StopAt(STOP_REFUSED); Reload(); break;
     case LOGTIMEOUT: StopAt(STOP_TIMEOUT); Reload(); break;

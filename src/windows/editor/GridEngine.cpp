@@ -183,9 +183,12 @@ GridEngine::GridEngine(TDM *dm, const PageBuilder &pages, QObject *parent)
         if (withEditors.contains(g)) {
             // The rows an editor's value spreads over are chosen with the grid's own gestures.
             g->setOption(widgets::DataGrid::MultiSelect);
-            g->setDrawCellHandler([this, name](widgets::DrawCell &cell) {
+            // Without a page painter the grid keeps the painting it had.
+            g->setDrawCellHandler([this, name, base = g->drawCellHandler()](widgets::DrawCell &cell) {
                 if (const CellPainter painter = m_painters.value(name))
                     painter(cell);
+                else if (base)
+                    base(cell);
                 layEditors(cell);
             });
             connect(g, &widgets::DataGrid::columnEntered, this, [this, g](int column) {
