@@ -220,6 +220,38 @@ private slots:
         QVERIFY(DM->CDSet_Tremavo_PswInstallatore->asString().endsWith(u'7'));
     }
 
+    // The adaptation editor: a key opens its list; the choice made there goes to every selected row.
+    void adaptationKeysOpenTheListAndTheChoiceSpreads()
+    {
+        Window w;
+        widgets::DataGrid *g = w.grid(u"DBGrid44");
+        ds::DataSet &rows = *DM->CDSet_Adattamento;
+        QVERIFY(rows.recordCount() >= 4);
+        const int name = g->columnOfField(u"_Nome");
+        const int value = g->columnOfField(u"_Adattamento");
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, name, 0));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, name, 1));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, value, 2));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(u"DBComboBox29"));
+        QVERIFY(box->isVisible());
+        QVERIFY(!box->isListOpen());
+        QTest::keyClick(box, Qt::Key_A);
+        QVERIFY(box->isListOpen());
+        const int pick = box->currentIndex() + 1;
+        QVERIFY(pick > 0 && pick < box->count());
+        QAbstractItemView *view = box->view();
+        view->setCurrentIndex(view->model()->index(pick, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(!box->isListOpen());
+        QVERIFY(box->isHidden());
+        for (int rec : {1, 2, 3}) {
+            rows.setRecNo(rec);
+            QCOMPARE(rows.fieldByName(u"_Adattamento").asString(), box->itemText(pick));
+        }
+        rows.setRecNo(4);
+        QVERIFY(rows.fieldByName(u"_Adattamento").asString() != box->itemText(pick));
+    }
+
     void cursorOverTheGrid()
     {
         Window w;
