@@ -3,10 +3,9 @@
 // and the editor hides; a word chosen with the mouse gets its number; moving to
 // another column hides the editor; the cursor over the grids; title clicks; the
 // parameter panels' enablings and the one-of-four repeater boxes.
-#include "windows/RecordingDialogs.h"
+#include "windows/editorwindow/EditorProgram.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
-#include "model/TIni.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataSource.h"
@@ -16,15 +15,12 @@
 #include "windows/editor/GridEngine.h"
 #include "windows/editor/PageBuilder.h"
 #include "windows/editor/TForm6.h"
-#include "windows/shell/TForm_Anagrafica.h"
-#include "windows/shell/TremavoShell.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -32,27 +28,15 @@
 
 namespace {
 
-struct Window {
-    QTemporaryDir dir;
-    RecordingDialogs boxes;
-    std::unique_ptr<TremavoShell> shell;
-    explicit Window(int model = 3)
+// The shared program, its installation opened from the registry and its editor
+// window shown and active.
+struct Window : EditorProgram {
+    explicit Window(int model = 3) : EditorProgram(model, OpenedFromRegistry)
     {
-        SetProgramFolder(dir.path());
-        shell = std::make_unique<TremavoShell>();
-        if (!shell->StartDataModule())
-            qFatal("the data module did not start");
-        DM->AddDataSet(model);
-        Form_Anagrafica->Button_OkClick();
         Form6->show();
         Form6->activateWindow();
         if (!QTest::qWaitForWindowActive(Form6))
             qFatal("the editor window did not become active");
-    }
-    ~Window()
-    {
-        shell.reset();
-        SetProgramFolder(QString());
     }
     TForm6 &e() { return *Form6; }
     // Shows the page (and nested page) holding a grid.
