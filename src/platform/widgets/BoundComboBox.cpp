@@ -15,6 +15,7 @@ void BoundComboBox::choose(int index)
 {
     if (m_loading || index < 0)
         return;
+    m_chosen = index;
     if (!m_link.store(storeItem(index))) {
         reload();
         return;

@@ -13,6 +13,9 @@ class BoundComboBox : public QComboBox, public FieldBinding {
     Q_OBJECT
 public:
     bool isListOpen() const { return m_listOpen; }
+    // The item of the user's last choice (-1 before any): where items repeat a text,
+    // the shown item may be another one with the same text.
+    int chosenIndex() const { return m_chosen; }
     // Shows the field's value again.
     virtual void reload() = 0;
 
@@ -41,6 +44,7 @@ private:
 
     bool m_listOpen = false;
     bool m_pendingChange = false;
+    int m_chosen = -1;
 };
 
 } // namespace widgets

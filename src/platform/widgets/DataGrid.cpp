@@ -29,6 +29,9 @@ DataGrid::DataGrid(QWidget *parent)
     verticalHeader()->setMouseTracking(true);
     horizontalHeader()->installEventFilter(this);
     verticalHeader()->installEventFilter(this);
+    // The headers' mouse moves arrive on their viewports.
+    horizontalHeader()->viewport()->installEventFilter(this);
+    verticalHeader()->viewport()->installEventFilter(this);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
@@ -526,10 +529,10 @@ bool DataGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove) {
         const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
-        if (watched == verticalHeader()) {
+        if (watched == verticalHeader() || watched == verticalHeader()->viewport()) {
             const int row = verticalHeader()->logicalIndexAt(p);
             emit mouseMovedOverCell(row >= 0 ? -1 : -2, row >= 0 ? row : -2);
-        } else if (watched == horizontalHeader()) {
+        } else if (watched == horizontalHeader() || watched == horizontalHeader()->viewport()) {
             const int column = horizontalHeader()->logicalIndexAt(p);
             emit mouseMovedOverCell(column >= 0 ? column : -2, column >= 0 ? -1 : -2);
         }

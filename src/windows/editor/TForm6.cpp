@@ -14,6 +14,7 @@
 #include "windows/editor/EditorCaptions.h"
 #include "windows/editor/EditorCommands.h"
 #include "windows/editor/EditorPages.h"
+#include "windows/editor/GridEngine.h"
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/LinkRows.h"
 #include "windows/editor/PageBehaviour.h"
@@ -141,6 +142,7 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     ApplyDesignTexts(this);
     m_uncaptioned = ApplySpanishCaptions(this);
     styleGrids();
+    m_engine = std::make_unique<GridEngine>(m_dm, *m_builder, this);
     m_behaviours = MakePageBehaviours();
     for (const auto &b : m_behaviours)
         b->Attach(*this);

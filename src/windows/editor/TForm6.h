@@ -16,6 +16,7 @@
 #include <vector>
 
 class LiveStatusModel;
+class GridEngine;
 class PageBehaviour;
 class PageBuilder;
 class QAction;
@@ -76,6 +77,8 @@ public:
     template <class T>
     T *Control(QStringView name) const { return qobject_cast<T *>(Control(name)); }
     const QList<widgets::DataGrid *> &Grids() const;
+    // The in-place editors and editing rules of every grid.
+    GridEngine *Engine() const { return m_engine.get(); }
     widgets::DataSource *Source(QStringView name) const { return m_sources.value(name.toString()); }
     // Names the caption data gives that found no object (empty once built).
     const QStringList &UncaptionedNames() const { return m_uncaptioned; }
@@ -150,6 +153,7 @@ private:
     TDM *m_dm;
     QHash<QString, widgets::DataSource *> m_sources;
     std::unique_ptr<PageBuilder> m_builder;
+    std::unique_ptr<GridEngine> m_engine;
     std::vector<std::unique_ptr<PageBehaviour>> m_behaviours;
     QStringList m_uncaptioned;
     std::vector<QPixmap> m_imageList4;

@@ -203,8 +203,11 @@ private slots:
                                      u"DBEdit10", u"DBEdit11", u"DBCheckBox14", u"DBCheckBox15", u"DBCheckBox18",
                                      u"DBEdit12", u"DBEdit16", u"DBEdit15", u"DBComboBox40"})
             QVERIFY2(!p.e().Control(name)->isEnabled(), qPrintable(QString::fromUtf16(name)));
-        for (const char16_t *name : {u"DBEdit3", u"DBCheckBox13", u"DBCheckBox50", u"DBCheckBox20", u"DBEdit19"})
+        for (const char16_t *name : {u"DBCheckBox13", u"DBCheckBox50", u"DBCheckBox20", u"DBEdit19"})
             QVERIFY2(p.e().Control(name)->isEnabled(), qPrintable(QString::fromUtf16(name)));
+        // The address edits follow the DHCP box from the start: a new installation takes its address from DHCP.
+        QVERIFY(DM->CDSet_Tremavo_Net_DHCP->asBoolean());
+        QVERIFY(!p.e().Control(u"DBEdit3")->isEnabled());
         for (const char16_t *name : {u"DBCheckBox117", u"GroupBox110"})
             QVERIFY2(p.e().Control(name)->isHidden(), qPrintable(QString::fromUtf16(name)));
         QVERIFY(p.e().Control(u"DBEdit10")->parentWidget()->isHidden() || p.e().Control(u"DBEdit10")->isHidden());

@@ -1,0 +1,559 @@
+#include "windows/editor/GridEngine.h"
+
+#include "model/Captions.h"
+#include "model/Lang.h"
+#include "model/TDM.h"
+#include "platform/dataset/DataSet.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DbCheckBox.h"
+#include "platform/widgets/DbComboBox.h"
+#include "platform/widgets/DbEdit.h"
+#include "platform/widgets/DbLookupComboBox.h"
+#include "platform/widgets/DbRadioGroup.h"
+#include "platform/widgets/TableModel.h"
+#include "windows/editor/EditorPages.h"
+#include "windows/editor/GridUtils.h"
+#include "windows/editor/PageBuilder.h"
+#include "windows/shell/ShellDialogs.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QScrollBar>
+
+namespace {
+
+bool isOneOf(QStringView name, std::initializer_list<const char16_t *> names)
+{
+    for (const char16_t *n : names)
+        if (name == QStringView(n))
+            return true;
+    return false;
+}
+
+bool isMessageEditor(QStringView name)
+{
+    return isOneOf(name, {u"DBComboBox1", u"DBComboBox7", u"DBComboBox5", u"DBComboBox11"});
+}
+
+bool isCodeEditor(QStringView name)
+{
+    return isOneOf(name, {u"DBComboBox10", u"DBComboBox9", u"DBComboBox12"});
+}
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Keys that move the focus or only modify: they leave the adaptation editor's list alone.
+bool isNavigationOrModifier(int key)
+{
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab
+           || key == Qt::Key_Escape || key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
+           || key == Qt::Key_Meta || key == Qt::Key_AltGr;
+}
+
+// Enter in a root-table edit posts the row with what the edit holds.
+class EnterPosts : public QObject {
+public:
+    explicit EnterPosts(widgets::DbEdit *edit) : QObject(edit), m_edit(edit) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event)->key())) {
+            widgets::DataSource *source = m_edit->dataSource();
+            if (ds::DataSet *t = source ? source->dataSet() : nullptr; t && t->isActive()) {
+                source->updateRecord();
+                ds::DataSet &root = t->root();
+                try {
+                    if (root.state() == ds::State::Edit || root.state() == ds::State::Insert)
+                        root.post();
+                } catch (const ds::Error &e) {
+                    Dialogs().Warning(m_edit->window(), e.message());
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    widgets::DbEdit *m_edit;
+};
+
+QString checkKey(QStringView grid, QStringView field)
+{
+    return grid.toString() + QLatin1Char('/') + field.toString().toLower();
+}
+
+} // namespace
+
+// An in-place editor as the rules see it.
+class GridEngine::Box : public gridrules::EditorBox {
+public:
+    explicit Box(const EditorInfo &e) : m_e(e) {}
+    QString Name() const override { return m_e.name; }
+    ds::DataSet *Table() const override
+    {
+        return m_e.box && m_e.box->dataSource() ? m_e.box->dataSource()->dataSet() : nullptr;
+    }
+    QString FieldName() const override { return m_e.box ? m_e.box->dataField() : QString(); }
+    QStringList Items() const override
+    {
+        QStringList out;
+        if (m_e.box)
+            for (int i = 0; i < m_e.box->count(); ++i)
+                out << m_e.box->itemText(i);
+        return out;
+    }
+    int ItemIndex() const override
+    {
+        if (!m_e.box)
+            return -1;
+        // The user's own item, where another item shows the same text.
+        const int chosen = m_e.box->chosenIndex();
+        if (chosen >= 0 && chosen < m_e.box->count() && m_e.box->itemText(chosen) == m_e.box->currentText())
+            return chosen;
+        return m_e.box->currentIndex();
+    }
+    bool ListOpen() const override { return m_e.box && m_e.box->isListOpen(); }
+    void CloseList() override
+    {
+        if (m_e.box && m_e.box->isListOpen())
+            m_e.box->hidePopup();
+    }
+    void Hide() override
+    {
+        if (m_e.box)
+            m_e.box->hide();
+    }
+
+private:
+    const EditorInfo &m_e;
+};
+
+// A grid's selected rows as the rules see them.
+class GridEngine::Selection : public gridrules::RowSelection {
+public:
+    explicit Selection(widgets::DataGrid *grid) : m_grid(grid) {}
+    std::vector<ds::Bookmark> SelectedRows() const override
+    {
+        return m_grid ? m_grid->selectedBookmarks() : std::vector<ds::Bookmark>();
+    }
+    void SelectRow(const ds::Bookmark &row) override
+    {
+        if (m_grid)
+            m_grid->setRowSelected(row, true);
+    }
+
+private:
+    QPointer<widgets::DataGrid> m_grid;
+};
+
+GridEngine::GridEngine(TDM *dm, const PageBuilder &pages, QObject *parent)
+    : QObject(parent), m_dm(dm), m_pages(pages)
+{
+    for (widgets::DataGrid *g : pages.Grids())
+        m_selections.insert(g->objectName(), std::make_shared<Selection>(g));
+    if (m_dm)
+        m_rules = std::make_unique<gridrules::GridEditRules>(*m_dm, [this](QStringView grid) -> gridrules::RowSelection * {
+            return m_selections.value(grid.toString()).get();
+        });
+
+    for (const editorpages::InPlaceEditor &def : editorpages::InPlaceEditors()) {
+        EditorInfo e;
+        e.name = QString::fromUtf16(def.name);
+        e.box = qobject_cast<widgets::BoundComboBox *>(pages.Widget(e.name));
+        e.grid = qobject_cast<widgets::DataGrid *>(pages.Widget(QString::fromUtf16(def.grid)));
+        for (const char16_t *f : def.fields)
+            e.fields << QString::fromUtf16(f);
+        if (e.box && e.grid)
+            m_editors.append(e);
+    }
+    for (EditorInfo &e : m_editors)
+        connectEditor(e);
+
+    QSet<widgets::DataGrid *> withEditors;
+    for (const EditorInfo &e : std::as_const(m_editors))
+        withEditors.insert(e.grid);
+    for (widgets::DataGrid *g : pages.Grids()) {
+        const QString name = g->objectName();
+        if (withEditors.contains(g)) {
+            // The rows an editor's value spreads over are chosen with the grid's own gestures.
+            g->setOption(widgets::DataGrid::MultiSelect);
+            // Without a page painter the grid keeps the painting it had.
+            g->setDrawCellHandler([this, name, base = g->drawCellHandler()](widgets::DrawCell &cell) {
+                if (const CellPainter painter = m_painters.value(name))
+                    painter(cell);
+                else if (base)
+                    base(cell);
+                layEditors(cell);
+            });
+            connect(g, &widgets::DataGrid::columnEntered, this, [this, g](int column) {
+                const ds::Field *f = g->columnField(column);
+                for (const EditorInfo &e : std::as_const(m_editors))
+                    if (e.grid == g && e.box->isVisible() && !e.box->isListOpen()
+                        && (!f || !e.fields.contains(f->name(), Qt::CaseInsensitive)))
+                        e.box->hide();
+            });
+            connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, g] {
+                for (const EditorInfo &e : std::as_const(m_editors))
+                    if (e.grid == g && !e.box->isListOpen())
+                        e.box->hide();
+            });
+        }
+        connect(g, &widgets::DataGrid::cellClicked, this, [this, g](int column, int row) { cellClicked(g, column, row); });
+        connect(g, &widgets::DataGrid::titleClicked, this, [this, g](int column) { titleClicked(g, column); });
+        if (name != u"DBGrid1" && name != u"DBGrid45")
+            connect(g, &widgets::DataGrid::mouseMovedOverCell, this,
+                    [this, g](int column, int row) { mouseMoved(g, column, row); });
+    }
+    connectPanels();
+}
+
+GridEngine::~GridEngine()
+{
+    // The grids may outlive the engine by a moment; their painting must not reach it.
+    for (const EditorInfo &e : std::as_const(m_editors))
+        if (e.grid)
+            e.grid->setDrawCellHandler({});
+}
+
+void GridEngine::SetCellPainter(QStringView grid, CellPainter painter)
+{
+    m_painters.insert(grid.toString(), std::move(painter));
+    if (auto *g = qobject_cast<widgets::DataGrid *>(m_pages.Widget(grid)))
+        g->viewport()->update();
+}
+
+void GridEngine::SetItemSource(QStringView editor, ItemSource source)
+{
+    m_itemSources.insert(editor.toString(), std::move(source));
+}
+
+void GridEngine::SetPlaceFilter(QStringView editor, PlaceFilter filter)
+{
+    m_placeFilters.insert(editor.toString(), std::move(filter));
+}
+
+void GridEngine::SetCheckControl(QStringView grid, QStringView field, QStringView control)
+{
+    m_checkControls.insert(checkKey(grid, field), control.toString());
+}
+
+widgets::BoundComboBox *GridEngine::Editor(QStringView name) const
+{
+    for (const EditorInfo &e : m_editors)
+        if (e.name == name)
+            return e.box;
+    return nullptr;
+}
+
+widgets::BoundComboBox *GridEngine::PlacedEditor(QStringView grid) const
+{
+    for (const EditorInfo &e : m_editors)
+        if (e.grid && e.grid->objectName() == grid && e.box->isVisible())
+            return e.box;
+    return nullptr;
+}
+
+GridEngine::EditorInfo *GridEngine::info(const QObject *box)
+{
+    for (EditorInfo &e : m_editors)
+        if (e.box == box)
+            return &e;
+    return nullptr;
+}
+
+void GridEngine::SetMouseOverRow(int row)
+{
+    if (row == fMouseOverRow)
+        return;
+    fMouseOverRow = row;
+    if (fSenderMouseMove)
+        fSenderMouseMove->viewport()->update();
+}
+
+QStringList GridEngine::itemsFor(const EditorInfo &e, const QString &field) const
+{
+    if (const ItemSource source = m_itemSources.value(e.name))
+        return source(field);
+    if (isMessageEditor(e.name) && m_dm && m_dm->CDSet_Messaggi && m_dm->CDSet_Messaggi->isActive()) {
+        // The words in the word table's order: an item's position is its word's record.
+        const ds::DataSet &words = *m_dm->CDSet_Messaggi;
+        const int text = words.fieldIndex(u"_Messaggio");
+        QStringList out;
+        for (int r = 0; r < words.rowCount(); ++r)
+            out << words.textAt(r, text);
+        return out;
+    }
+    const PickList *list = EditorItemList(e.name);
+    return list ? list->Items() : QStringList();
+}
+
+void GridEngine::Place(widgets::BoundComboBox *editor, int column, int row)
+{
+    EditorInfo *e = info(editor);
+    if (!e || !e->grid)
+        return;
+    widgets::DataGrid *g = e->grid;
+    const QRect cell = g->visualRect(g->tableModel()->index(row, column));
+    if (!cell.isValid())
+        return;
+    // The editor lives on the grid's viewport, where the cell rectangle is.
+    editor->setGeometry(cell.left() + 2, cell.top() + 2, cell.width(), cell.height());
+    const QString field = g->gridColumn(column).fieldName;
+    if (e->fields.size() > 1)
+        editor->setDataField(field);
+    if (auto *combo = qobject_cast<widgets::DbComboBox *>(editor);
+        combo && (e->fields.size() > 1 || isMessageEditor(e->name) || m_itemSources.contains(e->name))) {
+        const QStringList items = itemsFor(*e, editor->dataField());
+        if (items != combo->items())
+            combo->setItems(items);
+    }
+}
+
+void GridEngine::layEditors(widgets::DrawCell &cell)
+{
+    if (!cell.has(widgets::CellState::Focused) || !cell.gridColumn)
+        return;
+    widgets::DataGrid *g = cell.grid();
+    for (EditorInfo &e : m_editors) {
+        if (e.grid != g)
+            continue;
+        const PlaceFilter filter = m_placeFilters.value(e.name);
+        const bool serves = e.fields.contains(cell.gridColumn->fieldName, Qt::CaseInsensitive)
+                            && (!filter || filter(cell.column, cell.row));
+        if (serves && e.box->isHidden())
+            Place(e.box, cell.column, cell.row);
+        else if (e.box->isVisible() && !e.box->isListOpen())
+            e.box->hide(); // the grid has the focus back, or another column has it
+    }
+}
+
+void GridEngine::cellClicked(widgets::DataGrid *g, int column, int row)
+{
+    ds::DataSet *t = g->dataSet();
+    if (!t || !t->isActive() || t->state() == ds::State::Opening)
+        return;
+    ds::Field *f = g->columnField(column);
+    if (!f)
+        return;
+    bool shown = false;
+    for (EditorInfo &e : m_editors) {
+        if (e.grid != g || !e.fields.contains(f->name(), Qt::CaseInsensitive))
+            continue;
+        if (const PlaceFilter filter = m_placeFilters.value(e.name); filter && !filter(column, row))
+            continue;
+        Place(e.box, column, row);
+        e.box->show();
+        e.box->raise();
+        e.box->setFocus(Qt::MouseFocusReason);
+        shown = true;
+    }
+    if (shown || f->type() != ds::FieldType::Boolean || f->isReadOnly() || g->gridColumn(column).readOnly
+        || !g->testOption(widgets::DataGrid::Editing))
+        return;
+    const QString control = m_checkControls.value(checkKey(g->objectName(), f->name()));
+    ds::Field *controlField = control.isEmpty() ? nullptr : t->findField(control);
+    run([&] { m_rules->FlipCheck(*f, g->objectName(), controlField); });
+}
+
+void GridEngine::changed(EditorInfo &e)
+{
+    Box box(e);
+    if (!m_rules)
+        return;
+    if (isCodeEditor(e.name))
+        run([&] { m_rules->DBComboBoxIDCChange(box); });
+    else if (e.name == u"DBLookupComboBox6") {
+        if (e.box->dataSource() && e.box->dataSource()->isEditing())
+            run([&] { m_rules->MultiLookUpComboBox(box, u"DBGrid26"); });
+        else
+            box.Hide();
+    } else
+        run([&] { m_rules->DBComboBoxChange(box); });
+}
+
+void GridEngine::connectEditor(EditorInfo &e)
+{
+    widgets::BoundComboBox *b = e.box;
+    const QString name = e.name;
+    connect(b, &widgets::BoundComboBox::changed, this, [this, b] {
+        if (EditorInfo *x = info(b))
+            changed(*x);
+    });
+    connect(b, &widgets::BoundComboBox::droppedDown, this, [b] { gridutils::ComboBox_AutoWidth(b); });
+    if (name != u"DBComboBox52")
+        connect(b, &widgets::BoundComboBox::mouseLeft, this, [this, b] {
+            if (EditorInfo *x = info(b); x && m_rules && b->isVisible()) {
+                Box box(*x);
+                run([&] { m_rules->LeaveBox(box); });
+            }
+        });
+    if (name == u"DBLookupComboBox6") {
+        connect(b, &widgets::BoundComboBox::closedUp, b, &QWidget::hide);
+        if (m_dm && m_dm->dataSource(model::TableId::Utenti)) {
+            auto *lookup = static_cast<widgets::DbLookupComboBox *>(b);
+            for (const widgets::DataGrid *g : m_pages.Grids())
+                if (g->dataSource() && g->dataSource()->objectName() == u"DataSource_Utenti") {
+                    lookup->setListSource(g->dataSource());
+                    break;
+                }
+            lookup->setKeyField(QStringLiteral("_Nome"));
+            lookup->setListField(QStringLiteral("_Nome"));
+        }
+    }
+    auto *combo = qobject_cast<widgets::DbComboBox *>(b);
+    if (!combo)
+        return;
+    if (isMessageEditor(name) || name == u"DBComboBox29") {
+        connect(combo, &widgets::DbComboBox::exited, this, [this, b] {
+            if (EditorInfo *x = info(b); x && m_rules && b->isVisible()) {
+                Box box(*x);
+                run([&] { m_rules->LeaveBox(box); });
+            }
+        });
+        combo->installEventFilter(this);
+    } else if (name == u"DBComboBox43") {
+        connect(combo, &widgets::DbComboBox::exited, this, [b] {
+            if (b->isVisible() && !b->isListOpen())
+                b->hide();
+        });
+    }
+}
+
+bool GridEngine::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !m_rules)
+        return QObject::eventFilter(watched, event);
+    EditorInfo *e = info(watched);
+    if (!e)
+        return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    Box box(*e);
+    if (e->name == u"DBComboBox29") {
+        if (isEnter(key)) {
+            run([&] { m_rules->CommitAdaptation(box); });
+            return true;
+        }
+        if (!e->box->isListOpen() && !isNavigationOrModifier(key)) {
+            e->box->showPopup();
+            return true;
+        }
+    } else if (isEnter(key)) {
+        run([&] { m_rules->CommitShownItem(box); });
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void GridEngine::mouseMoved(widgets::DataGrid *g, int column, int row)
+{
+    fSenderMouseMove = g;
+    SetMouseOverRow(row >= 0 ? row : -1);
+    if (column == -1) {
+        g->setCursor(Qt::ForbiddenCursor); // the row indicator
+    } else if (column >= 0) {
+        const ds::Field *f = g->columnField(column);
+        const bool readOnly = g->gridColumn(column).readOnly || (f && f->isReadOnly());
+        g->setCursor(readOnly ? Qt::ForbiddenCursor : Qt::PointingHandCursor);
+    }
+}
+
+void GridEngine::titleClicked(widgets::DataGrid *g, int column)
+{
+    const QString name = g->objectName();
+    if (name == u"DBGrid43") {
+        ds::DataSet *words = g->dataSet();
+        const ds::Field *f = g->columnField(column);
+        if (words && words->isActive() && f)
+            run([&] { gridrules::SortClientDataSet(*words, f->name()); });
+    } else if (isOneOf(name, {u"DBGrid6", u"DBGrid10", u"DBGrid15", u"DBGrid11", u"DBGrid26", u"DBGrid16",
+                              u"DBGrid27", u"DBGrid29", u"DBGrid32", u"DBGrid34", u"DBGrid46"})) {
+        gridutils::FixDBGridColumnsWidth(g);
+    }
+}
+
+void GridEngine::run(const std::function<void()> &rule)
+{
+    try {
+        rule();
+    } catch (const ds::Error &e) {
+        QWidget *parent = qobject_cast<QWidget *>(this->parent());
+        Dialogs().Warning(parent, e.message());
+    }
+}
+
+void GridEngine::connectPanels()
+{
+    const auto widget = [this](QStringView name) { return m_pages.Widget(name); };
+    // A check box that enables (or, inverted, disables) a set of controls.
+    const auto enabling = [this, widget](QStringView boxName, std::initializer_list<const char16_t *> controls,
+                                         bool inverted) {
+        auto *box = qobject_cast<QCheckBox *>(widget(boxName));
+        if (!box)
+            return;
+        QList<QPointer<QWidget>> targets;
+        for (const char16_t *c : controls) {
+            const QString name = QString::fromUtf16(c);
+            if (QWidget *w = widget(name))
+                targets << w;
+            if (QWidget *reveal = widget(PageBuilder::RevealName(name)))
+                targets << reveal;
+        }
+        const auto apply = [box, targets, inverted] {
+            for (const QPointer<QWidget> &w : targets)
+                if (w)
+                    w->setEnabled(box->isChecked() != inverted);
+        };
+        connect(box, &QCheckBox::toggled, this, apply);
+        apply();
+    };
+    enabling(u"DBCheckBox20", {u"DBEdit12", u"DBEdit15", u"DBEdit16", u"DBComboBox40"}, false);
+    enabling(u"DBCheckBox13", {u"DBEdit3", u"DBEdit4", u"DBEdit5", u"DBEdit6", u"DBEdit7"}, true);
+    enabling(u"DBCheckBox50",
+             {u"DBEdit1", u"DBEdit2", u"DBEdit33", u"DBEdit8", u"DBEdit9", u"DBEdit10", u"DBEdit11", u"DBEdit34",
+              u"DBCheckBox14", u"DBCheckBox15", u"DBCheckBox18"},
+             false);
+
+    for (const char16_t *name : {u"DBEdit13", u"DBEdit14"})
+        if (auto *edit = qobject_cast<widgets::DbEdit *>(widget(name)))
+            edit->installEventFilter(new EnterPosts(edit));
+
+    if (auto *codes = qobject_cast<widgets::DbRadioGroup *>(widget(u"DBRadioGroup1")))
+        connect(codes, &widgets::DbRadioGroup::changed, this, [widget] {
+            if (auto *g = qobject_cast<widgets::DataGrid *>(widget(u"DBGrid6")))
+                g->viewport()->update();
+        });
+    for (int i = 1; i <= 7; ++i)
+        if (auto *group = qobject_cast<widgets::DbRadioGroup *>(widget(QStringLiteral("DBRadioGroup%1").arg(i))))
+            connect(group, &widgets::DbRadioGroup::changed, this, [group] {
+                if (QWidget *f = QApplication::focusWidget(); f && (f == group || group->isAncestorOf(f)))
+                    f->clearFocus();
+            });
+
+    // At most one repeater relays a device.
+    static const QRegularExpression repeater(QStringLiteral("^_Repeater[1-4]$"), QRegularExpression::CaseInsensitiveOption);
+    if (QWidget *wireless = widget(u"TabSheet10"))
+        for (widgets::DbCheckBox *c : wireless->findChildren<widgets::DbCheckBox *>())
+            if (repeater.match(c->dataField()).hasMatch())
+                BindExcluder(c);
+}
+
+void GridEngine::BindExcluder(widgets::DbCheckBox *box)
+{
+    connect(box, &widgets::DbCheckBox::valueChanged, box, [box] { DBCheckBoxExcluderClick(box); });
+}
+
+void GridEngine::DBCheckBoxExcluderClick(widgets::DbCheckBox *box)
+{
+    auto *group = qobject_cast<QGroupBox *>(box->parentWidget());
+    if (!box->isChecked() || !group)
+        return;
+    for (widgets::DbCheckBox *other : group->findChildren<widgets::DbCheckBox *>(Qt::FindDirectChildrenOnly))
+        if (other != box && other->isChecked())
+            other->click(); // stored as the user's own click would
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The one engine behind every grid of the editor: it lays each in-place editor of
+// the page data over the focused cell it serves, shows it on a click, routes its
+// choices to the editing rules, flips yes/no cells, shapes the cursor over the
+// grids, re-fits columns on title clicks, and runs the parameter panels' check-box
+// enablings. Pages add painters, item lists and placing conditions through it.
+#include "platform/widgets/BoundComboBox.h"
+#include "platform/widgets/DataGrid.h"
+#include "windows/editor/GridEditRules.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class PageBuilder;
+class TDM;
+class QCheckBox;
+
+namespace widgets {
+class DbCheckBox;
+} // namespace widgets
+
+class GridEngine : public QObject {
+    Q_OBJECT
+public:
+    using CellPainter = std::function<void(widgets::DrawCell &)>;
+    using ItemSource = std::function<QStringList(QStringView field)>;
+    using PlaceFilter = std::function<bool(int column, int row)>;
+
+    GridEngine(TDM *dm, const PageBuilder &pages, QObject *parent = nullptr);
+    ~GridEngine() override;
+
+    gridrules::GridEditRules &Rules() { return *m_rules; }
+
+    // A page's painting of a grid's cells; the engine lays its editors afterwards.
+    void SetCellPainter(QStringView grid, CellPainter painter);
+    // The items an editor receives for a column (by default the caption data's list,
+    // the word table's words for the message-word editors).
+    void SetItemSource(QStringView editor, ItemSource source);
+    // Whether an editor is placed over a focused cell (by default always).
+    void SetPlaceFilter(QStringView editor, PlaceFilter filter);
+    // The field that must be true in a row for a yes/no cell of the grid to spread there.
+    void SetCheckControl(QStringView grid, QStringView field, QStringView control);
+
+    widgets::BoundComboBox *Editor(QStringView name) const;
+    // The editor placed over a cell now, null when none.
+    widgets::BoundComboBox *PlacedEditor(QStringView grid) const;
+
+    // The grid row under the mouse, and the grid it is in.
+    int MouseOverRow() const { return fMouseOverRow; }
+    void SetMouseOverRow(int row);
+    widgets::DataGrid *SenderMouseMove() const { return fSenderMouseMove; }
+
+    // One of a group: checking the box unchecks the other data-aware boxes of its group box.
+    static void BindExcluder(widgets::DbCheckBox *box);
+    static void DBCheckBoxExcluderClick(widgets::DbCheckBox *box);
+
+    // Places an editor over a cell of its grid (bound to the cell's field, with its items).
+    void Place(widgets::BoundComboBox *editor, int column, int row);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct EditorInfo {
+        QPointer<widgets::BoundComboBox> box;
+        QPointer<widgets::DataGrid> grid;
+        QStringList fields;
+        QString name;
+    };
+    class Box;
+    class Selection;
+
+    void layEditors(widgets::DrawCell &cell);
+    void cellClicked(widgets::DataGrid *grid, int column, int row);
+    void changed(EditorInfo &e);
+    void mouseMoved(widgets::DataGrid *grid, int column, int row);
+    void titleClicked(widgets::DataGrid *grid, int column);
+    void connectEditor(EditorInfo &e);
+    void connectPanels();
+    QStringList itemsFor(const EditorInfo &e, const QString &field) const;
+    EditorInfo *info(const QObject *box);
+    // Runs a rule; a table's refusal is shown, never lost.
+    void run(const std::function<void()> &rule);
+
+    TDM *m_dm;
+    const PageBuilder &m_pages;
+    std::unique_ptr<gridrules::GridEditRules> m_rules;
+    QList<EditorInfo> m_editors;
+    QHash<QString, CellPainter> m_painters;
+    QHash<QString, ItemSource> m_itemSources;
+    QHash<QString, PlaceFilter> m_placeFilters;
+    QHash<QString, QString> m_checkControls; // "grid/field" -> control field
+    QHash<QString, std::shared_ptr<Selection>> m_selections;
+    int fMouseOverRow = -1;
+    QPointer<widgets::DataGrid> fSenderMouseMove;
+};

@@ -1,0 +1,345 @@
+// The grid engine on the real editor window (offscreen): a click on a cell shows
+// its editor over the cell, a choice in the open list is stored and posted once
+// and the editor hides; a word chosen with the mouse gets its number; moving to
+// another column hides the editor; the cursor over the grids; title clicks; the
+// parameter panels' enablings and the one-of-four repeater boxes.
+#include "windows/editorwindow/EditorProgram.h"
+#include "support/TestRegistry.h"
+#include "model/TDM.h"
+#include "platform/dataset/DataSet.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DataSource.h"
+#include "platform/widgets/DbCheckBox.h"
+#include "platform/widgets/DbComboBox.h"
+#include "platform/widgets/TableModel.h"
+#include "windows/editor/GridEngine.h"
+#include "windows/editor/PageBuilder.h"
+#include "windows/editor/TForm6.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// The shared program, its installation opened from the registry and its editor
+// window shown and active.
+struct Window : EditorProgram {
+    explicit Window(int model = 3) : EditorProgram(model, OpenedFromRegistry)
+    {
+        Form6->show();
+        Form6->activateWindow();
+        if (!QTest::qWaitForWindowActive(Form6))
+            qFatal("the editor window did not become active");
+    }
+    TForm6 &e() { return *Form6; }
+    // Shows the page (and nested page) holding a grid.
+    widgets::DataGrid *grid(QStringView name)
+    {
+        auto *g = e().Control<widgets::DataGrid>(name);
+        for (QWidget *w = g; w; w = w->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+                if (tabs->indexOf(w) >= 0)
+                    tabs->setCurrentWidget(w);
+        QApplication::processEvents();
+        return g;
+    }
+};
+
+// Counts the posts of a table, keeping what the table did after a post before.
+struct PostCounter {
+    ds::DataSet &table;
+    std::function<void(ds::DataSet &)> before;
+    int posts = 0;
+    explicit PostCounter(ds::DataSet &t) : table(t), before(t.afterPost)
+    {
+        table.afterPost = [this](ds::DataSet &d) {
+            ++posts;
+            if (before)
+                before(d);
+        };
+    }
+    ~PostCounter() { table.afterPost = before; }
+};
+
+// The centre of a cell, scrolled into view first.
+QPoint cellCentre(widgets::DataGrid *g, int column, int row)
+{
+    g->scrollTo(g->tableModel()->index(row, column));
+    return g->visualRect(g->tableModel()->index(row, column)).center();
+}
+
+// Picks item i in the open list with a mouse click, as the user does.
+void clickItem(QComboBox *box, int i)
+{
+    box->showPopup();
+    QAbstractItemView *view = box->view();
+    QVERIFY(view->isVisible());
+    const QRect r = view->visualRect(view->model()->index(i, 0));
+    view->scrollTo(view->model()->index(i, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(i, 0)).center());
+    Q_UNUSED(r);
+}
+
+} // namespace
+
+class TstGridEngine : public QObject {
+    Q_OBJECT
+private slots:
+    void clickShowsTheEditorAndAChoiceIsPostedOnce()
+    {
+        Window w;
+        widgets::DataGrid *g = w.grid(u"DBGrid6");
+        ds::DataSet &users = *DM->CDSet_Utenti;
+        const int column = g->columnOfField(u"_TipolUtenti");
+        QVERIFY(column > 0);
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(u"DBComboBox14"));
+        QVERIFY(box && box->isHidden());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, column, 2));
+        QCOMPARE(users.recNo(), 3);
+        QVERIFY(box->isVisible());
+        const QRect cell = g->visualRect(g->tableModel()->index(2, column));
+        QCOMPARE(box->geometry(), QRect(cell.topLeft() + QPoint(2, 2), cell.size()));
+        QCOMPARE(box->dataField(), QStringLiteral("_TipolUtenti"));
+        const QString before = users.fieldByName(u"_TipolUtenti").asString();
+        const int pick = box->items().indexOf(before) == 3 ? 4 : 3;
+
+        PostCounter counter(users);
+        clickItem(box, pick);
+        QCOMPARE(counter.posts, 1);
+        QCOMPARE(users.state(), ds::State::Browse);
+        QCOMPARE(users.fieldByName(u"_TipolUtenti").asString(), box->items().at(pick));
+        QVERIFY(box->isHidden());
+        users.setRecNo(2);
+        QCOMPARE(users.fieldByName(u"_TipolUtenti").asString(), before);
+    }
+
+    // A word chosen with the mouse in the open list: its text and its row's number, once the list has closed.
+    void aWordChosenWithTheMouseGetsItsNumber()
+    {
+        Window w;
+        widgets::DataGrid *g = w.grid(u"DBGrid10");
+        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        const int column = g->columnOfField(u"_Msg3");
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, column, 4));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->PlacedEditor(u"DBGrid10"));
+        QVERIFY(box);
+        QCOMPARE(box->objectName(), QStringLiteral("DBComboBox1"));
+        QCOMPARE(box->dataField(), QStringLiteral("_Msg3"));
+        ds::DataSet &words = *DM->CDSet_Messaggi;
+        QCOMPARE(box->count(), words.recordCount());
+        clickItem(box, 6);
+        QVERIFY(box->isHidden());
+        words.setRecNo(7);
+        zones.setRecNo(5);
+        QCOMPARE(zones.fieldByName(u"_Msg3").asString(), words.fieldByName(u"_Messaggio").asString());
+        QCOMPARE(zones.fieldByName(u"_IMsg3").asInteger(), words.fieldByName(u"_ID").asInteger());
+    }
+
+    void anotherColumnHidesTheEditor()
+    {
+        Window w;
+        widgets::DataGrid *g = w.grid(u"DBGrid15");
+        const int function = g->columnOfField(u"_FuncIngresso");
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, function, 1));
+        QWidget *box = w.e().Engine()->Editor(u"DBComboBox32");
+        QVERIFY(box->isVisible());
+        QCOMPARE(static_cast<widgets::DbComboBox *>(box)->dataField(), QStringLiteral("_FuncIngresso"));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, g->columnOfField(u"_Nome"), 1));
+        QVERIFY(box->isHidden());
+        // Its next column is the wiring type, with the same editor bound to it.
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, g->columnOfField(u"_TipoIngresso"), 3));
+        QVERIFY(box->isVisible());
+        QCOMPARE(static_cast<widgets::DbComboBox *>(box)->dataField(), QStringLiteral("_TipoIngresso"));
+    }
+
+    // A click flips a yes/no cell; with other rows selected, the new value goes to them too.
+    void aYesNoCellFlipsAndSpreads()
+    {
+        Window w;
+        widgets::DataGrid *g = w.grid(u"DBGrid26");
+        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        const int name = g->columnOfField(u"_Nome");
+        const int pz1 = g->columnOfField(u"_Pz1");
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, name, 0));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, name, 1));
+        QCOMPARE(g->selectedRowCount(), 2);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, pz1, 3));
+        QCOMPARE(zones.recNo(), 4);
+        for (int rec : {1, 2, 4}) {
+            zones.setRecNo(rec);
+            QVERIFY2(zones.fieldByName(u"_Pz1").asBoolean(), qPrintable(QString::number(rec)));
+        }
+        zones.setRecNo(3);
+        QVERIFY(!zones.fieldByName(u"_Pz1").asBoolean());
+        // A plain click flips the one row it selects.
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, pz1, 1));
+        zones.setRecNo(2);
+        QVERIFY(!zones.fieldByName(u"_Pz1").asBoolean());
+        zones.setRecNo(1);
+        QVERIFY(zones.fieldByName(u"_Pz1").asBoolean());
+    }
+
+    // Enter in the installer's code box posts the installation's row.
+    void enterPostsTheInstallerCode()
+    {
+        Window w;
+        w.e().PageControl->setCurrentIndex(0);
+        QWidget *edit = w.e().Control(u"DBEdit13");
+        w.e().Control(PageBuilder::RevealName(u"DBEdit13"))->setProperty("checked", true);
+        edit->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QStringLiteral("7"));
+        QVERIFY(DM->CDSet_Tremavo->state() != ds::State::Browse);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(DM->CDSet_Tremavo->state(), ds::State::Browse);
+        QVERIFY(DM->CDSet_Tremavo_PswInstallatore->asString().endsWith(u'7'));
+    }
+
+    // The adaptation editor: a key opens its list; the choice made there goes to every selected row.
+    void adaptationKeysOpenTheListAndTheChoiceSpreads()
+    {
+        Window w;
+        widgets::DataGrid *g = w.grid(u"DBGrid44");
+        ds::DataSet &rows = *DM->CDSet_Adattamento;
+        QVERIFY(rows.recordCount() >= 4);
+        const int name = g->columnOfField(u"_Nome");
+        const int value = g->columnOfField(u"_Adattamento");
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, name, 0));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, name, 1));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, value, 2));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(u"DBComboBox29"));
+        QVERIFY(box->isVisible());
+        QVERIFY(!box->isListOpen());
+        QTest::keyClick(box, Qt::Key_A);
+        QVERIFY(box->isListOpen());
+        const int pick = box->currentIndex() + 1;
+        QVERIFY(pick > 0 && pick < box->count());
+        QAbstractItemView *view = box->view();
+        view->setCurrentIndex(view->model()->index(pick, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(!box->isListOpen());
+        QVERIFY(box->isHidden());
+        for (int rec : {1, 2, 3}) {
+            rows.setRecNo(rec);
+            QCOMPARE(rows.fieldByName(u"_Adattamento").asString(), box->itemText(pick));
+        }
+        rows.setRecNo(4);
+        QVERIFY(rows.fieldByName(u"_Adattamento").asString() != box->itemText(pick));
+    }
+
+    void cursorOverTheGrid()
+    {
+        Window w;
+        widgets::DataGrid *g = w.grid(u"DBGrid6");
+        widgets::GridColumn first = g->gridColumn(0);
+        first.readOnly = true;
+        g->setGridColumn(0, first);
+        QTest::mouseMove(g->viewport(), cellCentre(g, 1, 1));
+        QCOMPARE(g->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(w.e().Engine()->MouseOverRow(), 1);
+        QCOMPARE(w.e().Engine()->SenderMouseMove(), g);
+        QTest::mouseMove(g->viewport(), cellCentre(g, 0, 2));
+        QCOMPARE(g->cursor().shape(), Qt::ForbiddenCursor);
+        QCOMPARE(w.e().Engine()->MouseOverRow(), 2);
+        QTest::mouseMove(g->viewport(), cellCentre(g, 1, 2));
+        QCOMPARE(g->cursor().shape(), Qt::PointingHandCursor);
+        QHeaderView *indicator = g->verticalHeader();
+        QTest::mouseMove(indicator->viewport(), QPoint(5, indicator->sectionViewportPosition(1) + 3));
+        QCOMPARE(g->cursor().shape(), Qt::ForbiddenCursor);
+    }
+
+    void titleClicks()
+    {
+        Window w;
+        widgets::DataGrid *zones = w.grid(u"DBGrid15");
+        ds::DataSet &z = *DM->CDSet_Ingressi;
+        const QString order = z.indexFieldNames();
+        QHeaderView *h = zones->horizontalHeader();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(1) + 5, 5));
+        QCOMPARE(z.indexFieldNames(), order);
+        QCOMPARE(z.indexName(), QString());
+
+        widgets::DataGrid *wordsGrid = w.grid(u"DBGrid43");
+        ds::DataSet &words = *DM->CDSet_Messaggi;
+        const int text = wordsGrid->columnOfField(u"_Messaggio");
+        h = wordsGrid->horizontalHeader();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(text) + 5, 5));
+        QString last;
+        for (int r = 0; r < words.rowCount(); ++r) {
+            const QString t = words.textAt(r, words.fieldIndex(u"_Messaggio"));
+            QVERIFY2(last <= t, qPrintable(last + " > " + t));
+            last = t;
+        }
+    }
+
+    void parameterPanelEnablings()
+    {
+        Window w;
+        auto *gprs = w.e().Control<widgets::DbCheckBox>(u"DBCheckBox20");
+        auto *dhcp = w.e().Control<widgets::DbCheckBox>(u"DBCheckBox13");
+        auto *cloud = w.e().Control<widgets::DbCheckBox>(u"DBCheckBox50");
+        QVERIFY(!gprs->isChecked() && dhcp->isChecked() && !cloud->isChecked());
+        gprs->click();
+        for (const char16_t *n : {u"DBEdit12", u"DBEdit15", u"DBEdit16", u"DBComboBox40"})
+            QVERIFY2(w.e().Control(n)->isEnabled(), qPrintable(QString::fromUtf16(n)));
+        dhcp->click();
+        for (const char16_t *n : {u"DBEdit3", u"DBEdit4", u"DBEdit5", u"DBEdit6", u"DBEdit7"})
+            QVERIFY2(w.e().Control(n)->isEnabled(), qPrintable(QString::fromUtf16(n)));
+        cloud->click();
+        for (const char16_t *n : {u"DBEdit1", u"DBEdit2", u"DBEdit33", u"DBEdit8", u"DBEdit9", u"DBEdit34",
+                                  u"DBCheckBox14", u"DBCheckBox15", u"DBCheckBox18"})
+            QVERIFY2(w.e().Control(n)->isEnabled(), qPrintable(QString::fromUtf16(n)));
+        gprs->click();
+        cloud->click();
+        dhcp->click();
+        QVERIFY(!w.e().Control(u"DBEdit16")->isEnabled());
+        QVERIFY(!w.e().Control(u"DBEdit2")->isEnabled());
+        QVERIFY(!w.e().Control(u"DBEdit3")->isEnabled());
+        QVERIFY(DM->CDSet_Tremavo_Net_DHCP->asBoolean());
+    }
+
+    void oneRepeaterOfFour()
+    {
+        Window w(7);
+        ds::DataSet &devices = *DM->CDSet_DeviceRadioZirel;
+        QVERIFY(devices.recordCount() > 0);
+        devices.first();
+        devices.edit();
+        devices.fieldByName(u"_Repeater2").setAsBoolean(true);
+        devices.fieldByName(u"_Repeater4").setAsBoolean(true);
+        devices.post();
+        widgets::DataSource source(&devices);
+        QGroupBox group;
+        auto *layout = new QVBoxLayout(&group);
+        std::vector<widgets::DbCheckBox *> boxes;
+        for (int i = 1; i <= 4; ++i) {
+            auto *b = new widgets::DbCheckBox(QStringLiteral("Rep%1").arg(i), &source, QStringLiteral("_Repeater%1").arg(i),
+                                              QString(), &group);
+            layout->addWidget(b);
+            GridEngine::BindExcluder(b);
+            boxes.push_back(b);
+        }
+        boxes[0]->click();
+        QVERIFY(devices.fieldByName(u"_Repeater1").asBoolean());
+        for (const char16_t *f : {u"_Repeater2", u"_Repeater3", u"_Repeater4"})
+            QVERIFY2(!devices.fieldByName(f).asBoolean(), qPrintable(QString::fromUtf16(f)));
+        boxes[2]->click();
+        QVERIFY(devices.fieldByName(u"_Repeater3").asBoolean());
+        QVERIFY(!devices.fieldByName(u"_Repeater1").asBoolean());
+        boxes[2]->click(); // unchecking leaves the others as they are
+        for (const char16_t *f : {u"_Repeater1", u"_Repeater2", u"_Repeater3", u"_Repeater4"})
+            QVERIFY2(!devices.fieldByName(f).asBoolean(), qPrintable(QString::fromUtf16(f)));
+    }
+};
+
+TREMAVO_TEST(TstGridEngine)
+#include "tst_gridengine.moc"
