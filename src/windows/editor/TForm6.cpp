@@ -14,9 +14,11 @@
 #include "windows/editor/EditorCaptions.h"
 #include "windows/editor/EditorCommands.h"
 #include "windows/editor/EditorPages.h"
+#include "windows/editor/EventLogPage.h"
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/PageBuilder.h"
 #include "windows/editor/TPannello115.h"
+#include "windows/editor/WirelessPage.h"
 #include "windows/link/TComSetForm.h"
 #include "windows/link/TForm1.h"
 #include "windows/shell/ShellDialogs.h"
@@ -172,6 +174,8 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
         host->setText(ini.Relay().Host);
     }
     connectPageControls();
+    m_eventLog = new EventLogPage(this, m_dm);
+    m_wireless = new WirelessPage(this, m_dm);
     PageControlChange();
 
     Timer1 = new QTimer(this);

@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "platform/dataset/Filter.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
