@@ -120,8 +120,9 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
         box->setListField(QStringLiteral("_Nome"));
         connect(box, &widgets::BoundComboBox::droppedDown, this,
                 [this, box, zirel, input] { ZoneLinkDropDown(box, zirel, input); });
-        connect(box, &widgets::BoundComboBox::changed, this,
-                [this, box, zirel, input] { ZoneLinkChosen(box, zirel, input); });
+        // The index as chosen: once stored, the box shows the first entry of that name.
+        connect(box, &QComboBox::activated, this,
+                [this, box, zirel, input](int index) { ZoneLinkChosen(box, zirel, input, index); });
         connect(box, &widgets::BoundComboBox::closedUp, box, &QWidget::hide);
     }
 
@@ -323,11 +324,10 @@ void WirelessPage::ZoneLinkDropDown(widgets::DbLookupComboBox *box, bool zirel, 
     gridutils::ComboBox_AutoWidth(box);
 }
 
-void WirelessPage::ZoneLinkChosen(widgets::DbLookupComboBox *box, bool zirel, int input)
+void WirelessPage::ZoneLinkChosen(widgets::DbLookupComboBox *box, bool zirel, int input, int index)
 {
     ds::DataSet *devices = zirel ? m_dm->CDSet_DeviceRadioZirel : m_dm->CDSet_DeviceRadio;
     ds::DataSet *list = m_dm->CDSet_ZoneRadio;
-    const int index = box->currentIndex();
     if (index < 0 || index >= list->rowCount())
         return;
     // The zone is the chosen row's, not the first row of that name.

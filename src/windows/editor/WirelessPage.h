@@ -34,9 +34,9 @@ public:
     void DBGridWirelessZirelCellClick(widgets::DataGrid *grid, int column);
     void DBGridWirelessDrawColumnCell(widgets::DrawCell &cell);
     void DBGridWirelessZirelColumnCell(widgets::DrawCell &cell);
-    // A zone-link list opening (rewrites the list's names) and a choice on it.
+    // A zone-link list opening (rewrites the list's names) and the choice of entry `index`.
     void ZoneLinkDropDown(widgets::DbLookupComboBox *box, bool zirel, int input);
-    void ZoneLinkChosen(widgets::DbLookupComboBox *box, bool zirel, int input);
+    void ZoneLinkChosen(widgets::DbLookupComboBox *box, bool zirel, int input, int index);
 
 private:
     void placeBox(widgets::DataGrid *grid, QWidget *box, int column);
