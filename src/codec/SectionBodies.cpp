@@ -2,15 +2,33 @@
 // registers its sections here. A section without a body cannot be exchanged:
 // the transfer stops at it with a message.
 #include "codec/SectionTable.h"
-
-#include <QtGlobal>
+#include "codec/SectionsEventLog.h"
+#include "codec/SectionsMessages.h"
+#include "codec/SectionsNetwork.h"
+#include "codec/SectionsParameters.h"
+#include "codec/SectionsPartitions.h"
+#include "codec/SectionsPstnFpt.h"
+#include "codec/SectionsRadio433.h"
+#include "codec/SectionsTelephone.h"
+#include "codec/SectionsTimePrograms.h"
+#include "codec/SectionsUsers.h"
+#include "codec/SectionsZirel.h"
 
 namespace codec {
 
 void InstallSectionBodies(SectionBodySet &into)
 {
-    Q_UNUSED(into);
-    // The families come with their sections; none is written yet.
+    InstallPartitionSections(into);
+    InstallUserSections(into);
+    InstallParameterSections(into);
+    InstallTelephoneSections(into);
+    InstallRadio433Sections(into);
+    InstallTimeProgramSections(into);
+    InstallPstnFptSections(into);
+    InstallEventLogSection(into);
+    InstallNetworkSections(into);
+    InstallMessageSections(into);
+    InstallZirelSections(into);
 }
 
 } // namespace codec

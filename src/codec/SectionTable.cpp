@@ -7,7 +7,9 @@ namespace codec {
 
 namespace {
 
-// code, parts, progress label, block length, filler, image stride, PacketRecvLen of a write.
+// code, parts, progress label, block length, filler, image stride, PacketRecvLen of a write;
+// then what differs from the usual: model need, read only, a write without exchange, the
+// stop code after a failure, the block length without a panel model.
 constexpr std::array<SectionDef, SectionCount> kSections = {{
     {0, 1, u"", 6, 0, 0, 1},
     {1, 7, u"", 64, 0, 64, 1},
@@ -20,7 +22,7 @@ constexpr std::array<SectionDef, SectionCount> kSections = {{
     {8, 8, u"Configuración: Mensaje Zonas Part:  ", 64, 0, 64, 1},
     {9, 1, u"Configuración: Sirena part:  ", 64, '2', 0, 1},
     {10, 2, u"Configuración: Tiemp entrada part:  ", 64, 0, 0, 1},
-    {11, 1, u"Configuración: Autoexclusion Buzzer Test part:  ", 64, 0, 0, 1},
+    {11, 1, u"Configuración: Autoexclusion Buzzer Test part:  ", 64, 0, 0, 1, ModelNeed::Any, false, false, STOP_REFUSED, 32},
     {12, 1, u"Configuración: Pulso Alarma part:  ", 64, 0, 0, 1},
     {13, 1, u"Configuración: Funcion Salidas part:  ", 34, '-', 0, 1},
     {14, 1, u"Configuración: Duración Pulso de Salida part::  ", 51, 0, 0, 1},
@@ -41,13 +43,13 @@ constexpr std::array<SectionDef, SectionCount> kSections = {{
     {29, 1, u"Configuración: Parametros varios part:  ", 64, 0, 0, 1},
     {30, 3, u"Configuración: Numeros telefónicospart:  ", 64, 0, 64, 1},
     {31, 1, u"Configuración: Opción números part:  ", 13, 0, 0, 1},
-    {32, 3, u"Configuración: Eventos del sistema part:  ", 64, '-', 64, 1},
+    {32, 3, u"Configuración: Eventos del sistema part:  ", 64, '-', 64, 1, ModelNeed::StopWithout},
     {33, 3, u"Configuración: ContacID Números telefónicos part:  ", 64, 0, 64, 1},
     {34, 9, u"Configuración: ContactID Parámetros part:  ", 64, 0, 0, 1},
     {35, 3, u"Configuración: ContactID código eventos part:  ", 64, 0, 64, 1},
     {36, 2, u"Configuración: Enlace número eventos part:  ", 64, 0, 64, 1},
     {37, 16, u"Configuración: Nombre dispositivo radio part:  ", 64, 0, 64, 64},
-    {38, 1, u"Configuración: Tipo dispositivo radio part:  ", 64, 0, 0, 1},
+    {38, 1, u"Configuración: Tipo dispositivo radio part:  ", 64, 0, 0, 1, ModelNeed::Any, false, true},
     {39, 1, u"Configuración: Nivel dispositivo rario part:  ", 64, 0, 0, 1},
     {40, 8, u"Configuración: Dispositivo radio asociado part:  ", 64, 0, 64, 1},
     {41, 1, u"Configuración: Supervisión Dispositivo Radio part:  ", 64, 0, 0, 1},
@@ -57,17 +59,17 @@ constexpr std::array<SectionDef, SectionCount> kSections = {{
     {45, 56, u"Configuración: Enlace temporizadores salidas part:  ", 17, 0, 0, 1},
     {46, 1, u"Configuración: Temporizador dia fiestico part:  ", 64, 0, 0, 1},
     {47, 1, u"Configuración: Enlace temporizador dia festivo part:  ", 56, 0, 0, 1},
-    {48, 1, u"Configuración: PSTN part:  ", 64, 0, 0, 1},
-    {49, 7, u"Configuración: Contact ID (4+2) part:  ", 64, 0, 0, 1},
-    {50, 143, u"Log Eventos Part:  ", 64, 0, 0, 1},
+    {48, 1, u"Configuración: PSTN part:  ", 64, 0, 0, 1, ModelNeed::SkipWithout},
+    {49, 7, u"Configuración: Contact ID (4+2) part:  ", 64, 0, 0, 1, ModelNeed::SkipWithout},
+    {50, 143, u"Log Eventos Part:  ", 64, 0, 0, 1, ModelNeed::Any, true},
     {51, 7, u"Configuración: Parametros de red  part:  ", 64, 0, 0, 1},
-    {52, 47, u"Configuración: Lista de mensajes  part:  ", 64, 0, 64, 1},
-    {53, 4, u"Configuración: Parametros GPRS part:  ", 64, 0, 0, 1},
-    {54, 4, u"Configuración: Parametros CMS part:  ", 64, 0, 0, 1},
-    {55, 6, u"Configuración: Parametros CMS NET part:  ", 64, 0, 0, 1},
-    {56, 1, u"Configuration: Prioridad comunicación part:  ", 64, 0, 0, 1},
+    {52, 47, u"Configuración: Lista de mensajes  part:  ", 64, 0, 64, 1, ModelNeed::Any, false, false, STOP_BAD_PACKET},
+    {53, 4, u"Configuración: Parametros GPRS part:  ", 64, 0, 0, 1, ModelNeed::Any, false, false, STOP_BAD_PACKET},
+    {54, 4, u"Configuración: Parametros CMS part:  ", 64, 0, 0, 1, ModelNeed::Any, false, false, STOP_BAD_PACKET},
+    {55, 6, u"Configuración: Parametros CMS NET part:  ", 64, 0, 0, 1, ModelNeed::Any, false, false, STOP_BAD_PACKET},
+    {56, 1, u"Configuration: Prioridad comunicación part:  ", 64, 0, 0, 1, ModelNeed::Any, false, false, STOP_BAD_PACKET},
     {57, 32, u"Configuration: Dispositivo Radio Zirel Nombre part:  ", 64, 0, 64, 64},
-    {58, 2, u"Configuration: Dispositivo Radio Zirel Tipo part:  ", 64, 0, 64, 1},
+    {58, 2, u"Configuration: Dispositivo Radio Zirel Tipo part:  ", 64, 0, 64, 1, ModelNeed::Any, false, true},
     {59, 2, u"Configuration: Dispositivo Radio Zirel Nivel part:  ", 64, 0, 64, 1},
     {60, 16, u"Configuration: Dispositivo Radio Zirel Enlace part:  ", 64, 0, 64, 1},
     {61, 32, u"Configuration: Dispositivo Radio Zirel ID part:  ", 64, 0, 0, 1},
@@ -119,7 +121,10 @@ const SectionBody *FindSectionBody(int code)
 bool HasSectionBody(int code, bool rw)
 {
     const SectionBody *b = FindSectionBody(code);
-    return b && (rw ? bool(b->write) : bool(b->read));
+    if (!b)
+        return false;
+    // A write that exchanges nothing needs no encoder.
+    return rw ? bool(b->write) || FindSection(code)->writeSendsNothing : bool(b->read);
 }
 
 std::optional<SectionBody> RegisterSectionBody(SectionBody body)

@@ -33,6 +33,7 @@ const InstallationDefaults kBuiltInDefaults{
     QStringLiteral("592730"),   // user 1's code
     QStringLiteral("qorvu"),    // network password
     QStringLiteral("quendrel"), // GPRS password
+    QStringLiteral("5829"),     // four-digit installer code
 };
 
 struct DefaultKey {
@@ -46,6 +47,7 @@ const DefaultKey kDefaultKeys[] = {
     {"User1Code", &InstallationDefaults::User1Code},
     {"NetworkPassword", &InstallationDefaults::NetworkPassword},
     {"GprsPassword", &InstallationDefaults::GprsPassword},
+    {"FourDigitInstallerCode", &InstallationDefaults::FourDigitInstallerCode},
 };
 
 const char *const kRecordScheme = "pbkdf2-sha256";
@@ -182,7 +184,7 @@ void TIni::readFileAt(const QString &filename)
     m_relay = ReadRelaySection(ini);
     for (const QString &section : ini.Sections())
         for (const QString &key : ini.Keys(section))
-            if (ini.ReadValue(section, key).status == TCryptingIni::ReadStatus::Malformed)
+            if (ini.ReadValue(section, key).code() == TCryptingIni::ReadError::Malformed)
                 m_unreadable << section + QLatin1Char('/') + key;
 }
 

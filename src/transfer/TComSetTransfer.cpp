@@ -138,6 +138,9 @@ void TComSet::LoginStep()
         ++SequenceIndex;
         PanelConnected = true;
         Reload();
+        // The user sees every transfer that reached the panel, from its login on.
+        if (m_progress)
+            m_progress->ShowProgress();
         break;
     case LOGOUT: StopAt(STOP_REFUSED); Reload(); break;
     case LOGTIMEOUT: StopAt(STOP_TIMEOUT); Reload(); break;
@@ -184,9 +187,9 @@ void TComSet::EndOfStatus()
     const int s = PanelSystem.System;
     const int t = InstallationModel();
     if (s == 0) {
-        if (t >= 1 && t <= 7 && !PanelSystem.SystemConfirm)
+        if (model::IsPanelModel(t) && !PanelSystem.SystemConfirm)
             AskDifferentModel();
-    } else if (s >= 1 && s <= 7) {
+    } else if (model::IsPanelModel(s)) {
         if (t != s && !PanelSystem.SystemConfirm)
             AskDifferentModel();
         else
@@ -210,13 +213,14 @@ void TComSet::TableSectionStep(int c)
 {
     const codec::SectionDef &def = *codec::FindSection(c);
     const int model = InstallationModel();
-    if (((c == 48 || c == 49) && !(model >= 1 && model <= 7)) || (c == 50 && TransferRW)) {
+    const bool hasModel = model::IsPanelModel(model);
+    if ((def.model == codec::ModelNeed::SkipWithout && !hasModel) || (def.readOnly && TransferRW)) {
         ++SequenceIndex;
         PartCounter = 0;
         return;
     }
     // Neither may turn into a transfer that never ends or that reports success.
-    if (def.needsModel() && !(model >= 1 && model <= 7)) {
+    if (def.needsModel() && !hasModel) {
         FinishWithWarning(SectionNeedsModelText(c));
         return;
     }
@@ -251,7 +255,7 @@ void TComSet::TableSectionStep(int c)
     }
     case LOGOUT: StopAt(STOP_REFUSED); Reload(); break;
     case REPLY: CountDown(); break;
-    default: StopAt(c >= 52 && c <= 56 ? STOP_BAD_PACKET : STOP_REFUSED); break;
+    default: StopAt(def.failStop); break;
     }
 }
 

@@ -43,7 +43,7 @@ const PageNode Nodes[] = {
     {4, NodeKind::Sheet, u"PageControl_Uscite_Sheet2"},
     {5, NodeKind::Grid, u"DBGrid29"},
     {4, NodeKind::Sheet, u"PageControl_Uscite_Sheet3"},
-    {5, NodeKind::Grid, u"DBGrid45"},
+    {5, NodeKind::Grid, u"DBGrid45", u"DataSource_Uscite"},
     {2, NodeKind::Panel, u"", nullptr, nullptr, NodeFlag::Vertical},
     {3, NodeKind::Group, u"GroupBox61"},
     {4, NodeKind::Splitter, u"Splitter17"},

@@ -1,6 +1,7 @@
 #include "windows/editor/PageBuilder.h"
 
 #include "model/Captions.h"
+#include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbCheckBox.h"
 #include "platform/widgets/DbComboBox.h"
@@ -37,10 +38,24 @@ QString textOf(const char16_t *s)
     return s ? QString::fromUtf16(s) : QString();
 }
 
-bool isLarge(NodeKind k)
+bool isLargeKind(NodeKind k)
 {
     return k == NodeKind::Grid || k == NodeKind::Splitter || k == NodeKind::PageControl
         || k == NodeKind::StatusFrame;
+}
+
+// A node that should take the room it is given: a grid, splitter, page control or
+// status frame, or a container holding one.
+bool isLarge(const PageNode *n)
+{
+    if (isLargeKind(n->kind))
+        return true;
+    const std::span<const PageNode> nodes = PageNodes();
+    for (const PageNode *k = n + 1; k < nodes.data() + nodes.size() && k->depth > n->depth; ++k) {
+        if (isLargeKind(k->kind))
+            return true;
+    }
+    return false;
 }
 
 bool isContainer(NodeKind k)
@@ -90,7 +105,7 @@ void layOut(QWidget *container, const PageNode &node, const QList<QWidget *> &ki
     int groups = 0;
     int checks = 0;
     for (const PageNode *k : kidNodes) {
-        anyLarge = anyLarge || isLarge(k->kind);
+        anyLarge = anyLarge || isLarge(k);
         groups += k->kind == NodeKind::Group ? 1 : 0;
         checks += k->kind == NodeKind::CheckBox ? 1 : 0;
     }
@@ -99,7 +114,7 @@ void layOut(QWidget *container, const PageNode &node, const QList<QWidget *> &ki
                                                          : new QVBoxLayout(container);
         box->setContentsMargins(4, 4, 4, 4);
         for (int i = 0; i < kids.size(); ++i)
-            box->addWidget(kids[i], isLarge(kidNodes[i]->kind) ? 1 : 0);
+            box->addWidget(kids[i], isLarge(kidNodes[i]) ? 1 : 0);
         if (!anyLarge)
             box->addStretch(1);
         return;
@@ -125,11 +140,12 @@ void layOut(QWidget *container, const PageNode &node, const QList<QWidget *> &ki
             w->setParent(holder);
             kids[i + 1]->setParent(holder);
             row->addWidget(w);
-            row->addWidget(kids[i + 1], 1);
+            row->addWidget(kids[i + 1]);
+            row->addStretch(1);
             w = holder;
             ++i;
         }
-        grid->addWidget(w, cell / columns, cell % columns, Qt::AlignTop);
+        grid->addWidget(w, cell / columns, cell % columns, Qt::AlignTop | Qt::AlignLeft);
         ++cell;
     }
     grid->setRowStretch(cell / columns + 1, 1);
@@ -211,7 +227,7 @@ QWidget *PageBuilder::make(const PageNode &node, QWidget *parent)
     case NodeKind::Grid: {
         auto *g = new widgets::DataGrid(parent);
         g->setObjectName(name);
-        buildGrid(g);
+        buildGrid(g, node);
         m_grids.append(g);
         w = g;
         break;
@@ -299,7 +315,7 @@ QWidget *PageBuilder::make(const PageNode &node, QWidget *parent)
     return w;
 }
 
-void PageBuilder::buildGrid(widgets::DataGrid *grid)
+void PageBuilder::buildGrid(widgets::DataGrid *grid, const PageNode &node)
 {
     // Columns, their fields and the grid's table come from the caption data.
     const QString name = grid->objectName();
@@ -315,16 +331,28 @@ void PageBuilder::buildGrid(widgets::DataGrid *grid)
     };
     forEachCaption(take);
     forEachDesignText(take);
+    if (columns.empty() && node.dataSource) {
+        // A grid the caption data leaves untitled shows its rows' numbers and names.
+        source = QString::fromUtf16(node.dataSource);
+        columns[0] = widgets::GridColumn(QStringLiteral("_ID"), QStringLiteral("N°"), 36);
+        columns[1] = widgets::GridColumn(QStringLiteral("_Nome"), QString(), 120);
+    }
     grid->setOptions(widgets::DataGrid::Titles | widgets::DataGrid::Indicator | widgets::DataGrid::ColumnLines
                      | widgets::DataGrid::RowLines | widgets::DataGrid::Editing | widgets::DataGrid::ColumnResize
                      | widgets::DataGrid::AlwaysShowSelection | widgets::DataGrid::Tabs);
     // The timer grid's exclusion columns are 4 pixels wide.
     grid->horizontalHeader()->setMinimumSectionSize(4);
-    if (!source.isEmpty())
-        grid->setDataSource(m_sources(source));
+    widgets::DataSource *ds = source.isEmpty() ? nullptr : m_sources(source);
+    if (ds)
+        grid->setDataSource(ds);
     QList<widgets::GridColumn> list;
-    for (auto &[index, column] : columns)
+    for (auto &[index, column] : columns) {
+        // A text column is wide enough for most of its text, as the design made it.
+        const ds::Field *f = ds && ds->dataSet() ? ds->dataSet()->findField(column.fieldName) : nullptr;
+        if (f && index > 0 && ds::isTextType(f->type()) && f->size() > 0)
+            column.width = std::max(column.width, 7 * std::min(f->size(), 18) + 8);
         list.append(column);
+    }
     grid->setColumns(list);
 }
 

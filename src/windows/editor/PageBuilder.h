@@ -37,7 +37,7 @@ public:
 
 private:
     QWidget *make(const editorpages::PageNode &node, QWidget *parent);
-    void buildGrid(widgets::DataGrid *grid);
+    void buildGrid(widgets::DataGrid *grid, const editorpages::PageNode &node);
     void buildInPlaceEditors();
 
     SourceLookup m_sources;

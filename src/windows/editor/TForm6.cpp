@@ -16,6 +16,8 @@
 #include "windows/editor/EditorPages.h"
 #include "windows/editor/EventLogPage.h"
 #include "windows/editor/GridUtils.h"
+#include "windows/editor/LinkRows.h"
+#include "windows/editor/PageBehaviour.h"
 #include "windows/editor/PageBuilder.h"
 #include "windows/editor/TPannello115.h"
 #include "windows/editor/WirelessPage.h"
@@ -141,11 +143,9 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     ApplyDesignTexts(this);
     m_uncaptioned = ApplySpanishCaptions(this);
     styleGrids();
-    const QDateTime now = QDateTime::currentDateTime();
-    if (auto *d = Control<QDateEdit>(u"Data"))
-        d->setDate(now.date());
-    if (auto *t = Control<QTimeEdit>(u"ora"))
-        t->setTime(now.time());
+    m_behaviours = MakePageBehaviours();
+    for (const auto &b : m_behaviours)
+        b->Attach(*this);
     for (QTabWidget *tabs : findChildren<QTabWidget *>())
         highlightTab(tabs);
     PageControl->setCurrentIndex(0);
@@ -168,10 +168,6 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
         // Its literal "19" would force every year into 19xx.
         if (m_dm->CDSet_ParVari_Data)
             m_dm->CDSet_ParVari_Data->setEditMask(QStringLiteral("!99 >L<LL 0000;1;_"));
-    }
-    if (auto *host = Control<QLineEdit>(u"Edit2"); host && host->text().isEmpty()) {
-        TIni ini(SettingsFilePath());
-        host->setText(ini.Relay().Host);
     }
     connectPageControls();
     m_eventLog = new EventLogPage(this, m_dm);
@@ -237,6 +233,8 @@ void TForm6::createActions()
     // Triggered only by the user: a transfer setting the state runs no command.
     connect(Action4, &QAction::triggered, this, &TForm6::Action4Execute);
     connect(Action7, &QAction::triggered, this, &QWidget::close);
+    connect(Action2, &QAction::triggered, this, &TForm6::Action2Execute);
+    connect(Action3, &QAction::triggered, this, &TForm6::Action3Execute);
     connect(Action24_temp_recv, &QAction::triggered, this, &TForm6::Action24_temp_recvExecute);
     connect(Action24_temp_send, &QAction::triggered, this, &TForm6::Action24_temp_sendExecute);
 
@@ -361,6 +359,9 @@ void TForm6::styleGrids()
         hp.setColor(QPalette::ButtonText, gridutils::TitleColor.darker(250));
         g->horizontalHeader()->setPalette(hp);
         g->setOption(widgets::DataGrid::RowLines);
+        // The standard cell colours until a page's own painting takes over.
+        g->setDefaultDrawing(false);
+        g->setDrawCellHandler(&gridutils::ColoraGriglia);
         // Each column's minimum is its design width; column 0 keeps its width.
         for (int c = 0; c < g->columnCount(); ++c) {
             widgets::GridColumn col = g->gridColumn(c);
@@ -422,6 +423,15 @@ void TForm6::highlightTab(QTabWidget *tabs)
     for (int i = 0; i < bar->count(); ++i)
         bar->setTabTextColor(i, i == tabs->currentIndex() ? HighlightedTab : palette().color(QPalette::WindowText));
     m_highlighted.insert(tabs, tabs->currentIndex());
+    // Grids of a page that was hidden have not been fitted to their real width yet;
+    // they are once its layout has run.
+    if (QWidget *page = tabs->currentWidget()) {
+        QTimer::singleShot(0, page, [page] {
+            for (widgets::DataGrid *g : page->findChildren<widgets::DataGrid *>())
+                if (g->isVisible())
+                    gridutils::FixDBGridColumnsWidth(g);
+        });
+    }
 }
 
 void TForm6::PageControlChange()
@@ -462,6 +472,51 @@ void TForm6::Action20Execute()
     const TDMResult saved = m_dm->SaveToFile(DatabasePath);
     if (!saved)
         Dialogs().Warning(this, saved.error);
+}
+
+std::pair<widgets::DataGrid *, widgets::DataGrid *> TForm6::linkGrids() const
+{
+    auto grid = [this](QStringView name) { return Control<widgets::DataGrid>(name); };
+    auto shown = [this](QStringView name) {
+        QWidget *g = Control(name);
+        return g && g->isVisibleTo(PageControl);
+    };
+    switch (PageControl->currentIndex()) {
+    case 6:
+        return {grid(u"DBGrid5"), grid(u"DBGrid7")};
+    case 7:
+        return {grid(u"DBGrid22"), grid(u"DBGrid21")};
+    case 2:
+        if (shown(u"GroupBox10"))
+            return {grid(u"DBGrid19"), grid(u"DBGrid20")};
+        if (shown(u"GroupBox61"))
+            return {grid(u"DBGrid23"), grid(u"DBGrid24")};
+        break;
+    default:
+        break;
+    }
+    return {nullptr, nullptr};
+}
+
+void TForm6::Action2Execute()
+{
+    const auto [source, links] = linkGrids();
+    if (!source || !links || !source->dataSet() || !links->dataSet())
+        return;
+    linkrows::AddLinks(*source->dataSet(), source->selectedBookmarks(), *links->dataSet());
+    source->clearRowSelection();
+    Action2->setEnabled(false);
+}
+
+void TForm6::Action3Execute()
+{
+    const auto [source, links] = linkGrids();
+    if (!links || !links->dataSet())
+        return;
+    if (links->selectedRowCount() > 0)
+        linkrows::RemoveLinks(*links->dataSet(), links->selectedBookmarks());
+    links->clearRowSelection();
+    Action3->setEnabled(false);
 }
 
 void TForm6::startTransfer(int tabCmd, bool write)
@@ -602,18 +657,10 @@ void TForm6::Timer1Timer()
 
 void TForm6::Timer2Timer()
 {
-    if (PageControl->currentIndex() != editorpages::DateTimePage)
-        return;
-    const QDateTime now = QDateTime::currentDateTime();
-    auto *current = Control<QCheckBox>(u"CheckBox1");
-    if (current && current->isChecked()) {
-        if (auto *t = Control<QTimeEdit>(u"ora"))
-            t->setTime(now.time());
-        if (auto *d = Control<QDateEdit>(u"Data"))
-            d->setDate(now.date());
-    }
-    if (auto *l = Control<QLabel>(u"Label2"))
-        l->setText(QLocale::system().toString(now.time(), QLocale::LongFormat));
+    const int page = PageControl->currentIndex();
+    for (const auto &b : m_behaviours)
+        if (b->Page() == page)
+            b->Tick(*this);
 }
 
 // ---------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 
 class EventLogPage;
 class LiveStatusModel;
+class PageBehaviour;
 class PageBuilder;
 class QAction;
 class QCheckBox;
@@ -91,6 +92,9 @@ public:
 
     // Commands.
     void Action1Execute();
+    // Links the rows chosen in the source grid of the page, or removes the chosen links.
+    void Action2Execute();
+    void Action3Execute();
     void Action20Execute();
     void Action18Execute();
     void Action8Execute();
@@ -145,10 +149,13 @@ private:
     void runServiceCommand(bool write);
     void startTransfer(int tabCmd, bool write);
     QAction *action(EditorAction a) const;
+    // The page's source grid and links grid (none on a page without links).
+    std::pair<widgets::DataGrid *, widgets::DataGrid *> linkGrids() const;
 
     TDM *m_dm;
     QHash<QString, widgets::DataSource *> m_sources;
     std::unique_ptr<PageBuilder> m_builder;
+    std::vector<std::unique_ptr<PageBehaviour>> m_behaviours;
     QStringList m_uncaptioned;
     std::vector<QPixmap> m_imageList4;
     std::vector<QPixmap> m_imageList3;

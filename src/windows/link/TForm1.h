@@ -17,9 +17,14 @@ public:
     void AddLine(const QString &line) override;
     bool TraceShown() const override { return isVisible(); }
     void ListBox1DblClick();
+    // The line as the list shows it: control characters as visible marks.
+    static QString Readable(const QString &line);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_follow = true;
 };
 
 extern TForm1 *Form1;

@@ -1,5 +1,7 @@
 #include "windows/shell/TForm_Anagrafica.h"
 
+#include "windows/editor/GridUtils.h"
+
 #include "model/Lang.h"
 #include "model/SharedState.h"
 #include "model/TDM.h"
@@ -379,45 +381,12 @@ void TForm_Anagrafica::drawCell(widgets::DrawCell &cell)
 void TForm_Anagrafica::FitColumnWidths(std::vector<int> &widths, const std::vector<int> &minimums, int clientWidth,
                                        bool columnLines, bool indicator)
 {
-    int sum = 0;
-    int k = 0;
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        sum += widths[i];
-        if (i < minimums.size() && minimums[i] != 0)
-            ++k;
-    }
-    if (columnLines)
-        sum += int(widths.size());
-    if (indicator)
-        sum += 20;
-    int spare = clientWidth - sum;
-    if (k > 0)
-        spare /= k; // truncates toward zero
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        if (i >= minimums.size() || minimums[i] == 0)
-            continue;
-        widths[i] += spare;
-        if (widths[i] < minimums[i])
-            widths[i] = minimums[i];
-    }
+    gridutils::FitColumnWidths(widths, minimums, clientWidth, columnLines, indicator);
 }
 
 void TForm_Anagrafica::FixDBGridColumnsWidth()
 {
-    std::vector<int> widths;
-    std::vector<int> minimums;
-    for (int c = 0; c < DBGrid1->columnCount(); ++c) {
-        const widgets::GridColumn col = DBGrid1->gridColumn(c);
-        widths.push_back(col.width);
-        minimums.push_back(col.tag);
-    }
-    FitColumnWidths(widths, minimums, DBGrid1->clientWidth(), DBGrid1->testOption(widgets::DataGrid::ColumnLines),
-                    DBGrid1->testOption(widgets::DataGrid::Indicator));
-    for (int c = 0; c < DBGrid1->columnCount(); ++c) {
-        widgets::GridColumn col = DBGrid1->gridColumn(c);
-        col.width = widths[std::size_t(c)];
-        DBGrid1->setGridColumn(c, col);
-    }
+    gridutils::FixDBGridColumnsWidth(DBGrid1);
 }
 
 void TForm_Anagrafica::resizeEvent(QResizeEvent *event)
@@ -594,7 +563,7 @@ void TForm_Anagrafica::Action2ExecuteImport()
         WaitBoxScope wait(this, this, QStringLiteral("Espere por favor..."));
         if (!DatabasePath.isEmpty()) {
             if (const TDMResult saved = DM->SaveToFile(DatabasePath); !saved) {
-                Dialogs().Warning(this, saved.error);
+                Dialogs().Warning(this, saved.message());
                 showPath();
                 return;
             }
@@ -632,7 +601,7 @@ void TForm_Anagrafica::Action4ExecuteExport()
         return;
     postRoot();
     if (const TDMResult saved = DM->SaveToFile(DatabasePath); !saved) {
-        Dialogs().Warning(this, saved.error);
+        Dialogs().Warning(this, saved.message());
         return;
     }
     const QString chosen =
@@ -665,12 +634,12 @@ void TForm_Anagrafica::Action3ExecuteNewConfig()
     {
         WaitBoxScope wait(this, this, QStringLiteral("Espere por favor..."));
         if (const TDMResult saved = DM->SaveToFile(DatabasePath); !saved) {
-            Dialogs().Warning(this, saved.error);
+            Dialogs().Warning(this, saved.message());
             return;
         }
         // Nothing is deleted until the archive holds every installation.
         if (const TDMResult archived = DM->SaveToFile(archive); !archived) {
-            Dialogs().Warning(this, archived.error);
+            Dialogs().Warning(this, archived.message());
             return;
         }
         {

@@ -12,7 +12,7 @@ namespace {
 platform::IniFile rawFile(const QString &path)
 {
     platform::IniFile ini;
-    ini.load(path);
+    (void)ini.load(path); // a missing file reads as empty
     return ini;
 }
 
@@ -178,6 +178,17 @@ private slots:
         QCOMPARE(ini.Timeout(), section == "SECT8" ? 180 : 500);
         QCOMPARE(ini.PathDatabase(), section == "SECT2" ? QString() : QString("/x/y.cds"));
         QCOMPARE(ini.DBIni.Version, section == "SECT1" ? QString() : QString("V1.7.7 build 6"));
+        // The reader says which of the two it met.
+        TCryptingIni raw(m_path);
+        raw.UseInternalVersion(SettingsCipher::Key);
+        const TCryptingIni::ReadResult r = raw.ReadValue(section, key);
+        QVERIFY(!r);
+        QCOMPARE(r.code(), damage ? TCryptingIni::ReadError::Malformed : TCryptingIni::ReadError::Missing);
+        QVERIFY(r.message().contains(key));
+        const TCryptingIni::ReadResult timeout = raw.ReadValue("SECT8", "VALUE");
+        QCOMPARE(timeout.ok(), section != "SECT8");
+        if (timeout)
+            QCOMPARE(*timeout, QString("500"));
     }
 
     void integerThatIsNotANumberReadsItsDefault()
@@ -307,10 +318,11 @@ private slots:
             QCOMPARE(d.User1Code, QString("592730"));
             QCOMPARE(d.NetworkPassword, QString("qorvu"));
             QCOMPARE(d.GprsPassword, QString("quendrel"));
+            QCOMPARE(d.FourDigitInstallerCode, QString("5829"));
         }
         QCOMPARE(rawFile(m_path).keys(u"DEFAULTS"),
                  QStringList({"RemoteManagementCode", "InstallerCode", "ResetCode", "User1Code", "NetworkPassword",
-                              "GprsPassword"}));
+                              "GprsPassword", "FourDigitInstallerCode"}));
         QCOMPARE(decipheredValue(m_path, "DEFAULTS", "InstallerCode"), QString("940273"));
         // the file decides; a missing or damaged key falls back to the built-in value
         setRaw(m_path, "DEFAULTS", "InstallerCode", cipher("111111"));

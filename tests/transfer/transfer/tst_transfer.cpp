@@ -595,10 +595,10 @@ private slots:
         if (tab == 10) // other sections of the list come first
             got = got.filter(QStringLiteral("(4+2)"));
         QCOMPARE(got, lines);
-        // Shown by the first good part; from the second on it refuses to close.
-        const int parts = codec::FindSection(section)->parts;
-        QCOMPARE(visibleDuring, parts > 1);
-        QCOMPARE(closeRefused, parts > 1);
+        // Shown from the accepted login on, so every part sees it; a busy transfer
+        // refuses to close it.
+        QVERIFY(visibleDuring);
+        QVERIFY(closeRefused);
         QVERIFY(!t.dlg.isVisible());
         QCOMPARE(t.dlg.ProgressBar1->maximum(), 62);
         QCOMPARE(t.dlg.ProgressBar2->value(), t.dlg.ProgressBar2->maximum());
@@ -610,7 +610,7 @@ private slots:
                 QCOMPARE(r.part, seen++);
                 QCOMPARE(r.write, rw);
             }
-        QCOMPARE(seen, parts);
+        QCOMPARE(seen, codec::FindSection(section)->parts);
     }
 
     void sectionWithoutBodyStops_data()

@@ -5,7 +5,10 @@
 #include "windows/link/TForm1.h"
 #include "windows/link/TSendingDlg.h"
 
+#include <QFontInfo>
 #include <QListWidget>
+#include <QScrollBar>
+#include "transfer/TransferLists.h"
 #include <QProgressBar>
 #include <QTest>
 
@@ -144,6 +147,48 @@ private slots:
         QCOMPARE(dlg.ListBox1->count(), 1);
         QCOMPARE(dlg.ListBox1->item(0)->text(), QStringLiteral("retry to send..."));
         QCOMPARE(dlg.ListBox1->currentRow(), 0);
+    }
+
+    void traceShowsControlBytesInAFixedFont()
+    {
+        TForm1 form;
+        QVERIFY(form.ListBox1->font().fixedPitch());
+        form.AddLine(QStringLiteral("asci: ") + QChar(char16_t(0x02)) + QChar(char16_t(0x00)) + QChar(char16_t(0x7F)));
+        QCOMPARE(form.ListBox1->item(0)->text(), QStringLiteral("asci: \u2402\u2400\u2421"));
+        form.AddLine(QStringLiteral("Dec:  65         asci: A"));
+        QCOMPARE(form.ListBox1->item(1)->text(), QStringLiteral("Dec:  65         asci: A"));
+    }
+
+    void traceFollowsNewLinesUnlessScrolledUp()
+    {
+        TForm1 form;
+        form.show();
+        for (int i = 0; i < 300; ++i)
+            form.AddLine(QString::number(i));
+        QScrollBar *bar = form.ListBox1->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        bar->setValue(0); // the user reads from the top
+        for (int i = 0; i < 80; ++i)
+            form.AddLine(QStringLiteral("late"));
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), 0);
+        bar->setValue(bar->maximum()); // back at the end: followed again, a burst included
+        for (int i = 0; i < 80; ++i)
+            form.AddLine(QStringLiteral("later"));
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        QVERIFY(bar->maximum() > 300);
+    }
+
+    void progressAppearsOnceTheLoginIsAccepted()
+    {
+        TSendingDlg dlg;
+        Relay r;
+        r.com.SetProgress(&dlg);
+        QVERIFY(r.com.RecicleCommand(TabServiceRead, false));
+        r.com.Timer1Timer(); // the login
+        QVERIFY(dlg.isVisible());
+        r.com.Timer1.stop();
     }
 };
 

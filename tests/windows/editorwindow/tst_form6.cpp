@@ -1,7 +1,7 @@
 // The editor window on the real data module: its pages and their order, the
 // caption data on every named object, the command enabling per page, the test
 // commands, the setup command and the exit sequence.
-#include "windows/RecordingDialogs.h"
+#include "windows/editorwindow/EditorProgram.h"
 #include "support/TestRegistry.h"
 #include "model/Captions.h"
 #include "model/Lang.h"
@@ -34,6 +34,8 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimeEdit>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -48,51 +50,7 @@
 
 namespace {
 
-// A started program in a folder of its own with one installation of `model`, opened.
-struct Program {
-    QTemporaryDir dir;
-    RecordingDialogs boxes;
-    std::unique_ptr<TremavoShell> shell;
-    explicit Program(int model = 3)
-    {
-        SetProgramFolder(dir.path());
-        shell = std::make_unique<TremavoShell>();
-        if (!shell->StartDataModule())
-            qFatal("the data module did not start");
-        if (model > 0) {
-            DM->AddDataSet(model);
-            DM->SelectSystem(model);
-        }
-    }
-    // Points the connection core at a simulated panel on a pseudo-terminal.
-    bool connectPanel()
-    {
-        panel = std::make_unique<testsupport::PtyPanel>();
-        ComSet->SetLinkChoice(panel->devicePath());
-        ComSet->SetFast(true);
-        ComSet->SetFirstByteDeadline(120);
-        ComSet->ConnectClick();
-        return panel->ok() && SerialPort && SerialPort->IsOpen();
-    }
-    // Runs the transfer's ticks until it ends (or `ticks` have run).
-    void tick(int ticks)
-    {
-        for (int i = 0; i < ticks && ComSet->TransferRunning(); ++i)
-            ComSet->Timer1Timer();
-    }
-    std::unique_ptr<testsupport::PtyPanel> panel;
-    ~Program()
-    {
-        if (ComSet)
-            ComSet->Timer1.stop();
-        SerialPort.reset();
-        shell.reset();
-        SetProgramFolder(QString());
-        TransferBusy = false;
-        PanelConnected = false;
-    }
-    TForm6 &editor() { return *Form6; }
-};
+using Program = EditorProgram;
 
 QStringList tabTexts(const QTabWidget *t)
 {
@@ -133,6 +91,9 @@ private slots:
         QCOMPARE(e.Pannello1151->parentWidget()->objectName(), QStringLiteral("TabSheet8"));
         QCOMPARE(e.PageControl->currentIndex(), 0);
         QVERIFY(e.TabHighlighted(e.PageControl, 0));
+        // The shell hands transfers and the registry's OK over to this window.
+        QCOMPARE(&ComSet->Windows(), static_cast<TransferWindows *>(&e));
+        QCOMPARE(Form_Anagrafica->Editor, static_cast<QWidget *>(&e));
     }
 
     void everyCaptionFindsItsObject()
@@ -489,6 +450,86 @@ private slots:
         TDM reread;
         QVERIFY(reread.LoadFromFile(path));
         QCOMPARE(reread.CDSet_Tremavo->recordCount(), 1);
+    }
+
+    void theClockRunsOnlyOnTheDateTimePage()
+    {
+        Program p;
+        TForm6 &e = p.editor();
+        auto *time = e.Control<QTimeEdit>(u"ora");
+        auto *clock = e.Control<QLabel>(u"Label2");
+        auto *current = e.Control<QCheckBox>(u"CheckBox1");
+        QCOMPARE(clock->text(), QStringLiteral("----------"));
+        time->setTime(QTime(0, 0));
+        current->setChecked(true);
+        e.PageControl->setCurrentIndex(4);
+        e.Timer2Timer();
+        QCOMPARE(time->time(), QTime(0, 0));
+        QCOMPARE(clock->text(), QStringLiteral("----------"));
+        e.PageControl->setCurrentIndex(5);
+        e.Timer2Timer();
+        QVERIFY(qAbs(time->time().secsTo(QTime::currentTime())) < 5);
+        QVERIFY(clock->text() != QStringLiteral("----------"));
+        current->setChecked(false);
+        time->setTime(QTime(0, 0));
+        e.Timer2Timer();
+        QCOMPARE(time->time(), QTime(0, 0));
+        QCOMPARE(e.Timer1->interval(), 500);
+        QCOMPARE(e.Timer2->interval(), 1000);
+    }
+
+    void linksAreAddedOnceAndRemovedBySelection_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("sourceGrid");
+        QTest::addColumn<QString>("linksGrid");
+        QTest::newRow("zones of a partition") << 6 << "DBGrid5" << "DBGrid7";
+        QTest::newRow("partitions of a group") << 7 << "DBGrid22" << "DBGrid21";
+        QTest::newRow("zones of an output") << 2 << "DBGrid19" << "DBGrid20";
+    }
+    void linksAreAddedOnceAndRemovedBySelection()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, sourceGrid);
+        QFETCH(QString, linksGrid);
+        Program p;
+        TForm6 &e = p.editor();
+        e.PageControl->setCurrentIndex(page);
+        auto *source = e.Control<widgets::DataGrid>(sourceGrid);
+        auto *links = e.Control<widgets::DataGrid>(linksGrid);
+        ds::DataSet &table = *links->dataSet();
+        while (!table.isEmpty()) {
+            table.first();
+            table.remove();
+        }
+        auto choose = [source](std::initializer_list<int> rows) {
+            source->clearRowSelection();
+            for (int r : rows)
+                source->setRowSelected(source->bookmark(r), true);
+        };
+        choose({0, 2});
+        e.Action2->setEnabled(true);
+        e.Action2->trigger();
+        QCOMPARE(table.recordCount(), 2);
+        QVERIFY(!e.Action2->isEnabled());
+        QCOMPARE(source->selectedRowCount(), 0);
+        // Row 0 is linked already: only row 1 is added.
+        choose({0, 1});
+        e.Action2Execute();
+        QCOMPARE(table.recordCount(), 3);
+        QStringList ids;
+        for (table.first(); !table.eof(); table.next())
+            ids << table.field(u"_ID").asString();
+        QCOMPARE(ids, QStringList({"1", "2", "3"}));
+        // Nothing chosen: nothing removed, the command disabled all the same.
+        e.Action3->setEnabled(true);
+        e.Action3Execute();
+        QCOMPARE(table.recordCount(), 3);
+        QVERIFY(!e.Action3->isEnabled());
+        links->setRowSelected(links->bookmark(1), true);
+        e.Action3Execute();
+        QCOMPARE(table.recordCount(), 2);
+        QCOMPARE(links->selectedRowCount(), 0);
     }
 
     void saveWritesTheDatabase()

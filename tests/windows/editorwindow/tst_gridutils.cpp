@@ -9,6 +9,7 @@
 #include "windows/editor/GridUtils.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
@@ -157,6 +158,38 @@ private slots:
         const int spare = narrow.clientWidth() - (40 + 60 + 2 + 20);
         QCOMPARE(narrow.gridColumn(1).width, 60 + spare);      // fills the grid
         gridutils::FixDBGridColumnsWidth(nullptr);             // nothing happens
+    }
+
+    void standardCellColours()
+    {
+        ds::DataSet table(namesDef());
+        for (int i = 1; i <= 3; ++i) {
+            table.append();
+            table.field(u"_ID").setAsInteger(i);
+            table.field(u"_Nome").setAsString(QStringLiteral("Tel %1").arg(i));
+            table.post();
+        }
+        widgets::DataSource source(&table);
+        widgets::DataGrid grid(QStringLiteral("G"), &source);
+        widgets::GridColumn id(QStringLiteral("_ID"), QStringLiteral("N°"), 60);
+        id.readOnly = true;
+        grid.setColumns({id, widgets::GridColumn(QStringLiteral("_Nome"), QStringLiteral("NOMBRE"), 120)});
+        grid.setDefaultDrawing(false);
+        grid.setDrawCellHandler(&gridutils::ColoraGriglia);
+        grid.resize(300, 200);
+        grid.show();
+        table.setRecNo(1);
+        grid.setSelectedColumn(1);
+        grid.setRowSelected(grid.bookmark(2), true);
+        QCoreApplication::processEvents();
+        const QImage img = grid.viewport()->grab().toImage();
+        auto corner = [&](int column, int row) {
+            const QRect r = grid.visualRect(grid.model()->index(row, column));
+            return QColor(img.pixel(r.left() + 2, r.top() + 2));
+        };
+        QCOMPARE(corner(0, 1), gridutils::ReadOnlyCellColor);   // read-only column
+        QCOMPARE(corner(1, 1), QColor(Qt::white));             // editable cell
+        QVERIFY(corner(1, 2) != QColor(Qt::white));            // a chosen row keeps the selection look
     }
 
     void searchIndexColumn()

@@ -1,7 +1,7 @@
 // The single-value controls of the parameter pages on a new model-3 installation:
 // each bound to its field, the number and time lists, the radio groups' stored
 // values, the ON/OFF captions, the states at creation and the masked secrets.
-#include "windows/RecordingDialogs.h"
+#include "windows/editorwindow/EditorProgram.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -25,26 +25,9 @@
 
 namespace {
 
-struct Installation {
-    QTemporaryDir dir;
-    RecordingDialogs boxes;
-    std::unique_ptr<TremavoShell> shell;
-    Installation()
-    {
-        SetProgramFolder(dir.path());
-        shell = std::make_unique<TremavoShell>();
-        if (!shell->StartDataModule())
-            qFatal("the data module did not start");
-        DM->AddDataSet(3);
-        // Opened from the registry, as a user does.
-        Form_Anagrafica->Button_OkClick();
-    }
-    ~Installation()
-    {
-        shell.reset();
-        SetProgramFolder(QString());
-    }
-    TForm6 &e() { return *Form6; }
+struct Installation : EditorProgram {
+    Installation() : EditorProgram(3, OpenedFromRegistry) {}
+    TForm6 &e() { return editor(); }
 };
 
 QStringList itemsOf(const QComboBox *c)

@@ -2,6 +2,7 @@
 // output (screens/): the start picture, the login, the registry with three
 // installations and the connection window for each kind of choice.
 #include "windows/RecordingDialogs.h"
+#include "windows/ScreenSnap.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -20,33 +21,7 @@
 
 #include <set>
 
-namespace {
-
-QString screensDir()
-{
-    const QByteArray build = qgetenv("TREMAVO_BUILD_DIR");
-    const QString dir = (build.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(build))
-                        + QStringLiteral("/test-output/screens");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-// Saves the window's picture; a picture of one flat colour means nothing was drawn.
-void snap(QWidget &w, const QString &name)
-{
-    w.show();
-    QCoreApplication::processEvents();
-    const QImage image = w.grab().toImage();
-    QVERIFY(!image.isNull());
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 7)
-        for (int x = 0; x < image.width(); x += 7)
-            colours.insert(image.pixel(x, y));
-    QVERIFY2(colours.size() > 3, qPrintable(name));
-    QVERIFY(image.save(screensDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
-} // namespace
+using screensnap::snap;
 
 class TstScreens : public QObject {
     Q_OBJECT

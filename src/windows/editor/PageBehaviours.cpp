@@ -1,0 +1,63 @@
+// The pages' own behaviour: the clock of the date and time page and the relay
+// host of the network page.
+#include "windows/editor/PageBehaviour.h"
+
+#include "model/TIni.h"
+#include "windows/editor/EditorPages.h"
+#include "windows/editor/TForm6.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTimeEdit>
+
+namespace {
+
+// "FECHA/HORA": the pickers start at now and follow the clock while "Hora actual" is ticked.
+class DateTimePage : public PageBehaviour {
+public:
+    DateTimePage() : PageBehaviour(editorpages::DateTimePage) {}
+    void Attach(TForm6 &w) override { setNow(w); }
+    void Tick(TForm6 &w) override
+    {
+        auto *current = w.Control<QCheckBox>(u"CheckBox1");
+        if (current && current->isChecked())
+            setNow(w);
+        if (auto *l = w.Control<QLabel>(u"Label2"))
+            l->setText(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
+    }
+
+private:
+    static void setNow(TForm6 &w)
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        if (auto *t = w.Control<QTimeEdit>(u"ora"))
+            t->setTime(now.time());
+        if (auto *d = w.Control<QDateEdit>(u"Data"))
+            d->setDate(now.date());
+    }
+};
+
+// The relay host box starts with the relay service's host from the settings.
+class NetworkPage : public PageBehaviour {
+public:
+    NetworkPage() : PageBehaviour(editorpages::NetworkPage) {}
+    void Attach(TForm6 &w) override
+    {
+        auto *host = w.Control<QLineEdit>(u"Edit2");
+        if (host && host->text().isEmpty())
+            host->setText(TIni(SettingsFilePath()).Relay().Host);
+    }
+};
+
+} // namespace
+
+std::vector<std::unique_ptr<PageBehaviour>> MakePageBehaviours()
+{
+    std::vector<std::unique_ptr<PageBehaviour>> out;
+    out.push_back(std::make_unique<DateTimePage>());
+    out.push_back(std::make_unique<NetworkPage>());
+    return out;
+}
