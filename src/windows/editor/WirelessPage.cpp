@@ -186,8 +186,12 @@ void WirelessPage::ZirelSubPageShow(int index)
     ds::DataSet *t = m_dm ? m_dm->CDSet_DeviceRadioZirel : nullptr;
     if (!t || index < 0 || index >= int(wireless::ZirelSubPages.size()))
         return;
-    t->setFilter(QString::fromUtf16(wireless::ZirelSubPages[size_t(index)].filter));
+    const wireless::ZirelSubPage &sub = wireless::ZirelSubPages[size_t(index)];
+    t->setFilter(QString::fromUtf16(sub.filter));
     t->setFiltered(true);
+    // Fitted once it has its width: a grid first laid out hidden has none.
+    if (auto *g = m_form->Control<widgets::DataGrid>(sub.grid))
+        gridutils::FixDBGridColumnsWidth(g);
 }
 
 void WirelessPage::TabSheet45Show()

@@ -568,6 +568,7 @@ private slots:
             dev.post();
         }
         e.resize(1200, 700);
+        dev.setRecNo(1);
         e.PageControl->setCurrentIndex(8);
         e.Control<QTabWidget>(u"PageControl1")->setCurrentIndex(0);
         const QImage shot433 = editortest::snap(e, QStringLiteral("wireless-433"));
