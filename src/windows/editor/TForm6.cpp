@@ -471,7 +471,7 @@ void TForm6::Action20Execute()
     // Saved whether or not the pending edit could be posted.
     const TDMResult saved = m_dm->SaveToFile(DatabasePath);
     if (!saved)
-        Dialogs().Warning(this, saved.error);
+        Dialogs().Warning(this, saved.message());
 }
 
 std::pair<widgets::DataGrid *, widgets::DataGrid *> TForm6::linkGrids() const
