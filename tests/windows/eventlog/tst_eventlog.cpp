@@ -1,7 +1,8 @@
 // The event-log page: the CSV bytes of the visible rows and their file, the filter
 // texts of a cell and the rows they keep, the title-click order, the context menu,
 // the jump from an event to its object's page, and the cell colours.
-#include "windows/EditorProgram.h"
+#include "windows/ScreenSnap.h"
+#include "windows/editorwindow/EditorProgram.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/text/Cp1252.h"
@@ -15,7 +16,7 @@
 #include <QMenu>
 #include <QTabWidget>
 
-using editortest::Program;
+using Program = EditorProgram;
 
 namespace {
 
@@ -411,8 +412,7 @@ private slots:
         auto *grid = e.Control<widgets::DataGrid>(u"DBGrid1");
         grid->setSelectedColumn(3);
         DM->CDSet_Log->last(); // the focus away from the rows looked at
-        const QImage shot = editortest::snap(e, QStringLiteral("event-log"));
-        QVERIFY(!shot.isNull());
+        screensnap::snap(e, QStringLiteral("event-log"));
         QImage g = grid->grab().toImage();
         auto pixelIn = [&](int column, int row) {
             const QRect r = grid->cellRect(column, row);

@@ -2,7 +2,8 @@
 // to the row, the option panels and their fields, the inputs each type offers and the
 // cells crossed, the level captions, the zone-link lists and choices, and pictures of
 // both pages.
-#include "windows/EditorProgram.h"
+#include "windows/ScreenSnap.h"
+#include "windows/editorwindow/EditorProgram.h"
 #include "support/TestRegistry.h"
 #include "model/Lang.h"
 #include "platform/dataset/DataSet.h"
@@ -17,7 +18,7 @@
 #include <QGroupBox>
 #include <QTabWidget>
 
-using editortest::Program;
+using Program = EditorProgram;
 
 namespace {
 
@@ -545,7 +546,7 @@ private slots:
         QCOMPARE(e.Wireless()->OptionPanelInFront(), QStringLiteral("Panel_Blank"));
         // Painting writes nothing: the rows keep their numbers.
         e.resize(1200, 700);
-        editortest::snap(e, QStringLiteral("wireless-868-remotes"));
+        screensnap::snap(e, QStringLiteral("wireless-868-remotes"));
         for (int r = 0; r < t.rowCount(); ++r)
             QCOMPARE(t.valueAt(r, t.fieldIndex(u"_ID")).toInt(), r < 20 ? r + 1 : r + 45);
     }
@@ -571,8 +572,7 @@ private slots:
         dev.setRecNo(1);
         e.PageControl->setCurrentIndex(8);
         e.Control<QTabWidget>(u"PageControl1")->setCurrentIndex(0);
-        const QImage shot433 = editortest::snap(e, QStringLiteral("wireless-433"));
-        QVERIFY(!shot433.isNull());
+        screensnap::snap(e, QStringLiteral("wireless-433"));
         // The expansion colours: row 32 the first, row 33 the second.
         auto *grid = e.Control<widgets::DataGrid>(u"DBGrid46");
         grid->scrollTo(grid->model()->index(33, 1));
@@ -592,7 +592,7 @@ private slots:
         gotoDevice(z, 25);
         e.Control<widgets::DataGrid>(u"DBGrid48")->setSelectedColumn(2);
         QCOMPARE(e.Wireless()->OptionPanelInFront(), QStringLiteral("Panel_DevType1"));
-        QVERIFY(!editortest::snap(e, QStringLiteral("wireless-868-devices")).isNull());
+        screensnap::snap(e, QStringLiteral("wireless-868-devices"));
         gotoDevice(z, 28);
         e.Control<widgets::DataGrid>(u"DBGrid48")->setSelectedColumn(3);
         QCOMPARE(e.Wireless()->OptionPanelInFront(), QStringLiteral("Panel_Blank"));
