@@ -1,5 +1,6 @@
 #include "windows/editor/WirelessPage.h"
 
+#include "model/SystemLimits.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
@@ -210,6 +211,15 @@ void WirelessPage::ShowOptionPanel(int type)
         if (QWidget *p = m_form->Control(wireless::OptionPanelOf(n)))
             p->setVisible(wireless::OptionPanelOf(n) == front);
     m_inFront = front;
+    if (type == 4) {
+        // The keys' partitions 5 to 8 only where the model has them.
+        if (QWidget *panel = m_form->Control(front))
+            for (auto *c : panel->findChildren<widgets::DbCheckBox *>()) {
+                const QString f = c->dataField();
+                if (f.size() == 12 && f.startsWith(QLatin1String("_RemCrt_T")) && f[10] == QLatin1Char('P'))
+                    c->setVisible(f.back().digitValue() <= 4 || SystemLimits.Partitions >= 8);
+            }
+    }
     if (type == 0)
         if (auto *g = m_form->Control<QGroupBox>(u"GroupBox17"))
             g->setTitle(QString());
@@ -359,7 +369,7 @@ void WirelessPage::DBGridWirelessDrawColumnCell(widgets::DrawCell &cell)
         p.setPen(Qt::black);
         textAt(p, cell.rect, cell.text);
     } else if (field == QLatin1String("_ExpNum")) {
-        p.fillRect(cell.rect, wireless::FirstExpansion(cell.row + 1, 64) ? ActiveCaptionGradient : InactiveCaptionGradient);
+        p.fillRect(cell.rect, wireless::FirstExpansion(cell.row + 1, SystemLimits.RadioDevices) ? ActiveCaptionGradient : InactiveCaptionGradient);
         p.setPen(Qt::black);
         textAt(p, cell.rect, cell.text);
     } else if (field == QLatin1String("_Batt") || field == QLatin1String("_Segnale")) {
@@ -396,7 +406,7 @@ void WirelessPage::DBGridWirelessZirelColumnCell(widgets::DrawCell &cell)
         p.setPen(Qt::black);
         textAt(p, cell.rect, cell.text);
     } else if (field == QLatin1String("_ExpNum")) {
-        p.fillRect(cell.rect, wireless::FirstExpansion(cell.value(u"_ID").toInt(), 128) ? ActiveCaptionGradient
+        p.fillRect(cell.rect, wireless::FirstExpansion(cell.value(u"_ID").toInt(), SystemLimits.RadioDevicesZirel) ? ActiveCaptionGradient
                                                                                           : InactiveCaptionGradient);
         p.setPen(Qt::black);
         textAt(p, cell.rect, cell.text, 0, 0);

@@ -16,6 +16,7 @@
 #include "windows/editor/WirelessRules.h"
 
 #include <QGroupBox>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 using Program = EditorProgram;
@@ -275,6 +276,35 @@ private slots:
         std::sort(bound.begin(), bound.end());
         std::sort(fields.begin(), fields.end());
         QCOMPARE(bound, fields);
+    }
+
+    void keyPartitionsFiveToEightFollowTheModel_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("eight");
+        QTest::newRow("model 6 has eight partitions") << 6 << true;
+        QTest::newRow("model 5 has four") << 5 << false;
+    }
+    void keyPartitionsFiveToEightFollowTheModel()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, eight);
+        Program p(model);
+        TForm6 &e = p.editor();
+        showZirel(e, 0);
+        chooseType(e, 1, QStringLiteral("Wibra-B"));
+        QWidget *panel = e.Control(u"Panel_DevType4");
+        int shown = 0, hidden = 0;
+        for (auto *c : panel->findChildren<widgets::DbCheckBox *>()) {
+            const QString f = c->dataField();
+            if (!f.contains(QRegularExpression(QStringLiteral("^_RemCrt_T[1-4]P[1-8]$"))))
+                continue;
+            (c->isVisibleTo(panel) ? shown : hidden) += 1;
+            if (f.back().digitValue() <= 4)
+                QVERIFY(c->isVisibleTo(panel));
+        }
+        QCOMPARE(shown, eight ? 32 : 16);
+        QCOMPARE(hidden, eight ? 0 : 16);
     }
 
     void optionListsHoldTheirChoices()
