@@ -30,6 +30,7 @@ struct Filter::Node {
     Cell lcell, rcell; // constants converted to the other side's field type
     bool lconv = false, rconv = false;
     QString pattern;
+    QChar escape; // null: no escape character
 };
 
 Filter::~Filter() = default;
@@ -318,6 +319,12 @@ private:
             n->kind = Filter::Node::Like;
             n->negated = notLike;
             n->pattern = p.text;
+            if (acceptWord("escape")) {
+                const Token e = take();
+                if (e.kind != Tok::Text || e.text.size() != 1)
+                    fail(e.pos, QStringLiteral("one quoted character is expected after 'escape'"));
+                n->escape = e.text.front();
+            }
             return n;
         }
         if (t.kind != Tok::Op) {
@@ -413,7 +420,7 @@ bool evaluate(const Filter::Node &n, const Store &s, RowId r)
         if (n.lf >= 0 && s.isNull(r, n.lf))
             return false; // a null matches no pattern, and fails "not like" too
         const QString text = n.lf >= 0 ? s.textValue(r, n.lf) : n.lc.toString();
-        return likeMatch(text, n.pattern) != n.negated;
+        return likeMatch(text, n.pattern, n.escape) != n.negated;
     }
     case N::Compare: {
         if (n.lf >= 0 && n.rf < 0) {
@@ -477,15 +484,19 @@ bool Filter::usesField(int f) const
     return f >= 0 && size_t(f) < m_uses.size() && m_uses[size_t(f)];
 }
 
-bool likeMatch(QStringView text, QStringView pattern)
+bool likeMatch(QStringView text, QStringView pattern, QChar escape)
 {
-    // Greedy match with backtracking to the last %.
+    // Greedy match with backtracking to the last %; an escaped character matches itself.
     qsizetype t = 0, p = 0, starP = -1, starT = 0;
     while (t < text.size()) {
-        if (p < pattern.size() && pattern[p] == QLatin1Char('%')) {
+        const bool escaped = !escape.isNull() && p + 1 < pattern.size() && pattern[p] == escape;
+        if (!escaped && p < pattern.size() && pattern[p] == QLatin1Char('%')) {
             starP = p++;
             starT = t;
-        } else if (p < pattern.size() && (pattern[p] == QLatin1Char('_') || pattern[p] == text[t])) {
+        } else if (escaped && pattern[p + 1] == text[t]) {
+            p += 2;
+            ++t;
+        } else if (!escaped && p < pattern.size() && (pattern[p] == QLatin1Char('_') || pattern[p] == text[t])) {
             ++p;
             ++t;
         } else if (starP >= 0) {

@@ -1,7 +1,8 @@
 #pragma once
 // A parsed filter text. The language: comparisons = <> != < <= > >= between fields and
 // constants (numbers, quoted texts and dates, null, true, false), "is [not] null",
-// "[not] like" with % (any run) and _ (any one character), not, and, or (and binds
+// "[not] like" with % (any run) and _ (any one character), optionally followed by
+// escape 'c' (c before a character makes it match itself), not, and, or (and binds
 // tighter), parentheses. Field names are found without regard to case; a name may be
 // written in [brackets]. Texts compare case-sensitively.
 #include "Cell.h"
@@ -26,7 +27,8 @@ private:
     std::vector<bool> m_uses;
 };
 
-// True when text matches a pattern with % and _ wildcards (case-sensitive).
-bool likeMatch(QStringView text, QStringView pattern);
+// True when text matches a pattern with % and _ wildcards (case-sensitive); with an
+// escape character, the character after it is taken literally.
+bool likeMatch(QStringView text, QStringView pattern, QChar escape = QChar());
 
 } // namespace ds

@@ -14,12 +14,14 @@
 #include "windows/editor/EditorCaptions.h"
 #include "windows/editor/EditorCommands.h"
 #include "windows/editor/EditorPages.h"
+#include "windows/editor/EventLogPage.h"
 #include "windows/editor/GridEngine.h"
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/LinkRows.h"
 #include "windows/editor/PageBehaviour.h"
 #include "windows/editor/PageBuilder.h"
 #include "windows/editor/TPannello115.h"
+#include "windows/editor/WirelessPage.h"
 #include "windows/link/TComSetForm.h"
 #include "windows/link/TForm1.h"
 #include "windows/shell/ShellDialogs.h"
@@ -170,6 +172,8 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
             m_dm->CDSet_ParVari_Data->setEditMask(QStringLiteral("!99 >L<LL 0000;1;_"));
     }
     connectPageControls();
+    m_eventLog = new EventLogPage(this, m_dm);
+    m_wireless = new WirelessPage(this, m_dm);
     PageControlChange();
 
     Timer1 = new QTimer(this);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class EventLogPage;
 class LiveStatusModel;
 class GridEngine;
 class PageBehaviour;
@@ -32,6 +33,7 @@ class QTimer;
 class QToolBar;
 class TDM;
 class TPannello115;
+class WirelessPage;
 
 namespace widgets {
 class DataGrid;
@@ -83,6 +85,9 @@ public:
     // Names the caption data gives that found no object (empty once built).
     const QStringList &UncaptionedNames() const { return m_uncaptioned; }
     bool TabHighlighted(const QTabWidget *tabs, int index) const;
+    // The behaviour of the event-log and wireless pages.
+    EventLogPage *EventLog() const { return m_eventLog; }
+    WirelessPage *Wireless() const { return m_wireless; }
 
     // Set by the shell: shows the customer registry; ends the program after the exit routine.
     std::function<void()> ShowRegistry;
@@ -160,6 +165,8 @@ private:
     std::vector<QPixmap> m_imageList3;
     int m_frame = 0;
     QHash<const QTabWidget *, int> m_highlighted;
+    EventLogPage *m_eventLog = nullptr;
+    WirelessPage *m_wireless = nullptr;
 };
 
 extern TForm6 *Form6;

@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "platform/dataset/Filter.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -249,6 +250,38 @@ private slots:
         QCOMPARE(column(d), ids);
     }
 
+    void escapedWildcardsMatchThemselves_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("escaped percent in the middle") << "50% OFF" << "%50!%%" << true;
+        QTest::newRow("escaped percent needs the sign") << "500 OFF" << "%50!%%" << false;
+        QTest::newRow("escaped underscore needs an underscore") << "ZONA_1" << "%A!_1%" << true;
+        QTest::newRow("escaped underscore is not any character") << "ZONA 1" << "%A!_1%" << false;
+        QTest::newRow("escaped escape") << "a!b" << "%!!%" << true;
+        QTest::newRow("wildcards still work beside") << "xx%yy" << "_x!%%" << true;
+    }
+    void escapedWildcardsMatchThemselves()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, pattern);
+        QFETCH(bool, matches);
+        QCOMPARE(ds::likeMatch(text, pattern, QLatin1Char('!')), matches);
+        // The same through a filter text.
+        ds::TableDef def("CDSet_T", "_ID");
+        def.integer("_ID");
+        def.wideText("_Nome", 30);
+        ds::DataSet d(def);
+        d.append();
+        d.field(0).setAsInteger(1);
+        d.field(1).setAsString(text);
+        d.post();
+        d.setFilter(QStringLiteral("_Nome like '%1' escape '!'").arg(pattern));
+        d.setFiltered(true);
+        QCOMPARE(d.recordCount(), matches ? 1 : 0);
+    }
+
     void filterOnDateTimeText()
     {
         ds::TableDef def("CDSet_Log", "_DataOra1");
@@ -281,6 +314,7 @@ private slots:
         QTest::newRow("like without text") << "_Nome like 5" << "quoted pattern";
         QTest::newRow("wrong constant type") << "_ID = 'abc'" << "does not fit";
         QTest::newRow("stray character") << "_ID = 1 ; drop" << "unexpected ';'";
+        QTest::newRow("escape of two characters") << "_Nome like 'D%' escape '!!'" << "one quoted character";
     }
     void badFilterTextsAreClearErrors()
     {
