@@ -3,14 +3,17 @@
 // the transfer stops at it with a message.
 #include "codec/SectionTable.h"
 
-#include <QtGlobal>
-
 namespace codec {
+
+void InstallPeripheralSections(SectionBodySet &into);
+void InstallZoneSections(SectionBodySet &into);
+void InstallOutputSections(SectionBodySet &into);
 
 void InstallSectionBodies(SectionBodySet &into)
 {
-    Q_UNUSED(into);
-    // The families come with their sections; none is written yet.
+    InstallPeripheralSections(into);
+    InstallZoneSections(into);
+    InstallOutputSections(into);
 }
 
 } // namespace codec

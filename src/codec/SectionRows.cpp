@@ -1,0 +1,105 @@
+#include "codec/SectionRows.h"
+
+#include "codec/CodecCommon.h"
+#include "model/TDM.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace codec {
+
+namespace {
+
+constexpr int LinkBytes = 8;     // bytes per output
+constexpr int OutputsPerPart = 8;
+
+template <class Byte>
+std::span<Byte> sliceOf(std::span<Byte> bytes, int at, int n)
+{
+    if (at < 0 || n <= 0 || std::size_t(at) >= bytes.size())
+        return {};
+    return bytes.subspan(std::size_t(at), std::min(std::size_t(n), bytes.size() - std::size_t(at)));
+}
+
+} // namespace
+
+void PresetBytes(std::span<std::uint8_t> block, int from, int to, std::uint8_t byte)
+{
+    const auto range = sliceOf(block, from, to - from + 1);
+    std::fill(range.begin(), range.end(), byte);
+}
+
+std::span<const std::uint8_t> Slice(std::span<const std::uint8_t> bytes, int at, int n)
+{
+    return sliceOf(bytes, at, n);
+}
+
+std::span<std::uint8_t> Slice(std::span<std::uint8_t> bytes, int at, int n)
+{
+    return sliceOf(bytes, at, n);
+}
+
+WordRows::WordRows(TDM &dm, ds::DataSet &table)
+    : TableRows(table)
+    , m_words(dm.CDSet_Messaggi->clone(true))
+{
+    m_words->setIndexFieldNames(QStringLiteral("_ID"));
+}
+
+void WordRows::SetNumber(const char *field, qint64 value)
+{
+    TableRows::SetNumber(field, value);
+    static constexpr const char *numbers[] = {"_IMsg1", "_IMsg2", "_IMsg3", "_IMsg4"};
+    static constexpr const char *texts[] = {"_Msg1", "_Msg2", "_Msg3", "_Msg4"};
+    for (int k = 0; k < 4; ++k) {
+        if (std::strcmp(field, numbers[k]) != 0)
+            continue;
+        // The words are sorted on _ID from 0, so word v stands at record v + 1.
+        if (value >= 0 && value < m_words->recordCount()) {
+            m_words->setRecNo(int(value) + 1);
+            SetText(texts[k], m_words->field(u"_Messaggio").asString());
+        }
+        return;
+    }
+}
+
+void EncodeOutputLinks(TDM &dm, ds::DataSet &links, int part, std::span<std::uint8_t> block)
+{
+    ds::DataSet &outputs = *dm.CDSet_Uscite;
+    for (outputs.first(); !outputs.eof(); outputs.next()) {
+        const int i = outputs.field(u"_ID").asInteger() - 1 - part * OutputsPerPart;
+        if (i < 0 || i >= OutputsPerPart)
+            continue;
+        const std::span<std::uint8_t> bits = Slice(block, i * LinkBytes, LinkBytes);
+        for (links.first(); !links.eof(); links.next())
+            SetBit(bits, links.field(u"_ID").asInteger(), true);
+    }
+}
+
+void RebuildOutputLinks(TDM &dm, ds::DataSet &links, ds::DataSet &source, std::span<const std::uint8_t> image)
+{
+    ds::DataSet &outputs = *dm.CDSet_Uscite;
+    for (outputs.first(); !outputs.eof(); outputs.next())
+        while (!links.isEmpty()) {
+            links.first();
+            links.remove();
+        }
+    const auto rows = source.clone();
+    for (outputs.first(); !outputs.eof(); outputs.next()) {
+        const int u = outputs.field(u"_ID").asInteger();
+        const std::span<const std::uint8_t> bits = Slice(image, (u - 1) * LinkBytes, LinkBytes);
+        if (u < 1 || bits.size() < std::size_t(LinkBytes))
+            continue;
+        for (int n = 1; n <= LinkBytes * 8; ++n) {
+            if (!BitOf(bits, n) || n > rows->recordCount())
+                continue;
+            rows->setRecNo(n);
+            links.append();
+            links.field(u"_ID").setAsInteger(rows->field(u"_ID").asInteger());
+            links.field(u"_Nome").setAsString(rows->field(u"_Nome").asString());
+            links.post();
+        }
+    }
+}
+
+} // namespace codec
