@@ -1,14 +1,35 @@
 // The program takes no arguments: everything it needs is in its settings file.
+// Start picture, then the login, then the data module and the windows.
+#include "windows/shell/ShellDialogs.h"
+#include "windows/shell/TAboutBox.h"
+#include "windows/shell/TPW.h"
+#include "windows/shell/TremavoShell.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QLineEdit>
+#include <QStyleFactory>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tremavo"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tremavo"));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+    // The windows come and go (the picture hides, the login closes): the program
+    // ends by its own exit commands, never because no window is showing.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    TremavoShell shell;
+    TAboutBox about;
+    AboutBox = &about;
+    about.OnFaded = [&shell] {
+        PW = new TPW;
+        PW->StartDataModule = [&shell] { return shell.StartDataModule(); };
+        PW->show();
+        PW->Password->setFocus();
+    };
+    about.show();
+    const int code = QApplication::exec();
+    AboutBox = nullptr;
+    return code;
 }

@@ -37,6 +37,8 @@ enum class Coding : std::uint8_t {
     Seconds,       // a time text, hours, minutes and seconds at characters 1, 4 and 7, as its
                    // seconds in 16 bits, low byte first; read back as two-digit parts joined by
                    // the locale's time separator
+    IPv4,          // a dotted address as four bytes, first octet first; each part trimmed of
+                   // blanks before it is parsed; read as the decimal octets joined by "."
 };
 
 enum class Dir : std::uint8_t { Read = 1, Write = 2, Both = 3 };

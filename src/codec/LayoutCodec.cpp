@@ -29,6 +29,7 @@ int widthOf(const Slot &s)
     case Coding::U16BE:
     case Coding::U16LE:
     case Coding::Seconds: return 2;
+    case Coding::IPv4: return 4;
     case Coding::Text:
     case Coding::TextZ:
     case Coding::TextSkipZeros:
@@ -219,6 +220,14 @@ bool EncodeSlot(const Slot &s, RowTarget &row, int model, std::span<std::uint8_t
         b[0] = std::uint8_t(((v / 10) << 4) | (v % 10));
         break;
     }
+    case Coding::IPv4: {
+        // An edit mask leaves blanks inside the parts ("192.168.  1. 10").
+        QStringList parts = row.Text(s.field).split(QLatin1Char('.'));
+        for (QString &p : parts)
+            p = p.trimmed();
+        IP4ToBytes(StringToIP4Addr(parts.join(QLatin1Char('.'))), b.first<4>());
+        break;
+    }
     }
     return true;
 }
@@ -285,6 +294,9 @@ bool DecodeSlot(const Slot &s, RowTarget &row, int model, std::span<const std::u
         row.SetNumber(s.field, hi * 10 + lo);
         break;
     }
+    case Coding::IPv4:
+        row.SetText(s.field, QStringLiteral("%1.%2.%3.%4").arg(b[0]).arg(b[1]).arg(b[2]).arg(b[3]));
+        break;
     }
     return true;
 }
@@ -369,7 +381,7 @@ LayoutOutcome walk(const Layout &l, RowTarget &rows, int model, std::span<const 
             }
             for (const Placement<Byte> &pl : here) {
                 const int width = widthOf(*pl.slot);
-                if (pl.at < 0 || std::size_t(pl.at) + std::size_t(width) > pl.bytes.size()) {
+                if (width <= 0 || pl.at < 0 || std::size_t(pl.at) + std::size_t(width) > pl.bytes.size()) {
                     if (refused.refusedSlots++ == 0)
                         refused.refusal = QStringLiteral("%1 of row %2 at byte %3 of part %4 (%5 bytes)")
                                               .arg(QLatin1String(pl.slot->field))

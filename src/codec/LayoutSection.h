@@ -1,7 +1,15 @@
 #pragma once
 // A section body made of layouts: its reads decode each layout from the reply
 // (or from the whole image at an image section's last part), its writes
-// encode each layout into the block; hooks add what a table cannot say.
+// encode each layout into the block; hooks add what a table cannot say. A
+// family's file then reads, for example:
+//
+//   constexpr Slot kWiring[] = {{.field = "_TipoIngresso", .coding = Coding::Item, .offset = 0,
+//                                .names = GlobalList<&InputTypeList>, .unknown = Unknown::First,
+//                                .absent = 0}};
+//   const Layout kZoneWiring{.table = model::TableId::Ingressi, .rows = {.count = 64},
+//                            .slotList = kWiring};
+//   into.Add(LayoutSectionBody(3, {kZoneWiring}));
 #include "codec/Layout.h"
 #include "codec/SectionTable.h"
 

@@ -1,6 +1,8 @@
 #include "codec/LoginStatus.h"
 
+#include "codec/LayoutCodec.h"
 #include "codec/LiveStatus.h"
+#include "codec/LiveStatusRows.h"
 #include "codec/SectionLink.h"
 #include "link/LinkGlobals.h"
 #include "link/TransferTexts.h"
@@ -16,16 +18,6 @@ namespace codec {
 namespace {
 
 constexpr int PartBytes = 64;
-
-// One character per byte (code = byte value); a zero byte shows as nothing.
-QString imageChars(std::span<const std::uint8_t> bytes)
-{
-    QString out;
-    for (std::uint8_t b : bytes)
-        if (b != 0)
-            out += QChar(char16_t(b));
-    return out;
-}
 
 void accepted(TransferWindows &w, bool withTransfers)
 {
@@ -53,28 +45,34 @@ void refused(TransferWindows &w)
     PanelConnected = false;
 }
 
-void decodeState(std::uint8_t state, TLedRecord &leds)
-{
-    if (state == 0xFF) {
-        std::fill(leds.begin(), leds.begin() + 7, ledOff);
-        return;
-    }
-    auto cell = [&](int c, int bit) { leds[std::size_t(c)] = (state >> bit) & 1 ? ledOn : ledOff; };
-    cell(0, 7); // "T"
-    cell(1, 6); // "S"
-    cell(2, 0); // "C1"
-    cell(3, 1); // "C2"
-    cell(4, 2); // "C3"
-    cell(5, 3);
-    cell(6, 4);
-}
-
-template <int N>
-void setLevel(ZirelClassState<N> &cls, int entry, std::uint8_t level)
-{
-    cls.battery[std::size_t(entry)] = ZirelBatteryPercent(level);
-    cls.signal[std::size_t(entry)] = ZirelSignalPercent(level);
-}
+// The status image as layouts over one block of StatusImageSize bytes.
+constexpr Slot kInputs[] = {{.field = "LEDInputs", .coding = Coding::RowBit, .offset = 0}};
+constexpr Slot kOutputs[] = {{.field = "LEDOutputs", .coding = Coding::RowBit, .offset = 8}};
+// Zero bytes inside the texts show as nothing.
+constexpr Slot kPanel[] = {
+    {.field = "NomeOperatore", .coding = Coding::TextSkipZeros, .offset = 11, .size = 33},
+    {.field = "Credito", .coding = Coding::TextSkipZeros, .offset = 44, .size = 6},
+    {.field = "SystemSWver", .coding = Coding::TextSkipZeros, .offset = 50, .size = 4},
+    {.field = "SystemHWver", .coding = Coding::TextSkipZeros, .offset = 54, .size = 4},
+    {.field = "GsmSignalLevel", .coding = Coding::Bits, .offset = 58, .size = 3, .bit = 0, .scale = 25},
+    {.field = "MainsFailure", .coding = Coding::Bits, .offset = 58, .size = 1, .bit = 3},
+    {.field = "BatteryLevel", .coding = Coding::Bits, .offset = 58, .size = 3, .bit = 4, .scale = 20},
+    {.field = "SystemTamper", .coding = Coding::Bits, .offset = 59, .size = 1, .bit = 0},
+    {.field = "LineTamper", .coding = Coding::Bits, .offset = 59, .size = 1, .bit = 1},
+    {.field = "PeripheralTamper", .coding = Coding::Bits, .offset = 59, .size = 1, .bit = 2},
+    {.field = "System", .coding = Coding::Bits, .offset = 60, .size = 4, .bit = 0},
+    {.field = "SystemMod", .coding = Coding::Bits, .offset = 60, .size = 4, .bit = 4},
+};
+constexpr Slot kDevices[] = {
+    {.field = "DeviceState", .coding = Coding::Byte, .offset = 192},
+    {.field = "DeviceLevel", .coding = Coding::Byte, .offset = 320},
+};
+const Layout kStatusLayouts[] = {
+    {.rows = {.count = 64}, .slotList = kInputs},
+    {.rows = {.count = 16}, .slotList = kOutputs},
+    {.rows = {.key = RowKey::Current}, .slotList = kPanel},
+    {.rows = {.count = 128}, .slotList = kDevices},
+};
 
 } // namespace
 
@@ -180,46 +178,12 @@ TError StatusSection(SectionLink &link, std::uint8_t part)
 
 void DecodeStatusImage(std::span<const std::uint8_t, StatusImageSize> img, LiveStatus &live, SystemType &system)
 {
-    for (int i = 0; i < 64; ++i)
-        live.LEDInputs[std::size_t(i)] = (img[std::size_t(i / 8)] >> (i % 8)) & 1;
-    for (int i = 0; i < 16; ++i)
-        live.LEDOutputs[std::size_t(i)] = (img[std::size_t(8 + i / 8)] >> (i % 8)) & 1;
-
-    const std::uint8_t b58 = img[58];
-    const std::uint8_t b59 = img[59];
-    live.GsmSignalLevel = (b58 & 7) * 25;
+    LiveStatusRows rows(live, system);
+    for (const Layout &l : kStatusLayouts)
+        DecodeLayout(l, rows, 0, 0, img);
     live.GsmSignalCaption = LevelBarCaption(QStringLiteral("%"), live.GsmSignalLevel);
-    live.BatteryLevel = ((b58 >> 4) & 7) * 20;
     live.BatteryCaption = LevelBarCaption(QString(), live.BatteryLevel);
-    live.NomeOperatore = imageChars(img.subspan(11, 33));
-    live.Credito = imageChars(img.subspan(44, 6)) + QStringLiteral(" €");
-
-    system.SystemSWver = imageChars(img.subspan(50, 4));
-    system.SystemHWver = imageChars(img.subspan(54, 4));
-    system.System = img[60] & 15;
-    system.SystemMod = static_cast<std::uint8_t>(img[60] >> 4);
-
-    live.LEDStato[0] = b59 & 1;
-    live.LEDStato[1] = (b59 >> 1) & 1;
-    live.LEDStato[2] = (b59 >> 2) & 1;
-    live.LEDStato[3] = (b58 >> 3) & 1;
-
-    for (int n = 1; n <= 128; ++n) {
-        const ZirelSlot slot = ZirelDeviceSlot(n);
-        const std::uint8_t state = img[std::size_t(191 + n)];
-        const std::uint8_t level = img[std::size_t(319 + n)];
-        auto stateAndLevel = [&](auto &group) {
-            decodeState(state, group.leds[std::size_t(slot.entry)]);
-            setLevel(group, slot.entry, level);
-        };
-        switch (slot.cls) {
-        case ZirelClass::Telec: setLevel(live.TELEC, slot.entry, level); break;
-        case ZirelClass::Sirena: stateAndLevel(live.SIRENA); break;
-        case ZirelClass::Device: stateAndLevel(live.DEVICE); break;
-        case ZirelClass::Keyboard: stateAndLevel(live.KEYBOARD); break;
-        case ZirelClass::Repeater: stateAndLevel(live.REPEATER); break;
-        }
-    }
+    live.Credito += QStringLiteral(" €");
 }
 
 QString VersionStatusText(const SystemType &system)

@@ -121,7 +121,10 @@ const SectionBody *FindSectionBody(int code)
 bool HasSectionBody(int code, bool rw)
 {
     const SectionBody *b = FindSectionBody(code);
-    return b && (rw ? bool(b->write) : bool(b->read));
+    if (!b)
+        return false;
+    // A write that exchanges nothing needs no encoder.
+    return rw ? bool(b->write) || FindSection(code)->writeSendsNothing : bool(b->read);
 }
 
 std::optional<SectionBody> RegisterSectionBody(SectionBody body)

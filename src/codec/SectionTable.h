@@ -37,7 +37,7 @@ struct SectionDef {
     // What the transfer does with it for an installation without a panel model 1..7.
     ModelNeed model = ModelNeed::Any;
     bool readOnly = false;          // a write transfer skips it
-    bool writeSendsNothing = false; // a write exchanges nothing and succeeds
+    bool writeSendsNothing = false; // a write exchanges nothing, runs no encoder and succeeds
     std::uint8_t failStop = STOP_REFUSED; // the stop code after a failed exchange
     int noModelLength = 0;          // > 0: block and reply length without a panel model 1..7
 
@@ -72,7 +72,8 @@ struct SectionBody {
 
 // The body of a section; null when none has been written yet.
 const SectionBody *FindSectionBody(int code);
-// True when the section has a body for that direction.
+// True when the section has a body for that direction (a write that sends
+// nothing needs only the body).
 bool HasSectionBody(int code, bool rw);
 // Adds or replaces the body of a section 2..62; returns the body it replaced.
 std::optional<SectionBody> RegisterSectionBody(SectionBody body);

@@ -18,4 +18,9 @@ public:
     // (never more than data.size() bytes) and returns the count copied; 0 when
     // the wait ends first.
     virtual int ReceiveData(std::span<std::uint8_t> data, int seconds) = 0;
+
+    // A live session with the relay; a link without sessions is never connected.
+    virtual bool IsConnected() const { return false; }
+    // Ends the session; the client object stays usable for a later connect.
+    virtual void Disconnect() {}
 };

@@ -91,7 +91,8 @@ public:
     int ReceiveData(std::span<std::uint8_t> data, std::chrono::milliseconds wait);
 
     // Stops and joins the reading thread and closes the connection.
-    void Disconnect();
+    void Disconnect() override;
+    bool IsConnected() const override { return Status() == hsConnected; }
     // Disconnects when connected.
     void Destroy();
     // Writes the close frame (once per session) when connected.

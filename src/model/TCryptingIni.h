@@ -48,6 +48,9 @@ public:
     // A missing key, or a value the decipher refuses, gives Default.
     QString ReadString(const QString &Section, const QString &Ident, const QString &Default) const;
     ReadResult ReadValue(const QString &Section, const QString &Ident) const;
+    // The sections of the file and the keys of one, in file order.
+    QStringList Sections() const { return m_ini.sections(); }
+    QStringList Keys(const QString &Section) const { return m_ini.keys(Section); }
     // A missing key or a value that is not a whole number gives Default.
     qint32 ReadInteger(const QString &Section, const QString &Ident, qint32 Default) const;
 

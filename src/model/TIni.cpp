@@ -180,6 +180,10 @@ void TIni::readFileAt(const QString &filename)
     for (const DefaultKey &k : kDefaultKeys)
         m_defaults.*k.member = ini.ReadString(kDefaults, QLatin1String(k.ident), kBuiltInDefaults.*k.member);
     m_relay = ReadRelaySection(ini);
+    for (const QString &section : ini.Sections())
+        for (const QString &key : ini.Keys(section))
+            if (ini.ReadValue(section, key).status == TCryptingIni::ReadStatus::Malformed)
+                m_unreadable << section + QLatin1Char('/') + key;
 }
 
 void TIni::createFileAt(const QString &filename)

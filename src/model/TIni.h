@@ -6,6 +6,7 @@
 #include "model/RelayConfig.h"
 
 #include <QString>
+#include <QStringList>
 
 struct t_Placement {
     qint32 left = 0;
@@ -65,6 +66,10 @@ public:
     qint32 Timeout() const { return DBIni.Timeout; }
     bool setTimeout(qint32 timeout);
 
+    // The values the file holds but that could not be deciphered ("SECTION/KEY"):
+    // each reads as if it were missing.
+    const QStringList &UnreadableSettings() const { return m_unreadable; }
+
     const InstallationDefaults &Defaults() const { return m_defaults; }
     const RelayConfig &Relay() const { return m_relay; }
 
@@ -86,6 +91,7 @@ private:
     InstallationDefaults m_defaults;
     RelayConfig m_relay;
     QString m_error;
+    QStringList m_unreadable;
 };
 
 // The installation defaults of the settings file in the program's folder.

@@ -106,7 +106,11 @@ void TComSet::SetCloudSocket(std::unique_ptr<IRelayTransport> socket)
 
 void TComSet::SetTimeoutBar(int ms)
 {
-    m_timeoutBar = std::clamp(ms, TimeoutBarMin, TimeoutBarMax);
+    const int value = std::clamp(ms, TimeoutBarMin, TimeoutBarMax);
+    if (value == m_timeoutBar)
+        return;
+    m_timeoutBar = value;
+    emit TimeoutBarChanged(value);
 }
 
 bool TComSet::TraceVisible() const
@@ -137,6 +141,9 @@ void TComSet::ConnectClick()
     // value of a link never used yet.
     RetryReload = IsRelayChoice(choice) ? RelayRetryReload : SerialRetryReload;
     RetryCounter = RetryReload;
+    // Either link drops a live relay session; the client object stays.
+    if (m_cloudSocket && m_cloudSocket->IsConnected())
+        m_cloudSocket->Disconnect();
     if (IsRelayChoice(choice)) {
         QString error;
         std::unique_ptr<IRelayTransport> socket = m_relayConnector ? m_relayConnector(*this, error) : nullptr;

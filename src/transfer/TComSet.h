@@ -129,6 +129,8 @@ signals:
     // After every call of LogIn by the state machine.
     void Exchanged(int section, int part, int result);
     void VisibleChanged(bool visible);
+    // The reply time-out bar moved (the automatic time-out moves it after exchanges).
+    void TimeoutBarChanged(int ms);
 
 private:
     void Tick();

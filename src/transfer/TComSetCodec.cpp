@@ -22,7 +22,7 @@ TError TComSet::LogIn(int Command, std::uint8_t Part, bool RW)
         return LOGINADMIN;
     const codec::SectionBody *body = codec::FindSectionBody(Command);
     TDM *dm = DataModule();
-    if (!body || !(RW ? body->write : body->read) || !dm)
+    if (!body || !codec::HasSectionBody(Command, RW) || !dm)
         return DATACORRUPT;
     codec::SectionCall call{*this, *dm};
     call.command = Command;

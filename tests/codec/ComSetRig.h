@@ -67,6 +67,16 @@ inline void addNamedRows(ds::DataSet &t, const QStringList &names)
     }
 }
 
+// The _Nome of every row, in order; the table's own position does not move.
+inline QStringList names(ds::DataSet &t)
+{
+    QStringList out;
+    auto c = t.clone();
+    for (c->first(); !c->eof(); c->next())
+        out << c->field(u"_Nome").asString();
+    return out;
+}
+
 struct Base {
     TDM dm;
     testsupport::RecordingWindows windows;

@@ -66,15 +66,6 @@ codec::SectionBody recordingBody(int code)
     return b;
 }
 
-QStringList names(ds::DataSet &t)
-{
-    QStringList out;
-    auto c = t.clone();
-    for (c->first(); !c->eof(); c->next())
-        out << c->field(u"_Nome").asString();
-    return out;
-}
-
 template <class Rig>
 void injectRow(Rig &r)
 {

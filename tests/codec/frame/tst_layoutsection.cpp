@@ -32,15 +32,6 @@ constexpr codec::Slot kOptions[] = {
 const codec::Layout kOptionLayout{
     .table = model::TableId::Ingressi, .rows = {.count = 1}, .slotList = kOptions};
 
-QStringList names(ds::DataSet &t)
-{
-    QStringList out;
-    auto c = t.clone();
-    for (c->first(); !c->eof(); c->next())
-        out << c->field(u"_Nome").asString();
-    return out;
-}
-
 } // namespace
 
 class TstLayoutSection : public QObject {
@@ -117,16 +108,20 @@ private slots:
     void writeThatSendsNothing_data()
     {
         QTest::addColumn<int>("section");
-        QTest::newRow("433 MHz types") << 38;
-        QTest::newRow("868 MHz types") << 58;
+        QTest::addColumn<bool>("withEncoder");
+        QTest::newRow("433 MHz types") << 38 << true;
+        QTest::newRow("868 MHz types") << 58 << true;
+        QTest::newRow("868 MHz types, a body that only reads") << 58 << false;
     }
     void writeThatSendsNothing()
     {
         QFETCH(int, section);
+        QFETCH(bool, withEncoder);
         int writes = 0;
         codec::SectionBody b;
         b.code = section;
-        b.write = [&](codec::SectionCall &) { ++writes; };
+        if (withEncoder)
+            b.write = [&](codec::SectionCall &) { ++writes; };
         b.read = [](codec::SectionCall &) {};
         ScopedSectionBody body(b);
         Relay r;

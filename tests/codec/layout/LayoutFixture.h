@@ -5,9 +5,12 @@
 #include "codec/LayoutCodec.h"
 #include "codec/TableRows.h"
 #include "model/Lang.h"
+#include "model/TDM.h"
+#include "model/TIni.h"
 #include "platform/dataset/DataSet.h"
 
 #include <QByteArray>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -112,6 +115,20 @@ struct Table {
         t->field(field).setValue(v);
         t->post();
     }
+};
+
+// A data module holding one new installation of a panel model, its settings
+// in a folder of its own.
+struct Installation {
+    QTemporaryDir dir;
+    std::unique_ptr<TDM> dm;
+    explicit Installation(int model)
+    {
+        SetProgramFolder(dir.path());
+        dm = std::make_unique<TDM>();
+        dm->AddDataSet(model);
+    }
+    ~Installation() { SetProgramFolder(QString()); }
 };
 
 } // namespace layouttest

@@ -134,6 +134,12 @@ private slots:
         row("hex: two digits on read", slot("_S", Coding::Hex), QStringLiteral("5"), 0, "00 05 00",
             QStringLiteral("05"));
         row("bcd", slot("_N", Coding::Bcd), 45, 0, "00 45 00");
+        row("address", slot("_L", Coding::IPv4), QStringLiteral("192.168.1.10"), 0, "00 C0 A8 01 0A 00");
+        row("address: mask blanks in the parts", slot("_L", Coding::IPv4), QStringLiteral("192.168.  1. 10"), 0,
+            "00 C0 A8 01 0A 00", QStringLiteral("192.168.1.10"));
+        row("address: a part above 255 is 0", slot("_L", Coding::IPv4), QStringLiteral("10.0.0.300"), 0,
+            "00 0A 00 00 00 00", QStringLiteral("10.0.0.0"));
+        row("address: zeros", slot("_L", Coding::IPv4), QStringLiteral("0.0.0.0"), 0xEE, "EE 00 00 00 00 EE");
     }
     void bothWays()
     {
@@ -253,6 +259,8 @@ private slots:
         QTest::newRow("hex: not hexadecimal") << slot("_S", Coding::Hex) << QVariant(QStringLiteral("G1"));
         QTest::newRow("hex: empty") << slot("_S", Coding::Hex) << QVariant(QString());
         QTest::newRow("bcd: three digits") << slot("_N", Coding::Bcd) << QVariant(100);
+        QTest::newRow("address of three parts") << slot("_L", Coding::IPv4) << QVariant(QStringLiteral("10.0.0"));
+        QTest::newRow("address with a letter") << slot("_L", Coding::IPv4) << QVariant(QStringLiteral("10.a.0.1"));
         QTest::newRow("number from a text that is none") << slot("_S", Coding::Byte)
                                                          << QVariant(QStringLiteral("x1"));
     }
@@ -262,9 +270,9 @@ private slots:
         QFETCH(QVariant, value);
         Table out(1);
         out.set(1, fieldName(slot), value);
-        Bytes block(4, 0xEE);
+        Bytes block(6, 0xEE);
         QVERIFY_THROWS_EXCEPTION(CodecError, encodeOne(out, slot, block));
-        QCOMPARE(hex(block), hex(Bytes(4, 0xEE)));
+        QCOMPARE(hex(block), hex(Bytes(6, 0xEE)));
     }
 
     // A time text as its seconds, from characters 1, 4 and 7 whatever stands

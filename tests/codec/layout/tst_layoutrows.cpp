@@ -112,6 +112,17 @@ private slots:
         QCOMPARE(in.at(1, u"_M").asInteger(), 99);
     }
 
+    // A text slot of no width is a fault of the layout: refused, not silently dropped.
+    void slotWithoutWidthIsRefused()
+    {
+        static constexpr Slot cells[] = {{.field = "_T", .coding = Coding::Text, .offset = 0, .size = 0}};
+        const Layout l{.rows = {.count = 1}, .slotList = cells};
+        Table tab(1);
+        Bytes b(4, 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused.*_T")));
+        QCOMPARE(encode(tab, l, b).refusedSlots, 1);
+    }
+
     // A reply shorter than the block: rows the layout holds but the reply
     // does not reach keep their values; nothing past the received bytes is read.
     void shortReplyReadsOnlyWhatCame()

@@ -12,6 +12,7 @@
 #include "platform/widgets/DbLookupComboBox.h"
 #include "platform/widgets/DbMemo.h"
 #include "platform/widgets/DbRadioGroup.h"
+#include "support/DemoScreenshot.h"
 #include "support/WidgetTree.h"
 
 #include <QApplication>
@@ -20,10 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <cstdio>
 
 using namespace widgets;
 
@@ -110,8 +108,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCommandLineParser args;
     args.addHelpOption();
-    QCommandLineOption shot(QStringLiteral("screenshot"), QStringLiteral("Save a picture of the screen and quit."),
-                            QStringLiteral("file"));
+    const QCommandLineOption shot = testsupport::ScreenshotOption();
     args.addOption(shot);
     args.process(app);
 
@@ -195,18 +192,7 @@ int main(int argc, char **argv)
     window.move(10, 10);
     window.show();
 
-    if (args.isSet(shot)) {
-        const QString file = args.value(shot);
-        QTimer::singleShot(800, &window, [&window, file] {
-            QPixmap pic;
-            if (QScreen *screen = window.screen())
-                pic = screen->grabWindow(0);
-            if (pic.isNull() || pic.toImage().allGray())
-                pic = window.grab();
-            const bool ok = pic.save(file, "PNG");
-            std::fprintf(stderr, "%s %s\n", ok ? "saved" : "could not save", qPrintable(file));
-            QApplication::exit(ok ? 0 : 1);
-        });
-    }
+    if (args.isSet(shot))
+        testsupport::SaveScreenshotAndQuit(window, args.value(shot));
     return app.exec();
 }

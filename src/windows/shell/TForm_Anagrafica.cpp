@@ -1,0 +1,701 @@
+#include "windows/shell/TForm_Anagrafica.h"
+
+#include "model/Lang.h"
+#include "model/SharedState.h"
+#include "model/TDM.h"
+#include "model/TIni.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DataSource.h"
+#include "platform/widgets/DbEdit.h"
+#include "platform/widgets/DbMemo.h"
+#include "platform/widgets/DrawCell.h"
+#include "windows/shell/ShellDialogs.h"
+#include "windows/shell/TSplash.h"
+#include "windows/shell/TTypeCentral.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
+
+TForm_Anagrafica *Form_Anagrafica = nullptr;
+
+namespace {
+
+const QString Caption = QStringLiteral("Ovr for (VL-SERIES) ");
+const QString CdsFilter = QStringLiteral("*.cds (*.cds)");
+const QColor GridColour(237, 242, 252);
+constexpr int LowerPartHeight = 243;
+
+struct ColumnDef {
+    const char *field;
+    const char *title;
+    int width;
+    bool centred;
+    bool readOnly;
+};
+
+constexpr ColumnDef Columns[] = {
+    {"_NomeCliente", "N°", 148, false, false},
+    {"_TelTelegestione", "Telefono Administracion Remota", 168, false, true},
+    {"_PswTeleGestione", "Constraseña", 109, false, true},
+    {"_IDCentrale", "Sistema", 104, true, true},
+    {"_TipoCentrale", "Tipo", 94, true, true},
+};
+
+QGroupBox *group(QWidget *parent, const char *name, const QString &title)
+{
+    auto *g = new QGroupBox(title, parent);
+    g->setObjectName(QLatin1String(name));
+    return g;
+}
+
+// A small drawn picture beside each customer edit.
+QLabel *icon(QWidget *parent, QChar glyph)
+{
+    QPixmap picture(20, 20);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(60, 110, 180));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(1, 1, 18, 18);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(12);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(picture.rect(), Qt::AlignCenter, QString(glyph));
+    p.end();
+    auto *l = new QLabel(parent);
+    l->setPixmap(picture);
+    return l;
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+
+// A copy that replaces the target only once it is complete.
+bool copyAtomically(const QString &from, const QString &to, QString &error)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        error = source.errorString();
+        return false;
+    }
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly)) {
+        error = target.errorString();
+        return false;
+    }
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 16);
+        if (chunk.isEmpty() && source.error() != QFile::NoError) {
+            error = source.errorString();
+            target.cancelWriting();
+            return false;
+        }
+        if (target.write(chunk) != chunk.size()) {
+            error = target.errorString();
+            target.cancelWriting();
+            return false;
+        }
+    }
+    if (!target.commit()) {
+        error = target.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TForm_Anagrafica::TForm_Anagrafica(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form_Anagrafica"));
+    resize(669, 513);
+    setMinimumHeight(240);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu *file = MainMenu1->addMenu(QStringLiteral("File"));
+    Action2 = file->addAction(QStringLiteral("Import DB"), this, &TForm_Anagrafica::Action2ExecuteImport);
+    Action2->setObjectName(QStringLiteral("Action2"));
+    Action4 = file->addAction(QStringLiteral("Export DB"), this, &TForm_Anagrafica::Action4ExecuteExport);
+    Action4->setObjectName(QStringLiteral("Action4"));
+    Action3 = file->addAction(QStringLiteral("New Conf."), this, &TForm_Anagrafica::Action3ExecuteNewConfig);
+    Action3->setObjectName(QStringLiteral("Action3"));
+    outer->setMenuBar(MainMenu1);
+
+    DataSource_Tremavo = new widgets::DataSource(QStringLiteral("DataSource_Tremavo"),
+                                                  DM ? DM->CDSet_Tremavo : nullptr, this);
+
+    Splitter2 = new QSplitter(Qt::Vertical, this);
+    Splitter2->setObjectName(QStringLiteral("Splitter2"));
+    Splitter2->setHandleWidth(8);
+    outer->addWidget(Splitter2);
+
+    GroupBox4 = group(Splitter2, "GroupBox4", QString());
+    auto *gridLayout = new QVBoxLayout(GroupBox4);
+    gridLayout->setContentsMargins(2, 2, 2, 2);
+    DBGrid1 = new widgets::DataGrid(QStringLiteral("DBGrid1"), DataSource_Tremavo, GroupBox4);
+    DBGrid1->setOptions(widgets::DataGrid::Titles | widgets::DataGrid::Indicator | widgets::DataGrid::ColumnLines
+                        | widgets::DataGrid::RowLines | widgets::DataGrid::ColumnResize
+                        | widgets::DataGrid::AlwaysShowSelection);
+    gridLayout->addWidget(DBGrid1);
+
+    auto *scroll = new QScrollArea(Splitter2);
+    scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    scroll->setWidgetResizable(true);
+    scroll->setMinimumHeight(60);
+    auto *lower = new QWidget(scroll);
+    auto *lowerLayout = new QHBoxLayout(lower);
+    scroll->setWidget(lower);
+    Splitter2->addWidget(GroupBox4);
+    Splitter2->addWidget(scroll);
+    Splitter2->setStretchFactor(0, 1);
+    Splitter2->setSizes({height() - LowerPartHeight, LowerPartHeight});
+
+    auto *left = new QVBoxLayout;
+    lowerLayout->addLayout(left, 1);
+    GroupBox6 = group(lower, "GroupBox6", QString());
+    auto *edits = new QGridLayout(GroupBox6);
+    DBEdit1 = new widgets::DbEdit(QStringLiteral("DBEdit1"), DataSource_Tremavo, QStringLiteral("_NomeCliente"),
+                                  GroupBox6);
+    DBEdit3 = new widgets::DbEdit(QStringLiteral("DBEdit3"), DataSource_Tremavo,
+                                  QStringLiteral("_TelTelegestione"), GroupBox6);
+    DBEdit2 = new widgets::DbEdit(QStringLiteral("DBEdit2"), DataSource_Tremavo,
+                                  QStringLiteral("_PswTeleGestione"), GroupBox6);
+    DBEdit2->setHiddenInput(true);
+    RevealCode = new QCheckBox(QStringLiteral("Mostrar"), GroupBox6);
+    RevealCode->setObjectName(QStringLiteral("RevealCode"));
+    edits->addWidget(icon(GroupBox6, QLatin1Char('N')), 0, 0);
+    edits->addWidget(DBEdit1, 0, 1, 1, 2);
+    edits->addWidget(icon(GroupBox6, QLatin1Char('T')), 1, 0);
+    edits->addWidget(DBEdit3, 1, 1, 1, 2);
+    edits->addWidget(icon(GroupBox6, QLatin1Char('C')), 2, 0);
+    edits->addWidget(DBEdit2, 2, 1);
+    edits->addWidget(RevealCode, 2, 2);
+    left->addWidget(GroupBox6);
+    GroupBox1 = group(lower, "GroupBox1", QString());
+    auto *buttons = new QHBoxLayout(GroupBox1);
+    Button_Crea = new QPushButton(QStringLiteral("Nuevo"), GroupBox1);
+    Button_Crea->setObjectName(QStringLiteral("Button_Crea"));
+    Button_Elimina = new QPushButton(QStringLiteral("Borrar"), GroupBox1);
+    Button_Elimina->setObjectName(QStringLiteral("Button_Elimina"));
+    Button_Ok = new QPushButton(QStringLiteral("OK"), GroupBox1);
+    Button_Ok->setObjectName(QStringLiteral("Button_Ok"));
+    buttons->addWidget(Button_Crea);
+    buttons->addWidget(Button_Elimina);
+    buttons->addWidget(Button_Ok);
+    left->addWidget(GroupBox1);
+    left->addStretch();
+
+    GroupBox5 = group(lower, "GroupBox5", QString());
+    GroupBox5->setFixedSize(350, 218);
+    auto *memos = new QVBoxLayout(GroupBox5);
+    Splitter1 = new QSplitter(Qt::Vertical, GroupBox5);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    memos->addWidget(Splitter1);
+    GroupBox3 = group(Splitter1, "GroupBox3", QStringLiteral("Direccion Cliente"));
+    auto *addressLayout = new QVBoxLayout(GroupBox3);
+    DBMemo2 = new widgets::DbMemo(QStringLiteral("DBMemo2"), DataSource_Tremavo,
+                                  QStringLiteral("_IndirizzoCliente"), GroupBox3);
+    addressLayout->addWidget(DBMemo2);
+    GroupBox2 = group(Splitter1, "GroupBox2", QStringLiteral("Nota"));
+    auto *noteLayout = new QVBoxLayout(GroupBox2);
+    DBMemo1 = new widgets::DbMemo(QStringLiteral("DBMemo1"), DataSource_Tremavo, QStringLiteral("_Nota"), GroupBox2);
+    noteLayout->addWidget(DBMemo1);
+    Splitter1->addWidget(GroupBox3);
+    Splitter1->addWidget(GroupBox2);
+    lowerLayout->addWidget(GroupBox5);
+
+    connect(Button_Crea, &QPushButton::clicked, this, &TForm_Anagrafica::Button_CreaClick);
+    connect(Button_Elimina, &QPushButton::clicked, this, &TForm_Anagrafica::Button_EliminaClick);
+    connect(Button_Ok, &QPushButton::clicked, this, &TForm_Anagrafica::Button_OkClick);
+    connect(RevealCode, &QCheckBox::toggled, this, [this](bool on) {
+        DBEdit2->setRevealed(on);
+        DBGrid1->viewport()->update();
+    });
+    for (widgets::DbEdit *edit : {DBEdit1, DBEdit2, DBEdit3})
+        connect(edit, &widgets::DbEdit::keyPressed, this, [this, edit](int key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                edit->commit();
+                postRoot();
+            }
+        });
+    connect(Splitter2, &QSplitter::splitterMoved, this, [this] { FixDBGridColumnsWidth(); });
+    connect(Splitter1, &QSplitter::splitterMoved, this, [this] { FixDBGridColumnsWidth(); });
+    DBGrid1->viewport()->installEventFilter(this);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    DBGrid1->setDrawCellHandler([this](widgets::DrawCell &cell) { drawCell(cell); });
+    FormCreate();
+}
+
+TForm_Anagrafica::~TForm_Anagrafica()
+{
+    if (Form_Anagrafica == this)
+        Form_Anagrafica = nullptr;
+}
+
+void TForm_Anagrafica::FormCreate()
+{
+    QPalette palette = DBGrid1->palette();
+    palette.setColor(QPalette::Base, GridColour);
+    DBGrid1->setPalette(palette);
+    QFont titles(QStringLiteral("Tahoma"));
+    titles.setPixelSize(13);
+    DBGrid1->horizontalHeader()->setFont(titles);
+
+    QList<widgets::GridColumn> columns;
+    const QFontMetrics metrics(font());
+    for (const ColumnDef &c : Columns) {
+        widgets::GridColumn col(QString::fromLatin1(c.field), QString::fromUtf8(c.title), c.width);
+        col.readOnly = c.readOnly;
+        col.alignment = (c.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+        columns.append(col);
+    }
+    // The smallest width each column may be given.
+    columns[0].tag = 40;
+    columns[1].tag = metrics.horizontalAdvance(QStringLiteral("_TelTelegestione")) + 4;
+    columns[2].tag = metrics.horizontalAdvance(QStringLiteral("_PswTeleGestione")) + 4;
+    columns[3].tag = 16;
+    columns[4].tag = 16;
+    DBGrid1->setColumns(columns);
+    const bool any = hasInstallations();
+    EnableCommands(true, any, any);
+    EnableGroups(any);
+}
+
+bool TForm_Anagrafica::hasInstallations() const
+{
+    return DM && DM->CDSet_Tremavo->isActive() && DM->CDSet_Tremavo->recordCount() > 0;
+}
+
+void TForm_Anagrafica::EnableCommands(bool nuevo, bool borrar, bool ok)
+{
+    Button_Crea->setEnabled(nuevo);
+    Button_Elimina->setEnabled(borrar);
+    Button_Ok->setEnabled(ok);
+}
+
+void TForm_Anagrafica::EnableGroups(bool on)
+{
+    GroupBox5->setEnabled(on);
+    GroupBox6->setEnabled(on);
+}
+
+void TForm_Anagrafica::ShowEditor(bool visible)
+{
+    if (Editor)
+        Editor->setVisible(visible);
+}
+
+void TForm_Anagrafica::showPath()
+{
+    if (ShowDatabasePath)
+        ShowDatabasePath(DatabasePath);
+}
+
+void TForm_Anagrafica::postRoot()
+{
+    if (!DM)
+        return;
+    ds::DataSet &root = *DM->CDSet_Tremavo;
+    if (root.state() == ds::State::Edit || root.state() == ds::State::Insert) {
+        try {
+            DataSource_Tremavo->updateRecord();
+            root.post();
+        } catch (const std::exception &e) {
+            Dialogs().Warning(this, QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+void TForm_Anagrafica::drawCell(widgets::DrawCell &cell)
+{
+    const bool readOnly = cell.gridColumn && cell.gridColumn->readOnly;
+    if (readOnly) {
+        cell.background = QApplication::palette().color(QPalette::Inactive, QPalette::Window);
+        cell.foreground = Qt::black;
+    } else if (cell.has(widgets::CellState::Selected)) {
+        cell.background = Qt::white;
+        cell.foreground = Qt::yellow;
+    } else {
+        cell.background = Qt::white;
+        cell.foreground = Qt::black;
+    }
+    QString text = cell.text;
+    // The remote-management code is a secret: masked unless the user reveals it.
+    if (cell.column == 2 && !RevealCode->isChecked())
+        text = QString(text.size(), QLatin1Char('*'));
+    if (cell.column < 2) {
+        cell.text = text;
+        cell.drawDefault();
+        return;
+    }
+    QPainter *p = cell.painter;
+    p->fillRect(cell.rect, cell.background);
+    QStyleOptionButton button;
+    button.rect = cell.rect;
+    button.state = QStyle::State_Enabled | QStyle::State_Raised;
+    DBGrid1->style()->drawControl(QStyle::CE_PushButtonBevel, &button, p, DBGrid1);
+    QFont bold = cell.font;
+    bold.setBold(true);
+    p->save();
+    p->setFont(bold);
+    p->setPen(Qt::black);
+    p->drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    p->restore();
+}
+
+void TForm_Anagrafica::FitColumnWidths(std::vector<int> &widths, const std::vector<int> &minimums, int clientWidth,
+                                       bool columnLines, bool indicator)
+{
+    int sum = 0;
+    int k = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        sum += widths[i];
+        if (i < minimums.size() && minimums[i] != 0)
+            ++k;
+    }
+    if (columnLines)
+        sum += int(widths.size());
+    if (indicator)
+        sum += 20;
+    int spare = clientWidth - sum;
+    if (k > 0)
+        spare /= k; // truncates toward zero
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        if (i >= minimums.size() || minimums[i] == 0)
+            continue;
+        widths[i] += spare;
+        if (widths[i] < minimums[i])
+            widths[i] = minimums[i];
+    }
+}
+
+void TForm_Anagrafica::FixDBGridColumnsWidth()
+{
+    std::vector<int> widths;
+    std::vector<int> minimums;
+    for (int c = 0; c < DBGrid1->columnCount(); ++c) {
+        const widgets::GridColumn col = DBGrid1->gridColumn(c);
+        widths.push_back(col.width);
+        minimums.push_back(col.tag);
+    }
+    FitColumnWidths(widths, minimums, DBGrid1->clientWidth(), DBGrid1->testOption(widgets::DataGrid::ColumnLines),
+                    DBGrid1->testOption(widgets::DataGrid::Indicator));
+    for (int c = 0; c < DBGrid1->columnCount(); ++c) {
+        widgets::GridColumn col = DBGrid1->gridColumn(c);
+        col.width = widths[std::size_t(c)];
+        DBGrid1->setGridColumn(c, col);
+    }
+}
+
+void TForm_Anagrafica::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FixDBGridColumnsWidth();
+}
+
+void TForm_Anagrafica::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TForm_Anagrafica::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        FormHide();
+}
+
+void TForm_Anagrafica::FormShow()
+{
+    FixDBGridColumnsWidth();
+    if (Editor) {
+        setWindowTitle(Editor->windowTitle());
+        Editor->setEnabled(false);
+    } else {
+        setWindowTitle(Caption + GetVersionString(QCoreApplication::applicationFilePath()));
+    }
+    if (DM && DM->CDSet_Tremavo->isActive()) {
+        const bool any = hasInstallations();
+        EnableCommands(Button_Crea->isEnabled(), any, any);
+        EnableGroups(any);
+    } else {
+        EnableCommands(true, false, false);
+        EnableGroups(false);
+    }
+}
+
+void TForm_Anagrafica::FormHide()
+{
+    if (!Editor || !DM)
+        return;
+    Editor->show();
+    Editor->setEnabled(true);
+    Editor->setWindowTitle(Caption + GetVersionString(QCoreApplication::applicationFilePath()) + QStringLiteral("   (")
+                           + DM->CDSet_Tremavo_NomeCliente->asString() + QStringLiteral(")  ")
+                           + DM->CDSet_Tremavo_TipoCentrale->asString());
+}
+
+void TForm_Anagrafica::closeEvent(QCloseEvent *event)
+{
+    // FormCloseQuery: with installations the window closes and opens the current one.
+    if (hasInstallations()) {
+        event->accept();
+        Button_OkClick();
+        // With no editor to hand over to, closing the last window ends the program.
+        if (!Editor) {
+            if (EndProgram)
+                EndProgram();
+            else
+                Dialogs().EndProgram(0);
+        }
+        return;
+    }
+    event->ignore();
+    if (Dialogs().AskYesNo(this, QStringLiteral("Desea salir?"))) {
+        if (EndProgram)
+            EndProgram();
+        else
+            Dialogs().EndProgram(0);
+    }
+}
+
+void TForm_Anagrafica::Button_CreaClick()
+{
+    if (!DM || !DM->CDSet_Tremavo->isActive())
+        return;
+    ShowEditor(false);
+    EnableCommands(false, false, false);
+    EnableGroups(false);
+    if (!TypeCentral || TypeCentral->ComboBox1->currentIndex() <= 0) {
+        setEnabled(false);
+        if (TypeCentral) {
+            TypeCentral->Registry = this;
+            TypeCentral->show();
+            TypeCentral->raise();
+            TypeCentral->activateWindow();
+            TypeCentral->ComboBox1->setFocus();
+        }
+        return;
+    }
+    repaint();
+    {
+        WaitBoxScope wait(this, this, QStringLiteral("Espere\rCONFIGURACIÓN EN PROCESO..."));
+        postRoot();
+        try {
+            DM->AddDataSet(TypeCentral->ComboBox1->currentIndex());
+        } catch (const std::exception &e) {
+            Dialogs().Warning(this, QString::fromUtf8(e.what()));
+        }
+    }
+    TypeCentral->ComboBox1->setCurrentIndex(-1);
+    if (hasInstallations()) {
+        EnableGroups(true);
+    } else {
+        EnableCommands(Button_Crea->isEnabled(), false, false);
+        EnableGroups(false);
+    }
+}
+
+void TForm_Anagrafica::Button_EliminaClick()
+{
+    EnableCommands(false, false, false);
+    EnableGroups(false);
+    if (!hasInstallations()) {
+        Dialogs().Message(this, QStringLiteral("No hay configuraciones activas"));
+        EnableCommands(true, false, false);
+        return;
+    }
+    if (Dialogs().AskYesCancel(this, QStringLiteral("Eliminar la configuración seleccionada?"))) {
+        ShowEditor(false);
+        WaitBoxScope wait(this, this, QStringLiteral("Espere\rEliminación de configuración en proceso..."));
+        try {
+            DM->DeleteMasterRecord();
+        } catch (const std::exception &e) {
+            Dialogs().Warning(this, QString::fromUtf8(e.what()));
+        }
+    }
+    const bool any = hasInstallations();
+    ShowEditor(any);
+    EnableCommands(true, any, any);
+    EnableGroups(any);
+    activateWindow();
+}
+
+void TForm_Anagrafica::Button_OkClick()
+{
+    if (!DM)
+        return;
+    postRoot();
+    if (AdaptEditor)
+        AdaptEditor();
+    DM->SelectSystem(DM->GetSystemType());
+    MessagesSynced = false;
+    if (ResetConnection)
+        ResetConnection();
+    // Without an editor window there is nothing to hand over to: the registry stays.
+    if (Editor) {
+        hide();
+        Editor->show();
+    }
+    Button_Crea->setEnabled(true);
+}
+
+void TForm_Anagrafica::DBGrid1DblClick()
+{
+    if (hasInstallations())
+        DBEdit1->setFocus();
+}
+
+QString TForm_Anagrafica::withCdsExtension(const QString &name) const
+{
+    return name.right(4) == QLatin1String(".cds") ? name : name + QStringLiteral(".cds");
+}
+
+void TForm_Anagrafica::Action2ExecuteImport()
+{
+    postRoot();
+    const QString chosen = Dialogs().OpenFileName(this, ProgramFolder(), CdsFilter);
+    if (!chosen.isEmpty() && DM) {
+        // The database in use is saved first; a refused file leaves it as it was.
+        WaitBoxScope wait(this, this, QStringLiteral("Espere por favor..."));
+        if (!DatabasePath.isEmpty()) {
+            if (const TDMResult saved = DM->SaveToFile(DatabasePath); !saved) {
+                Dialogs().Warning(this, saved.error);
+                showPath();
+                return;
+            }
+        }
+        if (!DM->LoadFromFile(chosen)) {
+            Dialogs().Message(this, QStringLiteral("El catalogo no correspone a las tablas"));
+            showPath();
+            return;
+        }
+        DatabasePath = QFileInfo(chosen).absoluteFilePath();
+        const QString folder = QDir(ProgramFolder()).absolutePath();
+        const QString target = folder + QLatin1Char('/') + QFileInfo(chosen).fileName();
+        if (target != DatabasePath) {
+            if (QFile::exists(target)) {
+                Dialogs().Message(this, QStringLiteral("The file is already in the directory ") + folder
+                                            + QStringLiteral(" Will not be moved "));
+            } else if (QFile::copy(chosen, target) && DM->LoadFromFile(target)) {
+                DatabasePath = target;
+            } else {
+                Dialogs().Message(this, QStringLiteral("Error could not copy the file to the directory ") + folder);
+            }
+        }
+        DM->RegDatabase_save();
+        if (hasInstallations()) {
+            EnableCommands(true, true, true);
+            EnableGroups(true);
+        }
+    }
+    showPath();
+}
+
+void TForm_Anagrafica::Action4ExecuteExport()
+{
+    if (!DM || DatabasePath.isEmpty() || !QFile::exists(DatabasePath))
+        return;
+    postRoot();
+    if (const TDMResult saved = DM->SaveToFile(DatabasePath); !saved) {
+        Dialogs().Warning(this, saved.error);
+        return;
+    }
+    const QString chosen =
+        Dialogs().SaveFileName(this, ProgramFolder(), QFileInfo(DatabasePath).fileName(), CdsFilter);
+    if (chosen.isEmpty())
+        return;
+    const QString target = withCdsExtension(chosen);
+    // A copy over the database itself would only risk it.
+    if (sameFile(target, DatabasePath))
+        return;
+    QString error;
+    if (!copyAtomically(DatabasePath, target, error))
+        Dialogs().Warning(this, QStringLiteral("Error could not copy the file: ") + error);
+}
+
+void TForm_Anagrafica::Action3ExecuteNewConfig()
+{
+    if (!DM)
+        return;
+    const QString chosen = Dialogs().SaveFileName(this, ProgramFolder(), QStringLiteral("*.cds"), CdsFilter);
+    if (chosen.isEmpty())
+        return;
+    const QString archive = withCdsExtension(chosen);
+    if (sameFile(archive, DatabasePath)) {
+        Dialogs().Warning(this, QStringLiteral("El archivo elegido es la base de datos en uso: elija otro nombre."));
+        return;
+    }
+    ShowEditor(false);
+    postRoot();
+    {
+        WaitBoxScope wait(this, this, QStringLiteral("Espere por favor..."));
+        if (const TDMResult saved = DM->SaveToFile(DatabasePath); !saved) {
+            Dialogs().Warning(this, saved.error);
+            return;
+        }
+        // Nothing is deleted until the archive holds every installation.
+        if (const TDMResult archived = DM->SaveToFile(archive); !archived) {
+            Dialogs().Warning(this, archived.error);
+            return;
+        }
+        {
+            TIni ini(SettingsFilePath());
+            if (ini.ok() && !ini.PathDatabase().isEmpty())
+                DatabasePath = ini.PathDatabase();
+        }
+        ds::DataSet &root = *DM->CDSet_Tremavo;
+        root.disableControls();
+        try {
+            while (root.recordCount() > 0) {
+                root.first();
+                DM->DeleteMasterRecord();
+            }
+        } catch (const std::exception &e) {
+            root.enableControls();
+            Dialogs().Warning(this, QString::fromUtf8(e.what()));
+            showPath();
+            return;
+        }
+        root.enableControls();
+    }
+    const bool any = hasInstallations();
+    EnableCommands(true, any, any);
+    EnableGroups(any);
+    showPath();
+    activateWindow();
+}

@@ -1,0 +1,152 @@
+#include "windows/shell/TremavoShell.h"
+
+#include "link/RelayTransport.h"
+#include "model/TIni.h"
+#include "transfer/TComSet.h"
+#include "windows/link/TComSetForm.h"
+#include "windows/link/TForm1.h"
+#include "windows/link/TSendingDlg.h"
+#include "windows/shell/BoxTransferWindows.h"
+#include "windows/shell/ShellDialogs.h"
+#include "windows/shell/TForm_Anagrafica.h"
+#include "windows/shell/TTypeCentral.h"
+
+#include <QComboBox>
+
+TremavoShell::TremavoShell()
+    : m_boxes(std::make_unique<BoxTransferWindows>())
+{
+}
+
+TremavoShell::~TremavoShell()
+{
+    delete Form_Anagrafica;
+    delete ComSetForm;
+    delete Form1;
+    delete SendingDlg;
+    delete TypeCentral;
+    if (DM == m_dm.get())
+        DM = nullptr;
+    if (ComSet == m_core.get())
+        ComSet = nullptr;
+}
+
+bool TremavoShell::StartDataModule()
+{
+    {
+        // A hand-edited or damaged value is never passed over in silence.
+        TIni ini(SettingsFilePath());
+        if (!ini.UnreadableSettings().isEmpty())
+            Dialogs().Warning(nullptr, QStringLiteral("No se pudieron leer estos valores del archivo de configuración "
+                                                      "%1: %2. Se usan sus valores por omisión.")
+                                           .arg(ini.IniFilePath, ini.UnreadableSettings().join(QStringLiteral(", "))));
+    }
+    m_dm = std::make_unique<TDM>();
+    DM = m_dm.get();
+    DM->Windows = this;
+    const TDMResult started = DM->DataModuleCreate();
+    if (!started) {
+        // The data module has shown why; nothing is left half made.
+        DM = nullptr;
+        m_dm.reset();
+        return false;
+    }
+    return true;
+}
+
+int TremavoShell::Shutdown()
+{
+    int code = 0;
+    // The connection window stores its time-out as it goes.
+    delete ComSetForm;
+    if (m_dm) {
+        DM->RegDatabase_save();
+        if (!DM->DataModuleDestroy())
+            code = 1;
+    }
+    return code;
+}
+
+void TremavoShell::ShowMessage(const QString &text)
+{
+    Dialogs().Message(nullptr, text);
+}
+
+void TremavoShell::ShowWarning(const QString &text)
+{
+    Dialogs().Warning(nullptr, text);
+}
+
+void TremavoShell::CreateForm_Anagrafica()
+{
+    Form_Anagrafica = new TForm_Anagrafica;
+    Form_Anagrafica->ShowDatabasePath = [this](const QString &path) { ShowDatabasePath(path); };
+    Form_Anagrafica->ResetConnection = [this] { resetConnection(); };
+    Form_Anagrafica->EndProgram = [this] { Dialogs().EndProgram(Shutdown()); };
+    m_order << Form_Anagrafica->objectName();
+}
+
+void TremavoShell::CreateComSet()
+{
+    m_core = std::make_unique<TComSet>();
+    ComSet = m_core.get();
+    ComSet->SetDataModule(DM);
+    ComSet->SetWindows(m_boxes.get());
+    ComSetForm = new TComSetForm(*ComSet);
+    m_order << ComSetForm->objectName();
+}
+
+void TremavoShell::CreateForm1()
+{
+    Form1 = new TForm1;
+    if (ComSet)
+        ComSet->SetTraceWindow(Form1);
+    m_order << Form1->objectName();
+}
+
+void TremavoShell::CreateSendingDlg()
+{
+    SendingDlg = new TSendingDlg;
+    if (ComSet)
+        ComSet->SetProgress(SendingDlg);
+    m_order << SendingDlg->objectName();
+}
+
+void TremavoShell::CreateTypeCentral()
+{
+    TypeCentral = new TTypeCentral;
+    TypeCentral->Registry = Form_Anagrafica;
+    m_order << TypeCentral->objectName();
+}
+
+void TremavoShell::CreateForm6()
+{
+    // The editor window is not part of the program yet; the registry is the main window.
+}
+
+void TremavoShell::SetForm6Visible(bool)
+{
+}
+
+void TremavoShell::ShowForm_Anagrafica()
+{
+    if (Form_Anagrafica)
+        Form_Anagrafica->show();
+}
+
+void TremavoShell::ShowDatabasePath(const QString &path)
+{
+    m_databasePath = path;
+}
+
+void TremavoShell::resetConnection()
+{
+    if (!ComSet || !ComSet->CloudSocket())
+        return;
+    if (ComSet->CloudSocket()->IsConnected())
+        ComSet->CloudSocket()->Disconnect();
+    if (ComSetForm) {
+        ComSetForm->ComboBox1->setCurrentIndex(0);
+        ComSetForm->ComboBox1Change();
+    }
+}

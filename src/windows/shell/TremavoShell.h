@@ -1,0 +1,51 @@
+#pragma once
+// The program's windows as the data module creates them, in their fixed order,
+// and the program's start and end around the data module.
+#include "model/TDM.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class BoxTransferWindows;
+class QWidget;
+class TComSet;
+
+class TremavoShell : public TDMWindows {
+public:
+    TremavoShell();
+    ~TremavoShell() override;
+
+    // After the login: the data module, the database and every window. False
+    // when that failed; the user has been told why.
+    bool StartDataModule();
+    // The end of the run: the settings written, the database saved, the windows
+    // gone. The exit code the program ends with.
+    int Shutdown();
+
+    // The object names of the windows, in the order they were created.
+    const QStringList &CreationOrder() const { return m_order; }
+    QString ShownDatabasePath() const { return m_databasePath; }
+
+    // TDMWindows.
+    void ShowMessage(const QString &text) override;
+    void ShowWarning(const QString &text) override;
+    void CreateForm_Anagrafica() override;
+    void CreateComSet() override;
+    void CreateForm1() override;
+    void CreateSendingDlg() override;
+    void CreateTypeCentral() override;
+    void CreateForm6() override;
+    void SetForm6Visible(bool visible) override;
+    void ShowForm_Anagrafica() override;
+    void ShowDatabasePath(const QString &path) override;
+
+private:
+    void resetConnection();
+
+    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<BoxTransferWindows> m_boxes;
+    std::unique_ptr<TComSet> m_core;
+    QStringList m_order;
+    QString m_databasePath;
+};

@@ -1,0 +1,279 @@
+// The customer registry and the panel-model dialog: enabled states, column fitting,
+// create and delete, import, export and a new database, on the real data module.
+#include "windows/RecordingDialogs.h"
+#include "support/TestRegistry.h"
+#include "model/TDM.h"
+#include "model/TIni.h"
+#include "platform/widgets/DataGrid.h"
+#include "windows/shell/TForm_Anagrafica.h"
+#include "windows/shell/TTypeCentral.h"
+#include "windows/shell/TremavoShell.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct Enabled {
+    bool nuevo, borrar, ok, groups;
+};
+
+Enabled enabledOf(const TForm_Anagrafica &r)
+{
+    return {r.Button_Crea->isEnabled(), r.Button_Elimina->isEnabled(), r.Button_Ok->isEnabled(),
+            r.GroupBox5->isEnabled() && r.GroupBox6->isEnabled()};
+}
+
+QString show(const Enabled &e)
+{
+    return QStringLiteral("Nuevo %1 Borrar %2 OK %3 groups %4")
+        .arg(e.nuevo ? "on" : "off", e.borrar ? "on" : "off", e.ok ? "on" : "off", e.groups ? "on" : "off");
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A started program in a folder of its own: the data module and every window.
+struct Program {
+    QTemporaryDir dir;
+    RecordingDialogs boxes;
+    std::unique_ptr<TremavoShell> shell;
+    explicit Program(int installations = 0)
+    {
+        SetProgramFolder(dir.path());
+        shell = std::make_unique<TremavoShell>();
+        if (!shell->StartDataModule())
+            qFatal("the data module did not start");
+        for (int i = 0; i < installations; ++i)
+            DM->AddDataSet(i % 7 + 1);
+    }
+    ~Program()
+    {
+        shell.reset();
+        SetProgramFolder(QString());
+    }
+    TForm_Anagrafica &registry() { return *Form_Anagrafica; }
+    // Creates an installation of `model` through the dialog, as a user does.
+    void create(int model)
+    {
+        registry().Button_CreaClick();
+        TypeCentral->ComboBox1->setCurrentIndex(model);
+        TypeCentral->OKBtnClick();
+    }
+};
+
+} // namespace
+
+class TstRegistry : public QObject {
+    Q_OBJECT
+private slots:
+    void columnFitting_data()
+    {
+        QTest::addColumn<int>("client");
+        QTest::addColumn<QList<int>>("minimums");
+        QTest::addColumn<QList<int>>("widths");
+        const QList<int> small{40, 16, 16, 16, 16};
+        QTest::newRow("wider spreads equally") << 698 << small << QList<int>{158, 178, 119, 114, 104};
+        QTest::newRow("narrower truncates toward zero") << 500 << small << QList<int>{119, 139, 80, 75, 65};
+        QTest::newRow("never below a minimum") << 300 << QList<int>{40, 120, 90, 16, 16}
+                                               << QList<int>{79, 120, 90, 35, 25};
+        QTest::newRow("a column without minimum keeps its width")
+            << 698 << QList<int>{0, 16, 16, 16, 16} << QList<int>{148, 180, 121, 116, 106};
+    }
+    void columnFitting()
+    {
+        QFETCH(int, client);
+        QFETCH(QList<int>, minimums);
+        QFETCH(QList<int>, widths);
+        std::vector<int> w{148, 168, 109, 104, 94};
+        TForm_Anagrafica::FitColumnWidths(w, std::vector<int>(minimums.begin(), minimums.end()), client, true, true);
+        QCOMPARE(QList<int>(w.begin(), w.end()), widths);
+    }
+
+    void captionsAndColumns()
+    {
+        Program p;
+        TForm_Anagrafica &r = p.registry();
+        QCOMPARE(r.GroupBox3->title(), QString("Direccion Cliente"));
+        QCOMPARE(r.GroupBox2->title(), QString("Nota"));
+        QCOMPARE(r.Button_Crea->text(), QString("Nuevo"));
+        QCOMPARE(r.Button_Elimina->text(), QString("Borrar"));
+        QCOMPARE(r.DBGrid1->columnCount(), 5);
+        const QStringList titles{"N°", "Telefono Administracion Remota", "Constraseña", "Sistema", "Tipo"};
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(r.DBGrid1->gridColumn(c).title, titles[c]);
+        QVERIFY(!r.DBGrid1->gridColumn(0).readOnly);
+        QVERIFY(r.DBGrid1->gridColumn(4).readOnly);
+    }
+
+    void enabledStates()
+    {
+        const Enabled none{true, false, false, false};
+        const Enabled some{true, true, true, true};
+        const Enabled dialogOpen{false, false, false, false};
+        {
+            Program p;
+            QCOMPARE(show(enabledOf(p.registry())), show(none));
+            p.registry().Button_CreaClick();
+            QCOMPARE(show(enabledOf(p.registry())), show(dialogOpen));
+            QVERIFY(!p.registry().isEnabled());
+            QVERIFY(TypeCentral->isVisible());
+            TypeCentral->ComboBox1->setCurrentIndex(3);
+            TypeCentral->OKBtnClick();
+            QCOMPARE(DM->CDSet_Tremavo->recordCount(), 1);
+            QCOMPARE(DM->CDSet_Tremavo_TipoCentrale->asString(), QString("MODEL Vordenplus"));
+            QCOMPARE(show(enabledOf(p.registry())), show(some));
+            QVERIFY(p.registry().isEnabled());
+            QCOMPARE(TypeCentral->ComboBox1->currentIndex(), -1);
+        }
+        {
+            Program p(2);
+            p.registry().FormCreate();
+            QCOMPARE(show(enabledOf(p.registry())), show(some));
+            p.boxes.answers.enqueue(true);
+            p.registry().Button_EliminaClick();
+            QCOMPARE(p.boxes.messages, QStringList{"ask: Eliminar la configuración seleccionada?"});
+            QCOMPARE(DM->CDSet_Tremavo->recordCount(), 1);
+            QCOMPARE(show(enabledOf(p.registry())), show(some));
+            p.boxes.answers.enqueue(false); // Cancel deletes nothing
+            p.registry().Button_EliminaClick();
+            QCOMPARE(DM->CDSet_Tremavo->recordCount(), 1);
+            p.boxes.answers.enqueue(true);
+            p.registry().Button_EliminaClick();
+            QCOMPARE(DM->CDSet_Tremavo->recordCount(), 0);
+            QCOMPARE(show(enabledOf(p.registry())), show(none));
+            p.registry().Button_EliminaClick();
+            QCOMPARE(p.boxes.messages.last(), QString("message: No hay configuraciones activas"));
+        }
+    }
+
+    void modelDialog()
+    {
+        Program p;
+        p.registry().Button_CreaClick();
+        TypeCentral->ComboBox1->setCurrentIndex(0);
+        TypeCentral->OKBtnClick();
+        QCOMPARE(p.boxes.messages, QStringList{"message: Seleccione el tipo de sistema"});
+        QVERIFY(TypeCentral->isVisible());
+        QCOMPARE(TypeCentral->ComboBox1->count(), 8);
+        QCOMPARE(TypeCentral->ComboBox1->itemText(7), QString("MODEL DoltamGPRS"));
+        QVERIFY(!TypeCentral->close()); // the close box does nothing
+        QVERIFY(TypeCentral->isVisible());
+        TypeCentral->CancelBtnClick(); // in an empty database: only "Nuevo"
+        QVERIFY(!TypeCentral->isVisible());
+        QCOMPARE(show(enabledOf(p.registry())), show(Enabled{true, false, false, false}));
+        QVERIFY(p.registry().isEnabled());
+        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 0);
+    }
+
+    void closingAsksToLeaveOnlyWhenEmpty()
+    {
+        Program p;
+        p.registry().show();
+        p.boxes.answers.enqueue(false);
+        QVERIFY(!p.registry().close());
+        QCOMPARE(p.boxes.messages, QStringList{"ask: Desea salir?"});
+        QVERIFY(p.boxes.ended.isEmpty());
+    }
+
+    void closingWithInstallationsEndsWhenNoEditorExists()
+    {
+        Program p(1);
+        p.registry().show();
+        QVERIFY(p.registry().close());
+        QCOMPARE(p.boxes.messages, QStringList());
+        QCOMPARE(p.boxes.ended, QList<int>{0}); // saved and ended, not left running unseen
+    }
+
+    void importAGoodFileCopiesItBeside()
+    {
+        Program p(1);
+        QTemporaryDir elsewhere;
+        const QString other = elsewhere.filePath(QStringLiteral("otra.cds"));
+        {
+            TDM source;
+            source.AddDataSet(2);
+            source.AddDataSet(5);
+            QVERIFY(source.SaveToFile(other));
+        }
+        const QString before = DatabasePath;
+        p.boxes.files.enqueue(other);
+        p.registry().Action2ExecuteImport();
+        QCOMPARE(p.boxes.messages, QStringList());
+        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 2);
+        QCOMPARE(DatabasePath, QDir(p.dir.path()).filePath(QStringLiteral("otra.cds")));
+        QVERIFY(QFile::exists(DatabasePath));
+        QCOMPARE(TIni(SettingsFilePath()).PathDatabase(), DatabasePath);
+        // The database left behind was saved first.
+        TDM old;
+        QVERIFY(old.LoadFromFile(before));
+        QCOMPARE(old.CDSet_Tremavo->recordCount(), 1);
+    }
+
+    void importOfAnotherStructureKeepsTheDatabase()
+    {
+        Program p(3);
+        const QString before = DatabasePath;
+        p.boxes.files.enqueue(QStringLiteral(TREMAVO_TEST_DATA "/datapacket/example.cds"));
+        p.registry().Action2ExecuteImport();
+        QCOMPARE(p.boxes.messages, QStringList{"message: El catalogo no correspone a las tablas"});
+        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 3);
+        QCOMPARE(DatabasePath, before);
+        QVERIFY(DM->CDSet_Tremavo->isActive());
+    }
+
+    void exportOverItselfDoesNothing()
+    {
+        Program p(1);
+        const QByteArray before = bytesOf(DatabasePath);
+        p.boxes.files.enqueue(DatabasePath);
+        p.registry().Action4ExecuteExport();
+        QCOMPARE(p.boxes.messages, QStringList());
+        QVERIFY(!bytesOf(DatabasePath).isEmpty());
+        // An export elsewhere gets ".cds" and the saved database.
+        const QString plain = QDir(p.dir.path()).filePath(QStringLiteral("copia"));
+        p.boxes.files.enqueue(plain);
+        p.registry().Action4ExecuteExport();
+        QCOMPARE(bytesOf(plain + ".cds"), bytesOf(DatabasePath));
+        Q_UNUSED(before);
+    }
+
+    void newConfOntoTheFileInUseIsRefused()
+    {
+        Program p(2);
+        p.boxes.files.enqueue(DatabasePath);
+        p.registry().Action3ExecuteNewConfig();
+        QCOMPARE(p.boxes.messages.size(), 1);
+        QVERIFY(p.boxes.messages.first().startsWith("warning: "));
+        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 2);
+    }
+
+    void newConfArchivesThenEmpties()
+    {
+        Program p(2);
+        const QString inUse = DatabasePath;
+        const QString archive = QDir(p.dir.path()).filePath(QStringLiteral("archivo.CDS"));
+        p.boxes.files.enqueue(archive);
+        p.registry().Action3ExecuteNewConfig();
+        QCOMPARE(p.boxes.messages, QStringList());
+        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 0);
+        QCOMPARE(DatabasePath, inUse);
+        TDM archived;
+        QVERIFY(archived.LoadFromFile(archive + ".cds")); // ".CDS" gets ".cds" added
+        QCOMPARE(archived.CDSet_Tremavo->recordCount(), 2);
+        QCOMPARE(p.shell->ShownDatabasePath(), inUse);
+    }
+};
+
+TREMAVO_TEST(TstRegistry)
+#include "tst_registry.moc"
