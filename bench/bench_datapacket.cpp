@@ -212,7 +212,7 @@ QString benchDir()
 void requireOk(const PacketResult &r)
 {
     if (!r)
-        throw std::runtime_error(r.message.toStdString());
+        throw std::runtime_error(r.message().toStdString());
 }
 
 qint64 fileSize(const QString &path)

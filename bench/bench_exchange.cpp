@@ -25,7 +25,7 @@ void BM_SerialExchange(benchmark::State &state)
     host.traceVisible = false;
     host.bar = TimeoutBarMin;
     PanelExchange ex(host);
-    SerialPort = std::make_unique<TBlockSerial>();
+    SerialPort = std::make_unique<serial::BlockSerial>();
     SerialPort->Configure(baud);
     if (!panel.ok() || !SerialPort->Open(host.choice)) {
         state.SkipWithError("no pseudo-terminal");

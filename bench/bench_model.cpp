@@ -97,7 +97,7 @@ void BM_SaveDatabase(benchmark::State &state)
     for (auto _ : state) {
         const TDMResult r = dm.SaveToFile(path);
         if (!r) {
-            state.SkipWithError(qPrintable(r.error));
+            state.SkipWithError(qPrintable(r.message()));
             return;
         }
     }
@@ -120,7 +120,7 @@ void BM_OpenDatabase(benchmark::State &state)
         TDM dm;
         const TDMResult r = dm.LoadFromFile(path);
         if (!r) {
-            state.SkipWithError(qPrintable(r.error));
+            state.SkipWithError(qPrintable(r.message()));
             return;
         }
         benchmark::DoNotOptimize(dm.CDSet_Tremavo->recordCount());

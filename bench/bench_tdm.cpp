@@ -77,7 +77,10 @@ void BM_LoadDatabase(benchmark::State &state)
         TDM dm;
         for (int i = 1; i <= state.range(0); ++i)
             addInstallation(dm, i);
-        dm.SaveToFile(path);
+        if (!dm.SaveToFile(path)) {
+            state.SkipWithError("save failed");
+            return;
+        }
     }
     TDM dm;
     for (auto _ : state)

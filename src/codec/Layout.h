@@ -60,6 +60,7 @@ enum class Unknown : std::uint8_t {
     Default, // Item: fail the section; Code: keep the field
     Keep,    // the field keeps its value
     First,   // the list's first item
+    Last,    // the list's last item
     Fail,    // codec::CodecError, so the section ends with DATACORRUPT
 };
 

@@ -90,8 +90,9 @@ void unknownByte(const Slot &s, RowTarget &row, const PickList *names, std::uint
     }
     switch (unknownOf(s)) {
     case Unknown::First:
+    case Unknown::Last:
         if (names && names->Count() > 0)
-            row.SetText(s.field, (*names)[0]);
+            row.SetText(s.field, (*names)[unknownOf(s) == Unknown::First ? 0 : names->Count() - 1]);
         return;
     case Unknown::Fail:
         throw CodecError(QStringLiteral("%1: %2 is beyond its list").arg(QLatin1String(s.field)).arg(b));

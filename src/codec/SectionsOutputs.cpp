@@ -1,6 +1,8 @@
 // Sections 13 to 18, the outputs: function and automatic reset, pulse duration
 // and polarity, pulse delay and operating condition, telephone flags, message
 // words and the users of each output.
+#include "codec/SectionsOutputs.h"
+
 #include "codec/LayoutCodec.h"
 #include "codec/LayoutLists.h"
 #include "codec/LayoutSection.h"

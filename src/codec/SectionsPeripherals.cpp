@@ -1,6 +1,8 @@
 // Section 2, the peripherals: part 0 the GSM module type and the enable,
 // sound and LED bits of the expansions, keypads and readers; part 1 the two
 // shortcut keys of each keypad, each naming a zone or an output.
+#include "codec/SectionsPeripherals.h"
+
 #include "codec/CodecCommon.h"
 #include "codec/LayoutCodec.h"
 #include "codec/LayoutLists.h"

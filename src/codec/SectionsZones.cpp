@@ -2,6 +2,8 @@
 // user, the zones of each output, call types, message words, siren mode, zone
 // time and exclusion cycles, option bits with the adaptation values, and the
 // alarm pulse count. Every zone travels whatever the panel model.
+#include "codec/SectionsZones.h"
+
 #include "codec/CodecCommon.h"
 #include "codec/LayoutCodec.h"
 #include "codec/LayoutLists.h"

@@ -8,7 +8,7 @@ std::vector<std::uint8_t> EventLogBuffer;
 std::int32_t RetryCounter = 0;
 std::int32_t RetryReload = 0;
 
-std::unique_ptr<TBlockSerial> SerialPort;
+std::unique_ptr<serial::BlockSerial> SerialPort;
 
 std::vector<std::uint8_t> CommandSequence;
 std::uint16_t SequenceIndex = 0;

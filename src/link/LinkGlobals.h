@@ -2,7 +2,7 @@
 // Globals of the connection unit: alive for the whole run, shared by the
 // exchange, the transfer state machine and the codec.
 #include "link/SystemType.h"
-#include "platform/serial/TBlockSerial.h"
+#include "platform/serial/BlockSerial.h"
 
 #include <array>
 #include <cstdint>
@@ -28,7 +28,7 @@ extern std::int32_t RetryReload;
 
 // The serial port; none until the first serial connect. Closed at the end of
 // every transfer, reopened by the next send.
-extern std::unique_ptr<TBlockSerial> SerialPort;
+extern std::unique_ptr<serial::BlockSerial> SerialPort;
 
 // The running transfer.
 extern std::vector<std::uint8_t> CommandSequence;

@@ -63,9 +63,9 @@ void TReadingThread::Execute()
         if (FWS->Status() == hsDisconnected)
             return;
         const tls::ReadResult r = conn.read(buffer, kPoll);
-        switch (r.status) {
+        switch (r.code()) {
         case tls::ReadStatus::Data:
-            if (FWS->OnReceive(std::span(buffer.data(), r.bytes)) == TWebSockets::ReadOutcome::Stop) {
+            if (FWS->OnReceive(std::span(buffer.data(), *r)) == TWebSockets::ReadOutcome::Stop) {
                 conn.close();
                 return;
             }
@@ -76,7 +76,7 @@ void TReadingThread::Execute()
         case tls::ReadStatus::Closed:
         case tls::ReadStatus::Error:
             if (!m_terminated)
-                FWS->OnConnectionLost(r.status == tls::ReadStatus::Error, conn.lastError());
+                FWS->OnConnectionLost(r.code() == tls::ReadStatus::Error, r.message());
             conn.close();
             return;
         }
@@ -218,15 +218,15 @@ TConnectionStatus TWebSockets::Connect()
     tls::ClientOptions options;
     options.caFile = m_settings.caFile;
     options.connectTimeout = m_settings.connectTimeout;
-    if (!FConn->connectTo(Host.toStdString(), std::uint16_t(Port), options)) {
-        Fail(FConn->lastError());
+    if (const tls::TlsResult connected = FConn->connectTo(Host.toStdString(), std::uint16_t(Port), options); !connected) {
+        Fail(connected.message());
         return hsDisconnected;
     }
     const QByteArray request = HTTP();
-    if (!FConn->writeAll(std::span(reinterpret_cast<const std::uint8_t *>(request.constData()), std::size_t(request.size())))) {
-        const QString text = FConn->lastError();
+    if (const tls::TlsResult sent = FConn->writeAll(std::span(reinterpret_cast<const std::uint8_t *>(request.constData()), std::size_t(request.size())));
+        !sent) {
         FConn->close();
-        Fail(text);
+        Fail(sent.message());
         return hsDisconnected;
     }
     {

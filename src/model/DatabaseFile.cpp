@@ -1,23 +1,15 @@
 #include "model/DatabaseFile.h"
 
-#include "platform/dataset/DataPacket.h"
-
 namespace model {
 
-bool ReadDatabaseFile(const QString &path, ds::DataSet &root, QString *error)
+ds::PacketResult ReadDatabaseFile(const QString &path, ds::DataSet &root)
 {
-    const ds::PacketResult r = ds::DataPacket::loadFile(root, path);
-    if (!r && error)
-        *error = r.message;
-    return r.ok();
+    return ds::DataPacket::loadFile(root, path);
 }
 
-bool WriteDatabaseFile(const QString &path, const ds::DataSet &root, QString *error)
+ds::PacketResult WriteDatabaseFile(const QString &path, const ds::DataSet &root)
 {
-    const ds::PacketResult r = ds::DataPacket::saveFile(root, path);
-    if (!r && error)
-        *error = r.message;
-    return r.ok();
+    return ds::DataPacket::saveFile(root, path);
 }
 
 } // namespace model

@@ -3,6 +3,7 @@
 #include "platform/text/LocaleSeparators.h"
 
 #include "model/LangSources.h"
+#include "model/SystemLimits.h"
 #include "platform/AppVersion.h"
 
 #include <QCoreApplication>
@@ -198,7 +199,7 @@ const PickList *OutputFunctionListOf(int panelType)
                                       &OutputFunctionListType3, &OutputFunctionListType4,
                                       &OutputFunctionListType5, &OutputFunctionListType6,
                                       &OutputFunctionListType7};
-    return (panelType >= 1 && panelType <= 7) ? lists[panelType - 1] : nullptr;
+    return model::IsPanelModel(panelType) ? lists[panelType - 1] : nullptr;
 }
 
 const PickList *OutputFunctionCodeListOf(int panelType)
@@ -207,7 +208,7 @@ const PickList *OutputFunctionCodeListOf(int panelType)
                                       &OutputFunctionCodeListType3, &OutputFunctionCodeListType4,
                                       &OutputFunctionCodeListType5, &OutputFunctionCodeListType6,
                                       &OutputFunctionCodeListType7};
-    return (panelType >= 1 && panelType <= 7) ? lists[panelType - 1] : nullptr;
+    return model::IsPanelModel(panelType) ? lists[panelType - 1] : nullptr;
 }
 
 QString PickCode(const PickList &names, const PickList &codes, QStringView text)

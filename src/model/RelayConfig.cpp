@@ -48,18 +48,18 @@ RelayConfig ReadRelaySection(const TCryptingIni &ini)
 {
     RelayConfig c = kBuiltIn;
     if (const auto r = ini.ReadValue(kSection, kHost);
-        r.status == TCryptingIni::ReadStatus::Ok && tls::TlsClient::isValidHost(r.value.toStdString()))
-        c.Host = r.value;
-    if (const auto r = ini.ReadValue(kSection, kPort); r.status == TCryptingIni::ReadStatus::Ok) {
+        r && tls::TlsClient::isValidHost(r->toStdString()))
+        c.Host = *r;
+    if (const auto r = ini.ReadValue(kSection, kPort); r) {
         bool ok = false;
-        const int port = r.value.trimmed().toInt(&ok);
+        const int port = r->trimmed().toInt(&ok);
         if (ok && port >= 1 && port <= 65535)
             c.Port = port;
     }
-    if (const auto r = ini.ReadValue(kSection, kOrigin); r.status == TCryptingIni::ReadStatus::Ok && isVisibleAscii(r.value))
-        c.Origin = r.value;
-    if (const auto r = ini.ReadValue(kSection, kCaFile); r.status == TCryptingIni::ReadStatus::Ok && hasNoControls(r.value))
-        c.CaFile = r.value;
+    if (const auto r = ini.ReadValue(kSection, kOrigin); r && isVisibleAscii(*r))
+        c.Origin = *r;
+    if (const auto r = ini.ReadValue(kSection, kCaFile); r && hasNoControls(*r))
+        c.CaFile = *r;
     return c;
 }
 

@@ -20,8 +20,8 @@ enum class FieldKind : std::uint8_t {
     Nested,   // the rows of the child table that belong to this row
 };
 
-// The change rule a field carries; the rules themselves live with the new-installation
-// defaults and table rules.
+// The change rule a field carries; the data module hangs the rule's handler on every
+// field marked with it (FieldRules.h).
 enum class FieldRule : std::uint8_t {
     None,
     ZoneText,

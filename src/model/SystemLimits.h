@@ -6,6 +6,13 @@
 // Panel model number 0..7: "" for none, then the two families.
 extern const QString PanelModelNames[8];
 
+namespace model {
+// A panel model proper, 1..7; 0 (none) and any other number are not.
+constexpr bool IsPanelModel(int model) { return model >= 1 && model <= 7; }
+// Tarsel, Vorden and Vordenplus.
+constexpr bool IsFirstFamily(int model) { return model >= 1 && model <= 3; }
+} // namespace model
+
 struct TSystemLimits {
     qint32 MaxUsers; // user rows; insert limit of the users and timer-user tables
     qint32 ZonesPerPartition; // on-board zones; zone rows per partition; insert limit of the zones table

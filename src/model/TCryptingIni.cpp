@@ -100,36 +100,38 @@ std::optional<QString> InternalDecrypt(const QString &InString, quint16 Key)
 TCryptingIni::TCryptingIni(const QString &fileName)
     : m_fileName(fileName)
 {
-    if (QFileInfo::exists(fileName))
-        m_readable = m_ini.load(fileName, &m_error);
+    if (QFileInfo::exists(fileName)) {
+        const platform::IniFile::FileResult loaded = m_ini.load(fileName);
+        m_readable = loaded.ok();
+        m_error = loaded.message();
+    }
 }
 
 TCryptingIni::ReadResult TCryptingIni::ReadValue(const QString &Section, const QString &Ident) const
 {
     const std::optional<QString> stored = m_ini.value(Section, Ident);
     if (!stored)
-        return {ReadStatus::Missing, {}};
+        return ReadResult::failure(ReadError::Missing, QStringLiteral("%1/%2 is not in the file").arg(Section, Ident));
     if (!FDecryptProc)
-        return {ReadStatus::Ok, *stored};
-    const std::optional<QString> plain = FDecryptProc(*stored, FKey);
+        return *stored;
+    std::optional<QString> plain = FDecryptProc(*stored, FKey);
     if (!plain)
-        return {ReadStatus::Malformed, {}};
-    return {ReadStatus::Ok, *plain};
+        return ReadResult::failure(ReadError::Malformed, QStringLiteral("%1/%2 is not an enciphered value").arg(Section, Ident));
+    return std::move(*plain);
 }
 
 QString TCryptingIni::ReadString(const QString &Section, const QString &Ident, const QString &Default) const
 {
-    const ReadResult r = ReadValue(Section, Ident);
-    return r.status == ReadStatus::Ok ? r.value : Default;
+    return ReadValue(Section, Ident).valueOr(Default);
 }
 
 qint32 TCryptingIni::ReadInteger(const QString &Section, const QString &Ident, qint32 Default) const
 {
     const ReadResult r = ReadValue(Section, Ident);
-    if (r.status != ReadStatus::Ok)
+    if (!r)
         return Default;
     bool ok = false;
-    const qint32 v = r.value.trimmed().toInt(&ok);
+    const qint32 v = r->trimmed().toInt(&ok);
     return ok ? v : Default;
 }
 
@@ -147,7 +149,10 @@ bool TCryptingIni::WriteString(const QString &Section, const QString &Ident, con
         stored = *cipher;
     }
     m_ini.setValue(Section, Ident, stored);
-    return m_ini.save(m_fileName, &m_error);
+    const platform::IniFile::FileResult saved = m_ini.save(m_fileName);
+    if (!saved)
+        m_error = saved.message();
+    return saved.ok();
 }
 
 bool TCryptingIni::WriteInteger(const QString &Section, const QString &Ident, qint32 Value)

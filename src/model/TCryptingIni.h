@@ -3,6 +3,7 @@
 // reads and writes go through the string ones, so every value is enciphered.
 // Each write goes to disk at once (atomically); the object lives for one operation.
 #include "platform/IniFile.h"
+#include "platform/Result.h"
 
 #include <QString>
 #include <optional>
@@ -31,11 +32,9 @@ std::optional<QByteArray> DollarHexToBytes(QStringView text);
 
 class TCryptingIni {
 public:
-    enum class ReadStatus { Ok, Missing, Malformed };
-    struct ReadResult {
-        ReadStatus status = ReadStatus::Missing;
-        QString value; // the deciphered value when Ok
-    };
+    enum class ReadError { None, Missing, Malformed };
+    // The deciphered value.
+    using ReadResult = platform::Result<QString, ReadError>;
 
     // Reads the file when it exists. A file that exists but cannot be read refuses
     // every write, so it is never replaced by a file holding only the new key.

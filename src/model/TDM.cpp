@@ -186,7 +186,7 @@ const TDataSource *TDM::dataSource(TableId id) const
 qint32 TDM::GetSystemType() const
 {
     const QString text = CDSet_Tremavo_TipoCentrale->asString();
-    for (qint32 i = 0; i < 8; ++i)
+    for (qint32 i = 0; i < qint32(std::size(PanelModelNames)); ++i)
         if (text == PanelModelNames[i])
             return i;
     return 0;
@@ -194,7 +194,7 @@ qint32 TDM::GetSystemType() const
 
 void TDM::SelectSystem(qint32 system)
 {
-    if (system >= 1 && system <= 7)
+    if (model::IsPanelModel(system))
         SystemLimits = ModelSystemLimits[system - 1];
 }
 
@@ -220,19 +220,15 @@ bool TDM::RegDatabase_save()
 
 TDMResult TDM::LoadFromFile(const QString &path)
 {
-    QString error;
-    if (!model::ReadDatabaseFile(path, *m_root, &error))
-        return TDMResult::failure(error);
-    FileName = path;
-    return {};
+    TDMResult loaded = model::ReadDatabaseFile(path, *m_root);
+    if (loaded)
+        FileName = path;
+    return loaded;
 }
 
 TDMResult TDM::SaveToFile(const QString &path) const
 {
-    QString error;
-    if (!model::WriteDatabaseFile(path, *m_root, &error))
-        return TDMResult::failure(error);
-    return {};
+    return model::WriteDatabaseFile(path, *m_root);
 }
 
 TDMResult TDM::CreateNewDatabase()
@@ -243,7 +239,7 @@ TDMResult TDM::CreateNewDatabase()
         if (!QFileInfo::exists(folder.filePath(QStringLiteral("LunvaroTemp%1.cds").arg(n))))
             free << n;
     if (free.isEmpty())
-        return TDMResult::failure(
+        return TDMResult::failure(ds::PacketError::FileError,
             QStringLiteral("No se puede crear una base de datos nueva: ya existen LunvaroTemp0.cds a LunvaroTemp99.cds en %1.")
                 .arg(QDir::toNativeSeparators(folder.path())));
     const int n = free[int(QRandomGenerator::global()->bounded(qsizetype(free.size())))];
@@ -253,8 +249,8 @@ TDMResult TDM::CreateNewDatabase()
     m_root->emptyDataSet();
     m_root->open();
     if (const TDMResult saved = SaveToFile(path); !saved)
-        return TDMResult::failure(QStringLiteral("No se puede crear la base de datos %1: %2")
-                                      .arg(QDir::toNativeSeparators(path), saved.error));
+        return TDMResult::failure(saved.code(), QStringLiteral("No se puede crear la base de datos %1: %2")
+                                                     .arg(QDir::toNativeSeparators(path), saved.message()));
     return {};
 }
 
@@ -268,21 +264,21 @@ TDMResult TDM::DataModuleCreate()
             opened = true;
             const QString folder = QFileInfo(DatabasePath).absolutePath();
             if (!folderIsWritable(folder)) {
-                const TDMResult r = TDMResult::failure(
+                const TDMResult r = TDMResult::failure(ds::PacketError::FileError,
                     QStringLiteral("No se puede escribir en la carpeta de la base de datos %1: los cambios se perderían.")
                         .arg(QDir::toNativeSeparators(folder)));
-                ShowMessage(r.error);
+                ShowMessage(r.message());
                 return r;
             }
         } else {
-            qWarning().noquote() << DatabasePath << loaded.error;
+            qWarning().noquote() << DatabasePath << loaded.message();
             ShowMessage(QString::fromUtf8(IncompatibleDatabaseMessage));
         }
     }
     if (!opened) {
         const TDMResult created = CreateNewDatabase();
         if (!created) {
-            ShowMessage(created.error);
+            ShowMessage(created.message());
             return created;
         }
     }
@@ -311,9 +307,9 @@ TDMResult TDM::DataModuleDestroy()
         postPending(*m_tables[i]);
     const TDMResult saved = SaveToFile(DatabasePath);
     if (!saved) {
-        const TDMResult r = TDMResult::failure(QStringLiteral("No se pudo guardar la base de datos %1: %2")
-                                                   .arg(QDir::toNativeSeparators(DatabasePath), saved.error));
-        ShowMessage(r.error);
+        const TDMResult r = TDMResult::failure(saved.code(), QStringLiteral("No se pudo guardar la base de datos %1: %2")
+                                                                 .arg(QDir::toNativeSeparators(DatabasePath), saved.message()));
+        ShowMessage(r.message());
         return r;
     }
     m_root->close();

@@ -10,6 +10,7 @@
 // The structure is the one of Schema*.inc.
 #include "model/Schema.h"
 #include "model/SystemLimits.h"
+#include "platform/dataset/DataPacket.h"
 #include "platform/dataset/DataSet.h"
 
 #include <QString>
@@ -44,12 +45,9 @@ public:
     virtual void ShowDatabasePath(const QString &path) = 0;
 };
 
-struct TDMResult {
-    bool ok = true;
-    QString error;
-    explicit operator bool() const { return ok; }
-    static TDMResult failure(const QString &message) { return {false, message}; }
-};
+// The data module's file operations fail with the data-packet layer's codes; a failure
+// of the data module's own (no free file name, a folder it cannot write) is a FileError.
+using TDMResult = ds::PacketResult;
 
 class TDM {
 public:

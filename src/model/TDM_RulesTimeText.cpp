@@ -36,8 +36,6 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 } // namespace
 
-int FieldSize(Kind kind) { return layoutOf(kind).size; }
-
 Result Normalise(Kind kind, const QString &text, const QString &separator)
 {
     const Layout &l = layoutOf(kind);

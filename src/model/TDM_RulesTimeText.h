@@ -25,7 +25,4 @@ struct Result {
 // part that is neither blank nor two digits is a conversion error.
 Result Normalise(Kind kind, const QString &text, const QString &separator);
 
-// Size of the field the kind is stored in.
-int FieldSize(Kind kind);
-
 } // namespace timetext

@@ -182,7 +182,7 @@ void TIni::readFileAt(const QString &filename)
     m_relay = ReadRelaySection(ini);
     for (const QString &section : ini.Sections())
         for (const QString &key : ini.Keys(section))
-            if (ini.ReadValue(section, key).status == TCryptingIni::ReadStatus::Malformed)
+            if (ini.ReadValue(section, key).code() == TCryptingIni::ReadError::Malformed)
                 m_unreadable << section + QLatin1Char('/') + key;
 }
 

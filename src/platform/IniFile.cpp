@@ -14,35 +14,30 @@ bool sameName(QStringView a, QStringView b)
 
 } // namespace
 
-bool IniFile::load(const QString &path, QString *error)
+IniFile::FileResult IniFile::load(const QString &path)
 {
     m_sections.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return FileResult::failure(file.error(), file.errorString());
     parse(file.readAll());
-    return true;
+    return FileResult::success();
 }
 
-bool IniFile::save(const QString &path, QString *error) const
+IniFile::FileResult IniFile::save(const QString &path) const
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return FileResult::failure(file.error(), file.errorString());
     const QByteArray bytes = serialize();
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
+        // A short write can leave error() at NoError; the result must still be a failure.
+        const QFileDevice::FileError code = file.error() != QFileDevice::NoError ? file.error() : QFileDevice::WriteError;
+        const FileResult failed = FileResult::failure(code, file.errorString());
         file.cancelWriting();
-        return false;
+        return failed;
     }
-    return true;
+    return FileResult::success();
 }
 
 void IniFile::parse(const QByteArray &bytes)

@@ -5,6 +5,9 @@
 // Files are read with CR LF or LF line ends and written with CR LF, as UTF-8.
 // save() writes a file beside the target and renames it over, so a failed write
 // leaves the old file whole.
+#include "platform/Result.h"
+
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,10 +19,12 @@ class IniFile {
 public:
     IniFile() = default;
 
+    using FileResult = Result<void, QFileDevice::FileError>;
+
     // Replaces the contents with the file's. A missing file is an error too; the
     // contents are then empty.
-    bool load(const QString &path, QString *error = nullptr);
-    bool save(const QString &path, QString *error = nullptr) const;
+    FileResult load(const QString &path);
+    FileResult save(const QString &path) const;
 
     void parse(const QByteArray &bytes);
     QByteArray serialize() const;

@@ -159,7 +159,7 @@ void TComSet::ConnectClick()
     }
     const std::int32_t baud = m_fast ? FastBaud : SlowBaud;
     if (!SerialPort) {
-        auto port = std::make_unique<TBlockSerial>();
+        auto port = std::make_unique<serial::BlockSerial>();
         if (!port->Configure(baud) || !port->Open(choice)) {
             Windows().ShowMessage(port->LastErrorText());
             port->Close();

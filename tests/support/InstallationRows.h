@@ -1,6 +1,6 @@
 #pragma once
 // Counting the rows an installation holds, by table name, to see what an action
-// added or removed.
+// added or removed; setting and reading one field of a row.
 #include "model/TDM.h"
 
 #include <map>
@@ -27,6 +27,27 @@ inline void countNestedRows(TDM &dm, std::map<QString, int> &out)
         if (root.def().field(f).type == ds::FieldType::Nested)
             if (const ds::Store *c = root.nestedIfAny(r, f))
                 countRows(*c, out);
+}
+
+// Sets one field of row `recNo` of a table and posts.
+inline void setAt(ds::DataSet &t, int recNo, QStringView field, const QVariant &v)
+{
+    t.setRecNo(recNo);
+    t.edit();
+    t.fieldByName(field).setValue(v);
+    t.post();
+}
+
+inline QString textAt(ds::DataSet &t, int recNo, QStringView field)
+{
+    t.setRecNo(recNo);
+    return t.fieldByName(field).asString();
+}
+
+inline qint32 intAt(ds::DataSet &t, int recNo, QStringView field)
+{
+    t.setRecNo(recNo);
+    return t.fieldByName(field).asInteger();
 }
 
 } // namespace testsupport

@@ -24,9 +24,9 @@ PacketResult guarded(F &&f)
     } catch (const Failure &e) {
         return PacketResult::failure(e.code, e.message);
     } catch (const Error &e) {
-        return PacketResult::failure(PacketResult::Damaged, e.message());
+        return PacketResult::failure(PacketError::Damaged, e.message());
     } catch (const std::bad_alloc &) {
-        return PacketResult::failure(PacketResult::Damaged, QStringLiteral("not enough memory for the file's rows"));
+        return PacketResult::failure(PacketError::Damaged, QStringLiteral("not enough memory for the file's rows"));
     }
 }
 
@@ -40,7 +40,7 @@ public:
         else if (looksXml(bytes))
             m_xml.emplace(bytes);
         else
-            fail(PacketResult::NotAPacket, bytes.isEmpty() ? QStringLiteral("not a data packet: the file is empty")
+            fail(PacketError::NotAPacket, bytes.isEmpty() ? QStringLiteral("not a data packet: the file is empty")
                                                            : QStringLiteral("not a data packet: neither the binary nor the XML form"));
     }
 
@@ -96,10 +96,10 @@ PacketResult DataPacket::read(QByteArrayView bytes, Packet &out, const QString &
         Source src(bytes);
         Packet p;
         src.readMeta(p.meta);
-        std::shared_ptr<TableDef> def;
-        QString why;
-        if (!tableDefFromLevel(p.meta, tableName, def, why))
-            fail(PacketResult::Unsupported, why);
+        DefResult made = tableDefFromLevel(p.meta, tableName);
+        if (!made)
+            throw made.error();
+        std::shared_ptr<TableDef> def = std::move(made).value();
         const auto plan = makePlan(p.meta, *def, false);
         p.rows = std::make_unique<Store>(def);
         src.readRows(*plan, p.rows.get());
@@ -120,7 +120,7 @@ PacketResult DataPacket::write(const Packet &packet, PacketForm form, QByteArray
 {
     return guarded([&] {
         if (!packet.rows)
-            fail(PacketResult::Unsupported, QStringLiteral("the packet has no rows to write"));
+            fail(PacketError::Unsupported, QStringLiteral("the packet has no rows to write"));
         const auto plan = makePlan(packet.meta, packet.rows->def(), false);
         out = encode(packet.meta, *plan, *packet.rows, form);
     });
@@ -138,7 +138,7 @@ PacketResult DataPacket::load(DataSet &root, QByteArrayView bytes)
 {
     return guarded([&] {
         if (root.parent())
-            fail(PacketResult::Unsupported, QStringLiteral("only a top table is loaded from a file"));
+            fail(PacketError::Unsupported, QStringLiteral("only a top table is loaded from a file"));
         loadChecked(bytes, root.def(), [&](const std::function<void(Store &)> &fill) { root.load(fill); });
     });
 }
@@ -154,7 +154,7 @@ PacketResult DataPacket::loadFile(DataSet &root, const QString &path)
 PacketResult DataPacket::save(const DataSet &root, PacketForm form, QByteArray &out)
 {
     if (root.parent() || !root.store())
-        return PacketResult::failure(PacketResult::Unsupported, QStringLiteral("only a top table is saved to a file"));
+        return PacketResult::failure(PacketError::Unsupported, QStringLiteral("only a top table is saved to a file"));
     return writeStore(*root.store(), form, out);
 }
 
@@ -196,15 +196,15 @@ PacketResult DataPacket::replaceFile(const QString &path, const QByteArray &byte
 {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
-        return PacketResult::failure(PacketResult::FileError,
+        return PacketResult::failure(PacketError::FileError,
                                      QStringLiteral("cannot write %1: %2").arg(path, f.errorString()));
     if (f.write(bytes) != bytes.size()) {
         const QString why = f.errorString();
         f.cancelWriting();
-        return PacketResult::failure(PacketResult::FileError, QStringLiteral("cannot write %1: %2").arg(path, why));
+        return PacketResult::failure(PacketError::FileError, QStringLiteral("cannot write %1: %2").arg(path, why));
     }
     if (!f.commit())
-        return PacketResult::failure(PacketResult::FileError,
+        return PacketResult::failure(PacketError::FileError,
                                      QStringLiteral("cannot write %1: %2").arg(path, f.errorString()));
     return PacketResult::success();
 }
@@ -213,18 +213,18 @@ PacketResult DataPacket::readWholeFile(const QString &path, QByteArray &out)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return PacketResult::failure(PacketResult::FileError,
+        return PacketResult::failure(PacketError::FileError,
                                      QStringLiteral("cannot open %1: %2").arg(path, f.errorString()));
     const qint64 size = f.size();
     if (size > kMaxFileSize)
-        return PacketResult::failure(PacketResult::Damaged,
+        return PacketResult::failure(PacketError::Damaged,
                                      QStringLiteral("%1 is %2 bytes, larger than a data packet this program reads").arg(path).arg(size));
     out = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        return PacketResult::failure(PacketResult::FileError,
+        return PacketResult::failure(PacketError::FileError,
                                      QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
     if (out.size() > kMaxFileSize)
-        return PacketResult::failure(PacketResult::Damaged,
+        return PacketResult::failure(PacketError::Damaged,
                                      QStringLiteral("%1 is larger than a data packet this program reads").arg(path));
     return PacketResult::success();
 }

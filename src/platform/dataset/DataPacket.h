@@ -24,27 +24,6 @@ namespace ds {
 
 class DataSet;
 
-struct PacketResult {
-    enum Code {
-        Ok,
-        FileError,   // cannot open, read, write or replace the file
-        NotAPacket,  // neither form's signature
-        BadVersion,  // a version above 3
-        Damaged,     // lengths, counts or offsets past the data or past a sane bound, bad values
-        Unsupported, // a field type this program cannot carry, or a value it cannot write
-        ChangeLog,   // the file holds pending changes
-        BadXml,      // not well-formed, or not a data packet's XML
-        Mismatch,    // not the structure of the table it is loaded into
-    };
-    Code code = Ok;
-    QString message;
-
-    bool ok() const { return code == Ok; }
-    explicit operator bool() const { return ok(); }
-    static PacketResult success() { return {}; }
-    static PacketResult failure(Code c, QString m) { return {c, std::move(m)}; }
-};
-
 enum class PacketForm { Binary, Xml };
 
 struct Packet {

@@ -10,7 +10,7 @@ namespace ds::packet {
 
 namespace {
 
-using PR = PacketResult;
+using PR = PacketError;
 
 QString levelLabel(const LevelPlan &l)
 {

@@ -201,28 +201,27 @@ bool PacketLevel::anyCodeAbove(int code) const
     return false;
 }
 
-bool fieldShape(const PacketField &f, FieldShape &out, QString &error)
+ShapeResult fieldShape(const PacketField &f)
 {
     const std::uint32_t w = f.type;
     const int code = typeCode(w);
     const int size = typeSize(w);
     const bool varying = w & kVarying;
-    out = FieldShape();
+    FieldShape out;
     out.size = size;
     out.width = f.width();
     auto refuse = [&](const QString &why) {
-        error = QStringLiteral("field %1 has type word 0x%2: %3")
-                    .arg(f.name)
-                    .arg(w, 8, 16, QLatin1Char('0'))
-                    .arg(why);
-        return false;
+        return ShapeResult::failure(PacketError::Unsupported, QStringLiteral("field %1 has type word 0x%2: %3")
+                                                                  .arg(f.name)
+                                                                  .arg(w, 8, 16, QLatin1Char('0'))
+                                                                  .arg(why));
     };
     if (code == Nested) {
         if (!f.child)
             return refuse(QStringLiteral("a nested table without its fields"));
         out.kind = ValueKind::Nested;
         out.type = FieldType::Nested;
-        return true;
+        return out;
     }
     if (w & (kArray | kComposite | kNestedFlag))
         return refuse(QStringLiteral("arrays and composite fields are not supported"));
@@ -234,12 +233,12 @@ bool fieldShape(const PacketField &f, FieldShape &out, QString &error)
             out.kind = ValueKind::Text8;
             out.type = FieldType::String;
             out.defSize = out.width;
-            return true;
+            return out;
         case TextWide:
             out.kind = ValueKind::TextWide;
             out.type = FieldType::WideString;
             out.defSize = out.width / 2;
-            return true;
+            return out;
         case Bytes: {
             const QByteArray sub = f.subtype();
             if (sub.compare("Text", Qt::CaseInsensitive) == 0) {
@@ -253,7 +252,7 @@ bool fieldShape(const PacketField &f, FieldShape &out, QString &error)
                 out.type = (sub.isEmpty() && size < 4) ? FieldType::VarBytes : FieldType::Blob;
                 out.defSize = out.width;
             }
-            return true;
+            return out;
         }
         default:
             return refuse(QStringLiteral("an unknown varying type"));
@@ -269,14 +268,14 @@ bool fieldShape(const PacketField &f, FieldShape &out, QString &error)
             return refuse(QStringLiteral("an integer of %1 bytes").arg(size));
         out.kind = code == SignedInt ? ValueKind::Int : ValueKind::UInt;
         out.type = code == SignedInt ? s[i] : u[i];
-        return true;
+        return out;
     }
     case Bool:
         if (size < 1 || size > 8)
             return refuse(QStringLiteral("a Boolean of %1 bytes").arg(size));
         out.kind = ValueKind::Bool;
         out.type = FieldType::Boolean;
-        return true;
+        return out;
     case Float:
     case Single:
         if (size == 8) {
@@ -288,20 +287,20 @@ bool fieldShape(const PacketField &f, FieldShape &out, QString &error)
             return refuse(QStringLiteral("a floating-point number of %1 bytes").arg(size));
         }
         out.kind = ValueKind::Float;
-        return true;
+        return out;
     case Date:
     case Time:
         if (size != 4)
             return refuse(QStringLiteral("a date or time of %1 bytes").arg(size));
         out.kind = code == Date ? ValueKind::Date : ValueKind::Time;
         out.type = code == Date ? FieldType::Date : FieldType::Time;
-        return true;
+        return out;
     case DateTime:
         if (size != 8)
             return refuse(QStringLiteral("a date-time of %1 bytes").arg(size));
         out.kind = ValueKind::DateTime;
         out.type = FieldType::DateTime;
-        return true;
+        return out;
     case Bcd:
     case FmtBcd:
     case SqlTimestamp:
@@ -311,7 +310,7 @@ bool fieldShape(const PacketField &f, FieldShape &out, QString &error)
         out.kind = ValueKind::Raw;
         out.type = (code == Bcd || code == FmtBcd) ? FieldType::Bcd : FieldType::Bytes;
         out.defSize = size;
-        return true;
+        return out;
     default:
         return refuse(QStringLiteral("a type this program cannot read"));
     }
@@ -399,31 +398,29 @@ PacketLevel packetLevelFromDef(const TableDef &def)
     return level;
 }
 
-bool tableDefFromLevel(const PacketLevel &level, const QString &tableName, std::shared_ptr<TableDef> &out,
-                       QString &error)
+DefResult tableDefFromLevel(const PacketLevel &level, const QString &tableName)
 {
     auto def = std::make_shared<TableDef>(tableName);
     for (const PacketField &pf : level.fields) {
-        FieldShape shape;
-        if (!fieldShape(pf, shape, error))
-            return false;
+        const ShapeResult shape = fieldShape(pf);
+        if (!shape)
+            return shape.error();
         FieldDef fd;
         fd.name = pf.name;
-        fd.type = shape.type;
-        fd.size = shape.defSize;
+        fd.type = shape->type;
+        fd.size = shape->defSize;
         fd.readOnly = pf.attributes & kReadOnly;
-        if (shape.type == FieldType::Blob)
+        if (shape->type == FieldType::Blob)
             fd.blobSubtype = packet::decode1252(pf.subtype());
-        if (shape.kind == ValueKind::Nested) {
-            std::shared_ptr<TableDef> child;
-            if (!tableDefFromLevel(*pf.child, pf.name, child, error))
-                return false;
-            fd.child = std::move(child);
+        if (shape->kind == ValueKind::Nested) {
+            DefResult child = tableDefFromLevel(*pf.child, pf.name);
+            if (!child)
+                return child.error();
+            fd.child = std::move(child).value();
         }
         def->fields.push_back(std::move(fd));
     }
-    out = std::move(def);
-    return true;
+    return def;
 }
 
 } // namespace ds

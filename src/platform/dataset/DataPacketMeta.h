@@ -7,6 +7,7 @@
 // Also the bridge to the engine: a TableDef from the metadata (a file opened as it is)
 // and metadata from a TableDef (a table saved), and the check that a file's structure
 // is the one a table expects.
+#include "PacketError.h"
 #include "TableDef.h"
 
 #include <QByteArray>
@@ -136,16 +137,17 @@ struct FieldShape {
     int defSize = 0;       // FieldDef::size the engine gets
 };
 
-// The shape of one field, or false with a message naming it when this program cannot
-// carry its type.
-bool fieldShape(const PacketField &f, FieldShape &out, QString &error);
+// The shape of one field; Unsupported, with a message naming it, when this program
+// cannot carry its type.
+using ShapeResult = platform::Result<FieldShape, PacketError>;
+ShapeResult fieldShape(const PacketField &f);
 
 // Metadata for a table as this program writes it.
 PacketLevel packetLevelFromDef(const TableDef &def);
 
 // A table structure taken from the file (the table is named tableName, nested tables
-// after their fields); false with a message when a field's type cannot be carried.
-bool tableDefFromLevel(const PacketLevel &level, const QString &tableName,
-                       std::shared_ptr<TableDef> &out, QString &error);
+// after their fields); Unsupported when a field's type cannot be carried.
+using DefResult = platform::Result<std::shared_ptr<TableDef>, PacketError>;
+DefResult tableDefFromLevel(const PacketLevel &level, const QString &tableName);
 
 } // namespace ds

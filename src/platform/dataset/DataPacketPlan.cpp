@@ -2,7 +2,7 @@
 
 namespace ds::packet {
 
-void fail(PacketResult::Code code, const QString &message)
+void fail(PacketError code, const QString &message)
 {
     throw Failure{code, message};
 }
@@ -37,14 +37,14 @@ std::unique_ptr<LevelPlan> makePlan(const PacketLevel &level, const TableDef &de
     plan->flagBytes = (n + 3) / 4;
     plan->fileIndexOfColumn.assign(size_t(def.fieldCount()), -1);
     if (!byName && n != def.fieldCount())
-        fail(PacketResult::Mismatch, QStringLiteral("%1 has %2 fields, its metadata %3")
+        fail(PacketError::Mismatch, QStringLiteral("%1 has %2 fields, its metadata %3")
                                          .arg(tableLabel(def)).arg(def.fieldCount()).arg(n));
     for (int i = 0; i < n; ++i) {
         const PacketField &pf = level.fields[size_t(i)];
-        FieldShape shape;
-        QString why;
-        if (!fieldShape(pf, shape, why))
-            fail(PacketResult::Unsupported, why);
+        const ShapeResult found = fieldShape(pf);
+        if (!found)
+            throw found.error();
+        const FieldShape &shape = *found;
         FieldPlan fp;
         fp.kind = shape.kind;
         fp.size = shape.size;
@@ -52,19 +52,19 @@ std::unique_ptr<LevelPlan> makePlan(const PacketLevel &level, const TableDef &de
         fp.name = pf.name;
         const int col = byName ? def.indexOf(pf.name) : i;
         if (col < 0)
-            fail(PacketResult::Mismatch, QStringLiteral("the file has a field %1 that %2 does not have")
+            fail(PacketError::Mismatch, QStringLiteral("the file has a field %1 that %2 does not have")
                                              .arg(pf.name, tableLabel(def)));
         if (plan->fileIndexOfColumn[size_t(col)] >= 0)
-            fail(PacketResult::Mismatch, QStringLiteral("the file has the field %1 of %2 twice")
+            fail(PacketError::Mismatch, QStringLiteral("the file has the field %1 of %2 twice")
                                              .arg(pf.name, tableLabel(def)));
         const FieldDef &fd = def.field(col);
         if (byName) {
             if (fd.type != shape.type)
-                fail(PacketResult::Mismatch, QStringLiteral("field %1 of %2 is %3 in the file, %4 in the table")
+                fail(PacketError::Mismatch, QStringLiteral("field %1 of %2 is %3 in the file, %4 in the table")
                                                  .arg(fd.name, tableLabel(def), fieldTypeName(shape.type),
                                                       fieldTypeName(fd.type)));
             if (sizeMatters(fd.type) && fd.size != shape.defSize)
-                fail(PacketResult::Mismatch, QStringLiteral("field %1 of %2 has size %3 in the file, %4 in the table")
+                fail(PacketError::Mismatch, QStringLiteral("field %1 of %2 has size %3 in the file, %4 in the table")
                                                  .arg(fd.name, tableLabel(def))
                                                  .arg(shape.defSize)
                                                  .arg(fd.size));
@@ -73,7 +73,7 @@ std::unique_ptr<LevelPlan> makePlan(const PacketLevel &level, const TableDef &de
         fp.defSize = (fd.type == FieldType::String || fd.type == FieldType::WideString) ? fd.size : 0;
         if (shape.kind == ValueKind::Nested) {
             if (!fd.child)
-                fail(PacketResult::Mismatch, QStringLiteral("field %1 of %2 has no nested table").arg(fd.name, tableLabel(def)));
+                fail(PacketError::Mismatch, QStringLiteral("field %1 of %2 has no nested table").arg(fd.name, tableLabel(def)));
             plan->children.push_back(makePlan(*pf.child, *fd.child, byName));
             fp.child = plan->children.back().get();
         }
@@ -82,7 +82,7 @@ std::unique_ptr<LevelPlan> makePlan(const PacketLevel &level, const TableDef &de
     }
     for (int c = 0; c < def.fieldCount(); ++c)
         if (plan->fileIndexOfColumn[size_t(c)] < 0)
-            fail(PacketResult::Mismatch, QStringLiteral("%1 in the file has no field %2")
+            fail(PacketError::Mismatch, QStringLiteral("%1 in the file has no field %2")
                                              .arg(tableLabel(def), def.field(c).name));
     return plan;
 }
@@ -90,7 +90,7 @@ std::unique_ptr<LevelPlan> makePlan(const PacketLevel &level, const TableDef &de
 void checkNoChangeLog(const PacketLevel &level)
 {
     if (const PacketParam *p = level.param("CHANGE_LOG"); p && p->arrayCount() > 0)
-        fail(PacketResult::ChangeLog,
+        fail(PacketError::ChangeLog,
              QStringLiteral("the file holds a change log (pending changes); it must be saved with the change log off"));
     for (const PacketField &f : level.fields)
         if (f.child)

@@ -9,12 +9,9 @@
 
 namespace ds::packet {
 
-struct Failure {
-    PacketResult::Code code;
-    QString message;
-};
+using Failure = platform::Error<PacketError>;
 
-[[noreturn]] void fail(PacketResult::Code code, const QString &message);
+[[noreturn]] void fail(PacketError code, const QString &message);
 
 struct LevelPlan;
 
@@ -50,7 +47,7 @@ private:
     void spend(quint64 n)
     {
         if (n > m_left)
-            fail(PacketResult::Damaged, QStringLiteral("damaged file: its rows would need more memory than a file of its size can"));
+            fail(PacketError::Damaged, QStringLiteral("damaged file: its rows would need more memory than a file of its size can"));
         m_left -= n;
     }
     quint64 m_left;

@@ -313,7 +313,7 @@ private:
     Store *m_store = nullptr;
     DataSet *m_parent = nullptr;
     int m_parentField = -1;
-    DataSet *m_cloneSource = nullptr; // clones of nested cursors register with the parent
+    bool m_follower = false; // a clone of a nested cursor, registered in its parent's m_followers
     std::vector<std::unique_ptr<Field>> m_fields;
     std::vector<std::unique_ptr<DataSet>> m_children; // by field index; null for others
     std::vector<int> m_childFields;                    // indexes of the nested fields
@@ -324,7 +324,6 @@ private:
     int m_cur = -1;            // position in m_rows (browse/edit)
     bool m_bof = true;
     bool m_eof = true;
-    int m_insertPos = -1;      // Insert state: position of the new row in rowCount() terms
     RowId m_insertBefore = 0;  // Insert state: natural successor (insert()) or none
     bool m_insertAtEnd = true;
     std::vector<Cell> m_buffer;

@@ -113,16 +113,16 @@ int waitFor(int fd, short events, int wakeFd, int timeoutMs)
 
 } // namespace
 
-TlsClient::TlsClient() : d(std::make_unique<Impl>())
+TlsClient::TlsClient() : m_d(std::make_unique<Impl>())
 {
-    d->wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    m_d->wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 }
 
 TlsClient::~TlsClient()
 {
     close();
-    if (d->wakeFd >= 0)
-        ::close(d->wakeFd);
+    if (m_d->wakeFd >= 0)
+        ::close(m_d->wakeFd);
 }
 
 bool TlsClient::isValidHost(const std::string &text)
@@ -136,6 +136,12 @@ void TlsClient::setError(const QString &text)
     m_lastError = text;
 }
 
+TlsResult TlsClient::failed(TlsError code, const QString &text)
+{
+    setError(text);
+    return TlsResult::failure(code, text);
+}
+
 QString TlsClient::lastError() const
 {
     std::lock_guard lock(m_errorMutex);
@@ -144,30 +150,28 @@ QString TlsClient::lastError() const
 
 bool TlsClient::isOpen() const
 {
-    std::lock_guard lock(d->sslMutex);
-    return d->ssl != nullptr;
+    std::lock_guard lock(m_d->sslMutex);
+    return m_d->ssl != nullptr;
 }
 
 QString TlsClient::protocol() const
 {
-    std::lock_guard lock(d->sslMutex);
-    return d->ssl ? QString::fromLatin1(SSL_get_version(d->ssl)) : QString();
+    std::lock_guard lock(m_d->sslMutex);
+    return m_d->ssl ? QString::fromLatin1(SSL_get_version(m_d->ssl)) : QString();
 }
 
-bool TlsClient::connectTo(const std::string &host, std::uint16_t port, const ClientOptions &options)
+TlsResult TlsClient::connectTo(const std::string &host, std::uint16_t port, const ClientOptions &options)
 {
     close();
-    std::lock_guard lock(d->sslMutex);
-    d->writeTimeout = options.writeTimeout;
+    std::lock_guard lock(m_d->sslMutex);
+    m_d->writeTimeout = options.writeTimeout;
     const auto deadline = Clock::now() + options.connectTimeout;
 
     if (!isValidHost(host)) {
-        setError(QStringLiteral("invalid host name"));
-        return false;
+        return failed(TlsError::BadAddress, QStringLiteral("invalid host name"));
     }
     if (port == 0) {
-        setError(QStringLiteral("invalid port"));
-        return false;
+        return failed(TlsError::BadAddress, QStringLiteral("invalid port"));
     }
 
     addrinfo hints{};
@@ -176,12 +180,12 @@ bool TlsClient::connectTo(const std::string &host, std::uint16_t port, const Cli
     addrinfo *found = nullptr;
     const std::string service = std::to_string(port);
     if (const int rc = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found); rc != 0) {
-        setError(QStringLiteral("host not found: %1 (%2)").arg(QString::fromStdString(host), QString::fromLocal8Bit(gai_strerror(rc))));
-        return false;
+        return failed(TlsError::BadAddress,
+                      QStringLiteral("host not found: %1 (%2)").arg(QString::fromStdString(host), QString::fromLocal8Bit(gai_strerror(rc))));
     }
 
     QString connectError = QStringLiteral("connection failed");
-    for (addrinfo *a = found; a && d->fd < 0; a = a->ai_next) {
+    for (addrinfo *a = found; a && m_d->fd < 0; a = a->ai_next) {
         const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
         if (fd < 0) {
             connectError = QStringLiteral("socket: %1").arg(sysText(errno));
@@ -206,79 +210,77 @@ bool TlsClient::connectTo(const std::string &host, std::uint16_t port, const Cli
             ::close(fd);
             continue;
         }
-        d->fd = fd;
+        m_d->fd = fd;
     }
     ::freeaddrinfo(found);
-    if (d->fd < 0) {
-        setError(connectError);
-        return false;
-    }
+    if (m_d->fd < 0)
+        return failed(TlsError::Connect, connectError);
     const int one = 1;
-    ::setsockopt(d->fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    ::setsockopt(m_d->fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 
     ERR_clear_error();
-    d->ctx = SSL_CTX_new(TLS_client_method());
-    if (!d->ctx) {
-        setError(QStringLiteral("TLS setup failed: %1").arg(queuedReason()));
+    m_d->ctx = SSL_CTX_new(TLS_client_method());
+    if (!m_d->ctx) {
         closeLocked();
-        return false;
+        return failed(TlsError::Setup, QStringLiteral("TLS setup failed: %1").arg(queuedReason()));
     }
-    SSL_CTX_set_min_proto_version(d->ctx, TLS1_2_VERSION);
-    SSL_CTX_set_options(d->ctx, SSL_OP_NO_RENEGOTIATION);
-    SSL_CTX_set_verify(d->ctx, SSL_VERIFY_PEER, nullptr);
+    SSL_CTX_set_min_proto_version(m_d->ctx, TLS1_2_VERSION);
+    SSL_CTX_set_options(m_d->ctx, SSL_OP_NO_RENEGOTIATION);
+    SSL_CTX_set_verify(m_d->ctx, SSL_VERIFY_PEER, nullptr);
     if (!options.caFile.isEmpty()) {
         const QByteArray path = options.caFile.toLocal8Bit();
-        if (SSL_CTX_load_verify_locations(d->ctx, path.constData(), nullptr) != 1) {
-            setError(QStringLiteral("cannot read the CA file %1: %2").arg(options.caFile, queuedReason()));
+        if (SSL_CTX_load_verify_locations(m_d->ctx, path.constData(), nullptr) != 1) {
+            const QString why = queuedReason();
             closeLocked();
-            return false;
+            return failed(TlsError::Setup, QStringLiteral("cannot read the CA file %1: %2").arg(options.caFile, why));
         }
-    } else if (SSL_CTX_set_default_verify_paths(d->ctx) != 1) {
-        setError(QStringLiteral("cannot load the system's trusted certificates: %1").arg(queuedReason()));
+    } else if (SSL_CTX_set_default_verify_paths(m_d->ctx) != 1) {
+        const QString why = queuedReason();
         closeLocked();
-        return false;
+        return failed(TlsError::Setup, QStringLiteral("cannot load the system's trusted certificates: %1").arg(why));
     }
 
-    d->ssl = SSL_new(d->ctx);
-    BIO *bio = d->ssl ? newSocketBio(d->fd) : nullptr;
+    m_d->ssl = SSL_new(m_d->ctx);
+    BIO *bio = m_d->ssl ? newSocketBio(m_d->fd) : nullptr;
     if (!bio) {
-        setError(QStringLiteral("TLS setup failed: %1").arg(queuedReason()));
+        const QString why = queuedReason();
         closeLocked();
-        return false;
+        return failed(TlsError::Setup, QStringLiteral("TLS setup failed: %1").arg(why));
     }
-    SSL_set_bio(d->ssl, bio, bio);
-    SSL_set_hostflags(d->ssl, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+    SSL_set_bio(m_d->ssl, bio, bio);
+    SSL_set_hostflags(m_d->ssl, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
     bool named = false;
     if (isIPv4(host)) {
-        named = X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(d->ssl), host.c_str()) == 1;
+        named = X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(m_d->ssl), host.c_str()) == 1;
     } else {
-        named = SSL_set_tlsext_host_name(d->ssl, host.c_str()) == 1 && SSL_set1_host(d->ssl, host.c_str()) == 1;
+        named = SSL_set_tlsext_host_name(m_d->ssl, host.c_str()) == 1 && SSL_set1_host(m_d->ssl, host.c_str()) == 1;
     }
     if (!named) {
-        setError(QStringLiteral("TLS setup failed: cannot set the expected name"));
         closeLocked();
-        return false;
+        return failed(TlsError::Setup, QStringLiteral("TLS setup failed: cannot set the expected name"));
     }
 
     for (;;) {
         ERR_clear_error();
-        const int rc = SSL_connect(d->ssl);
+        const int rc = SSL_connect(m_d->ssl);
         if (rc == 1)
             break;
-        const int err = SSL_get_error(d->ssl, rc);
+        const int err = SSL_get_error(m_d->ssl, rc);
         if (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE) {
-            const int w = waitFor(d->fd, err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, -1, remainingMs(deadline));
+            const int w = waitFor(m_d->fd, err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, -1, remainingMs(deadline));
             if (w == 1)
                 continue;
-            setError(w == 0 ? QStringLiteral("TLS handshake timed out") : QStringLiteral("TLS handshake failed: %1").arg(sysText(errno)));
+            const QString why = w == 0 ? QStringLiteral("TLS handshake timed out") : QStringLiteral("TLS handshake failed: %1").arg(sysText(errno));
             closeLocked();
-            return false;
+            return failed(TlsError::Handshake, why);
         }
-        const long verify = SSL_get_verify_result(d->ssl);
+        const long verify = SSL_get_verify_result(m_d->ssl);
         unsigned long code = 0;
         const QString reason = queuedReason(&code);
         QString text;
+        TlsError why = TlsError::Handshake;
         if (verify != X509_V_OK) {
+            why = TlsError::Verify;
             text = QStringLiteral("certificate verify failed: %1").arg(QString::fromLatin1(X509_verify_cert_error_string(verify)));
         } else if (ERR_GET_LIB(code) == ERR_LIB_SSL
                    && (ERR_GET_REASON(code) == SSL_R_UNSUPPORTED_PROTOCOL
@@ -289,12 +291,11 @@ bool TlsClient::connectTo(const std::string &host, std::uint16_t port, const Cli
         } else {
             text = QStringLiteral("TLS handshake failed: the server closed the connection");
         }
-        setError(text);
         closeLocked();
-        return false;
+        return failed(why, text);
     }
     setError({});
-    return true;
+    return TlsResult::success();
 }
 
 ReadResult TlsClient::read(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout)
@@ -304,107 +305,106 @@ ReadResult TlsClient::read(std::span<std::uint8_t> buffer, std::chrono::millisec
         int err = 0;
         int fd = -1;
         {
-            std::lock_guard lock(d->sslMutex);
-            if (!d->ssl)
-                return {ReadStatus::Closed};
-            fd = d->fd;
+            std::lock_guard lock(m_d->sslMutex);
+            if (!m_d->ssl)
+                return ReadResult::failure(ReadStatus::Closed, QStringLiteral("the peer closed the connection"));
+            fd = m_d->fd;
             ERR_clear_error();
             std::size_t got = 0;
-            const int rc = SSL_read_ex(d->ssl, buffer.data(), buffer.size(), &got);
+            const int rc = SSL_read_ex(m_d->ssl, buffer.data(), buffer.size(), &got);
             if (rc == 1)
-                return {ReadStatus::Data, got};
-            err = SSL_get_error(d->ssl, rc);
+                return got;
+            err = SSL_get_error(m_d->ssl, rc);
             if (err == SSL_ERROR_ZERO_RETURN)
-                return {ReadStatus::Closed};
+                return ReadResult::failure(ReadStatus::Closed, QStringLiteral("the peer closed the connection"));
             if (err == SSL_ERROR_SYSCALL || err == SSL_ERROR_SSL) {
                 const int sysErr = errno;
                 unsigned long code = 0;
                 const QString reason = queuedReason(&code);
                 if (code == 0 && (sysErr == 0 || sysErr == ECONNRESET || sysErr == EPIPE))
-                    return {ReadStatus::Closed};
+                    return ReadResult::failure(ReadStatus::Closed, QStringLiteral("the peer closed the connection"));
                 if (ERR_GET_REASON(code) == SSL_R_UNEXPECTED_EOF_WHILE_READING)
-                    return {ReadStatus::Closed};
-                setError(reason.isEmpty() ? sysText(sysErr) : reason);
-                return {ReadStatus::Error};
+                    return ReadResult::failure(ReadStatus::Closed, QStringLiteral("the peer closed the connection"));
+                const QString why = reason.isEmpty() ? sysText(sysErr) : reason;
+                setError(why);
+                return ReadResult::failure(ReadStatus::Error, why);
             }
         }
         const short events = err == SSL_ERROR_WANT_WRITE ? POLLOUT : POLLIN;
-        const int w = waitFor(fd, events, d->wakeFd, remainingMs(deadline));
+        const int w = waitFor(fd, events, m_d->wakeFd, remainingMs(deadline));
         if (w == 2) {
             std::uint64_t drained = 0;
-            [[maybe_unused]] const auto n = ::read(d->wakeFd, &drained, sizeof drained);
-            return {ReadStatus::Interrupted};
+            [[maybe_unused]] const auto n = ::read(m_d->wakeFd, &drained, sizeof drained);
+            return ReadResult::failure(ReadStatus::Interrupted, QStringLiteral("woken"));
         }
         if (w == 0)
-            return {ReadStatus::Timeout};
+            return ReadResult::failure(ReadStatus::Timeout, QStringLiteral("nothing arrived in time"));
         if (w < 0) {
-            setError(sysText(errno));
-            return {ReadStatus::Error};
+            const QString why = sysText(errno);
+            setError(why);
+            return ReadResult::failure(ReadStatus::Error, why);
         }
     }
 }
 
-bool TlsClient::writeAll(std::span<const std::uint8_t> data)
+TlsResult TlsClient::writeAll(std::span<const std::uint8_t> data)
 {
-    std::lock_guard lock(d->sslMutex);
-    if (!d->ssl) {
-        setError(QStringLiteral("not connected"));
-        return false;
+    std::lock_guard lock(m_d->sslMutex);
+    if (!m_d->ssl) {
+        return failed(TlsError::Write, QStringLiteral("not connected"));
     }
-    const auto deadline = Clock::now() + d->writeTimeout;
+    const auto deadline = Clock::now() + m_d->writeTimeout;
     std::size_t done = 0;
     while (done < data.size()) {
         ERR_clear_error();
         std::size_t wrote = 0;
-        const int rc = SSL_write_ex(d->ssl, data.data() + done, data.size() - done, &wrote);
+        const int rc = SSL_write_ex(m_d->ssl, data.data() + done, data.size() - done, &wrote);
         if (rc == 1) {
             done += wrote;
             continue;
         }
-        const int err = SSL_get_error(d->ssl, rc);
+        const int err = SSL_get_error(m_d->ssl, rc);
         if (err == SSL_ERROR_WANT_WRITE || err == SSL_ERROR_WANT_READ) {
-            const int w = waitFor(d->fd, err == SSL_ERROR_WANT_WRITE ? POLLOUT : POLLIN, -1, remainingMs(deadline));
+            const int w = waitFor(m_d->fd, err == SSL_ERROR_WANT_WRITE ? POLLOUT : POLLIN, -1, remainingMs(deadline));
             if (w == 1)
                 continue;
-            setError(w == 0 ? QStringLiteral("write timed out") : sysText(errno));
-            return false;
+            return failed(TlsError::Write, w == 0 ? QStringLiteral("write timed out") : sysText(errno));
         }
         const int sysErr = errno;
         const QString reason = queuedReason();
-        setError(QStringLiteral("write failed: %1").arg(reason.isEmpty() ? sysText(sysErr) : reason));
-        return false;
+        return failed(TlsError::Write, QStringLiteral("write failed: %1").arg(reason.isEmpty() ? sysText(sysErr) : reason));
     }
-    return true;
+    return TlsResult::success();
 }
 
 void TlsClient::wakeReader()
 {
     const std::uint64_t one = 1;
-    [[maybe_unused]] const auto n = ::write(d->wakeFd, &one, sizeof one);
+    [[maybe_unused]] const auto n = ::write(m_d->wakeFd, &one, sizeof one);
 }
 
 void TlsClient::close()
 {
-    std::lock_guard lock(d->sslMutex);
+    std::lock_guard lock(m_d->sslMutex);
     closeLocked();
 }
 
 void TlsClient::closeLocked()
 {
-    if (d->ssl) {
+    if (m_d->ssl) {
         ERR_clear_error();
-        if (SSL_is_init_finished(d->ssl))
-            SSL_shutdown(d->ssl); // one call: sends close_notify without waiting for the peer's
-        SSL_free(d->ssl);
-        d->ssl = nullptr;
+        if (SSL_is_init_finished(m_d->ssl))
+            SSL_shutdown(m_d->ssl); // one call: sends close_notify without waiting for the peer's
+        SSL_free(m_d->ssl);
+        m_d->ssl = nullptr;
     }
-    if (d->ctx) {
-        SSL_CTX_free(d->ctx);
-        d->ctx = nullptr;
+    if (m_d->ctx) {
+        SSL_CTX_free(m_d->ctx);
+        m_d->ctx = nullptr;
     }
-    if (d->fd >= 0) {
-        ::close(d->fd);
-        d->fd = -1;
+    if (m_d->fd >= 0) {
+        ::close(m_d->fd);
+        m_d->fd = -1;
     }
     ERR_clear_error();
 }

@@ -100,8 +100,6 @@ void DataGrid::setDataSource(DataSource *source)
         m_sourceConnections << connect(source, &DataSource::rowMoved, this, done);
         m_sourceConnections << connect(source, &DataSource::currentRowChanged, this, [this] { followCursor(); });
         m_sourceConnections << connect(source, &DataSource::stateChanged, this, [this] { followCursor(); });
-        m_sourceConnections << connect(source, &DataSource::aboutToReset, this,
-                                       [this](ds::ResetReason r) { m_resetReason = r; });
         m_sourceConnections << connect(source, &DataSource::reset, this, [this](ds::ResetReason r) {
             m_cursorBusy = std::max(0, m_cursorBusy - 1);
             if (r == ds::ResetReason::ParentMoved || r == ds::ResetReason::Reloaded)

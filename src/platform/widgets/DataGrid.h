@@ -154,7 +154,6 @@ private:
     bool m_syncing = false;
     bool m_applying = false;
     int m_cursorBusy = 0;
-    ds::ResetReason m_resetReason = ds::ResetReason::Reloaded;
     QList<QMetaObject::Connection> m_sourceConnections;
 };
 

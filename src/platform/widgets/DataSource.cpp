@@ -4,24 +4,24 @@ namespace widgets {
 
 class DataSource::Relay : public ds::DataSetObserver {
 public:
-    explicit Relay(DataSource *q) : q(q) {}
-    void rowsAboutToBeInserted(ds::DataSet &, int first, int last) override { emit q->rowsAboutToBeInserted(first, last); }
-    void rowsInserted(ds::DataSet &, int first, int last) override { emit q->rowsInserted(first, last); }
-    void rowsAboutToBeRemoved(ds::DataSet &, int first, int last) override { emit q->rowsAboutToBeRemoved(first, last); }
-    void rowsRemoved(ds::DataSet &, int first, int last) override { emit q->rowsRemoved(first, last); }
-    void rowAboutToBeMoved(ds::DataSet &, int from, int to) override { emit q->rowAboutToBeMoved(from, to); }
-    void rowMoved(ds::DataSet &, int from, int to) override { emit q->rowMoved(from, to); }
-    void rowChanged(ds::DataSet &, int row) override { emit q->rowChanged(row); }
+    explicit Relay(DataSource *source) : m_source(source) {}
+    void rowsAboutToBeInserted(ds::DataSet &, int first, int last) override { emit m_source->rowsAboutToBeInserted(first, last); }
+    void rowsInserted(ds::DataSet &, int first, int last) override { emit m_source->rowsInserted(first, last); }
+    void rowsAboutToBeRemoved(ds::DataSet &, int first, int last) override { emit m_source->rowsAboutToBeRemoved(first, last); }
+    void rowsRemoved(ds::DataSet &, int first, int last) override { emit m_source->rowsRemoved(first, last); }
+    void rowAboutToBeMoved(ds::DataSet &, int from, int to) override { emit m_source->rowAboutToBeMoved(from, to); }
+    void rowMoved(ds::DataSet &, int from, int to) override { emit m_source->rowMoved(from, to); }
+    void rowChanged(ds::DataSet &, int row) override { emit m_source->rowChanged(row); }
     void currentRowChanged(ds::DataSet &, int previous, int current) override
     {
-        emit q->currentRowChanged(previous, current);
+        emit m_source->currentRowChanged(previous, current);
     }
-    void stateChanged(ds::DataSet &) override { emit q->stateChanged(); }
-    void aboutToReset(ds::DataSet &, ds::ResetReason reason) override { emit q->aboutToReset(reason); }
-    void reset(ds::DataSet &, ds::ResetReason reason) override { emit q->reset(reason); }
+    void stateChanged(ds::DataSet &) override { emit m_source->stateChanged(); }
+    void aboutToReset(ds::DataSet &, ds::ResetReason reason) override { emit m_source->aboutToReset(reason); }
+    void reset(ds::DataSet &, ds::ResetReason reason) override { emit m_source->reset(reason); }
 
 private:
-    DataSource *q;
+    DataSource *m_source;
 };
 
 DataSource::DataSource(ds::DataSet *dataSet, QObject *parent)

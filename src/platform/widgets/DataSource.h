@@ -25,7 +25,7 @@ public:
     // the user starts changing a value; false when there is nothing to edit. Throws
     // what the cursor throws (a refused edit).
     bool edit();
-    // Asks every linked control to store what it holds but has not stored yet; call it
+    // Asks every linked control to store the text it holds that the field does not; call it
     // before post() when a bound control may still hold typed text.
     void updateRecord();
     // Whether the cursor is in Edit or Insert state.

@@ -22,7 +22,7 @@ public:
     bool isHiddenInput() const { return m_hidden; }
     void setRevealed(bool on);
     bool isRevealed() const { return m_revealed; }
-    // Typed text not stored yet.
+    // The box holds typed text that the field does not.
     bool isModified() const { return m_modified; }
     // Stores the typed text; false when the mask or the cursor refuses it.
     bool commit();

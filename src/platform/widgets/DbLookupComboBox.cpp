@@ -59,7 +59,7 @@ void DbLookupComboBox::rebuildItems()
         const int key = set->fieldIndex(m_keyField);
         const int name = set->fieldIndex(m_listField);
         if (key >= 0 && name >= 0) {
-            // Only posted rows: a row still being inserted has no key yet.
+            // Only posted rows: a row still being inserted has no key.
             const int n = set->rowCount();
             const int inserting = set->state() == ds::State::Insert ? set->currentRow() : -1;
             for (int r = 0; r < n; ++r) {

@@ -594,7 +594,7 @@ void TForm_Anagrafica::Action2ExecuteImport()
         WaitBoxScope wait(this, this, QStringLiteral("Espere por favor..."));
         if (!DatabasePath.isEmpty()) {
             if (const TDMResult saved = DM->SaveToFile(DatabasePath); !saved) {
-                Dialogs().Warning(this, saved.error);
+                Dialogs().Warning(this, saved.message());
                 showPath();
                 return;
             }
@@ -632,7 +632,7 @@ void TForm_Anagrafica::Action4ExecuteExport()
         return;
     postRoot();
     if (const TDMResult saved = DM->SaveToFile(DatabasePath); !saved) {
-        Dialogs().Warning(this, saved.error);
+        Dialogs().Warning(this, saved.message());
         return;
     }
     const QString chosen =
@@ -665,12 +665,12 @@ void TForm_Anagrafica::Action3ExecuteNewConfig()
     {
         WaitBoxScope wait(this, this, QStringLiteral("Espere por favor..."));
         if (const TDMResult saved = DM->SaveToFile(DatabasePath); !saved) {
-            Dialogs().Warning(this, saved.error);
+            Dialogs().Warning(this, saved.message());
             return;
         }
         // Nothing is deleted until the archive holds every installation.
         if (const TDMResult archived = DM->SaveToFile(archive); !archived) {
-            Dialogs().Warning(this, archived.error);
+            Dialogs().Warning(this, archived.message());
             return;
         }
         {

@@ -195,6 +195,9 @@ private slots:
         row("code: unknown code gives the first item",
             with(listSlot("_L", Coding::Code), [](Slot &s) { s.unknown = Unknown::First; }), "00 58", was,
             QStringLiteral("Uno"));
+        row("code: unknown code gives the last item",
+            with(listSlot("_L", Coding::Code), [](Slot &s) { s.unknown = Unknown::Last; }), "00 58", was,
+            QStringLiteral("Tres"));
         row("code: 255 reads empty where a write sends 255",
             with(listSlot("_L", Coding::Code), [](Slot &s) { s.absent = 255; }), "00 FF", was, QString());
         row("model list: none for model 0", with(slot("_L", Coding::Item), [](Slot &s) { s.names = modelItems; }),

@@ -48,7 +48,7 @@ struct Serial {
         resetGlobals();
         host.choice = panel.devicePath();
         ex.SetFirstByteDeadline(TestDeadlineMs);
-        SerialPort = std::make_unique<TBlockSerial>();
+        SerialPort = std::make_unique<serial::BlockSerial>();
         SerialPort->Configure(115200);
         SerialPort->Open(host.choice);
     }

@@ -361,7 +361,7 @@ private slots:
         QVERIFY(r.ready());
         SerialPort.reset();
         r.host.onConnect = [&] {
-            SerialPort = std::make_unique<TBlockSerial>();
+            SerialPort = std::make_unique<serial::BlockSerial>();
             SerialPort->Open(r.host.choice);
         };
         QCOMPARE(TErrorName(r.ex.ErrorSendData(2, 0, readRequest, false, 64)), TErrorName(SENDFAULT));

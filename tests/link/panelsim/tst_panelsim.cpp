@@ -43,7 +43,7 @@ private slots:
         host.choice = device;
         PanelExchange ex(host);
         ex.SetFirstByteDeadline(2000);
-        SerialPort = std::make_unique<TBlockSerial>();
+        SerialPort = std::make_unique<serial::BlockSerial>();
         QVERIFY(SerialPort->Configure(baud));
         QVERIFY2(SerialPort->Open(device), qPrintable(SerialPort->LastErrorText()));
         const std::uint8_t read[] = {0};

@@ -116,8 +116,7 @@ QByteArray fileOfStructure(const QString &dir, Change change)
     other.field(0).setAsInteger(1);
     other.post();
     const QString path = QDir(dir).filePath("other.cds");
-    QString error;
-    if (!model::WriteDatabaseFile(path, other, &error))
+    if (!model::WriteDatabaseFile(path, other))
         return QByteArray();
     const QByteArray bytes = fileBytes(path);
     QFile::remove(path);
@@ -164,7 +163,7 @@ private slots:
         Recorder ui;
         dm.Windows = &ui;
         const TDMResult r = dm.DataModuleCreate();
-        QVERIFY2(r.ok, qPrintable(r.error));
+        QVERIFY2(r.ok(), qPrintable(r.message()));
         const QRegularExpression form("^LunvaroTemp([0-9]|[1-9][0-9])\\.cds$");
         QCOMPARE(QFileInfo(DatabasePath).absolutePath(), QFileInfo(folder()).absoluteFilePath());
         QVERIFY2(form.match(QFileInfo(DatabasePath).fileName()).hasMatch(), qPrintable(DatabasePath));
@@ -175,7 +174,7 @@ private slots:
         QVERIFY(dm.CDSet_Tremavo->isEmpty());
 
         TDM again;
-        QVERIFY(again.LoadFromFile(DatabasePath).ok);
+        QVERIFY(again.LoadFromFile(DatabasePath).ok());
         QVERIFY(again.CDSet_Tremavo->isEmpty());
     }
 
@@ -186,13 +185,13 @@ private slots:
             TDM dm;
             addInstallation(dm, 1, "Uno");
             addInstallation(dm, 2, QString::fromUtf8("Peña"));
-            QVERIFY(dm.SaveToFile(path).ok);
+            QVERIFY(dm.SaveToFile(path).ok());
         }
         TIni(SettingsFilePath()).setPathDatabase(path);
         TDM dm;
         Recorder ui;
         dm.Windows = &ui;
-        QVERIFY(dm.DataModuleCreate().ok);
+        QVERIFY(dm.DataModuleCreate().ok());
         QCOMPARE(DatabasePath, path);
         QCOMPARE(settingsPath(), path);
         QCOMPARE(ui.calls, windowCalls(true, path));
@@ -227,7 +226,7 @@ private slots:
             TDM good;
             addInstallation(good, 1, "Uno");
             const QString tmp = QDir(folder()).filePath("good.cds");
-            QVERIFY(good.SaveToFile(tmp).ok);
+            QVERIFY(good.SaveToFile(tmp).ok());
             bytes = fileBytes(tmp).left(fileBytes(tmp).size() - 7);
             QFile::remove(tmp);
         }
@@ -238,7 +237,7 @@ private slots:
         TDM dm;
         Recorder ui;
         dm.Windows = &ui;
-        QVERIFY(dm.DataModuleCreate().ok);
+        QVERIFY(dm.DataModuleCreate().ok());
         QCOMPARE(ui.messages(), QStringList("message: Incompatible base de datos... eliminar or cambiar el nombre del archivo *.cds"));
         QCOMPARE(ui.calls.first(), ui.messages().first()); // before any window
         QCOMPARE(fileBytes(old), bytes);
@@ -253,7 +252,7 @@ private slots:
         TDM next;
         Recorder ui2;
         next.Windows = &ui2;
-        QVERIFY(next.DataModuleCreate().ok);
+        QVERIFY(next.DataModuleCreate().ok());
         QCOMPARE(ui2.messages(), QStringList());
         QCOMPARE(fileBytes(old), bytes);
     }
@@ -267,7 +266,7 @@ private slots:
         TDM dm;
         Recorder ui;
         dm.Windows = &ui;
-        QVERIFY(dm.DataModuleCreate().ok);
+        QVERIFY(dm.DataModuleCreate().ok());
         QCOMPARE(DatabasePath, dir.filePath("LunvaroTemp42.cds"));
         for (int n = 0; n < 100; ++n)
             if (n != 42)
@@ -279,7 +278,7 @@ private slots:
         Recorder ui2;
         full.Windows = &ui2;
         const TDMResult r = full.DataModuleCreate();
-        QVERIFY(!r.ok);
+        QVERIFY(!r.ok());
         QCOMPARE(ui2.calls.size(), 1);
         QVERIFY(ui2.calls.first().contains("LunvaroTemp99.cds"));
         for (int n = 0; n < 100; ++n)
@@ -294,8 +293,8 @@ private slots:
         Recorder ui;
         dm.Windows = &ui;
         const TDMResult r = dm.DataModuleCreate();
-        QVERIFY(!r.ok);
-        QVERIFY(!r.error.isEmpty());
+        QVERIFY(!r.ok());
+        QVERIFY(!r.message().isEmpty());
         QCOMPARE(ui.calls.size(), 1);
         QVERIFY(ui.calls.first().startsWith("message: No se puede crear la base de datos"));
     }
@@ -303,7 +302,7 @@ private slots:
     void destroyStoresEveryPendingChange()
     {
         TDM dm;
-        QVERIFY(dm.DataModuleCreate().ok);
+        QVERIFY(dm.DataModuleCreate().ok());
         addInstallation(dm, 1, "Uno");
         dm.CDSet_Time_Day->append();
         dm.CDSet_Time_Day_ID->setAsInteger(1);
@@ -325,10 +324,10 @@ private slots:
         dm.CDSet_Phone_ID->setAsInteger(1);
 
         const QString path = DatabasePath;
-        QVERIFY(dm.DataModuleDestroy().ok);
+        QVERIFY(dm.DataModuleDestroy().ok());
 
         TDM back;
-        QVERIFY(back.LoadFromFile(path).ok);
+        QVERIFY(back.LoadFromFile(path).ok());
         QCOMPARE(back.CDSet_Tremavo->recordCount(), 1);
         QCOMPARE(back.CDSet_Tremavo_Nota->asString(), QString::fromUtf8("línea 1\r\nlínea 2"));
         QCOMPARE(back.CDSet_Ingressi_Nome->asString(), QString("cambiada"));
@@ -342,14 +341,14 @@ private slots:
         TDM dm;
         Recorder ui;
         dm.Windows = &ui;
-        QVERIFY(dm.DataModuleCreate().ok);
+        QVERIFY(dm.DataModuleCreate().ok());
         addInstallation(dm, 1, "Uno");
         const QString kept = DatabasePath;
         const QByteArray before = fileBytes(kept);
         DatabasePath = QDir(folder()).filePath("gone/base.cds");
         ui.calls.clear();
         const TDMResult r = dm.DataModuleDestroy();
-        QVERIFY(!r.ok);
+        QVERIFY(!r.ok());
         QCOMPARE(ui.calls.size(), 1);
         QVERIFY(ui.calls.first().startsWith("message: No se pudo guardar la base de datos"));
         QCOMPARE(fileBytes(kept), before);
@@ -385,12 +384,12 @@ private slots:
         dm.CDSet_Log_DataOra1->setAsDateTime(QDateTime(QDate(1995, 2, 2), QTime(1, 5, 3)));
         dm.CDSet_Log_Reading->setAsBoolean(true);
         dm.CDSet_Log->post();
-        QVERIFY(dm.SaveToFile(path).ok);
+        QVERIFY(dm.SaveToFile(path).ok());
         QVERIFY(fileBytes(path).startsWith(start));
 
         TDM back;
         const TDMResult r = back.LoadFromFile(path);
-        QVERIFY2(r.ok, qPrintable(r.error));
+        QVERIFY2(r.ok(), qPrintable(r.message()));
         QCOMPARE(back.CDSet_Tremavo_ID->asInteger(), 7);
         QCOMPARE(back.CDSet_Tremavo_NomeCliente->asString(), QString::fromUtf8("Compañía"));
         QCOMPARE(back.CDSet_Tremavo_Net_Token->asString(), QString("Ab12Cd"));
@@ -411,8 +410,8 @@ private slots:
         const QString path = QDir(folder()).filePath("bad.cds");
         writeBytes(path, "garbage");
         const TDMResult r = dm.LoadFromFile(path);
-        QVERIFY(!r.ok);
-        QVERIFY(!r.error.isEmpty());
+        QVERIFY(!r.ok());
+        QVERIFY(!r.message().isEmpty());
         QCOMPARE(dm.CDSet_Tremavo->recordCount(), 1);
         QCOMPARE(dm.CDSet_Ingressi->recordCount(), 1);
     }

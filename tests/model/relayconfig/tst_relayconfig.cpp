@@ -22,7 +22,7 @@ namespace {
 platform::IniFile rawFile(const QString &path)
 {
     platform::IniFile ini;
-    ini.load(path);
+    (void)ini.load(path); // a missing file reads as empty
     return ini;
 }
 
@@ -47,7 +47,7 @@ bool setRaw(const QString &path, const QString &key, const std::optional<QString
         ini.setValue(QStringLiteral("RELAY"), key, *raw);
     else
         ini.removeKey(u"RELAY", key);
-    return ini.save(path);
+    return ini.save(path).ok();
 }
 
 bool same(const RelayConfig &a, const RelayConfig &b)

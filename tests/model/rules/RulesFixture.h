@@ -59,23 +59,6 @@ inline std::map<QString, int> rowsOfCurrentInstallation(TDM &dm)
     return out;
 }
 
-// Sets one field of row `recNo` of a table and posts.
-inline void setAt(ds::DataSet &t, int recNo, QStringView field, const QVariant &v)
-{
-    t.setRecNo(recNo);
-    t.edit();
-    t.fieldByName(field).setValue(v);
-    t.post();
-}
-
-inline QString textAt(ds::DataSet &t, int recNo, QStringView field)
-{
-    t.setRecNo(recNo);
-    return t.fieldByName(field).asString();
-}
-
-inline qint32 intAt(ds::DataSet &t, int recNo, QStringView field)
-{
-    t.setRecNo(recNo);
-    return t.fieldByName(field).asInteger();
-}
+using testsupport::intAt;
+using testsupport::setAt;
+using testsupport::textAt;

@@ -12,7 +12,7 @@ namespace {
 platform::IniFile rawFile(const QString &path)
 {
     platform::IniFile ini;
-    ini.load(path);
+    (void)ini.load(path); // a missing file reads as empty
     return ini;
 }
 

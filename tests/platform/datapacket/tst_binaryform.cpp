@@ -53,7 +53,7 @@ QByteArray writeOne(FieldType type, int size, const QVariant &v)
         s.setValue(r, 0, v);
     QByteArray out;
     if (const PacketResult w = DataPacket::writeStore(s, PacketForm::Binary, out); !w)
-        qWarning() << w.message;
+        qWarning() << w.message();
     return out;
 }
 
@@ -74,7 +74,7 @@ private slots:
     {
         Packet p;
         const PacketResult r = DataPacket::read(hex(fixtures::kExampleHex), p);
-        QVERIFY2(r, qPrintable(r.message));
+        QVERIFY2(r, qPrintable(r.message()));
         QCOMPARE(p.meta.fields.size(), size_t(2));
         QCOMPARE(p.meta.fields[0].name, QStringLiteral("ID"));
         QCOMPARE(p.meta.fields[0].type, 0x00010004u);
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(rowsOf(file).toHex(' '), row.toHex(' '));
         Store s(oneField(FieldType(type), size));
         const PacketResult r = DataPacket::loadStore(s, file);
-        QVERIFY2(r, qPrintable(r.message));
+        QVERIFY2(r, qPrintable(r.message()));
         QCOMPARE(s.rowCount(), 1);
         QCOMPARE(s.isNull(s.rowAt(0), 0), !readBack.isValid());
         if (readBack.isValid())
@@ -271,7 +271,7 @@ private slots:
         QFETCH(QString, dump);
         Packet p;
         const PacketResult r = DataPacket::read(file, p);
-        QVERIFY2(r, qPrintable(r.message));
+        QVERIFY2(r, qPrintable(r.message()));
         QStringList rows;
         for (int i = 0; i < p.rows->rowCount(); ++i) {
             const RowId row = p.rows->rowAt(i);

@@ -6,7 +6,7 @@
 using namespace ds;
 using fixtures::hex;
 
-Q_DECLARE_METATYPE(ds::PacketResult::Code)
+Q_DECLARE_METATYPE(ds::PacketError)
 
 namespace {
 
@@ -26,7 +26,8 @@ const QByteArray &example()
 QByteArray exampleXml()
 {
     QByteArray out;
-    DataPacket::writeStore(*fixtures::exampleRows(), PacketForm::Xml, out);
+    if (!DataPacket::writeStore(*fixtures::exampleRows(), PacketForm::Xml, out))
+        return {};
     return out;
 }
 
@@ -95,8 +96,8 @@ private slots:
     void refused_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<PacketResult::Code>("code");
-        using C = PacketResult;
+        QTest::addColumn<PacketError>("code");
+        using C = PacketError;
         const QByteArray &e = example();
 
         QTest::newRow("empty file") << QByteArray() << C::NotAPacket;
@@ -179,13 +180,13 @@ private slots:
     void refused()
     {
         QFETCH(QByteArray, file);
-        QFETCH(PacketResult::Code, code);
+        QFETCH(PacketError, code);
         Packet p;
         const PacketResult r = DataPacket::read(file, p);
         QVERIFY2(!r, "refused");
-        QVERIFY2(r.code == code, qPrintable(QStringLiteral("code %1: %2").arg(int(r.code)).arg(r.message)));
-        QVERIFY(!r.message.isEmpty());
-        QVERIFY(!r.message.contains(u'\n'));
+        QVERIFY2(r.code() == code, qPrintable(QStringLiteral("code %1: %2").arg(int(r.code())).arg(r.message())));
+        QVERIFY(!r.message().isEmpty());
+        QVERIFY(!r.message().contains(u'\n'));
 
         // A table it is loaded into keeps what it had.
         auto kept = otherRows();
@@ -202,13 +203,13 @@ private slots:
         Store s(fixtures::ourTypesDef());
         fixtures::fillOurTypes(s, 4, 3, 11);
         QByteArray bin, xml;
-        DataPacket::writeStore(s, PacketForm::Binary, bin);
-        DataPacket::writeStore(s, PacketForm::Xml, xml);
+        QVERIFY(DataPacket::writeStore(s, PacketForm::Binary, bin));
+        QVERIFY(DataPacket::writeStore(s, PacketForm::Xml, xml));
         QTest::newRow("three levels, binary") << bin;
         QTest::newRow("three levels, XML") << xml;
         Store all(fixtures::allTypesDef());
         fixtures::fillAllTypes(all, 4, 12);
-        DataPacket::writeStore(all, PacketForm::Binary, bin);
+        QVERIFY(DataPacket::writeStore(all, PacketForm::Binary, bin));
         QTest::newRow("every scalar type, binary") << bin;
     }
 
@@ -220,7 +221,7 @@ private slots:
         for (qsizetype n = 0; n < file.size(); ++n) {
             Packet p;
             const PacketResult r = DataPacket::read(QByteArrayView(file.constData(), n), p);
-            if (r || r.message.isEmpty())
+            if (r || r.message().isEmpty())
                 QFAIL(qPrintable(QStringLiteral("cut at %1 of %2 bytes was not refused").arg(n).arg(file.size())));
         }
         // The same for a table that is loaded into: its rows stay.
@@ -259,8 +260,8 @@ private slots:
         const PacketResult r = DataPacket::read(file, p);
         QCOMPARE(bool(r), read);
         if (!read) {
-            QCOMPARE(r.code, PacketResult::Damaged);
-            QVERIFY2(r.message.contains(u"memory"), qPrintable(r.message));
+            QCOMPARE(r.code(), PacketError::Damaged);
+            QVERIFY2(r.message().contains(u"memory"), qPrintable(r.message()));
         } else {
             QCOMPARE(p.rows->rowCount(), parents);
         }
@@ -280,7 +281,7 @@ private slots:
                 const PacketResult r = DataPacket::read(b, p);
                 if (!r) {
                     ++refused;
-                    QVERIFY(!r.message.isEmpty());
+                    QVERIFY(!r.message().isEmpty());
                 } else {
                     QVERIFY(p.rows);
                 }

@@ -71,14 +71,14 @@ private slots:
         const QString path = dir.filePath(name);
         Filled source;
         PacketResult r = DataPacket::saveFile(source.table, path);
-        QVERIFY2(r, qPrintable(r.message));
+        QVERIFY2(r, qPrintable(r.message()));
         const QByteArray bytes = fileBytes(path);
         QCOMPARE(bytes.startsWith("<?xml"), xml);
         QCOMPARE(bytes.startsWith(fixtures::hex("96 19 e0 bd")), !xml);
 
         DataSet loaded(fixtures::ourTypesDef());
         r = DataPacket::loadFile(loaded, path);
-        QVERIFY2(r, qPrintable(r.message));
+        QVERIFY2(r, qPrintable(r.message()));
         QCOMPARE(fixtures::differences(*loaded.store(), *source.table.store()), QString());
         QCOMPARE(loaded.recordCount(), 8);
         // The nested cursors show the rows of the current parent.
@@ -125,17 +125,17 @@ private slots:
         QFETCH(QString, named);
         Filled target;
         QByteArray keptBytes;
-        DataPacket::save(target.table, PacketForm::Binary, keptBytes);
+        QVERIFY(DataPacket::save(target.table, PacketForm::Binary, keptBytes));
         for (const PacketForm form : {PacketForm::Binary, PacketForm::Xml}) {
             Store s(fileDef);
             s.setInt(s.appendRow(), 0, 5);
             QByteArray file;
             QVERIFY(DataPacket::writeStore(s, form, file));
             const PacketResult r = DataPacket::load(target.table, file);
-            QCOMPARE(r.code, PacketResult::Mismatch);
-            QVERIFY2(r.message.contains(named), qPrintable(r.message));
+            QCOMPARE(r.code(), PacketError::Mismatch);
+            QVERIFY2(r.message().contains(named), qPrintable(r.message()));
             QByteArray now;
-            DataPacket::save(target.table, PacketForm::Binary, now);
+            QVERIFY(DataPacket::save(target.table, PacketForm::Binary, now));
             QVERIFY(now == keptBytes);
         }
     }
@@ -163,7 +163,7 @@ private slots:
 
         DataSet t(target);
         const PacketResult res = DataPacket::load(t, bytes);
-        QVERIFY2(res, qPrintable(res.message));
+        QVERIFY2(res, qPrintable(res.message()));
         QCOMPARE(t.field(u"A").asInteger(), 42);
         QCOMPARE(t.field(u"B").asString(), QStringLiteral("hola"));
         QCOMPARE(t.nested(u"C").field(u"x").asInteger(), 7);
@@ -194,8 +194,8 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
 
-        QCOMPARE(r.code, PacketResult::FileError);
-        QVERIFY2(r.message.contains(path), qPrintable(r.message));
+        QCOMPARE(r.code(), PacketError::FileError);
+        QVERIFY2(r.message().contains(path), qPrintable(r.message()));
         QCOMPARE(fileBytes(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("base.cds")});
     }
@@ -205,10 +205,10 @@ private slots:
         QTemporaryDir dir;
         DataSet t(fixtures::exampleDef());
         PacketResult r = DataPacket::loadFile(t, dir.filePath("none.cds"));
-        QCOMPARE(r.code, PacketResult::FileError);
+        QCOMPARE(r.code(), PacketError::FileError);
         r = DataPacket::saveFile(t, dir.filePath("no/such/folder/base.cds"));
-        QCOMPARE(r.code, PacketResult::FileError);
-        QVERIFY(r.message.contains(u"no/such/folder"));
+        QCOMPARE(r.code(), PacketError::FileError);
+        QVERIFY(r.message().contains(u"no/such/folder"));
     }
 
     void onlyATopTableGoesToAFile()
@@ -217,8 +217,8 @@ private slots:
         root.load([](Store &s) { s.setInt(s.appendRow(), 0, 1); });
         DataSet &items = root.nested(u"Items");
         QByteArray out;
-        QCOMPARE(DataPacket::save(items, PacketForm::Binary, out).code, PacketResult::Unsupported);
-        QCOMPARE(DataPacket::load(items, fixtures::hex(fixtures::kExampleHex)).code, PacketResult::Unsupported);
+        QCOMPARE(DataPacket::save(items, PacketForm::Binary, out).code(), PacketError::Unsupported);
+        QCOMPARE(DataPacket::load(items, fixtures::hex(fixtures::kExampleHex)).code(), PacketError::Unsupported);
     }
 };
 

@@ -27,7 +27,7 @@ QByteArray encoded(const Store &s, PacketForm form)
     QByteArray out;
     const PacketResult r = DataPacket::writeStore(s, form, out);
     if (!r)
-        qWarning() << r.message;
+        qWarning() << r.message();
     return out;
 }
 
@@ -65,7 +65,7 @@ private slots:
             // As a packet with its own structure: same rows, and the same bytes again.
             Packet p;
             PacketResult r = DataPacket::read(first, p);
-            QVERIFY2(r, qPrintable(QStringLiteral("%1: %2").arg(QLatin1StringView(name), r.message)));
+            QVERIFY2(r, qPrintable(QStringLiteral("%1: %2").arg(QLatin1StringView(name), r.message())));
             QCOMPARE(fixtures::differences(*p.rows, *source), QString());
             QByteArray again;
             QVERIFY(DataPacket::write(p, form, again));
@@ -74,7 +74,7 @@ private slots:
             // Into a table of the same structure.
             Store loaded(source->defPtr());
             r = DataPacket::loadStore(loaded, first);
-            QVERIFY2(r, qPrintable(r.message));
+            QVERIFY2(r, qPrintable(r.message()));
             QCOMPARE(fixtures::differences(loaded, *source), QString());
             QCOMPARE(encoded(loaded, form), first);
         }
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(DataPacket::write(fromBinary, PacketForm::Xml, xml));
         Packet fromXml;
         const PacketResult r = DataPacket::read(xml, fromXml);
-        QVERIFY2(r, qPrintable(r.message));
+        QVERIFY2(r, qPrintable(r.message()));
         QByteArray back;
         QVERIFY(DataPacket::write(fromXml, PacketForm::Binary, back));
         QCOMPARE(back.size(), binary.size());
@@ -123,7 +123,7 @@ private slots:
         const PacketForm form = DataPacket::formForName(path);
         Packet p;
         const PacketResult r = DataPacket::read(bytes, p);
-        QVERIFY2(r, qPrintable(r.message));
+        QVERIFY2(r, qPrintable(r.message()));
         QByteArray again;
         QVERIFY(DataPacket::write(p, form, again));
         QVERIFY(again == bytes);
@@ -158,7 +158,7 @@ private slots:
             "00 04 08 00 00 00");
         Packet p;
         PacketResult r = DataPacket::read(file, p);
-        QVERIFY2(r, qPrintable(r.message));
+        QVERIFY2(r, qPrintable(r.message()));
         QCOMPARE(p.meta.fields[0].attributes, quint16(5));
         QCOMPARE(p.meta.fields[1].attributes, quint16(2));
         QCOMPARE(p.meta.params.size(), size_t(3));
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(xml.contains("<PARAMS LCID=\"1034\" DEFAULT_ORDER=\"1\" PRIMARY_KEY=\"1 2\"/>"));
         Packet fromXml;
         r = DataPacket::read(xml, fromXml);
-        QVERIFY2(r, qPrintable(r.message));
+        QVERIFY2(r, qPrintable(r.message()));
         QByteArray back;
         QVERIFY(DataPacket::write(fromXml, PacketForm::Binary, back));
         QCOMPARE(back.toHex(' '), file.toHex(' '));

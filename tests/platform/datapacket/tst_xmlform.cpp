@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(out, kExampleXml);
         Store s(fixtures::exampleDef());
         const PacketResult r = DataPacket::loadStore(s, kExampleXml);
-        QVERIFY2(r, qPrintable(r.message));
+        QVERIFY2(r, qPrintable(r.message()));
         QCOMPARE(fixtures::differences(s, *fixtures::exampleRows()), QString());
     }
 
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(xml.mid(at, xml.indexOf("</ROWDATA>") - at), row);
         Store back(s.defPtr());
         const PacketResult res = DataPacket::loadStore(back, xml);
-        QVERIFY2(res, qPrintable(res.message));
+        QVERIFY2(res, qPrintable(res.message()));
         QCOMPARE(fixtures::differences(back, s), QString());
     }
 
@@ -129,7 +129,7 @@ private slots:
         QFETCH(QByteArray, doc);
         Store s(twoTexts());
         const PacketResult r = DataPacket::loadStore(s, doc);
-        QVERIFY2(r, qPrintable(r.message));
+        QVERIFY2(r, qPrintable(r.message()));
         QCOMPARE(s.rowCount(), 1);
         QCOMPARE(s.textValue(s.rowAt(0), 0), QStringLiteral("\xe9\u20ac"));
         QCOMPARE(s.textValue(s.rowAt(0), 1), QStringLiteral("\xe9\u20ac"));
@@ -141,7 +141,7 @@ private slots:
         QByteArray doc = kExampleXml;
         doc.replace("<ROW ID=\"1\">", "<ROW RowState=\"4\" ID=\"1\">");
         const PacketResult r = DataPacket::loadStore(s, doc);
-        QVERIFY2(r, qPrintable(r.message));
+        QVERIFY2(r, qPrintable(r.message()));
         QCOMPARE(fixtures::differences(s, *fixtures::exampleRows()), QString());
     }
 
@@ -161,10 +161,10 @@ private slots:
         QByteArray file = fixtures::hex("96 19 e0 bd 01 00 00 00 18 00 00 00 01 00 00 00 00 00 01 00 00 00 00 00") + meta;
         Packet p;
         const PacketResult r = DataPacket::read(file, p);
-        QVERIFY2(r, qPrintable(r.message));
+        QVERIFY2(r, qPrintable(r.message()));
         QByteArray out;
         QVERIFY(DataPacket::write(p, PacketForm::Binary, out));
-        QCOMPARE(DataPacket::write(p, PacketForm::Xml, out).code, PacketResult::Unsupported);
+        QCOMPARE(DataPacket::write(p, PacketForm::Xml, out).code(), PacketError::Unsupported);
     }
 
     void attributesOfFields()
@@ -176,7 +176,7 @@ private slots:
             "<PARAMS LCID=\"3082\"/></METADATA><ROWDATA><ROW A=\"5\" M=\"x&#010;y\"/></ROWDATA></DATAPACKET>";
         Packet p;
         const PacketResult r = DataPacket::read(doc, p);
-        QVERIFY2(r, qPrintable(r.message));
+        QVERIFY2(r, qPrintable(r.message()));
         QCOMPARE(p.meta.fields[0].attributes, quint16(packet::kReadOnly | packet::kRequired));
         QCOMPARE(p.def->field(0).readOnly, true);
         QCOMPARE(p.def->field(1).type, FieldType::Memo);

@@ -62,8 +62,8 @@ private slots:
         const QString path = dir.filePath("s.ini");
         IniFile ini;
         ini.setValue("S", "path", QString::fromUtf8("C:\\año\\ñ.cds"));
-        QString error;
-        QVERIFY2(ini.save(path, &error), qPrintable(error));
+        const IniFile::FileResult saved = ini.save(path);
+        QVERIFY2(saved, qPrintable(saved.message()));
         IniFile back;
         QVERIFY(back.load(path));
         QCOMPARE(back.value(u"s", u"PATH", QString()), QString::fromUtf8("C:\\año\\ñ.cds"));
@@ -78,13 +78,15 @@ private slots:
     {
         QTemporaryDir dir;
         IniFile ini;
-        QString error;
-        QVERIFY(!ini.load(dir.filePath("missing.ini"), &error));
-        QVERIFY(!error.isEmpty());
+        const IniFile::FileResult loaded = ini.load(dir.filePath("missing.ini"));
+        QVERIFY(!loaded);
+        QCOMPARE(loaded.code(), QFileDevice::OpenError);
+        QVERIFY(!loaded.message().isEmpty());
         ini.setValue("S", "k", "v");
-        error.clear();
-        QVERIFY(!ini.save(dir.filePath("no/such/folder/s.ini"), &error));
-        QVERIFY(!error.isEmpty());
+        const IniFile::FileResult saved = ini.save(dir.filePath("no/such/folder/s.ini"));
+        QVERIFY(!saved);
+        QVERIFY(saved.code() != QFileDevice::NoError);
+        QVERIFY(!saved.message().isEmpty());
     }
 };
 

@@ -1,6 +1,6 @@
 #include "support/Pty.h"
 #include "support/TestRegistry.h"
-#include "platform/serial/TBlockSerial.h"
+#include "platform/serial/BlockSerial.h"
 
 #include <QTest>
 #include <poll.h>
@@ -67,7 +67,7 @@ private slots:
         QFETCH(int, ms);
         QFETCH(bool, passed);
         quint32 clock = start;
-        TBlockSerial port([&clock] { return clock; });
+        serial::BlockSerial port([&clock] { return clock; });
         port.SetTimeout_RC();
         clock = now;
         QCOMPARE(port.GetTimeOut_RC(ms), passed);
@@ -75,7 +75,7 @@ private slots:
 
     void defaultClockIsMonotonicMilliseconds()
     {
-        TBlockSerial port;
+        serial::BlockSerial port;
         port.SetTimeout_RC();
         QVERIFY(!port.GetTimeOut_RC(10000));
         QTest::qSleep(30);
@@ -84,7 +84,7 @@ private slots:
 
     void openFailureGivesAnErrorText()
     {
-        TBlockSerial port;
+        serial::BlockSerial port;
         QVERIFY(!port.Open(QStringLiteral("/dev/tremavo-no-such-port")));
         QVERIFY(!port.LastErrorText().isEmpty());
         QVERIFY(!port.IsOpen());
@@ -104,7 +104,7 @@ private slots:
         QFETCH(int, baud);
         testsupport::Pty pty;
         QVERIFY2(pty.ok(), qPrintable(pty.error()));
-        TBlockSerial port;
+        serial::BlockSerial port;
         QVERIFY(port.Configure(baud));
         QVERIFY2(port.Open(pty.slavePath()), qPrintable(port.LastErrorText()));
         QCOMPARE(port.Baud(), baud);
@@ -122,7 +122,7 @@ private slots:
     void receiveStopsAtTheExpectedLength()
     {
         testsupport::Pty pty;
-        TBlockSerial port;
+        serial::BlockSerial port;
         QVERIFY(port.Open(pty.slavePath()));
         // Length 4 told by the first byte; two more bytes follow in the same write.
         writeMaster(pty.master(), {4, 9, 9, 9, 7, 7});
@@ -137,7 +137,7 @@ private slots:
     void receiveWaitsPerByteAndEndsOnSilence()
     {
         testsupport::Pty pty;
-        TBlockSerial port;
+        serial::BlockSerial port;
         QVERIFY(port.Open(pty.slavePath()));
         // A second piece after a pause shorter than the per-byte wait is read too.
         std::thread feeder([&] {
@@ -160,7 +160,7 @@ private slots:
     void flushDropsUnreadInput()
     {
         testsupport::Pty pty;
-        TBlockSerial port;
+        serial::BlockSerial port;
         QVERIFY(port.Open(pty.slavePath()));
         writeMaster(pty.master(), {1, 2, 3});
         QTest::qWait(30);
@@ -185,7 +185,7 @@ private slots:
         QFETCH(int, baud);
         QFETCH(int, speed);
         testsupport::Pty pty;
-        TBlockSerial port;
+        serial::BlockSerial port;
         QVERIFY(port.Configure(baud));
         for (int round = 0; round < 2; ++round) {
             // The second round checks a reopen without configuring again.
@@ -207,7 +207,7 @@ private slots:
     void reopenKeepsTheLineSettings()
     {
         testsupport::Pty pty;
-        TBlockSerial port;
+        serial::BlockSerial port;
         QVERIFY(port.Configure(115200));
         QVERIFY(port.Open(pty.slavePath()));
         port.Close();

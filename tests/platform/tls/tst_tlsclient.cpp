@@ -43,9 +43,9 @@ QByteArray readExactly(tls::TlsClient &c, qsizetype n)
     std::vector<std::uint8_t> buf(65536);
     for (int idle = 0; out.size() < n && idle < 50;) {
         const auto r = c.read(buf, 100ms);
-        if (r.status == tls::ReadStatus::Data)
-            out.append(reinterpret_cast<const char *>(buf.data()), qsizetype(r.bytes));
-        else if (r.status == tls::ReadStatus::Timeout)
+        if (r.code() == tls::ReadStatus::Data)
+            out.append(reinterpret_cast<const char *>(buf.data()), qsizetype(*r));
+        else if (r.code() == tls::ReadStatus::Timeout)
             ++idle;
         else
             break;
@@ -134,8 +134,11 @@ private slots:
         TestTlsServer server({ca.issue(dns, ips, days), version}, echo);
         tls::TlsClient client;
         const QString caFile = trust == 0 ? ca.certFile() : trust == 1 ? other.certFile() : QString();
-        QVERIFY(!client.connectTo(host.toStdString(), server.port(), {caFile}));
+        const tls::TlsResult r = client.connectTo(host.toStdString(), server.port(), {caFile});
+        QVERIFY(!r);
         QVERIFY2(client.lastError().contains(reason), qPrintable(client.lastError()));
+        QCOMPARE(r.message(), client.lastError());
+        QCOMPARE(r.code(), reason.startsWith("certificate verify failed") ? tls::TlsError::Verify : tls::TlsError::Handshake);
         QVERIFY(!client.isOpen());
         // The server saw the handshake fail too; nothing got through.
         QVERIFY(server.waitFor([](int up, int failed, int) { return up == 0 && failed == 1; }));
@@ -227,20 +230,20 @@ private slots:
         tls::TlsClient client;
         QVERIFY(client.connectTo("127.0.0.1", server.port(), {ca.certFile()}));
         std::vector<std::uint8_t> buf(64);
-        QCOMPARE(client.read(buf, 50ms).status, tls::ReadStatus::Timeout);
+        QCOMPARE(client.read(buf, 50ms).code(), tls::ReadStatus::Timeout);
         client.wakeReader();
-        QCOMPARE(client.read(buf, 5s).status, tls::ReadStatus::Interrupted);
+        QCOMPARE(client.read(buf, 5s).code(), tls::ReadStatus::Interrupted);
         // A wake from another thread ends a long wait at once.
         std::thread waker([&] {
             std::this_thread::sleep_for(50ms);
             client.wakeReader();
         });
         const auto t0 = std::chrono::steady_clock::now();
-        QCOMPARE(client.read(buf, 10s).status, tls::ReadStatus::Interrupted);
+        QCOMPARE(client.read(buf, 10s).code(), tls::ReadStatus::Interrupted);
         waker.join();
         QVERIFY(std::chrono::steady_clock::now() - t0 < 5s);
         drop = true;
-        QCOMPARE(client.read(buf, 5s).status, tls::ReadStatus::Closed);
+        QCOMPARE(client.read(buf, 5s).code(), tls::ReadStatus::Closed);
     }
 
     void peerCloseIsClosed()
@@ -250,7 +253,7 @@ private slots:
         QVERIFY(client.connectTo("127.0.0.1", server.port(), {ca.certFile()}));
         QCOMPARE(readExactly(client, 3), QByteArray("bye"));
         std::vector<std::uint8_t> buf(64);
-        QCOMPARE(client.read(buf, 5s).status, tls::ReadStatus::Closed);
+        QCOMPARE(client.read(buf, 5s).code(), tls::ReadStatus::Closed);
     }
 
     // One thread reads while another writes: everything written comes back intact.

@@ -24,7 +24,7 @@ static int runAddInstallation(const QStringList &args)
     if (QFileInfo::exists(path)) {
         // A file that does not load is left as it is.
         if (const TDMResult r = dm.LoadFromFile(path); !r) {
-            tool::fail(QStringLiteral("%1: %2").arg(path, r.error));
+            tool::fail(QStringLiteral("%1: %2").arg(path, r.message()));
             return 1;
         }
     }
@@ -35,7 +35,7 @@ static int runAddInstallation(const QStringList &args)
         return 1;
     }
     if (const TDMResult r = dm.SaveToFile(path); !r) {
-        tool::fail(QStringLiteral("%1: %2").arg(path, r.error));
+        tool::fail(QStringLiteral("%1: %2").arg(path, r.message()));
         return 1;
     }
     std::printf("%s: installation %d, %s, %d installations\n", qPrintable(path), dm.CDSet_Tremavo_ID->asInteger(),

@@ -11,11 +11,11 @@ static int runConvert(const QStringList &args)
     }
     ds::Packet p;
     if (const ds::PacketResult r = ds::DataPacket::readFile(args[0], p); !r) {
-        tool::fail(QStringLiteral("%1: %2").arg(args[0], r.message));
+        tool::fail(QStringLiteral("%1: %2").arg(args[0], r.message()));
         return 1;
     }
     if (const ds::PacketResult r = ds::DataPacket::writeFile(p, args[1]); !r) {
-        tool::fail(QStringLiteral("%1: %2").arg(args[1], r.message));
+        tool::fail(QStringLiteral("%1: %2").arg(args[1], r.message()));
         return 1;
     }
     return 0;

@@ -194,7 +194,7 @@ int runDump(const QStringList &args)
     }
     Packet p;
     if (const PacketResult r = DataPacket::readFile(args[0], p); !r) {
-        tool::fail(QStringLiteral("%1: %2").arg(args[0], r.message));
+        tool::fail(QStringLiteral("%1: %2").arg(args[0], r.message()));
         return 1;
     }
     Dumper d;

@@ -17,7 +17,7 @@ static int runNewDb(const QStringList &args)
     }
     TDM dm;
     if (const TDMResult r = dm.SaveToFile(path); !r) {
-        tool::fail(QStringLiteral("%1: %2").arg(path, r.error));
+        tool::fail(QStringLiteral("%1: %2").arg(path, r.message()));
         return 1;
     }
     return 0;

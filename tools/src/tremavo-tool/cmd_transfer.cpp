@@ -259,7 +259,7 @@ int runTransfer(const QStringList &args)
 
     TDM dm;
     if (const TDMResult r = dm.LoadFromFile(o.db); !r) {
-        tool::fail(QStringLiteral("%1: %2").arg(o.db, r.error));
+        tool::fail(QStringLiteral("%1: %2").arg(o.db, r.message()));
         return 1;
     }
     if (!findInstallation(dm, o.installation)) {
@@ -307,7 +307,7 @@ int runTransfer(const QStringList &args)
         if (!o.panelId.isEmpty())
             setPanelId(dm, storedPanelId);
         if (const TDMResult r = dm.SaveToFile(o.db); !r) {
-            tool::fail(QStringLiteral("%1: %2").arg(o.db, r.error));
+            tool::fail(QStringLiteral("%1: %2").arg(o.db, r.message()));
             return 1;
         }
     }

@@ -10,7 +10,9 @@
 
 class QSerialPort;
 
-class TBlockSerial {
+namespace serial {
+
+class BlockSerial {
 public:
     // Milliseconds of a monotonic clock, allowed to wrap at 2^32.
     using TickSource = std::function<std::uint32_t()>;
@@ -19,10 +21,10 @@ public:
     // while more bytes are needed to tell, 0 when it cannot be told.
     using ExpectedLength = std::function<int(std::span<const std::uint8_t>)>;
 
-    explicit TBlockSerial(TickSource tick = {});
-    ~TBlockSerial();
-    TBlockSerial(const TBlockSerial &) = delete;
-    TBlockSerial &operator=(const TBlockSerial &) = delete;
+    explicit BlockSerial(TickSource tick = {});
+    ~BlockSerial();
+    BlockSerial(const BlockSerial &) = delete;
+    BlockSerial &operator=(const BlockSerial &) = delete;
 
     // Opens the port with the line settings last configured (19200 8N1 before
     // any Configure). False with LastErrorText() on failure.
@@ -45,9 +47,9 @@ public:
     // gives has arrived (bytes after it stay unread). Returns the count read.
     int Receive(std::span<std::uint8_t> buffer, int perByteTimeoutMs, const ExpectedLength &expected = {});
 
-    // Drops everything not yet sent or not yet read.
+    // Drops everything still waiting to be sent or to be read.
     void Flush();
-    // Drops what was received and not yet read.
+    // Drops what was received and is still unread.
     void PurgeInput();
 
     // The port cannot be used any more until it is opened again (closed, device
@@ -63,10 +65,12 @@ public:
     static std::uint32_t MonotonicTick();
 
 private:
-    std::unique_ptr<QSerialPort> port_;
-    TickSource tick_;
-    std::uint32_t FTi_RC = 0;
-    std::int32_t baud_ = 19200;
-    QString name_;
-    QString lastError_;
+    std::unique_ptr<QSerialPort> m_port;
+    TickSource m_tick;
+    std::uint32_t m_FTi_RC = 0;
+    std::int32_t m_baud = 19200;
+    QString m_name;
+    QString m_lastError;
 };
+
+} // namespace serial
