@@ -10,9 +10,6 @@ namespace codec {
 
 namespace {
 
-constexpr int LinkBytes = 8;     // bytes per output
-constexpr int OutputsPerPart = 8;
-
 template <class Byte>
 std::span<Byte> sliceOf(std::span<Byte> bytes, int at, int n)
 {
@@ -60,45 +57,6 @@ void WordRows::SetNumber(const char *field, qint64 value)
             SetText(texts[k], m_words->field(u"_Messaggio").asString());
         }
         return;
-    }
-}
-
-void EncodeOutputLinks(TDM &dm, ds::DataSet &links, int part, std::span<std::uint8_t> block)
-{
-    ds::DataSet &outputs = *dm.CDSet_Uscite;
-    for (outputs.first(); !outputs.eof(); outputs.next()) {
-        const int i = outputs.field(u"_ID").asInteger() - 1 - part * OutputsPerPart;
-        if (i < 0 || i >= OutputsPerPart)
-            continue;
-        const std::span<std::uint8_t> bits = Slice(block, i * LinkBytes, LinkBytes);
-        for (links.first(); !links.eof(); links.next())
-            SetBit(bits, links.field(u"_ID").asInteger(), true);
-    }
-}
-
-void RebuildOutputLinks(TDM &dm, ds::DataSet &links, ds::DataSet &source, std::span<const std::uint8_t> image)
-{
-    ds::DataSet &outputs = *dm.CDSet_Uscite;
-    for (outputs.first(); !outputs.eof(); outputs.next())
-        while (!links.isEmpty()) {
-            links.first();
-            links.remove();
-        }
-    const auto rows = source.clone();
-    for (outputs.first(); !outputs.eof(); outputs.next()) {
-        const int u = outputs.field(u"_ID").asInteger();
-        const std::span<const std::uint8_t> bits = Slice(image, (u - 1) * LinkBytes, LinkBytes);
-        if (u < 1 || bits.size() < std::size_t(LinkBytes))
-            continue;
-        for (int n = 1; n <= LinkBytes * 8; ++n) {
-            if (!BitOf(bits, n) || n > rows->recordCount())
-                continue;
-            rows->setRecNo(n);
-            links.append();
-            links.field(u"_ID").setAsInteger(rows->field(u"_ID").asInteger());
-            links.field(u"_Nome").setAsString(rows->field(u"_Nome").asString());
-            links.post();
-        }
     }
 }
 

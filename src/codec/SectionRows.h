@@ -1,7 +1,6 @@
 #pragma once
 // What the zone and output sections share beyond their layouts: presets over
-// a stated range of a block, message words that follow their numbers, and the
-// link tables of an output (its zones, its users) carried as bit sets.
+// a stated range of a block, and message words that follow their numbers.
 #include "codec/TableRows.h"
 
 #include <cstdint>
@@ -34,13 +33,5 @@ public:
 private:
     std::unique_ptr<ds::DataSet> m_words; // a cursor of its own: the table keeps its row
 };
-
-// An output's link table as eight bytes per output, output _ID u at 8 (u - 1)
-// of the part's rows 8 p + 1 .. 8 p + 8: bit b of byte k set when row 8 k + b + 1
-// of the source table is linked. `links` is the link table nested in the outputs.
-void EncodeOutputLinks(TDM &dm, ds::DataSet &links, int part, std::span<std::uint8_t> block);
-// Empties every output's link table and appends one row per set bit of the
-// image whose source row exists, with that row's _ID and _Nome.
-void RebuildOutputLinks(TDM &dm, ds::DataSet &links, ds::DataSet &source, std::span<const std::uint8_t> image);
 
 } // namespace codec

@@ -6,6 +6,7 @@
 #include "codec/LayoutCodec.h"
 #include "codec/LayoutLists.h"
 #include "codec/LayoutSection.h"
+#include "codec/LinkBits.h"
 #include "codec/SectionCall.h"
 #include "codec/SectionRows.h"
 #include "model/TDM.h"
@@ -90,15 +91,18 @@ SectionBody outputWords()
     return b;
 }
 
+const LinkLayout outputUsers{.parent = TableId::Uscite,
+                             .links = TableId::UserLink,
+                             .source = TableId::Utenti,
+                             .perPart = 8};
+
 SectionBody usersOfOutputs()
 {
     SectionHooks hooks;
     hooks.tables = {TableId::Uscite, TableId::UserLink};
     hooks.lookups = {TableId::Utenti};
-    hooks.afterWrite = [](SectionCall &c) { EncodeOutputLinks(c.dm, *c.dm.CDSet_UserLink, c.part, c.block); };
-    hooks.afterRead = [](SectionCall &c) {
-        RebuildOutputLinks(c.dm, *c.dm.CDSet_UserLink, *c.dm.CDSet_Utenti, c.image);
-    };
+    hooks.afterWrite = [](SectionCall &c) { EncodeLinks(outputUsers, c.dm, c.model, c.part, c.block); };
+    hooks.afterRead = [](SectionCall &c) { DecodeLinks(outputUsers, c.dm, c.model, c.image); };
     return LayoutSectionBody(18, {}, std::move(hooks));
 }
 

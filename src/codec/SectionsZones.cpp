@@ -8,6 +8,7 @@
 #include "codec/LayoutCodec.h"
 #include "codec/LayoutLists.h"
 #include "codec/LayoutSection.h"
+#include "codec/LinkBits.h"
 #include "codec/SectionCall.h"
 #include "codec/SectionRows.h"
 #include "model/TDM.h"
@@ -175,15 +176,18 @@ SectionBody partitionsAndUsers()
     return b;
 }
 
+const LinkLayout outputZones{.parent = TableId::Uscite,
+                             .links = TableId::InLink,
+                             .source = TableId::Ingressi,
+                             .perPart = 8};
+
 SectionBody zonesOfOutputs()
 {
     SectionHooks hooks;
     hooks.tables = {TableId::Uscite, TableId::InLink};
     hooks.lookups = {TableId::Ingressi};
-    hooks.afterWrite = [](SectionCall &c) { EncodeOutputLinks(c.dm, *c.dm.CDSet_InLink, c.part, c.block); };
-    hooks.afterRead = [](SectionCall &c) {
-        RebuildOutputLinks(c.dm, *c.dm.CDSet_InLink, *c.dm.CDSet_Ingressi, c.image);
-    };
+    hooks.afterWrite = [](SectionCall &c) { EncodeLinks(outputZones, c.dm, c.model, c.part, c.block); };
+    hooks.afterRead = [](SectionCall &c) { DecodeLinks(outputZones, c.dm, c.model, c.image); };
     return LayoutSectionBody(6, {}, std::move(hooks));
 }
 
