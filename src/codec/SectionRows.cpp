@@ -1,6 +1,8 @@
 #include "codec/SectionRows.h"
 
 #include "codec/CodecCommon.h"
+#include "codec/LayoutSection.h"
+#include "codec/SectionCall.h"
 #include "model/TDM.h"
 
 #include <algorithm>
@@ -58,6 +60,28 @@ void WordRows::SetNumber(const char *field, qint64 value)
         }
         return;
     }
+}
+
+SectionBody WordSection(int code, const Layout &layout)
+{
+    SectionHooks hooks;
+    hooks.lookups = {model::TableId::Messaggi};
+    SectionBody b = LayoutSectionBody(code, {layout}, std::move(hooks));
+    b.read = [code, layout](SectionCall &c) {
+        WordRows rows(c.dm, *c.dm.table(layout.table));
+        DecodeLayoutImage(layout, rows, c.model, c.image, FindSection(code)->imageStride);
+    };
+    return b;
+}
+
+SectionBody LinkSection(int code, const LinkLayout &layout)
+{
+    SectionHooks hooks;
+    hooks.tables = {layout.parent, layout.links};
+    hooks.lookups = {layout.source};
+    hooks.afterWrite = [layout](SectionCall &c) { EncodeLinks(layout, c.dm, c.model, c.part, c.block); };
+    hooks.afterRead = [layout](SectionCall &c) { DecodeLinks(layout, c.dm, c.model, c.image); };
+    return LayoutSectionBody(code, {}, std::move(hooks));
 }
 
 } // namespace codec

@@ -1,6 +1,9 @@
 #pragma once
 // What the zone and output sections share beyond their layouts: presets over
-// a stated range of a block, and message words that follow their numbers.
+// a stated range of a block, message words that follow their numbers, and the
+// sections that carry an output's link table.
+#include "codec/LinkBits.h"
+#include "codec/SectionTable.h"
 #include "codec/TableRows.h"
 
 #include <cstdint>
@@ -33,5 +36,12 @@ public:
 private:
     std::unique_ptr<ds::DataSet> m_words; // a cursor of its own: the table keeps its row
 };
+
+// A section of four message words per row: the layout both ways, each text
+// following its number on a read.
+SectionBody WordSection(int code, const Layout &layout);
+
+// A section that carries a link table as bits, rebuilt from them on a read.
+SectionBody LinkSection(int code, const LinkLayout &layout);
 
 } // namespace codec

@@ -6,7 +6,6 @@
 #include "codec/LayoutCodec.h"
 #include "codec/LayoutLists.h"
 #include "codec/LayoutSection.h"
-#include "codec/LinkBits.h"
 #include "codec/SectionCall.h"
 #include "codec/SectionRows.h"
 #include "model/TDM.h"
@@ -18,7 +17,6 @@ namespace {
 using model::TableId;
 
 constexpr int Outputs = 17; // outputs sections 13 to 16 have room for
-constexpr int ImageStride = 64;
 constexpr int SecondHalf = 34; // sections 14 and 15: one byte per output from here
 
 Layout outputLayout(std::span<const Slot> cells, Rows rows = {.count = Outputs}, int lastPart = 0)
@@ -78,33 +76,10 @@ SectionBody preset(int code, std::vector<Layout> layouts, int from, int to, std:
     return LayoutSectionBody(code, std::move(layouts), std::move(hooks));
 }
 
-SectionBody outputWords()
-{
-    const Layout layout = outputLayout(words, eightOutputsPerPart, 2);
-    SectionHooks hooks;
-    hooks.lookups = {TableId::Messaggi};
-    SectionBody b = LayoutSectionBody(17, {layout}, std::move(hooks));
-    b.read = [layout](SectionCall &c) {
-        WordRows rows(c.dm, *c.dm.CDSet_Uscite);
-        DecodeLayoutImage(layout, rows, c.model, c.image, ImageStride);
-    };
-    return b;
-}
-
 const LinkLayout outputUsers{.parent = TableId::Uscite,
                              .links = TableId::UserLink,
                              .source = TableId::Utenti,
                              .perPart = 8};
-
-SectionBody usersOfOutputs()
-{
-    SectionHooks hooks;
-    hooks.tables = {TableId::Uscite, TableId::UserLink};
-    hooks.lookups = {TableId::Utenti};
-    hooks.afterWrite = [](SectionCall &c) { EncodeLinks(outputUsers, c.dm, c.model, c.part, c.block); };
-    hooks.afterRead = [](SectionCall &c) { DecodeLinks(outputUsers, c.dm, c.model, c.image); };
-    return LayoutSectionBody(18, {}, std::move(hooks));
-}
 
 } // namespace
 
@@ -116,8 +91,8 @@ void InstallOutputSections(SectionBodySet &into)
     into.Add(preset(15, {outputLayout(condition), outputLayout(pulseDelay, twoBytesEach)}, SecondHalf,
                     SecondHalf + Outputs - 1, 'X'));
     into.Add(LayoutSectionBody(16, {outputLayout(telephones, {.key = RowKey::Id, .count = Outputs})}));
-    into.Add(outputWords());
-    into.Add(usersOfOutputs());
+    into.Add(WordSection(17, outputLayout(words, eightOutputsPerPart, 2)));
+    into.Add(LinkSection(18, outputUsers));
 }
 
 } // namespace codec

@@ -8,7 +8,6 @@
 #include "codec/LayoutCodec.h"
 #include "codec/LayoutLists.h"
 #include "codec/LayoutSection.h"
-#include "codec/LinkBits.h"
 #include "codec/SectionCall.h"
 #include "codec/SectionRows.h"
 #include "model/TDM.h"
@@ -22,7 +21,7 @@ namespace {
 using model::TableId;
 
 constexpr int Zones = 64;
-constexpr int ImageStride = 64;
+constexpr int PartBytes = 64;
 
 constexpr Rows everyZone{.count = Zones};
 // Sections 7 and 8: eight bytes per zone _ID, eight zones per part.
@@ -62,7 +61,7 @@ constexpr Slot linkedUser[] = {{.field = "_LinkUserID", .coding = Coding::Byte}}
 // The read sees both parts of section 5 at once, the users 64 bytes on.
 constexpr Slot partitionsAndUser[] = {
     partitions[0], partitions[1], partitions[2], partitions[3], partitions[4], partitions[5], partitions[6],
-    partitions[7], {.field = "_LinkUserID", .coding = Coding::Byte, .offset = ImageStride},
+    partitions[7], {.field = "_LinkUserID", .coding = Coding::Byte, .offset = PartBytes},
 };
 
 // The call types are the texts of the editor's call type box, compared exactly.
@@ -181,28 +180,6 @@ const LinkLayout outputZones{.parent = TableId::Uscite,
                              .source = TableId::Ingressi,
                              .perPart = 8};
 
-SectionBody zonesOfOutputs()
-{
-    SectionHooks hooks;
-    hooks.tables = {TableId::Uscite, TableId::InLink};
-    hooks.lookups = {TableId::Ingressi};
-    hooks.afterWrite = [](SectionCall &c) { EncodeLinks(outputZones, c.dm, c.model, c.part, c.block); };
-    hooks.afterRead = [](SectionCall &c) { DecodeLinks(outputZones, c.dm, c.model, c.image); };
-    return LayoutSectionBody(6, {}, std::move(hooks));
-}
-
-SectionBody zoneWords()
-{
-    SectionHooks hooks;
-    hooks.lookups = {TableId::Messaggi};
-    SectionBody b = zoneSection(8, {zoneLayout(words, eightZonesPerPart, 0, 7)}, hooks);
-    b.read = [](SectionCall &c) {
-        WordRows rows(c.dm, *c.dm.CDSet_Ingressi);
-        DecodeLayoutImage(zoneLayout(words, eightZonesPerPart, 0, 7), rows, c.model, c.image, ImageStride);
-    };
-    return b;
-}
-
 SectionBody options()
 {
     SectionBody b = zoneSection(11, {optionLayout, adaptationLayout});
@@ -213,7 +190,7 @@ SectionBody options()
     };
     // A short reply (the 32 bytes without a panel model) reads as zeros beyond it.
     b.read = [](SectionCall &c) {
-        const auto block = std::span<const std::uint8_t>(c.reply).first(ImageStride);
+        const auto block = std::span<const std::uint8_t>(c.reply).first(PartBytes);
         ContactTypeRows zones(*c.dm.CDSet_Ingressi);
         DecodeLayout(optionLayout, zones, c.model, 0, block);
         DecodeLayout(adaptationLayout, c.dm, c.model, 0, block);
@@ -235,9 +212,9 @@ void InstallZoneSections(SectionBodySet &into)
     into.Add(zoneSection(3, {zoneLayout(wiringType)}));
     into.Add(zoneSection(4, {zoneLayout(zoneFunction)}));
     into.Add(partitionsAndUsers());
-    into.Add(zonesOfOutputs());
+    into.Add(LinkSection(6, outputZones));
     into.Add(zoneSection(7, {zoneLayout(callTypes, eightZonesPerPart, 0, 7)}));
-    into.Add(zoneWords());
+    into.Add(WordSection(8, zoneLayout(words, eightZonesPerPart, 0, 7)));
     into.Add(zoneSection(9, {zoneLayout(sirenMode)}));
     into.Add(zoneSection(10, {zoneLayout(zoneTime, everyZone, 0, 0), zoneLayout(exclusionCycles, everyZone, 1, 1)}));
     into.Add(options());

@@ -195,4 +195,25 @@ inline void checkRead()
                  QStringLiteral("%1 %2 of %3: %4").arg(QLatin1String(a.field)).arg(a.rec).arg(QLatin1String(a.table)).arg(a.value.toString()));
 }
 
+// A test class of golden tables: every row of rows() written and read.
+class GoldenTest : public QObject {
+    Q_OBJECT
+protected:
+    virtual void rows(Golden &g) const = 0;
+
+private slots:
+    void writes_data()
+    {
+        Golden g(Write);
+        rows(g);
+    }
+    void writes() { checkWrite(); }
+    void reads_data()
+    {
+        Golden g(Read);
+        rows(g);
+    }
+    void reads() { checkRead(); }
+};
+
 } // namespace s14

@@ -21,7 +21,7 @@ QString S(const char16_t *s)
     return QString::fromUtf16(s);
 }
 
-void rows(Golden &g)
+void goldenRows(Golden &g)
 {
     // Section 13: the function's code in the model's own list; "0"/"1" for the reset.
     g.add("13: internal siren on model 1 is -", 13, Tarsel, {{U, 1, "_FunzioneUscita", S(u"Sirena interna")}},
@@ -102,24 +102,14 @@ void linkUser(Installation &r, int output, int user)
 
 } // namespace
 
-class TstOutputs : public QObject {
+class TstOutputs : public GoldenTest {
     Q_OBJECT
+    void rows(Golden &g) const override { goldenRows(g); }
+
 private slots:
     void initTestCase() { SetSeparatorLocale(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void cleanupTestCase() { SetSeparatorLocale(std::nullopt); }
 
-    void writes_data()
-    {
-        Golden g(Write);
-        rows(g);
-    }
-    void writes() { checkWrite(); }
-    void reads_data()
-    {
-        Golden g(Read);
-        rows(g);
-    }
-    void reads() { checkRead(); }
 
     // The seconds read back with the locale's separator.
     void pulseReadsWithTheLocaleSeparator()

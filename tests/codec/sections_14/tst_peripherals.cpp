@@ -15,7 +15,7 @@ Assigns keypadSounds(int k, bool s1, bool s2, bool s3, bool s4)
             {"CDSet_Tastiere", k, "_Sound3", s3}, {"CDSet_Tastiere", k, "_Sound4", s4}};
 }
 
-void rows(Golden &g)
+void goldenRows(Golden &g)
 {
     g.add("keypad 1 sound 1, keypad 2 sound 4: byte 12 is 18", 2, Vordenplus,
           keypadSounds(1, true, false, false, false) + keypadSounds(2, false, false, false, true), {{12, 0x18}});
@@ -76,21 +76,11 @@ void rows(Golden &g)
 
 } // namespace
 
-class TstPeripherals : public QObject {
+class TstPeripherals : public GoldenTest {
     Q_OBJECT
+    void rows(Golden &g) const override { goldenRows(g); }
+
 private slots:
-    void writes_data()
-    {
-        Golden g(Write);
-        rows(g);
-    }
-    void writes() { checkWrite(); }
-    void reads_data()
-    {
-        Golden g(Read);
-        rows(g);
-    }
-    void reads() { checkRead(); }
 
     // A name an input and an output both bear sends the output.
     void keyNamedLikeAZoneAndAnOutput()

@@ -18,7 +18,7 @@ QString S(const char16_t *s)
     return QString::fromUtf16(s);
 }
 
-void rows(Golden &g)
+void goldenRows(Golden &g)
 {
     // Section 3: the wiring type's place in its list.
     g.add("3: wireless is 3", 3, Tarsel, {{Z, 5, "_TipoIngresso", S(u"Inalámbrica")}}, {{4, 3}});
@@ -108,21 +108,11 @@ int rowCount(ds::DataSet &t)
 
 } // namespace
 
-class TstZones : public QObject {
+class TstZones : public GoldenTest {
     Q_OBJECT
+    void rows(Golden &g) const override { goldenRows(g); }
+
 private slots:
-    void writes_data()
-    {
-        Golden g(Write);
-        rows(g);
-    }
-    void writes() { checkWrite(); }
-    void reads_data()
-    {
-        Golden g(Read);
-        rows(g);
-    }
-    void reads() { checkRead(); }
 
     // A wiring type read runs the zone type rule: a wireless zone gets its row.
     void wiringTypeReadRunsItsRule()
