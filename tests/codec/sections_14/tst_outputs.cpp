@@ -4,6 +4,9 @@
 #include "SectionsRig.h"
 #include "support/TestRegistry.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 using namespace s14;
 
 namespace {
@@ -125,6 +128,38 @@ private slots:
         QCOMPARE(TErrorName(e), TErrorName(LOGINADMIN));
         r.dm.CDSet_Uscite->setRecNo(1);
         QCOMPARE(r.dm.CDSet_Uscite_PulseDelay->asString(), QStringLiteral("01.00.00"));
+    }
+
+    // Pulse texts the editor never leaves, from a file written elsewhere: a
+    // duration that is no time stops section 14 before anything is sent, while
+    // section 15 counts the short pieces of a delay as 0.
+    void pulseTextsFromAFile()
+    {
+        Installation r(Tarsel);
+        QVERIFY(r.ready());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("other.xml"));
+        QVERIFY(r.dm.SaveToFile(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray xml = f.readAll();
+        f.close();
+        const QByteArray zero = "\"00:00:00\"";
+        QVERIFY(xml.contains("_PulseDuration=" + zero) && xml.contains("_PulseDelay=" + zero));
+        xml.replace("_PulseDuration=" + zero, "_PulseDuration=\"5\"").replace("_PulseDelay=" + zero, "_PulseDelay=\"5\"");
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(xml);
+        f.close();
+        QVERIFY(r.dm.LoadFromFile(path));
+        r.dm.CDSet_Tremavo->last();
+        r.dm.CDSet_Uscite->setRecNo(1);
+        QCOMPARE(r.dm.CDSet_Uscite_PulseDuration->asString(), QStringLiteral("5"));
+
+        Bytes sent;
+        QCOMPARE(TErrorName(r.write(14, sent)), TErrorName(DATACORRUPT));
+        QCOMPARE(sent.size(), std::size_t(0));
+        QCOMPARE(TErrorName(r.write(15, sent)), TErrorName(LOGINADMIN));
+        QCOMPARE(rig::show(std::span(sent).first(16)), rig::show(Bytes(16, 0)));
     }
 
     // Section 18: eight bytes per output _ID, a bit per user.
