@@ -28,6 +28,13 @@ void PresetBytes(std::span<std::uint8_t> block, int from, int to, std::uint8_t b
     std::fill(range.begin(), range.end(), byte);
 }
 
+SectionBody PresetSection(int code, std::vector<Layout> layouts, int from, int to, std::uint8_t byte)
+{
+    SectionHooks hooks;
+    hooks.beforeWrite = [from, to, byte](SectionCall &c) { PresetBytes(c.block, from, to, byte); };
+    return LayoutSectionBody(code, std::move(layouts), std::move(hooks));
+}
+
 std::span<const std::uint8_t> Slice(std::span<const std::uint8_t> bytes, int at, int n)
 {
     return sliceOf(bytes, at, n);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 class TDM;
 
@@ -20,6 +21,9 @@ namespace codec {
 
 // Bytes from..to of the block become `byte`; bounded by the block.
 void PresetBytes(std::span<std::uint8_t> block, int from, int to, std::uint8_t byte);
+// A section of layouts whose writes start with bytes from..to preset to `byte`
+// over the block's filler.
+SectionBody PresetSection(int code, std::vector<Layout> layouts, int from, int to, std::uint8_t byte);
 
 // At most n bytes of `bytes` from `at`; empty when `at` lies beyond them.
 std::span<const std::uint8_t> Slice(std::span<const std::uint8_t> bytes, int at, int n);
@@ -35,6 +39,14 @@ public:
 
 private:
     std::unique_ptr<ds::DataSet> m_words; // a cursor of its own: the table keeps its row
+};
+
+// Four message word numbers per row, high byte first.
+inline constexpr Slot MessageWordSlots[] = {
+    {.field = "_IMsg1", .coding = Coding::U16BE, .offset = 0},
+    {.field = "_IMsg2", .coding = Coding::U16BE, .offset = 2},
+    {.field = "_IMsg3", .coding = Coding::U16BE, .offset = 4},
+    {.field = "_IMsg4", .coding = Coding::U16BE, .offset = 6},
 };
 
 // A section of four message words per row: the layout both ways, each text

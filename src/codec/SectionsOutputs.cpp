@@ -61,20 +61,6 @@ constexpr Slot telephones[] = {
     {.field = "_AssociaTel7", .coding = Coding::Bits, .size = 1, .bit = 6},
     {.field = "_AssociaTel8", .coding = Coding::Bits, .size = 1, .bit = 7},
 };
-constexpr Slot words[] = {
-    {.field = "_IMsg1", .coding = Coding::U16BE, .offset = 0},
-    {.field = "_IMsg2", .coding = Coding::U16BE, .offset = 2},
-    {.field = "_IMsg3", .coding = Coding::U16BE, .offset = 4},
-    {.field = "_IMsg4", .coding = Coding::U16BE, .offset = 6},
-};
-
-// Bytes no output fills keep what the panel expects there.
-SectionBody preset(int code, std::vector<Layout> layouts, int from, int to, std::uint8_t byte)
-{
-    SectionHooks hooks;
-    hooks.beforeWrite = [from, to, byte](SectionCall &c) { PresetBytes(c.block, from, to, byte); };
-    return LayoutSectionBody(code, std::move(layouts), std::move(hooks));
-}
 
 const LinkLayout outputUsers{.parent = TableId::Uscite,
                              .links = TableId::UserLink,
@@ -85,13 +71,14 @@ const LinkLayout outputUsers{.parent = TableId::Uscite,
 
 void InstallOutputSections(SectionBodySet &into)
 {
-    into.Add(preset(13, {outputLayout(functionAndReset)}, Outputs, 2 * Outputs - 1, '0'));
-    into.Add(preset(14, {outputLayout(pulseDuration, twoBytesEach), outputLayout(polarity)}, SecondHalf,
-                    SecondHalf + Outputs - 1, '0'));
-    into.Add(preset(15, {outputLayout(condition), outputLayout(pulseDelay, twoBytesEach)}, SecondHalf,
-                    SecondHalf + Outputs - 1, 'X'));
+    // Bytes no output fills keep what the panel expects there.
+    into.Add(PresetSection(13, {outputLayout(functionAndReset)}, Outputs, 2 * Outputs - 1, '0'));
+    into.Add(PresetSection(14, {outputLayout(pulseDuration, twoBytesEach), outputLayout(polarity)}, SecondHalf,
+                           SecondHalf + Outputs - 1, '0'));
+    into.Add(PresetSection(15, {outputLayout(condition), outputLayout(pulseDelay, twoBytesEach)}, SecondHalf,
+                           SecondHalf + Outputs - 1, 'X'));
     into.Add(LayoutSectionBody(16, {outputLayout(telephones, {.key = RowKey::Id, .count = Outputs})}));
-    into.Add(WordSection(17, outputLayout(words, eightOutputsPerPart, 2)));
+    into.Add(WordSection(17, outputLayout(MessageWordSlots, eightOutputsPerPart, 2)));
     into.Add(LinkSection(18, outputUsers));
 }
 

@@ -82,12 +82,6 @@ constexpr Slot callType(int t)
 constexpr Slot callTypes[] = {callType(1), callType(2), callType(3), callType(4),
                               callType(5), callType(6), callType(7), callType(8)};
 
-constexpr Slot words[] = {
-    {.field = "_IMsg1", .coding = Coding::U16BE, .offset = 0},
-    {.field = "_IMsg2", .coding = Coding::U16BE, .offset = 2},
-    {.field = "_IMsg3", .coding = Coding::U16BE, .offset = 4},
-    {.field = "_IMsg4", .coding = Coding::U16BE, .offset = 6},
-};
 
 constexpr Slot zoneTime[] = {{.field = "_TimeInIngresso", .coding = Coding::Byte}};
 constexpr Slot exclusionCycles[] = {{.field = "_CicliEsclusione", .coding = Coding::Byte}};
@@ -158,16 +152,11 @@ private:
     std::unique_ptr<ds::DataSet> m_users;
 };
 
-SectionBody zoneSection(int code, std::vector<Layout> layouts, SectionHooks hooks = {})
-{
-    return LayoutSectionBody(code, std::move(layouts), std::move(hooks));
-}
-
 SectionBody partitionsAndUsers()
 {
     SectionHooks hooks;
     hooks.lookups = {TableId::Utenti};
-    SectionBody b = zoneSection(5, {zoneLayout(partitions), zoneLayout(linkedUser, everyZone, 1, 1)}, hooks);
+    SectionBody b = LayoutSectionBody(5, {zoneLayout(partitions), zoneLayout(linkedUser, everyZone, 1, 1)}, hooks);
     b.read = [](SectionCall &c) {
         LinkedUserRows rows(c.dm, *c.dm.CDSet_Ingressi);
         DecodeLayout(zoneLayout(partitionsAndUser), rows, c.model, 0, c.image);
@@ -182,7 +171,7 @@ const LinkLayout outputZones{.parent = TableId::Uscite,
 
 SectionBody options()
 {
-    SectionBody b = zoneSection(11, {optionLayout, adaptationLayout});
+    SectionBody b = LayoutSectionBody(11, {optionLayout, adaptationLayout});
     b.write = [](SectionCall &c) {
         ContactTypeRows zones(*c.dm.CDSet_Ingressi);
         EncodeLayout(optionLayout, zones, c.model, 0, c.block);
@@ -198,27 +187,21 @@ SectionBody options()
     return b;
 }
 
-SectionBody pulses()
-{
-    SectionHooks hooks;
-    hooks.beforeWrite = [](SectionCall &c) { PresetBytes(c.block, 0, 31, 1); };
-    return zoneSection(12, {zoneLayout(pulseCount)}, std::move(hooks));
-}
-
 } // namespace
 
 void InstallZoneSections(SectionBodySet &into)
 {
-    into.Add(zoneSection(3, {zoneLayout(wiringType)}));
-    into.Add(zoneSection(4, {zoneLayout(zoneFunction)}));
+    into.Add(LayoutSectionBody(3, {zoneLayout(wiringType)}));
+    into.Add(LayoutSectionBody(4, {zoneLayout(zoneFunction)}));
     into.Add(partitionsAndUsers());
     into.Add(LinkSection(6, outputZones));
-    into.Add(zoneSection(7, {zoneLayout(callTypes, eightZonesPerPart, 0, 7)}));
-    into.Add(WordSection(8, zoneLayout(words, eightZonesPerPart, 0, 7)));
-    into.Add(zoneSection(9, {zoneLayout(sirenMode)}));
-    into.Add(zoneSection(10, {zoneLayout(zoneTime, everyZone, 0, 0), zoneLayout(exclusionCycles, everyZone, 1, 1)}));
+    into.Add(LayoutSectionBody(7, {zoneLayout(callTypes, eightZonesPerPart, 0, 7)}));
+    into.Add(WordSection(8, zoneLayout(MessageWordSlots, eightZonesPerPart, 0, 7)));
+    into.Add(LayoutSectionBody(9, {zoneLayout(sirenMode)}));
+    into.Add(LayoutSectionBody(10, {zoneLayout(zoneTime, everyZone, 0, 0), zoneLayout(exclusionCycles, everyZone, 1, 1)}));
     into.Add(options());
-    into.Add(pulses());
+    // Zone positions without a row: 1 in the first half, 0 after.
+    into.Add(PresetSection(12, {zoneLayout(pulseCount)}, 0, 31, 1));
 }
 
 } // namespace codec
