@@ -159,6 +159,25 @@ private slots:
         QCOMPARE(int(sent.at(64 + 8)), 1); // the new installation's user
     }
 
+    // A user with no row fails the read at its zone: the zones before it keep
+    // what they read, that zone and the ones after keep what they had.
+    void missingUserStopsAtItsZone()
+    {
+        Installation r(Tarsel);
+        QVERIFY(r.ready());
+        Bytes blocks = r.zeros(5);
+        blocks[0] = 0x81;
+        blocks[1] = 0x81;
+        blocks[2] = 0x81;
+        blocks[64 + 1] = 33;
+        QCOMPARE(TErrorName(r.read(5, blocks)), TErrorName(DATACORRUPT));
+        QCOMPARE(r.value({Z, 1, "_Pz8", {}}).toBool(), true);
+        QCOMPARE(r.value({Z, 2, "_Pz8", {}}).toBool(), false);
+        QCOMPARE(r.value({Z, 2, "_LinkUserID", {}}).toInt(), 1);
+        QCOMPARE(r.value({Z, 3, "_Pz8", {}}).toBool(), false);
+        QCOMPARE(r.dm.CDSet_Ingressi->state(), ds::State::Browse);
+    }
+
     // Section 6: eight bytes per output _ID, a bit per zone.
     void zonesOfOutputsWrite()
     {
