@@ -34,6 +34,7 @@ SectionBody LayoutSectionBody(int code, std::vector<Layout> layouts, SectionHook
         addOnce(body.tables, id);
     body.lookups = hooks.lookups;
     body.prepareRead = hooks.prepareRead;
+    body.sent = hooks.sent;
 
     body.read = [code, layouts, before = hooks.beforeRead, after = hooks.afterRead](SectionCall &c) {
         const SectionDef *def = FindSection(code);

@@ -28,6 +28,7 @@ struct SectionHooks {
     SectionFn beforeWrite;
     SectionFn afterWrite;
     SectionFn prepareRead; // changes the read request
+    SectionFn sent;        // after a write's exchange succeeded
 };
 
 SectionBody LayoutSectionBody(int code, std::vector<Layout> layouts, SectionHooks hooks = {});

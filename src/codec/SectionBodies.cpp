@@ -2,11 +2,15 @@
 // registers its sections here. A section without a body cannot be exchanged:
 // the transfer stops at it with a message.
 #include "codec/SectionTable.h"
+#include "codec/SectionsEventLog.h"
+#include "codec/SectionsMessages.h"
+#include "codec/SectionsNetwork.h"
 #include "codec/SectionsOutputs.h"
 #include "codec/SectionsPeripherals.h"
 #include "codec/SectionsPstnFpt.h"
 #include "codec/SectionsRadio433.h"
 #include "codec/SectionsTimePrograms.h"
+#include "codec/SectionsZirel.h"
 #include "codec/SectionsZones.h"
 
 namespace codec {
@@ -16,6 +20,10 @@ void InstallSectionBodies(SectionBodySet &into)
     InstallRadio433Sections(into);
     InstallTimeProgramSections(into);
     InstallPstnFptSections(into);
+    InstallEventLogSection(into);
+    InstallNetworkSections(into);
+    InstallMessageSections(into);
+    InstallZirelSections(into);
     InstallPeripheralSections(into);
     InstallZoneSections(into);
     InstallOutputSections(into);

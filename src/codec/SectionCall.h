@@ -38,6 +38,9 @@ struct SectionCall {
 
     // The body may change it; LOGINADMIN unless it does.
     TError result = LOGINADMIN;
+    // Set by a read body whose data ends before the section's last part: the
+    // transfer counts the section as complete after this part.
+    bool endsSection = false;
 };
 
 } // namespace codec

@@ -1,6 +1,7 @@
 #include "codec/SectionFrame.h"
 
 #include "model/TDM.h"
+#include "platform/dataset/ControlsDisabled.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -50,7 +51,11 @@ TError exchange(SectionCall &c, const SectionDef &def, const SectionBody &body)
     c.result = LOGINADMIN;
     body.write(c);
     const TError e = SectionExchangeResult(c.link.Exchange(c.command, c.part, c.block, true, def.writeRecvLen));
-    return e == LOGINADMIN ? c.result : e;
+    if (e != LOGINADMIN)
+        return e;
+    if (body.sent && c.result == LOGINADMIN)
+        body.sent(c);
+    return c.result;
 }
 
 // Back to browse mode; a change that cannot be posted is dropped so the table
@@ -84,21 +89,18 @@ TError SectionExchangeResult(TError exchange)
 TError RunSection(SectionCall &c, const SectionDef &def, const SectionBody &body)
 {
     std::vector<Noted> noted;
-    std::vector<ds::DataSet *> disabled;
+    // Until the positions are back: the views see the tables only as they are left.
+    ds::ControlsDisabled quiet;
     TError result = DATACORRUPT;
     try {
         for (model::TableId id : body.tables) {
             ds::DataSet *t = c.dm.table(id);
             t->checkBrowseMode();
             noted.push_back({t, t->recNo()});
-            t->disableControls();
-            disabled.push_back(t);
+            quiet.add(*t);
         }
-        for (model::TableId id : body.lookups) {
-            ds::DataSet *t = c.dm.table(id);
-            t->disableControls();
-            disabled.push_back(t);
-        }
+        for (model::TableId id : body.lookups)
+            quiet.add(*c.dm.table(id));
         result = exchange(c, def, body);
     } catch (...) {
         result = DATACORRUPT;
@@ -112,8 +114,6 @@ TError RunSection(SectionCall &c, const SectionDef &def, const SectionBody &body
             }
         }
     }
-    for (ds::DataSet *t : disabled)
-        t->enableControls();
     return result;
 }
 

@@ -6,6 +6,7 @@
 // SectionBodies.cpp; the frame and the transfer state machine only read here.
 #include "link/TransferTexts.h"
 #include "model/Schema.h"
+#include "model/SystemLimits.h"
 
 #include <QStringView>
 
@@ -46,7 +47,7 @@ struct SectionDef {
     // The block length for the installation's panel model.
     int blockLengthFor(int panelModel) const
     {
-        return noModelLength > 0 && !(panelModel >= 1 && panelModel <= 7) ? noModelLength : blockLength;
+        return noModelLength > 0 && !model::IsPanelModel(panelModel) ? noModelLength : blockLength;
     }
 };
 
@@ -68,6 +69,8 @@ struct SectionBody {
     SectionFn write;
     // Optional: changes the read request (call.request, call.wirePart).
     SectionFn prepareRead;
+    // Optional: runs after a write's exchange succeeded.
+    SectionFn sent;
 };
 
 // The body of a section; null when none has been written yet.

@@ -48,7 +48,7 @@ const std::array<const char *, 5> kLinkFields = {"_In1", "_In2", "_In3", "_In4",
 
 int zoneRecordsOf(int model)
 {
-    return model >= 1 && model <= 7 ? ModelSystemLimits[model - 1].ZoneRecords : SystemLimits.ZoneRecords;
+    return model::IsPanelModel(model) ? ModelSystemLimits[model - 1].ZoneRecords : SystemLimits.ZoneRecords;
 }
 
 // Row n (by _ID) takes byte n - 1: the type, 0 for a byte that names no type;

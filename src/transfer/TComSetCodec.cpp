@@ -29,7 +29,10 @@ TError TComSet::LogIn(int Command, std::uint8_t Part, bool RW)
     call.part = Part;
     call.rw = RW;
     call.model = dm->GetSystemType();
-    return codec::RunSection(call, *def, *body);
+    const TError r = codec::RunSection(call, *def, *body);
+    if (r == LOGINADMIN && call.endsSection && !RW)
+        PartCounter = std::uint8_t(def->parts - 1);
+    return r;
 }
 
 TError TComSet::Exchange(int command, std::uint8_t part, std::span<const std::uint8_t> block, bool rw, int recvLen)

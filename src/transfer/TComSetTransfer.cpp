@@ -184,9 +184,9 @@ void TComSet::EndOfStatus()
     const int s = PanelSystem.System;
     const int t = InstallationModel();
     if (s == 0) {
-        if (t >= 1 && t <= 7 && !PanelSystem.SystemConfirm)
+        if (model::IsPanelModel(t) && !PanelSystem.SystemConfirm)
             AskDifferentModel();
-    } else if (s >= 1 && s <= 7) {
+    } else if (model::IsPanelModel(s)) {
         if (t != s && !PanelSystem.SystemConfirm)
             AskDifferentModel();
         else
@@ -210,7 +210,7 @@ void TComSet::TableSectionStep(int c)
 {
     const codec::SectionDef &def = *codec::FindSection(c);
     const int model = InstallationModel();
-    const bool hasModel = model >= 1 && model <= 7;
+    const bool hasModel = model::IsPanelModel(model);
     if ((def.model == codec::ModelNeed::SkipWithout && !hasModel) || (def.readOnly && TransferRW)) {
         ++SequenceIndex;
         PartCounter = 0;

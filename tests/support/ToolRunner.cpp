@@ -29,4 +29,25 @@ ProgramRun runBuiltProgram(const QString &name, const QStringList &args, int tim
     return r;
 }
 
+bool PanelSimProcess::start(const QStringList &args)
+{
+    process_.start(builtProgram(QStringLiteral("panel-sim")), args);
+    if (!process_.waitForStarted(5000) || !process_.waitForReadyRead(5000))
+        return false;
+    device_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
+    return device_.startsWith(QStringLiteral("/dev/"));
+}
+
+PanelSimProcess::~PanelSimProcess()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    // Its stdin closing ends it.
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(5000)) {
+        process_.kill();
+        process_.waitForFinished();
+    }
+}
+
 } // namespace testsupport

@@ -178,6 +178,17 @@ private slots:
         QCOMPARE(ini.Timeout(), section == "SECT8" ? 180 : 500);
         QCOMPARE(ini.PathDatabase(), section == "SECT2" ? QString() : QString("/x/y.cds"));
         QCOMPARE(ini.DBIni.Version, section == "SECT1" ? QString() : QString("V1.7.7 build 6"));
+        // The reader says which of the two it met.
+        TCryptingIni raw(m_path);
+        raw.UseInternalVersion(SettingsCipher::Key);
+        const TCryptingIni::ReadResult r = raw.ReadValue(section, key);
+        QVERIFY(!r);
+        QCOMPARE(r.code(), damage ? TCryptingIni::ReadError::Malformed : TCryptingIni::ReadError::Missing);
+        QVERIFY(r.message().contains(key));
+        const TCryptingIni::ReadResult timeout = raw.ReadValue("SECT8", "VALUE");
+        QCOMPARE(timeout.ok(), section != "SECT8");
+        if (timeout)
+            QCOMPARE(*timeout, QString("500"));
     }
 
     void integerThatIsNotANumberReadsItsDefault()

@@ -4,6 +4,7 @@
 #include "support/Pty.h"
 
 #include <QByteArray>
+#include <QList>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <poll.h>
 #include <string>
+#include <vector>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
@@ -19,10 +21,35 @@ namespace {
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: panel-sim [--baud 19200|115200] [--login-status HEX] [--keep-running]\n"
+                 "usage: panel-sim [--baud 19200|115200] [--login-status HEX] [--block S:P:HEX]... [--keep-running]\n"
                  "  --baud          pace the line as a real one of that speed (default: no pacing)\n"
                  "  --login-status  status byte the login answers with (default 00)\n"
+                 "  --block         what a read of section S, part P returns (the event log: page P)\n"
                  "  --keep-running  ignore stdin; run until killed\n");
+}
+
+struct Seed {
+    int section = 0;
+    int part = 0;
+    testsupport::Bytes bytes;
+};
+
+// "S:P:HEX", section 2..62, part 0..255, up to 128 bytes.
+bool parseSeed(const char *text, Seed &seed)
+{
+    const QList<QByteArray> f = QByteArray(text).split(':');
+    if (f.size() != 3)
+        return false;
+    bool okS = false;
+    bool okP = false;
+    seed.section = f[0].toInt(&okS);
+    seed.part = f[1].toInt(&okP);
+    const QByteArray raw = QByteArray::fromHex(f[2]);
+    if (!okS || !okP || seed.section < 2 || seed.section > 62 || seed.part < 0 || seed.part > 255 ||
+        raw.size() * 2 != f[2].size() || raw.size() > 128)
+        return false;
+    seed.bytes.assign(raw.begin(), raw.end());
+    return true;
 }
 
 } // namespace
@@ -32,6 +59,7 @@ int main(int argc, char **argv)
     int baud = 0;
     int loginStatus = 0;
     bool watchStdin = true;
+    std::vector<Seed> seeds;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--baud" && i + 1 < argc) {
@@ -47,6 +75,13 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "panel-sim: --login-status takes one hex byte\n");
                 return 2;
             }
+        } else if (a == "--block" && i + 1 < argc) {
+            Seed seed;
+            if (!parseSeed(argv[++i], seed)) {
+                std::fprintf(stderr, "panel-sim: --block takes SECTION:PART:HEX\n");
+                return 2;
+            }
+            seeds.push_back(std::move(seed));
         } else if (a == "--keep-running") {
             watchStdin = false;
         } else {
@@ -70,6 +105,8 @@ int main(int argc, char **argv)
         return 1;
     }
     panel.sim().setLoginStatus(static_cast<std::uint8_t>(loginStatus));
+    for (Seed &seed : seeds)
+        panel.sim().setBlock(seed.section, seed.part, std::move(seed.bytes));
     std::printf("%s\n", qPrintable(panel.devicePath()));
     std::fflush(stdout);
     std::fprintf(stderr, "panel-sim: serving on %s%s\n", qPrintable(panel.devicePath()),

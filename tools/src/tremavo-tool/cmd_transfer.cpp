@@ -26,7 +26,7 @@ namespace {
 
 const char *const Usage =
     "--db FILE --installation ID (--port DEVICE | --relay HOST:PORT [--ca FILE] [--panel-id ID]) [--fast] "
-    "[--timeout MS] [--write] [--accept-other-model] COMMAND";
+    "[--timeout MS] [--tick MS] [--write] [--accept-other-model] COMMAND";
 
 void out(const QString &line)
 {
@@ -89,6 +89,7 @@ struct Options {
     QString port;
     bool fast = false;
     int timeout = -1;
+    int tick = TransferTickMs; // a test's shorter tick spares it the waits between exchanges
     bool write = false;
     bool acceptOtherModel = false;
     int command = -1;
@@ -142,6 +143,9 @@ bool parse(const QStringList &args, Options &o, QString &error)
         } else if (a == QLatin1String("--timeout") && hasValue) {
             if (!number(args[++i], o.timeout) || o.timeout < TimeoutBarMin || o.timeout > TimeoutBarMax)
                 return error = QStringLiteral("--timeout takes %1..%2 ms").arg(TimeoutBarMin).arg(TimeoutBarMax), false;
+        } else if (a == QLatin1String("--tick") && hasValue) {
+            if (!number(args[++i], o.tick) || o.tick < 1 || o.tick > TransferTickMs)
+                return error = QStringLiteral("--tick takes 1..%1 ms").arg(TransferTickMs), false;
         } else if (a == QLatin1String("--fast")) {
             o.fast = true;
         } else if (a == QLatin1String("--write")) {
@@ -272,6 +276,7 @@ int runTransfer(const QStringList &args)
     ConsoleProgress progress;
     ConsoleRelaySink relaySink; // outlives the relay client, which may still report
     TComSet com;
+    com.Timer1.setInterval(o.tick);
     com.SetDataModule(&dm);
     com.SetWindows(&windows);
     com.SetProgress(&progress);
