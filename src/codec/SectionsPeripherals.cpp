@@ -147,7 +147,9 @@ SectionBody peripherals()
         if (c.part == KeyParts) {
             writeKeys(c);
         } else if (c.part == 0) {
-            forEachReader(c.dm, [&](int at) { EncodeLayout(ledLayout, c.dm, c.model, 0, Slice(std::span<std::uint8_t>(c.block), at, 4)); });
+            forEachReader(c.dm, [&](int at) {
+                EncodeLayout(ledLayout, c.dm, c.model, 0, Slice(std::span<std::uint8_t>(c.block), at, 4));
+            });
         }
     };
     hooks.afterRead = [](SectionCall &c) {

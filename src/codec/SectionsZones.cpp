@@ -29,7 +29,8 @@ constexpr Rows eightZonesPerPart{.key = RowKey::Id, .stride = 8, .perPart = 8};
 
 Layout zoneLayout(std::span<const Slot> cells, Rows rows = everyZone, int firstPart = 0, int lastPart = 0)
 {
-    return Layout{.table = TableId::Ingressi, .rows = rows, .slotList = cells, .firstPart = firstPart, .lastPart = lastPart};
+    return Layout{
+        .table = TableId::Ingressi, .rows = rows, .slotList = cells, .firstPart = firstPart, .lastPart = lastPart};
 }
 
 // Section 3: a text beyond the list goes out as 0; a byte beyond it reads as the first.
@@ -102,7 +103,8 @@ constexpr Slot adaptation[] = {
     {.field = "_Adattamento", .coding = Coding::SignedTenths, .offset = 48, .dir = Dir::Read},
 };
 const Layout optionLayout = zoneLayout(optionBits, Rows{.key = RowKey::Id, .count = Zones});
-const Layout adaptationLayout{.table = TableId::Adattamento, .rows = {.count = 8}, .slotList = adaptation, .lastPart = 0};
+const Layout adaptationLayout{
+    .table = TableId::Adattamento, .rows = {.count = 8}, .slotList = adaptation, .lastPart = 0};
 
 // The contact type as a bit: "N.O." set, "N.C." clear.
 class ContactTypeRows : public TableRows {
@@ -198,7 +200,8 @@ void InstallZoneSections(SectionBodySet &into)
     into.Add(LayoutSectionBody(7, {zoneLayout(callTypes, eightZonesPerPart, 0, 7)}));
     into.Add(WordSection(8, zoneLayout(MessageWordSlots, eightZonesPerPart, 0, 7)));
     into.Add(LayoutSectionBody(9, {zoneLayout(sirenMode)}));
-    into.Add(LayoutSectionBody(10, {zoneLayout(zoneTime, everyZone, 0, 0), zoneLayout(exclusionCycles, everyZone, 1, 1)}));
+    into.Add(LayoutSectionBody(10, {zoneLayout(zoneTime, everyZone, 0, 0),
+                                    zoneLayout(exclusionCycles, everyZone, 1, 1)}));
     into.Add(options());
     // Zone positions without a row: 1 in the first half, 0 after.
     into.Add(PresetSection(12, {zoneLayout(pulseCount)}, 0, 31, 1));

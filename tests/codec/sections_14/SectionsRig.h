@@ -190,9 +190,12 @@ inline void checkRead()
     for (const ByteAt &b : bytes)
         blocks.at(std::size_t(b.at)) = std::uint8_t(b.byte);
     QCOMPARE(TErrorName(r.read(section, blocks)), TErrorName(TError(result)));
+    auto describe = [](const Assign &a, const QVariant &v) {
+        return QStringLiteral("%1 %2 of %3: %4")
+            .arg(QLatin1String(a.field), QString::number(a.rec), QLatin1String(a.table), v.toString());
+    };
     for (const Assign &a : fields)
-        QCOMPARE(QStringLiteral("%1 %2 of %3: %4").arg(QLatin1String(a.field)).arg(a.rec).arg(QLatin1String(a.table)).arg(r.value(a).toString()),
-                 QStringLiteral("%1 %2 of %3: %4").arg(QLatin1String(a.field)).arg(a.rec).arg(QLatin1String(a.table)).arg(a.value.toString()));
+        QCOMPARE(describe(a, r.value(a)), describe(a, a.value));
 }
 
 // A test class of golden tables: every row of rows() written and read.

@@ -30,7 +30,8 @@ void goldenRows(Golden &g)
           {{32, 0}, {33, 0x04}, {34, 0}, {35, 0}});
     g.add("reader 8, LED row 8, LED 4: bit 7 of byte 59", 2, Vordenplus, {{"CDSet_Leds", 8, "_Led4", true, 8}},
           {{59, 0x80}, {58, 0}});
-    g.add("radio expansion 1: byte 27 is 01", 2, Vordenplus, {{"CDSet_ExpRadio", 1, "_Enable", true}, {"CDSet_ExpRadio", 2, "_Enable", false}}, {{27, 0x01}});
+    g.add("radio expansion 1: byte 27 is 01", 2, Vordenplus,
+          {{"CDSet_ExpRadio", 1, "_Enable", true}, {"CDSet_ExpRadio", 2, "_Enable", false}}, {{27, 0x01}});
     g.add("input expansions 1 and 7", 2, Vordenplus,
           {{"CDSet_ExpIngressi", 1, "_Enable", true}, {"CDSet_ExpIngressi", 2, "_Enable", false},
            {"CDSet_ExpIngressi", 7, "_Enable", true}},
