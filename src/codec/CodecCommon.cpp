@@ -267,3 +267,25 @@ QString GetNameAssociateInputZirel(int DeviceTypeZirel, int InAssociate)
     default: return {};
     }
 }
+
+namespace {
+
+template <class Byte>
+std::span<Byte> sliceOf(std::span<Byte> bytes, int at, int count)
+{
+    if (at < 0 || count <= 0 || std::size_t(at) >= bytes.size())
+        return {};
+    return bytes.subspan(std::size_t(at), std::min(std::size_t(count), bytes.size() - std::size_t(at)));
+}
+
+} // namespace
+
+std::span<std::uint8_t> BlockSlice(std::span<std::uint8_t> bytes, int at, int count)
+{
+    return sliceOf(bytes, at, count);
+}
+
+std::span<const std::uint8_t> ReplySlice(std::span<const std::uint8_t> bytes, int at, int count)
+{
+    return sliceOf(bytes, at, count);
+}

@@ -87,3 +87,8 @@ std::uint8_t GetValM1M2(const TDM &dm, const QString &st);
 QString GetNameAssociateInput(int DeviceType, int InAssociate);
 // The same for an 868 MHz device type.
 QString GetNameAssociateInputZirel(int DeviceTypeZirel, int InAssociate);
+
+// `count` bytes of a block (or of a reply) from `at`, or as many as there
+// are; empty when `at` lies outside.
+std::span<std::uint8_t> BlockSlice(std::span<std::uint8_t> bytes, int at, int count);
+std::span<const std::uint8_t> ReplySlice(std::span<const std::uint8_t> bytes, int at, int count);

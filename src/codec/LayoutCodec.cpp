@@ -59,6 +59,20 @@ int indexIn(const PickList *list, const QString &text, bool exact)
     return exact ? list->IndexOfExact(text) : list->IndexOf(text);
 }
 
+// The item a field's text names. A field shorter than its list's longest item
+// keeps that item cut to its size; the cut text still names it.
+int itemOfText(const PickList *list, const QString &text, int fieldSize, bool exact)
+{
+    const int i = indexIn(list, text, exact);
+    if (i >= 0 || !list || fieldSize <= 0 || text.size() != fieldSize)
+        return i;
+    const Qt::CaseSensitivity cs = exact ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (int k = 0; k < list->Count(); ++k)
+        if ((*list)[k].size() > fieldSize && QStringView((*list)[k]).left(fieldSize).compare(text, cs) == 0)
+            return k;
+    return -1;
+}
+
 // Index of code byte b among the slot's codes, -1 when absent.
 int codeIndex(const Slot &s, int model, std::uint8_t b)
 {
@@ -182,7 +196,7 @@ bool EncodeSlot(const Slot &s, RowTarget &row, int model, std::span<std::uint8_t
     case Coding::Item:
     case Coding::Code: {
         const PickList *names = s.names ? s.names(model) : nullptr;
-        const int i = indexIn(names, row.Text(s.field), s.exact);
+        const int i = itemOfText(names, row.Text(s.field), row.TextSize(s.field), s.exact);
         int v = s.coding == Coding::Item ? (i <= 255 ? i : -1) : codeOfItem(s, model, i);
         if (v < 0)
             v = absentByte(s);

@@ -6,10 +6,14 @@
 #include "codec/SectionsMessages.h"
 #include "codec/SectionsNetwork.h"
 #include "codec/SectionsOutputs.h"
+#include "codec/SectionsParameters.h"
+#include "codec/SectionsPartitions.h"
 #include "codec/SectionsPeripherals.h"
 #include "codec/SectionsPstnFpt.h"
 #include "codec/SectionsRadio433.h"
+#include "codec/SectionsTelephone.h"
 #include "codec/SectionsTimePrograms.h"
+#include "codec/SectionsUsers.h"
 #include "codec/SectionsZirel.h"
 #include "codec/SectionsZones.h"
 
@@ -17,6 +21,10 @@ namespace codec {
 
 void InstallSectionBodies(SectionBodySet &into)
 {
+    InstallPartitionSections(into);
+    InstallUserSections(into);
+    InstallParameterSections(into);
+    InstallTelephoneSections(into);
     InstallRadio433Sections(into);
     InstallTimeProgramSections(into);
     InstallPstnFptSections(into);

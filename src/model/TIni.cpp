@@ -33,6 +33,7 @@ const InstallationDefaults kBuiltInDefaults{
     QStringLiteral("592730"),   // user 1's code
     QStringLiteral("qorvu"),    // network password
     QStringLiteral("quendrel"), // GPRS password
+    QStringLiteral("5829"),     // four-digit installer code
 };
 
 struct DefaultKey {
@@ -46,6 +47,7 @@ const DefaultKey kDefaultKeys[] = {
     {"User1Code", &InstallationDefaults::User1Code},
     {"NetworkPassword", &InstallationDefaults::NetworkPassword},
     {"GprsPassword", &InstallationDefaults::GprsPassword},
+    {"FourDigitInstallerCode", &InstallationDefaults::FourDigitInstallerCode},
 };
 
 const char *const kRecordScheme = "pbkdf2-sha256";

@@ -32,6 +32,7 @@ struct InstallationDefaults {
     QString User1Code;            // _Codice of user 1
     QString NetworkPassword;      // _Net_PSW
     QString GprsPassword;         // _Net_GPRS_PSW
+    QString FourDigitInstallerCode; // sent as _PswInstallatore in four-digit mode when the stored one does not fit
 };
 
 class TIni {

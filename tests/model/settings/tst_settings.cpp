@@ -318,10 +318,11 @@ private slots:
             QCOMPARE(d.User1Code, QString("592730"));
             QCOMPARE(d.NetworkPassword, QString("qorvu"));
             QCOMPARE(d.GprsPassword, QString("quendrel"));
+            QCOMPARE(d.FourDigitInstallerCode, QString("5829"));
         }
         QCOMPARE(rawFile(m_path).keys(u"DEFAULTS"),
                  QStringList({"RemoteManagementCode", "InstallerCode", "ResetCode", "User1Code", "NetworkPassword",
-                              "GprsPassword"}));
+                              "GprsPassword", "FourDigitInstallerCode"}));
         QCOMPARE(decipheredValue(m_path, "DEFAULTS", "InstallerCode"), QString("940273"));
         // the file decides; a missing or damaged key falls back to the built-in value
         setRaw(m_path, "DEFAULTS", "InstallerCode", cipher("111111"));
