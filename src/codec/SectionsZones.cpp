@@ -120,7 +120,9 @@ public:
     {
         if (!isContactType(field))
             return TableRows::SetNumber(field, value);
-        SetText(field, ContactTypeList.Item(value != 0 ? 1 : 0));
+        // Without the pick lists there is no text to give: the field keeps its own.
+        if (ContactTypeList.Count() > 1)
+            SetText(field, ContactTypeList[value != 0 ? 1 : 0]);
     }
 
 private:

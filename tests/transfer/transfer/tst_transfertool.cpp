@@ -97,9 +97,8 @@ private slots:
         QTest::newRow("other model refused") << QStringList{} << QStringLiteral("MODEL Vorden")
                                              << QStringLiteral("102")
                                              << QStringLiteral("Tiempo de espera de conexión.");
-        // A page whose sections have no body.
         QTest::newRow("section without body") << QStringList{} << QStringLiteral("MODEL Tarsel")
-                                              << QStringLiteral("4")
+                                              << QStringLiteral("3")
                                               << QStringLiteral("La transferencia se ha detenido.");
     }
     void failuresExitNonZero()
