@@ -1,6 +1,7 @@
 #pragma once
 // An installation with every value of sections 51..62 changed, and snapshots
 // of its tables, to compare what was written with what was read back.
+#include "model/Captions.h"
 #include "model/Lang.h"
 #include "model/TDM.h"
 
@@ -31,6 +32,17 @@ inline const QStringList &networkFields()
     return f;
 }
 
+// A flag or a number that a new installation leaves null goes to the panel as
+// its false or zero value and comes back as that: the comparison takes them as one.
+inline QString comparedValue(const ds::Field &field)
+{
+    if (field.isNull() && field.type() == ds::FieldType::Boolean)
+        return QStringLiteral("False");
+    if (field.isNull() && field.type() == ds::FieldType::Integer)
+        return QStringLiteral("0");
+    return field.asString();
+}
+
 // Every row of t and of the tables nested in it.
 inline void snapshotRows(ds::DataSet &t, const QString &prefix, Snapshot &out)
 {
@@ -41,7 +53,7 @@ inline void snapshotRows(ds::DataSet &t, const QString &prefix, Snapshot &out)
             if (field.type() == ds::FieldType::Nested)
                 snapshotRows(t.nested(field.name()), row + QStringLiteral(" > "), out);
             else
-                out.insert(row + u'/' + field.name(), field.asString());
+                out.insert(row + u'/' + field.name(), comparedValue(field));
         }
     }
 }
@@ -67,14 +79,21 @@ inline Snapshot installationSnapshot(TDM &dm)
         if (field.type() == ds::FieldType::Nested)
             snapshotRows(root.nested(field.name()), QString(), s);
         else if (field.name() != u"_ID")
-            s.insert(QStringLiteral("CDSet_Tremavo/") + field.name(), field.asString());
+            s.insert(QStringLiteral("CDSet_Tremavo/") + field.name(), comparedValue(field));
     }
     return s;
 }
 
 // What a write and a read cannot bring back as it was sent, and what comes back
 // instead; the full transfer test compares through it, so each family's sections
-// add theirs here. Sections 51..62:
+// add theirs here. Sections 19..49:
+// - a partition's zone rows: the read names each after its zone and the zone's four
+//   words, "-" in the installations compared here;
+// - 433 MHz _Segnale, _Batt, _Supervisione: read only, their writes send zeros;
+// - 433 MHz _NomeDevice: the name of the type the panel learned, read only; the panel
+//   here learned none, type 0 "----";
+// - _FPT_Cod: a text that is none of the protocols goes as 0, "CONTACT ID".
+// Sections 51..62:
 // - 868 MHz _Segnale, _Batt: the levels are read only; their write sends zeros;
 // - 868 MHz _In4: the pulse count goes as it is and comes back one more;
 // - 868 MHz _Input1.._Input3: derived from the linked zone, named only when it is wireless;
@@ -85,6 +104,19 @@ inline QString expectedBack(const QString &key, const QString &sent)
     const QString where = key.section(u'/', 0, 0);
     const QString field = key.section(u'/', 1);
     const QString table = where.section(QStringLiteral(" > "), -1).section(u' ', 0, 0);
+    if (table == u"CDSet_Zone" && field == u"_Nome")
+        return sent + QStringLiteral(" - - - -");
+    if (table == u"CDSet_DeviceRadio") {
+        if (field == u"_Segnale" || field == u"_Batt" || field == u"_Supervisione")
+            return QStringLiteral("0");
+        if (field == u"_NomeDevice")
+            return RadioDeviceTypeNames[0].toString();
+    }
+    if (table == u"CDSet_ContactID" && field == u"_FPT_Cod") {
+        const PickList *protocols = EditorItemList(u"DBComboBox43");
+        if (protocols && protocols->IndexOf(sent) < 0 && protocols->Count() > 0)
+            return (*protocols)[0];
+    }
     if (table == u"CDSet_DeviceRadioZirel") {
         if (field == u"_Segnale" || field == u"_Batt")
             return QStringLiteral("0");
