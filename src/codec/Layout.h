@@ -34,6 +34,9 @@ enum class Coding : std::uint8_t {
     Phone,         // written as Text; a read keeps only "0".."9" and "+"
     Hex,           // a text of hexadecimal digits as one byte; read as two upper-case digits
     Bcd,           // a number 0..99 as two decimal digits, one per nibble
+    Seconds,       // a time text, hours, minutes and seconds at characters 1, 4 and 7, as its
+                   // seconds in 16 bits, low byte first; read back as two-digit parts joined by
+                   // the locale's time separator
     IPv4,          // a dotted address as four bytes, first octet first; each part trimmed of
                    // blanks before it is parsed; read as the decimal octets joined by "."
 };
@@ -88,6 +91,8 @@ struct Slot {
     int scale = 1;                 // Byte, Bits, U16: the field holds byte * scale
     std::uint8_t trueByte = 1;     // Bool
     std::uint8_t falseByte = 0;
+    bool shortPiecesZero = false;  // Seconds: a piece shorter than two characters counts as 0
+                                   // instead of failing the section
 };
 
 enum class RowKey : std::uint8_t {

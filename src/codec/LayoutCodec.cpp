@@ -27,7 +27,8 @@ int widthOf(const Slot &s)
 {
     switch (s.coding) {
     case Coding::U16BE:
-    case Coding::U16LE: return 2;
+    case Coding::U16LE:
+    case Coding::Seconds: return 2;
     case Coding::IPv4: return 4;
     case Coding::Text:
     case Coding::TextZ:
@@ -135,6 +136,25 @@ QString textRead(const Slot &s, RowTarget &row, std::span<const std::uint8_t> by
     return t;
 }
 
+// The seconds of a time text: two characters each from positions 1, 4 and 7,
+// whatever stands between them.
+int secondsOf(const Slot &s, const QString &text)
+{
+    static constexpr int weights[] = {3600, 60, 1};
+    int total = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QString piece = text.mid(i * 3, 2);
+        if (s.shortPiecesZero && piece.size() < 2)
+            continue;
+        bool ok = false;
+        const int v = piece.toInt(&ok, 10);
+        if (!ok)
+            throw CodecError(QStringLiteral("%1: \"%2\" is not a time").arg(QLatin1String(s.field), text));
+        total += v * weights[i];
+    }
+    return total;
+}
+
 std::uint8_t bitMask(int width)
 {
     return width >= 8 ? std::uint8_t(0xFF) : std::uint8_t((1u << std::max(0, width)) - 1);
@@ -207,6 +227,7 @@ bool EncodeSlot(const Slot &s, RowTarget &row, int model, std::span<std::uint8_t
         b[0] = std::uint8_t(v);
         break;
     }
+    case Coding::Seconds: PutLittleEndian16(b.first<2>(), std::uint16_t(secondsOf(s, row.Text(s.field)))); break;
     case Coding::Bcd: {
         const qint64 v = row.Number(s.field);
         if (v < 0 || v > 99)
@@ -274,6 +295,12 @@ bool DecodeSlot(const Slot &s, RowTarget &row, int model, std::span<const std::u
     case Coding::TextSkipZeros:
     case Coding::Phone: row.SetText(s.field, textRead(s, row, b)); break;
     case Coding::Hex: row.SetText(s.field, QStringLiteral("%1").arg(uint(b[0]), 2, 16, QLatin1Char('0')).toUpper()); break;
+    case Coding::Seconds: {
+        const int v = LittleEndian16(b.first<2>());
+        const int parts[] = {v / 3600, v % 3600 / 60, v % 60};
+        row.SetText(s.field, JoinTwoDigits(parts, GetTimeSeparator()));
+        break;
+    }
     case Coding::Bcd: {
         const int hi = b[0] >> 4;
         const int lo = b[0] & 0x0F;

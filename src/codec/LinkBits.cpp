@@ -74,8 +74,11 @@ LayoutOutcome DecodeLinks(const LinkLayout &l, TDM &dm, int model, std::span<con
             links.first();
             links.remove();
         }
+    // The image holds the parts back to back: every parent at its place in the whole.
+    LinkLayout whole = l;
+    whole.perPart = 0;
     for (parents.first(); !parents.eof(); parents.next()) {
-        const int at = parentAt(l, parents.field(u"_ID").asInteger(), 0);
+        const int at = parentAt(whole, parents.field(u"_ID").asInteger(), 0);
         if (at < 0 || std::size_t(at) + std::size_t(l.bytesPerParent) > image.size()) {
             ++out.skippedRows;
             continue;

@@ -5,14 +5,17 @@
 #include "codec/SectionsEventLog.h"
 #include "codec/SectionsMessages.h"
 #include "codec/SectionsNetwork.h"
+#include "codec/SectionsOutputs.h"
 #include "codec/SectionsParameters.h"
 #include "codec/SectionsPartitions.h"
+#include "codec/SectionsPeripherals.h"
 #include "codec/SectionsPstnFpt.h"
 #include "codec/SectionsRadio433.h"
 #include "codec/SectionsTelephone.h"
 #include "codec/SectionsTimePrograms.h"
 #include "codec/SectionsUsers.h"
 #include "codec/SectionsZirel.h"
+#include "codec/SectionsZones.h"
 
 namespace codec {
 
@@ -29,6 +32,9 @@ void InstallSectionBodies(SectionBodySet &into)
     InstallNetworkSections(into);
     InstallMessageSections(into);
     InstallZirelSections(into);
+    InstallPeripheralSections(into);
+    InstallZoneSections(into);
+    InstallOutputSections(into);
 }
 
 } // namespace codec

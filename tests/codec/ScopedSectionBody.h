@@ -1,5 +1,6 @@
 #pragma once
-// Gives a section a body for the length of a test and puts back what it had.
+// Gives a section a body, or takes its body away, for the length of a test and
+// puts back what it had.
 #include "codec/SectionTable.h"
 
 #include <optional>
@@ -25,6 +26,25 @@ public:
 
 private:
     int code_;
+    std::optional<codec::SectionBody> old_;
+};
+
+// Takes a section's body away for the length of a test and puts it back.
+class ScopedSectionWithoutBody {
+public:
+    explicit ScopedSectionWithoutBody(int code)
+        : old_(codec::RemoveSectionBody(code))
+    {
+    }
+    ~ScopedSectionWithoutBody()
+    {
+        if (old_)
+            codec::RegisterSectionBody(std::move(*old_));
+    }
+    ScopedSectionWithoutBody(const ScopedSectionWithoutBody &) = delete;
+    ScopedSectionWithoutBody &operator=(const ScopedSectionWithoutBody &) = delete;
+
+private:
     std::optional<codec::SectionBody> old_;
 };
 

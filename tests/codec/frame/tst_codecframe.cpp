@@ -12,6 +12,7 @@
 
 using namespace rig;
 using testsupport::ScopedSectionBody;
+using testsupport::ScopedSectionWithoutBody;
 using testsupport::SimFault;
 using testsupport::SimFaultPlan;
 
@@ -142,6 +143,7 @@ private slots:
         codec::SectionBody readOnly = recordingBody(9);
         readOnly.write = nullptr;
         ScopedSectionBody body(readOnly);
+        ScopedSectionWithoutBody none(5);
         QVERIFY(!codec::HasSectionBody(5, rw));
         QCOMPARE(TErrorName(r.com.LogIn(5, 0, rw)), TErrorName(DATACORRUPT));
         QCOMPARE(codec::HasSectionBody(9, rw), !rw);

@@ -278,6 +278,71 @@ private slots:
         QCOMPARE(hex(block), hex(Bytes(6, 0xEE)));
     }
 
+    // A time text as its seconds, from characters 1, 4 and 7 whatever stands
+    // between them; `lenient` counts a short piece as 0. An empty `bytes`: the
+    // write fails and leaves the block alone.
+    void secondsOfATimeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("lenient");
+        QTest::addColumn<QByteArray>("bytes");
+        auto row = [](const char *name, const char *text, bool lenient, const char *hexBytes) {
+            QTest::newRow(name) << QString::fromLatin1(text) << lenient << QByteArray::fromHex(hexBytes);
+        };
+        row("one minute thirty, low byte first", "00:01:30", false, "5A 00");
+        row("one hour whatever the separators", "01.00-00", false, "10 0E");
+        row("low 16 bits of the sum", "18:12:16", false, "00 00");
+        row("largest", "18:12:15", false, "FF FF");
+        row("a piece that is no number fails", "0x:00:00", false, "");
+        row("a short piece fails", "5", false, "");
+        row("an empty text fails", "", false, "");
+        row("lenient: a one-character text is 0", "5", true, "00 00");
+        row("lenient: short pieces count 0", "01:3", true, "10 0E");
+        row("lenient: an empty text is 0", "", true, "00 00");
+        row("lenient: two characters that are no number fail", "00:0x:00", true, "");
+    }
+    void secondsOfATimeText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, lenient);
+        QFETCH(QByteArray, bytes);
+        Slot s = slot("_T", Coding::Seconds);
+        s.shortPiecesZero = lenient;
+        Table out(1);
+        out.set(1, u"_T", text);
+        Bytes block(3, 0xEE);
+        if (bytes.isEmpty()) {
+            QVERIFY_THROWS_EXCEPTION(CodecError, encodeOne(out, s, block));
+            QCOMPARE(hex(block), QByteArray("EE EE EE"));
+            return;
+        }
+        encodeOne(out, s, block);
+        QCOMPARE(hex(block), hex(bytesOf(QByteArray(1, char(0xEE)) + bytes)));
+    }
+
+    // Seconds read back as two-digit parts joined by the locale's time separator.
+    void secondsReadBack_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("colon");
+        QTest::newRow("one hour") << QByteArray::fromHex("00 10 0E") << QStringLiteral("01:00:00");
+        QTest::newRow("90 seconds") << QByteArray::fromHex("00 5A 00") << QStringLiteral("00:01:30");
+        QTest::newRow("65535: hours beyond a day's clock") << QByteArray::fromHex("00 FF FF")
+                                                          << QStringLiteral("18:12:15");
+    }
+    void secondsReadBack()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, colon);
+        const QLocale dotted(QLocale::Finnish, QLocale::Finland);
+        QCOMPARE(TimeSeparatorOf(dotted), QStringLiteral("."));
+        SetSeparatorLocale(dotted);
+        Table in(1);
+        decodeOne(in, slot("_T", Coding::Seconds), bytesOf(bytes));
+        SetSeparatorLocale(std::nullopt);
+        QCOMPARE(in.at(1, u"_T").asString(), QString(colon).replace(u':', u'.'));
+    }
+
     // A number held as text goes out as its value and comes back as its decimal text.
     void numberInATextField()
     {

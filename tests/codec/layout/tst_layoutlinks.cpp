@@ -75,7 +75,7 @@ private slots:
     // with the source row's _ID and name.
     void readRebuildsFromTheBits()
     {
-        Installation in(2);
+        Installation in(3);
         TDM &dm = *in.dm;
         link(*dm.CDSet_Uscite, *dm.CDSet_InLink, 1, 5, QStringLiteral("old"));
         dm.CDSet_Ingressi->setRecNo(9);
@@ -84,11 +84,13 @@ private slots:
         dm.CDSet_Ingressi->post();
         Bytes image(192, 0);
         image[17] = 0x01;
-        DecodeLinks(kOutputZones, dm, 2, image);
+        image[64 + 7] = 0x80; // output 9, in the second part: zone 64
+        DecodeLinks(kOutputZones, dm, 3, image);
         QCOMPARE(linkIds(*dm.CDSet_Uscite, *dm.CDSet_InLink, 1), QList<int>{});
         QCOMPARE(linkIds(*dm.CDSet_Uscite, *dm.CDSet_InLink, 3), QList<int>{9});
         dm.CDSet_InLink->first();
         QCOMPARE(dm.CDSet_InLink->field(u"_Nome").asString(), QStringLiteral("COCINA"));
+        QCOMPARE(linkIds(*dm.CDSet_Uscite, *dm.CDSet_InLink, 9), QList<int>{64});
     }
 
     // A bit for user 33 of a 32-user installation adds no link.

@@ -1,10 +1,13 @@
 #pragma once
 // An installation with every value of sections 51..62 changed, and snapshots
 // of its tables, to compare what was written with what was read back.
+#include "model/Captions.h"
 #include "model/Lang.h"
+#include "model/LangSources.h"
 #include "model/TDM.h"
 
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 
 #include <cstdint>
@@ -31,6 +34,17 @@ inline const QStringList &networkFields()
     return f;
 }
 
+// A flag or a number that a new installation leaves null goes to the panel as
+// its false or zero value and comes back as that: the comparison takes them as one.
+inline QString comparedValue(const ds::Field &field)
+{
+    if (field.isNull() && field.type() == ds::FieldType::Boolean)
+        return QStringLiteral("False");
+    if (field.isNull() && field.type() == ds::FieldType::Integer)
+        return QStringLiteral("0");
+    return field.asString();
+}
+
 // Every row of t and of the tables nested in it.
 inline void snapshotRows(ds::DataSet &t, const QString &prefix, Snapshot &out)
 {
@@ -41,7 +55,7 @@ inline void snapshotRows(ds::DataSet &t, const QString &prefix, Snapshot &out)
             if (field.type() == ds::FieldType::Nested)
                 snapshotRows(t.nested(field.name()), row + QStringLiteral(" > "), out);
             else
-                out.insert(row + u'/' + field.name(), field.asString());
+                out.insert(row + u'/' + field.name(), comparedValue(field));
         }
     }
 }
@@ -67,14 +81,37 @@ inline Snapshot installationSnapshot(TDM &dm)
         if (field.type() == ds::FieldType::Nested)
             snapshotRows(root.nested(field.name()), QString(), s);
         else if (field.name() != u"_ID")
-            s.insert(QStringLiteral("CDSet_Tremavo/") + field.name(), field.asString());
+            s.insert(QStringLiteral("CDSet_Tremavo/") + field.name(), comparedValue(field));
     }
     return s;
 }
 
+// Flags that no section carries: the editor's own, and rows or bits the panel
+// has no room for (groups 5..8 of a user, a reader's fifth LED). They come back
+// as the new installation read into holds them, false.
+inline bool isUncarriedFlag(const QString &table, const QString &field)
+{
+    static const QSet<QString> flags = {
+        "CDSet_Ingressi/_LinkOut", "CDSet_Ingressi/_M1Key", "CDSet_Ingressi/_M2Key",
+        "CDSet_Ingressi/_OnOff", "CDSet_Uscite/_EnableAssociaTelx", "CDSet_Uscite/_M1Key", "CDSet_Uscite/_M2Key",
+        "CDSet_Utenti/_Enable", "CDSet_Utenti/_Grp5", "CDSet_Utenti/_Grp6", "CDSet_Utenti/_Grp7",
+        "CDSet_Utenti/_Grp8", "CDSet_Leds/_Enable", "CDSet_Leds/_Led5", "CDSet_ExpGSM/_Enable",
+        "CDSet_ZoneRadio/_Enable", "CDSet_Parziali/_Enable", "CDSet_Zone/_Enabled", "CDSet_Group/_Enable",
+        "CDSet_Partial/_Enable", "CDSet_Messaggi/_Enable", "CDSet_Eventi_Sistema/_SpareBol", "CDSet_Time_Day/_Spare",
+        "CDSet_Time_Parziali/_Enable", "CDSet_Time_Utenti/_Enable", "CDSet_Time_Uscite/_Enable"};
+    return flags.contains(table + u'/' + field);
+}
+
 // What a write and a read cannot bring back as it was sent, and what comes back
 // instead; the full transfer test compares through it, so each family's sections
-// add theirs here. Sections 51..62:
+// add theirs here. Sections 19..49:
+// - a partition's zone rows: the read names each after its zone and the zone's four
+//   words, "-" in the installations compared here;
+// - 433 MHz _Segnale, _Batt, _Supervisione: read only, their writes send zeros;
+// - 433 MHz _NomeDevice: the name of the type the panel learned, read only; the panel
+//   here learned none, type 0 "----";
+// - _FPT_Cod: a text that is none of the protocols goes as 0, "CONTACT ID".
+// Sections 51..62:
 // - 868 MHz _Segnale, _Batt: the levels are read only; their write sends zeros;
 // - 868 MHz _In4: the pulse count goes as it is and comes back one more;
 // - 868 MHz _Input1.._Input3: derived from the linked zone, named only when it is wireless;
@@ -85,6 +122,21 @@ inline QString expectedBack(const QString &key, const QString &sent)
     const QString where = key.section(u'/', 0, 0);
     const QString field = key.section(u'/', 1);
     const QString table = where.section(QStringLiteral(" > "), -1).section(u' ', 0, 0);
+    if (isUncarriedFlag(table, field))
+        return QStringLiteral("False");
+    if (table == u"CDSet_Zone" && field == u"_Nome")
+        return sent + QStringLiteral(" - - - -");
+    if (table == u"CDSet_DeviceRadio") {
+        if (field == u"_Segnale" || field == u"_Batt" || field == u"_Supervisione")
+            return QStringLiteral("0");
+        if (field == u"_NomeDevice")
+            return RadioDeviceTypeNames[0].toString();
+    }
+    if (table == u"CDSet_ContactID" && field == u"_FPT_Cod") {
+        const PickList *protocols = EditorItemList(u"DBComboBox43");
+        if (protocols && protocols->IndexOf(sent) < 0 && protocols->Count() > 0)
+            return (*protocols)[0];
+    }
     if (table == u"CDSet_DeviceRadioZirel") {
         if (field == u"_Segnale" || field == u"_Batt")
             return QStringLiteral("0");
@@ -211,6 +263,51 @@ inline void changeCarriedValues(TDM &dm, int model)
                 sc.field(QStringLiteral("_Scenary%1").arg(q)).setAsBoolean((n + sc.recNo() + q) % 2 == 0);
             sc.post();
         }
+    }
+}
+
+// Every flag of the installation's tables but the 868 MHz devices' and the event
+// log's set true or false in a pattern that differs by row, field and model; a
+// row's flags are set before the rows nested in it.
+inline void changeFlags(ds::DataSet &parent, int model)
+{
+    for (int f = 0; f < parent.fieldCount(); ++f) {
+        if (parent.field(f).type() != ds::FieldType::Nested)
+            continue;
+        ds::DataSet &t = parent.nested(parent.field(f).name());
+        if (t.name() == u"CDSet_DeviceRadioZirel" || t.name() == u"CDSet_Log")
+            continue;
+        for (t.first(); !t.eof(); t.next()) {
+            t.edit();
+            for (int g = 0; g < t.fieldCount(); ++g)
+                if (t.field(g).type() == ds::FieldType::Boolean)
+                    t.field(g).setAsBoolean((t.recNo() + g + model) % 3 == 0);
+            t.post();
+            changeFlags(t, model);
+        }
+    }
+}
+
+// Zone and output texts coded through the pick lists, away from a new
+// installation's, so that a transfer that maps none of them shows.
+inline void changeListTexts(TDM &dm)
+{
+    ds::DataSet &zones = *dm.CDSet_Ingressi;
+    for (zones.first(); !zones.eof(); zones.next()) {
+        const std::size_t n = std::size_t(zones.recNo());
+        zones.edit();
+        zones.field(u"_TipoNc").setAsString(langsrc::ContactTypeNames[(n + 1) % 2].toString());
+        zones.field(u"_AttSirIngresso").setAsString(langsrc::SirenModeNames[n % 3].toString());
+        zones.field(u"_FuncIngresso").setAsString(langsrc::InputFunctionNames[n % 12].toString());
+        zones.post();
+    }
+    ds::DataSet &outputs = *dm.CDSet_Uscite;
+    for (outputs.first(); !outputs.eof(); outputs.next()) {
+        const std::size_t n = std::size_t(outputs.recNo());
+        outputs.edit();
+        outputs.field(u"_Polarita").setAsString(langsrc::PolarityNames[(n + 1) % 2].toString());
+        outputs.field(u"_CondFunzionamento").setAsString(OutputConditionNames[n % OutputConditionNames.size()].toString());
+        outputs.post();
     }
 }
 

@@ -246,6 +246,8 @@ private slots:
         const QString db = writeDatabase(dir, [&](TDM &dm) {
             dm.AddDataSet(model);
             changeCarriedValues(dm, model);
+            changeFlags(*dm.CDSet_Tremavo, model);
+            changeListTexts(dm);
             types = deviceTypes(dm);
             dm.AddDataSet(model);
         });

@@ -16,6 +16,7 @@
 
 using namespace rig;
 using testsupport::ScopedSectionBody;
+using testsupport::ScopedSectionWithoutBody;
 using testsupport::SimFault;
 using testsupport::SimFaultPlan;
 
@@ -622,6 +623,7 @@ private slots:
     void sectionWithoutBodyStops()
     {
         QFETCH(bool, rw);
+        ScopedSectionWithoutBody none(2);
         SerialTransfer t;
         QVERIFY(t.ready());
         QVERIFY(!codec::HasSectionBody(2, rw));
@@ -638,6 +640,7 @@ private slots:
     void readAllStopsAtTheFirstSectionWithoutBody()
     {
         ScopedSectionBody two(passBody(2));
+        ScopedSectionWithoutBody none(3);
         SerialTransfer t;
         QVERIFY(t.ready());
         QVERIFY(t.run(TabReadAll));

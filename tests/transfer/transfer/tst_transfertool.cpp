@@ -97,9 +97,10 @@ private slots:
         QTest::newRow("other model refused") << QStringList{} << QStringLiteral("MODEL Vorden")
                                              << QStringLiteral("102")
                                              << QStringLiteral("Tiempo de espera de conexión.");
-        QTest::newRow("section without body") << QStringList{} << QStringLiteral("MODEL Tarsel")
-                                              << QStringLiteral("3")
-                                              << QStringLiteral("La transferencia se ha detenido.");
+        // The network page: section 51 reads, then 53 brings a network mode beyond its list.
+        QTest::newRow("a reply that cannot be decoded")
+            << QStringList{QStringLiteral("--block"), QStringLiteral("53:0:0105")} << QStringLiteral("MODEL Tarsel")
+            << QStringLiteral("16") << QStringLiteral("Paquete de datos invalido ....");
     }
     void failuresExitNonZero()
     {

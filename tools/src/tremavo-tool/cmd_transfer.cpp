@@ -15,6 +15,7 @@
 #include "transfer/TransferLists.h"
 #include "transfer/TransferProgress.h"
 #include "link/TransferWindows.h"
+#include "model/Lang.h"
 #include "model/TDM.h"
 #include "platform/tls/TlsClient.h"
 
@@ -294,6 +295,15 @@ bool openRelay(TComSet &com, TDM &dm, const Options &o, ConsoleRelaySink &sink)
     return false;
 }
 
+// The codec maps every list-coded field through the pick lists, which the
+// program builds when its editor window is created and frees when it closes.
+struct PickListsBuilt {
+    PickListsBuilt() { BuildPickLists(); }
+    ~PickListsBuilt() { FreePickLists(); }
+    PickListsBuilt(const PickListsBuilt &) = delete;
+    PickListsBuilt &operator=(const PickListsBuilt &) = delete;
+};
+
 bool touchesTables(int command)
 {
     const auto list = CommandListFor(command, false);
@@ -316,6 +326,7 @@ int runTransfer(const QCommandLineParser &p, const QStringList &args)
     if (o.command == TabWriteAll || o.command == TabServiceWrite)
         o.write = true;
 
+    const PickListsBuilt pickLists;
     TDM dm;
     if (const TDMResult r = dm.LoadFromFile(o.db); !r) {
         tool::fail(QStringLiteral("%1: %2").arg(o.db, r.message()));
