@@ -93,19 +93,6 @@ QString CheckStringToList(const QStringList &items, const QString &str)
     return items.front();
 }
 
-void SortClientDataSet(ds::DataSet &table, const QString &fieldName)
-{
-    if (table.fieldIndex(fieldName) < 0)
-        return;
-    const QString ascending = fieldName + QStringLiteral("_ASC");
-    const QString descending = fieldName + QStringLiteral("_DESC");
-    if (!table.hasIndex(ascending))
-        table.addIndex(ascending, fieldName, false);
-    if (!table.hasIndex(descending))
-        table.addIndex(descending, fieldName, true);
-    table.setIndexName(table.indexName() == ascending ? descending : ascending);
-}
-
 GridEditRules::GridEditRules(TDM &dm, SelectionLookup grids)
     : m_dm(dm), m_grids(std::move(grids))
 {

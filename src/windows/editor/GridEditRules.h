@@ -46,8 +46,6 @@ public:
 // The first item equal to str (exactly), else the first item; str itself when there are no items.
 QString CheckStringToList(const QStringList &items, const QString &str);
 
-// Orders a table on one field, ascending, then descending on the next call for the same field.
-void SortClientDataSet(ds::DataSet &table, const QString &fieldName);
 
 class GridEditRules {
 public:

@@ -1,5 +1,7 @@
 #include "windows/editor/GridEngine.h"
 
+#include "windows/editor/EventLogRules.h"
+
 #include "model/Captions.h"
 #include "model/Lang.h"
 #include "model/TDM.h"
@@ -470,7 +472,7 @@ void GridEngine::titleClicked(widgets::DataGrid *g, int column)
         ds::DataSet *words = g->dataSet();
         const ds::Field *f = g->columnField(column);
         if (words && words->isActive() && f)
-            run([&] { gridrules::SortClientDataSet(*words, f->name()); });
+            run([&] { eventlog::SortClientDataSet(*words, f->name()); });
     } else if (isOneOf(name, {u"DBGrid6", u"DBGrid10", u"DBGrid15", u"DBGrid11", u"DBGrid26", u"DBGrid16",
                               u"DBGrid27", u"DBGrid29", u"DBGrid32", u"DBGrid34", u"DBGrid46"})) {
         gridutils::FixDBGridColumnsWidth(g);

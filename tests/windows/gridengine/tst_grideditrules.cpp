@@ -3,6 +3,7 @@
 // function's partition switch, the output function's telephone switch, the wiring
 // twins by panel type and expansion, and Enter in a message-word editor.
 #include "support/TestRegistry.h"
+#include "windows/editor/EventLogRules.h"
 #include "model/rules/RulesFixture.h"
 #include "platform/dataset/DataSet.h"
 #include "windows/editor/GridEditRules.h"
@@ -219,7 +220,7 @@ private slots:
         if (repeated)
             testsupport::setAt(words, Chosen + 1, u"_Messaggio", textOf(words, 12, u"_Messaggio"));
         if (sorted)
-            gridrules::SortClientDataSet(words, QStringLiteral("_Messaggio"));
+            eventlog::SortClientDataSet(words, u"_Messaggio");
         const QStringList items = e.words();
         if (repeated)
             QCOMPARE(items.indexOf(items.at(Chosen)), 11);
@@ -456,12 +457,12 @@ private slots:
     {
         Editing e;
         ds::DataSet &words = *e.dm->CDSet_Messaggi;
-        gridrules::SortClientDataSet(words, QStringLiteral("_Messaggio"));
+        eventlog::SortClientDataSet(words, u"_Messaggio");
         const QStringList up = e.words();
         QStringList sorted = up;
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(up.first(), sorted.first());
-        gridrules::SortClientDataSet(words, QStringLiteral("_Messaggio"));
+        eventlog::SortClientDataSet(words, u"_Messaggio");
         QCOMPARE(e.words().first(), sorted.last());
     }
 };
