@@ -113,43 +113,59 @@ QString EditMask::cellsFromStored(QStringView stored) const
         if (!isSlot(i))
             cells[i] = at(i).literal;
     }
-    auto put = [&](int pos, QChar c) {
-        if (c != u' ' && c != QChar(kEmpty))
-            cells[pos] = c;
-    };
-    // Places `chunk` into the runSlots [from, to), aligned as the ! flag says.
-    auto fill = [&](const std::vector<int> &runSlots, QStringView chunk) {
-        const qsizetype k = std::min<qsizetype>(chunk.size(), qsizetype(runSlots.size()));
-        const qsizetype offset = m_leadingBlanks ? qsizetype(runSlots.size()) - k : 0;
-        for (qsizetype j = 0; j < k; ++j)
-            put(runSlots[size_t(offset + j)], chunk[j]);
-    };
     if (stored.isEmpty())
         return cells;
-
-    if (!m_saveLiterals) {
+    auto slotsOf = [&](int from, int to) {
         std::vector<int> runSlots;
-        for (int i = 0; i < n; ++i) {
+        for (int i = from; i < to; ++i) {
             if (isSlot(i))
                 runSlots.push_back(i);
         }
-        fill(runSlots, stored);
+        return runSlots;
+    };
+
+    if (!m_saveLiterals) {
+        // Written by storedText, each run is there at its full length, blanks included.
+        if (stored.size() == qsizetype(slotsOf(0, n).size())) {
+            qsizetype p = 0;
+            for (int i = 0; i < n;) {
+                int end = i;
+                while (end < n && isSlot(end))
+                    ++end;
+                const std::vector<int> run = slotsOf(i, end);
+                fillRun(cells, run, stored.mid(p, qsizetype(run.size())));
+                p += qsizetype(run.size());
+                i = std::max(end, i + 1);
+            }
+        } else {
+            fillRun(cells, slotsOf(0, n), stored);
+        }
         return cells;
     }
 
-    bool exact = stored.size() == n;
-    for (int i = 0; exact && i < n; ++i)
-        exact = isSlot(i) || stored[i] == at(i).literal;
-    if (exact) {
-        for (int i = 0; i < n; ++i) {
-            if (isSlot(i))
-                put(i, stored[i]);
+    // The stored text lines up with the mask when every literal stands in its place;
+    // only trailing blanks may be missing (storedText drops them). The runs are then
+    // read by position, never by looking for a literal, which a slot may hold too.
+    bool lined = stored.size() <= n && (!m_leadingBlanks || stored.size() == n);
+    for (int i = 0; lined && i < n; ++i)
+        lined = isSlot(i) || (i < stored.size() ? stored[i] : QChar(u' ')) == at(i).literal;
+    if (lined) {
+        for (int i = 0; i < n;) {
+            if (!isSlot(i)) {
+                ++i;
+                continue;
+            }
+            int end = i;
+            while (end < n && isSlot(end))
+                ++end;
+            fillRun(cells, slotsOf(i, end), stored.mid(i, std::max<qsizetype>(0, std::min<qsizetype>(end, stored.size()) - i)));
+            i = end;
         }
         return cells;
     }
 
     // A text that does not line up with the mask (typed elsewhere, or written by the
-    // panel without its literals): match it run by run, each run of runSlots taking what
+    // panel without its literals): match it run by run, each run of slots taking what
     // stands before the literal that follows it.
     qsizetype p = 0;
     int i = 0;
@@ -170,10 +186,49 @@ QString EditMask::cellsFromStored(QStringView stored) const
                 end = q;
         }
         const qsizetype take = std::min<qsizetype>(end - p, qsizetype(runSlots.size()));
-        fill(runSlots, stored.mid(p, take));
+        fillRun(cells, runSlots, stored.mid(p, take));
         p = i < n && end < stored.size() ? end : p + take;
     }
     return cells;
+}
+
+void EditMask::fillRun(QString &cells, const std::vector<int> &runSlots, QStringView chunk) const
+{
+    auto blank = [](QChar c) { return c == u' ' || c == QChar(kEmpty); };
+    const qsizetype len = qsizetype(runSlots.size());
+    qsizetype offset = 0;
+    if (m_leadingBlanks) {
+        // The run's empty positions were stored as blanks before its characters, and
+        // the characters go back to the run's end, unless a slot there does not take
+        // its character: then as far towards the end as the slots allow, the first
+        // placement at which every slot takes its character and no required slot is
+        // left empty ("+39123" in a telephone mask starts with the sign slot).
+        qsizetype lead = 0;
+        while (lead < chunk.size() && blank(chunk[lead]))
+            ++lead;
+        chunk = chunk.mid(lead);
+        const qsizetype k = std::min(chunk.size(), len);
+        chunk = chunk.left(k);
+        offset = len - k;
+        for (qsizetype o = len - k; o >= 0; --o) {
+            bool fits = true;
+            for (qsizetype j = 0; fits && j < len; ++j) {
+                const Position &slot = at(runSlots[size_t(j)]);
+                const bool inside = j >= o && j < o + k;
+                const QChar c = inside ? chunk[j - o] : QChar(kEmpty);
+                fits = blank(c) ? !slot.required : accepts(runSlots[size_t(j)], c);
+            }
+            if (fits) {
+                offset = o;
+                break;
+            }
+        }
+    }
+    const qsizetype k = std::min(chunk.size(), len - offset);
+    for (qsizetype j = 0; j < k; ++j) {
+        if (!blank(chunk[j]))
+            cells[runSlots[size_t(offset + j)]] = chunk[j];
+    }
 }
 
 QString EditMask::editText(QStringView cells) const

@@ -65,6 +65,9 @@ public:
     QString format(QStringView stored) const { return editText(cellsFromStored(stored)); }
 
 private:
+    // Puts a run's share of a stored text into its slots.
+    void fillRun(QString &cells, const std::vector<int> &runSlots, QStringView chunk) const;
+
     QString m_source;
     std::vector<Position> m_positions;
     bool m_saveLiterals = true;

@@ -4,6 +4,7 @@
 #include "model/SharedState.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
+#include "platform/AtomicFile.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/DbEdit.h"
@@ -30,7 +31,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStyleOptionButton>
@@ -106,26 +106,24 @@ bool copyAtomically(const QString &from, const QString &to, QString &error)
         error = source.errorString();
         return false;
     }
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly)) {
-        error = target.errorString();
+    platform::AtomicFile target(to);
+    if (const auto opened = target.open(); !opened) {
+        error = opened.message();
         return false;
     }
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(1 << 16);
         if (chunk.isEmpty() && source.error() != QFile::NoError) {
             error = source.errorString();
-            target.cancelWriting();
             return false;
         }
-        if (target.write(chunk) != chunk.size()) {
-            error = target.errorString();
-            target.cancelWriting();
+        if (const auto written = target.write(chunk); !written) {
+            error = written.message();
             return false;
         }
     }
-    if (!target.commit()) {
-        error = target.errorString();
+    if (const auto committed = target.commit(); !committed) {
+        error = committed.message();
         return false;
     }
     return true;

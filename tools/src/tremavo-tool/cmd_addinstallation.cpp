@@ -1,6 +1,7 @@
 // add-installation FILE MODEL: adds one new installation of panel model 1..7 to a
 // database file, made when missing, and saves it.
 #include "ToolCommand.h"
+#include "ToolPath.h"
 #include "model/TDM.h"
 
 #include <QFileInfo>
@@ -13,7 +14,10 @@ static int runAddInstallation(const QStringList &args)
         tool::fail(QStringLiteral("add-installation needs FILE and MODEL"));
         return 2;
     }
-    const QString path = args[0];
+    const std::optional<QString> given = tool::filePath(args[0]);
+    if (!given)
+        return 2;
+    const QString path = *given;
     bool number = false;
     const int model = args[1].toInt(&number);
     if (!number || model < 1 || model > 7) {

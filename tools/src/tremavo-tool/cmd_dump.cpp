@@ -1,5 +1,6 @@
 // tremavo-tool dump FILE: the structure of a data packet, then its rows, in a stable text form.
 #include "ToolCommand.h"
+#include "ToolPath.h"
 #include "platform/dataset/DataPacket.h"
 
 #include <QDate>
@@ -192,6 +193,8 @@ int runDump(const QStringList &args)
         tool::fail(QStringLiteral("usage: dump FILE"));
         return 2;
     }
+    if (!tool::filePath(args[0]))
+        return 2;
     Packet p;
     if (const PacketResult r = DataPacket::readFile(args[0], p); !r) {
         tool::fail(QStringLiteral("%1: %2").arg(args[0], r.message()));

@@ -1,5 +1,6 @@
 // new-db FILE: writes an empty installation database (every table, no installation).
 #include "ToolCommand.h"
+#include "ToolPath.h"
 #include "model/TDM.h"
 
 #include <QFileInfo>
@@ -10,7 +11,10 @@ static int runNewDb(const QStringList &args)
         tool::fail(QStringLiteral("new-db needs one FILE"));
         return 2;
     }
-    const QString path = args.first();
+    const std::optional<QString> given = tool::filePath(args.first());
+    if (!given)
+        return 2;
+    const QString path = *given;
     if (QFileInfo::exists(path)) {
         tool::fail(QStringLiteral("%1 exists; not overwritten").arg(path));
         return 1;

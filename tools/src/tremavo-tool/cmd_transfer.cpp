@@ -4,6 +4,7 @@
 // The panel is reached on a serial device (--port) or through the cloud relay
 // (--relay): Origin and, unless --ca names one, the CA file come from the settings.
 #include "ToolCommand.h"
+#include "ToolPath.h"
 
 #include "codec/SectionTable.h"
 #include "link/LinkGlobals.h"
@@ -253,6 +254,8 @@ int runTransfer(const QStringList &args)
         std::fprintf(stderr, "usage: tremavo-tool transfer %s\n", Usage);
         return 2;
     }
+    if (!tool::filePath(o.db))
+        return 2;
     // These two lists only ever go one way.
     if (o.command == TabWriteAll || o.command == TabServiceWrite)
         o.write = true;
