@@ -196,35 +196,38 @@ void EditMask::fillRun(QString &cells, const std::vector<int> &runSlots, QString
 {
     auto blank = [](QChar c) { return c == u' ' || c == QChar(kEmpty); };
     const qsizetype len = qsizetype(runSlots.size());
-    qsizetype offset = 0;
+    // A run's characters were stored closed up, its empty positions as blanks before
+    // them with !, after them without. They go back to that end of the run, unless a
+    // slot there does not take its character or a required slot would stay empty:
+    // then to the first placement from that end at which every slot is content
+    // ("+39123" in a telephone mask starts with the sign slot, " 7" in "!90" ends in
+    // the required slot).
     if (m_leadingBlanks) {
-        // The run's empty positions were stored as blanks before its characters, and
-        // the characters go back to the run's end, unless a slot there does not take
-        // its character: then as far towards the end as the slots allow, the first
-        // placement at which every slot takes its character and no required slot is
-        // left empty ("+39123" in a telephone mask starts with the sign slot).
-        qsizetype lead = 0;
-        while (lead < chunk.size() && blank(chunk[lead]))
-            ++lead;
-        chunk = chunk.mid(lead);
-        const qsizetype k = std::min(chunk.size(), len);
-        chunk = chunk.left(k);
-        offset = len - k;
-        for (qsizetype o = len - k; o >= 0; --o) {
-            bool fits = true;
-            for (qsizetype j = 0; fits && j < len; ++j) {
-                const Position &slot = at(runSlots[size_t(j)]);
-                const bool inside = j >= o && j < o + k;
-                const QChar c = inside ? chunk[j - o] : QChar(kEmpty);
-                fits = blank(c) ? !slot.required : accepts(runSlots[size_t(j)], c);
-            }
-            if (fits) {
-                offset = o;
-                break;
-            }
+        while (!chunk.isEmpty() && blank(chunk.front()))
+            chunk = chunk.sliced(1);
+    } else {
+        while (!chunk.isEmpty() && blank(chunk.back()))
+            chunk.chop(1);
+    }
+    const qsizetype k = std::min(chunk.size(), len);
+    chunk = chunk.first(k);
+    auto fits = [&](qsizetype o) {
+        for (qsizetype j = 0; j < len; ++j) {
+            const QChar c = j >= o && j < o + k ? chunk[j - o] : QChar(kEmpty);
+            if (blank(c) ? at(runSlots[size_t(j)]).required : !accepts(runSlots[size_t(j)], c))
+                return false;
+        }
+        return true;
+    };
+    const qsizetype home = m_leadingBlanks ? len - k : 0;
+    qsizetype offset = home;
+    for (qsizetype step = 0; step <= len - k; ++step) {
+        const qsizetype o = m_leadingBlanks ? home - step : home + step;
+        if (fits(o)) {
+            offset = o;
+            break;
         }
     }
-    const qsizetype k = std::min(chunk.size(), len - offset);
     for (qsizetype j = 0; j < k; ++j) {
         if (!blank(chunk[j]))
             cells[runSlots[size_t(offset + j)]] = chunk[j];

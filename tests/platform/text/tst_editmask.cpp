@@ -185,6 +185,8 @@ private slots:
         QTest::newRow("a run ending in the literal's character") << "cc-cc;1;_" << "c-" << "c--__" << "c--";
         QTest::newRow("both runs hold the literal's character") << "cc-cc;1;_" << "--x--" << "---x-" << "---x-";
         QTest::newRow("literal character, literals not stored") << "cc-cc;0;_" << "- y" << "-_-y_" << "- y";
+        QTest::newRow("an optional slot left empty before a required one")
+            << "#0;1;_" << " 7" << "_7" << "7";
         QTest::newRow("time with an empty optional first digit") << kShortTime << " 705" << "_7:05" << " 7:05";
     }
     void typedValueReopensAsTyped()
