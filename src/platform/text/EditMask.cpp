@@ -125,20 +125,29 @@ QString EditMask::cellsFromStored(QStringView stored) const
     };
 
     if (!m_saveLiterals) {
-        // Written by storedText, each run is there at its full length, blanks included.
-        if (stored.size() == qsizetype(slotsOf(0, n).size())) {
-            qsizetype p = 0;
-            for (int i = 0; i < n;) {
-                int end = i;
-                while (end < n && isSlot(end))
-                    ++end;
-                const std::vector<int> run = slotsOf(i, end);
-                fillRun(cells, run, stored.mid(p, qsizetype(run.size())));
-                p += qsizetype(run.size());
-                i = std::max(end, i + 1);
-            }
-        } else {
+        // storedText writes every run at its full length, blanks included, except
+        // the trailing blanks of the whole text without !: put back, each run's share
+        // is known by position.
+        const qsizetype slotCount = qsizetype(slotsOf(0, n).size());
+        if (stored.size() > slotCount) {
             fillRun(cells, slotsOf(0, n), stored);
+            return cells;
+        }
+        const QString pad(slotCount - stored.size(), u' ');
+        const QString full = m_leadingBlanks ? pad + stored.toString() : stored.toString() + pad;
+        qsizetype p = 0;
+        for (int i = 0; i < n;) {
+            int end = i;
+            while (end < n && isSlot(end))
+                ++end;
+            if (end == i) {
+                ++i;
+                continue;
+            }
+            const std::vector<int> run = slotsOf(i, end);
+            fillRun(cells, run, QStringView(full).mid(p, qsizetype(run.size())));
+            p += qsizetype(run.size());
+            i = end;
         }
         return cells;
     }
@@ -192,45 +201,64 @@ QString EditMask::cellsFromStored(QStringView stored) const
     return cells;
 }
 
-void EditMask::fillRun(QString &cells, const std::vector<int> &runSlots, QStringView chunk) const
+namespace {
+
+bool isBlank(QChar c)
 {
-    auto blank = [](QChar c) { return c == u' ' || c == QChar(kEmpty); };
-    const qsizetype len = qsizetype(runSlots.size());
-    // A run's characters were stored closed up, its empty positions as blanks before
-    // them with !, after them without. They go back to that end of the run, unless a
-    // slot there does not take its character or a required slot would stay empty:
-    // then to the first placement from that end at which every slot is content
-    // ("+39123" in a telephone mask starts with the sign slot, " 7" in "!90" ends in
-    // the required slot).
+    return c == u' ' || c == QChar(EditMask::kEmpty);
+}
+
+} // namespace
+
+QStringView EditMask::runCharacters(QStringView chunk, qsizetype runLength) const
+{
     if (m_leadingBlanks) {
-        while (!chunk.isEmpty() && blank(chunk.front()))
+        while (!chunk.isEmpty() && isBlank(chunk.front()))
             chunk = chunk.sliced(1);
     } else {
-        while (!chunk.isEmpty() && blank(chunk.back()))
+        while (!chunk.isEmpty() && isBlank(chunk.back()))
             chunk.chop(1);
     }
-    const qsizetype k = std::min(chunk.size(), len);
-    chunk = chunk.first(k);
+    return chunk.first(std::min(chunk.size(), runLength));
+}
+
+qsizetype EditMask::placeRun(const std::vector<int> &runSlots, QStringView chars) const
+{
+    const qsizetype len = qsizetype(runSlots.size());
+    const qsizetype k = chars.size();
     auto fits = [&](qsizetype o) {
         for (qsizetype j = 0; j < len; ++j) {
-            const QChar c = j >= o && j < o + k ? chunk[j - o] : QChar(kEmpty);
-            if (blank(c) ? at(runSlots[size_t(j)]).required : !accepts(runSlots[size_t(j)], c))
+            const QChar c = j >= o && j < o + k ? chars[j - o] : QChar(kEmpty);
+            if (isBlank(c) ? at(runSlots[size_t(j)]).required : !accepts(runSlots[size_t(j)], c))
                 return false;
         }
         return true;
     };
     const qsizetype home = m_leadingBlanks ? len - k : 0;
-    qsizetype offset = home;
     for (qsizetype step = 0; step <= len - k; ++step) {
         const qsizetype o = m_leadingBlanks ? home - step : home + step;
-        if (fits(o)) {
-            offset = o;
-            break;
-        }
+        if (fits(o))
+            return o;
     }
-    for (qsizetype j = 0; j < k; ++j) {
-        if (!blank(chunk[j]))
-            cells[runSlots[size_t(offset + j)]] = chunk[j];
+    return -1;
+}
+
+void EditMask::fillRun(QString &cells, const std::vector<int> &runSlots, QStringView chunk) const
+{
+    // A run's characters were stored closed up, its empty positions as blanks before
+    // them with !, after them without (or in place, when closing up would not open
+    // valid: see storedText). They go back to that end of the run, unless a slot there
+    // does not take its character or a required slot would stay empty: then to the
+    // first placement from that end at which every slot is content ("+39123" in a
+    // telephone mask starts with the sign slot, " 7" in "!90" ends in the required slot).
+    const qsizetype len = qsizetype(runSlots.size());
+    const QStringView chars = runCharacters(chunk, len);
+    qsizetype offset = placeRun(runSlots, chars);
+    if (offset < 0)
+        offset = m_leadingBlanks ? len - chars.size() : 0;
+    for (qsizetype j = 0; j < chars.size(); ++j) {
+        if (!isBlank(chars[j]))
+            cells[runSlots[size_t(offset + j)]] = chars[j];
     }
 }
 
@@ -264,15 +292,26 @@ QString EditMask::storedText(QStringView cells) const
             continue;
         }
         // Within a run the filled characters close up; the empty ones go to the run's
-        // start with !, to its end without.
+        // start with !, to its end without. When the closed-up characters would not
+        // open valid again (a gap between slots of different kinds), the run is kept
+        // as it stands, its empty positions as blanks in place.
         QString run;
-        int len = 0;
-        for (; i < n && isSlot(i); ++i, ++len) {
+        QString inPlace;
+        std::vector<int> runSlots;
+        bool valid = true;
+        for (; i < n && isSlot(i); ++i) {
             const QChar c = i < cells.size() ? cells[i] : QChar(kEmpty);
+            runSlots.push_back(i);
+            inPlace.append(c == QChar(kEmpty) ? QChar(u' ') : c);
             if (c != QChar(kEmpty))
                 run.append(c);
+            valid = valid && (c == QChar(kEmpty) ? !at(i).required : accepts(i, c));
         }
-        const QString pad(len - run.size(), u' ');
+        if (valid && placeRun(runSlots, run) < 0) {
+            out.append(inPlace);
+            continue;
+        }
+        const QString pad(qsizetype(runSlots.size()) - run.size(), u' ');
         out.append(m_leadingBlanks ? pad + run : run + pad);
     }
     if (!m_leadingBlanks) {

@@ -187,6 +187,8 @@ private slots:
         QTest::newRow("literal character, literals not stored") << "cc-cc;0;_" << "- y" << "-_-y_" << "- y";
         QTest::newRow("an optional slot left empty before a required one")
             << "#0;1;_" << " 7" << "_7" << "7";
+        QTest::newRow("a gap between slots of different kinds stays in place")
+            << "9l9;1;_" << "5 7" << "5_7" << "5 7";
         QTest::newRow("time with an empty optional first digit") << kShortTime << " 705" << "_7:05" << " 7:05";
     }
     void typedValueReopensAsTyped()
