@@ -24,25 +24,6 @@
 
 namespace {
 
-// The editor a headless transfer reports to: it only answers.
-class QuietWindows : public TransferWindows {
-public:
-    void SetActionEnabled(EditorAction, bool) override {}
-    bool ActionChecked(EditorAction) const override { return false; }
-    void SetActionChecked(EditorAction, bool) override {}
-    void SetActionImageIndex(EditorAction, int) override {}
-    void SetStatusText(int, const QString &) override {}
-    void SetStatusImage(int) override {}
-    void RepaintToolBar() override {}
-    void RepaintWindow() override {}
-    void RepaintAll() override {}
-    void PageControlChange() override {}
-    void EnableWindow() override {}
-    void ShowMessage(const QString &) override {}
-    void ShowWarning(const QString &) override {}
-    bool AskYesNo(const QString &) override { return false; }
-};
-
 // The panel side: each read gets the next reply from the input; each write is kept.
 class InputLink : public codec::SectionLink {
 public:
@@ -65,7 +46,7 @@ public:
 private:
     TDM &m_dm;
     std::array<std::uint8_t, 16384> m_image{};
-    QuietWindows m_windows;
+    HeadlessTransferWindows m_windows;
     LiveStatusModel m_live;
 };
 

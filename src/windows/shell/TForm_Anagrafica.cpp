@@ -609,7 +609,7 @@ void TForm_Anagrafica::Action2ExecuteImport()
             if (QFile::exists(target)) {
                 Dialogs().Message(this, QStringLiteral("The file is already in the directory ") + folder
                                             + QStringLiteral(" Will not be moved "));
-            } else if (QFile::copy(chosen, target) && DM->LoadFromFile(target)) {
+            } else if (QString why; copyAtomically(chosen, target, why) && DM->LoadFromFile(target)) {
                 DatabasePath = target;
             } else {
                 Dialogs().Message(this, QStringLiteral("Error could not copy the file to the directory ") + folder);
