@@ -44,3 +44,22 @@ public:
     virtual void ShowWarning(const QString &text) = 0;
     virtual bool AskYesNo(const QString &text) = 0;
 };
+
+// No editor: nothing to switch or repaint, no box to show, every question answered No.
+class HeadlessTransferWindows : public TransferWindows {
+public:
+    void SetActionEnabled(EditorAction, bool) override {}
+    bool ActionChecked(EditorAction) const override { return false; }
+    void SetActionChecked(EditorAction, bool) override {}
+    void SetActionImageIndex(EditorAction, int) override {}
+    void SetStatusText(int, const QString &) override {}
+    void SetStatusImage(int) override {}
+    void RepaintToolBar() override {}
+    void RepaintWindow() override {}
+    void RepaintAll() override {}
+    void PageControlChange() override {}
+    void EnableWindow() override {}
+    void ShowMessage(const QString &) override {}
+    void ShowWarning(const QString &) override {}
+    bool AskYesNo(const QString &) override { return false; }
+};

@@ -24,7 +24,8 @@ int hexDigit(QChar c)
 
 QString decodeValueBytes(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A leading U+FEFF is part of the value, not a byte order mark.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
@@ -149,6 +150,19 @@ bool TCryptingIni::WriteString(const QString &Section, const QString &Ident, con
         stored = *cipher;
     }
     m_ini.setValue(Section, Ident, stored);
+    if (m_deferred)
+        return true;
+    const platform::IniFile::FileResult saved = m_ini.save(m_fileName);
+    if (!saved)
+        m_error = saved.message();
+    return saved.ok();
+}
+
+bool TCryptingIni::EndUpdate()
+{
+    m_deferred = false;
+    if (!m_readable)
+        return false;
     const platform::IniFile::FileResult saved = m_ini.save(m_fileName);
     if (!saved)
         m_error = saved.message();

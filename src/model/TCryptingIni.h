@@ -55,6 +55,10 @@ public:
 
     bool WriteString(const QString &Section, const QString &Ident, const QString &Value);
     bool WriteInteger(const QString &Section, const QString &Ident, qint32 Value);
+    // Between the two, writes change the values held and EndUpdate saves them in one
+    // replace: a file made this way is whole or not there at all.
+    void BeginUpdate() { m_deferred = true; }
+    bool EndUpdate();
 
     void SetCryptingData(CryptingProc aEncryptProc, CryptingProc aDecryptProc, quint16 aKey);
     void UseInternalVersion(quint16 aKey);
@@ -63,6 +67,7 @@ private:
     QString m_fileName;
     platform::IniFile m_ini;
     bool m_readable = true;
+    bool m_deferred = false;
     QString m_error;
     CryptingProc FEncryptProc = nullptr;
     CryptingProc FDecryptProc = nullptr;

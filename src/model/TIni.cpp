@@ -203,6 +203,7 @@ void TIni::createFileAt(const QString &filename)
         m_error = QStringLiteral("no random numbers for the password record");
         return;
     }
+    ini.BeginUpdate();
     const bool written = ini.WriteString(kSect1, QStringLiteral("VER"), DBIni.Version)
         && ini.WriteString(kSect2, QStringLiteral("PATH"), DBIni.DatabasePathFile)
         && ini.WriteString(kSect3, QStringLiteral("VALUE"), DBIni.Login)
@@ -214,7 +215,7 @@ void TIni::createFileAt(const QString &filename)
     bool defaultsWritten = written;
     for (const DefaultKey &k : kDefaultKeys)
         defaultsWritten = defaultsWritten && ini.WriteString(kDefaults, QLatin1String(k.ident), m_defaults.*k.member);
-    defaultsWritten = defaultsWritten && WriteRelaySection(ini, m_relay);
+    defaultsWritten = defaultsWritten && WriteRelaySection(ini, m_relay) && ini.EndUpdate();
     if (!defaultsWritten)
         m_error = ini.errorString();
 }

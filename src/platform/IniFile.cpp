@@ -1,7 +1,8 @@
 #include "platform/IniFile.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace platform {
 
@@ -26,18 +27,7 @@ IniFile::FileResult IniFile::load(const QString &path)
 
 IniFile::FileResult IniFile::save(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(file.error(), file.errorString());
-    const QByteArray bytes = serialize();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        // A short write can leave error() at NoError; the result must still be a failure.
-        const QFileDevice::FileError code = file.error() != QFileDevice::NoError ? file.error() : QFileDevice::WriteError;
-        const FileResult failed = FileResult::failure(code, file.errorString());
-        file.cancelWriting();
-        return failed;
-    }
-    return FileResult::success();
+    return AtomicFile::replace(path, serialize());
 }
 
 void IniFile::parse(const QByteArray &bytes)

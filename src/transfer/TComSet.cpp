@@ -12,32 +12,9 @@
 
 TComSet *ComSet = nullptr;
 
-namespace {
-
-// No editor: nothing to switch or repaint, no box to show, every question answered No.
-class HeadlessWindows : public TransferWindows {
-public:
-    void SetActionEnabled(EditorAction, bool) override {}
-    bool ActionChecked(EditorAction) const override { return false; }
-    void SetActionChecked(EditorAction, bool) override {}
-    void SetActionImageIndex(EditorAction, int) override {}
-    void SetStatusText(int, const QString &) override {}
-    void SetStatusImage(int) override {}
-    void RepaintToolBar() override {}
-    void RepaintWindow() override {}
-    void RepaintAll() override {}
-    void PageControlChange() override {}
-    void EnableWindow() override {}
-    void ShowMessage(const QString &) override {}
-    void ShowWarning(const QString &) override {}
-    bool AskYesNo(const QString &) override { return false; }
-};
-
-} // namespace
-
 TComSet::TComSet(QObject *parent)
     : QObject(parent)
-    , m_headless(std::make_unique<HeadlessWindows>())
+    , m_headless(std::make_unique<HeadlessTransferWindows>())
     , m_liveStatus(std::make_unique<LiveStatusModel>())
 {
     Timer1.setObjectName(QStringLiteral("Timer1"));

@@ -3,9 +3,9 @@
 #include "DataPacketBinary.h"
 #include "DataSet.h"
 #include "PacketXml.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <functional>
 #include <optional>
 
@@ -246,18 +246,8 @@ PacketResult DataPacket::writeStore(const Store &rows, PacketForm form, QByteArr
 
 PacketResult DataPacket::replaceFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return PacketResult::failure(PacketError::FileError,
-                                     QStringLiteral("cannot write %1: %2").arg(path, f.errorString()));
-    if (f.write(bytes) != bytes.size()) {
-        const QString why = f.errorString();
-        f.cancelWriting();
-        return PacketResult::failure(PacketError::FileError, QStringLiteral("cannot write %1: %2").arg(path, why));
-    }
-    if (!f.commit())
-        return PacketResult::failure(PacketError::FileError,
-                                     QStringLiteral("cannot write %1: %2").arg(path, f.errorString()));
+    if (const platform::AtomicFile::FileResult r = platform::AtomicFile::replace(path, bytes); !r)
+        return PacketResult::failure(PacketError::FileError, QStringLiteral("cannot write %1: %2").arg(path, r.message()));
     return PacketResult::success();
 }
 

@@ -177,6 +177,9 @@ void readLevel(In &in, PacketLevel &level, int budget, int depth, const QString 
         if (len == 0)
             fail(PR::Damaged, QStringLiteral("damaged file: a field of %1 at offset %2 has no name")
                                   .arg(owner).arg(in.offset() - 1));
+        if (len > kMaxFieldName)
+            fail(PR::Damaged, QStringLiteral("damaged file: a field of %1 at offset %2 has a name of %3 bytes, more than %4")
+                                  .arg(owner).arg(in.offset() - 1).arg(len).arg(kMaxFieldName));
         f.name = decode1252(QByteArrayView(in.take(quint64(len), "a field name"), len));
         f.type = in.u32("a field type");
         f.attributes = in.u16("field attributes");
@@ -431,9 +434,9 @@ quint64 prefixCapacity(int size)
     return size >= 4 ? quint64(0x7FFFFFFF) : (quint64(1) << (8 * size)) - 1;
 }
 
-void writeName(Out &o, const QByteArray &name, const QString &what)
+void writeName(Out &o, const QByteArray &name, const QString &what, int maxSize)
 {
-    if (name.isEmpty() || name.size() > 255)
+    if (name.isEmpty() || name.size() > maxSize)
         fail(PR::Unsupported, QStringLiteral("%1 cannot be written: a name of %2 bytes").arg(what).arg(name.size()));
     o.uint(quint64(name.size()), 1);
     o.bytes(name.constData(), name.size());
@@ -445,7 +448,7 @@ void writeParams(Out &o, const std::vector<PacketParam> &params, const QString &
         fail(PR::Unsupported, QStringLiteral("%1 has too many parameters to write").arg(owner));
     o.uint(params.size(), 2);
     for (const PacketParam &p : params) {
-        writeName(o, p.name, QStringLiteral("a parameter of %1").arg(owner));
+        writeName(o, p.name, QStringLiteral("a parameter of %1").arg(owner), kMaxParamName);
         o.uint(p.type, 4);
         o.bytes(p.value.constData(), p.value.size());
     }
@@ -454,7 +457,7 @@ void writeParams(Out &o, const std::vector<PacketParam> &params, const QString &
 void writeLevelMeta(Out &o, const PacketLevel &level, const QString &owner)
 {
     for (const PacketField &f : level.fields) {
-        writeName(o, encode1252(f.name), QStringLiteral("field %1").arg(f.name));
+        writeName(o, encode1252(f.name), QStringLiteral("field %1").arg(f.name), kMaxFieldName);
         std::uint32_t type = f.type;
         if (typeCode(type) == Nested) {
             const int below = f.child ? f.child->descriptorCount() : 0;

@@ -63,6 +63,10 @@ constexpr qint64 kMsPerDay = 86400000;
 // Nested levels a file may hold; deeper ones are refused as damaged.
 constexpr int kMaxDepth = 32;
 
+// A field name is 1 to 31 code-page bytes, a parameter name 1 to 255 bytes.
+constexpr int kMaxFieldName = 31;
+constexpr int kMaxParamName = 255;
+
 } // namespace packet
 
 struct PacketParam {

@@ -119,6 +119,8 @@ private:
     PacketParam param(const RawAttr &a, bool levelParams)
     {
         const QByteArray name = a.name.toByteArray();
+        if (name.size() > kMaxParamName)
+            m_lx.bad(QStringLiteral("a parameter name of %1 bytes, more than a data packet holds").arg(name.size()), a.at);
         const QString v = value(a);
         qint64 n = 0;
         auto needInt = [&](qint64 lo, qint64 hi) {
@@ -217,6 +219,9 @@ private:
             f.xmlName = f.name;
             f.name = realName;
         }
+        // Refused here, so that every file read can be written in either form.
+        if (const QByteArray inPage = encode1252(f.name); inPage.size() > kMaxFieldName || decode1252(inPage) != f.name)
+            m_lx.bad(QStringLiteral("field name %1 is not 1 to %2 characters of the Windows-1252 code page").arg(f.name).arg(kMaxFieldName), t.at);
         if (!type)
             m_lx.bad(QStringLiteral("field %1 has no fieldtype").arg(f.name), t.at);
         f.type = type->word;

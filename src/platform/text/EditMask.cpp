@@ -113,43 +113,68 @@ QString EditMask::cellsFromStored(QStringView stored) const
         if (!isSlot(i))
             cells[i] = at(i).literal;
     }
-    auto put = [&](int pos, QChar c) {
-        if (c != u' ' && c != QChar(kEmpty))
-            cells[pos] = c;
-    };
-    // Places `chunk` into the runSlots [from, to), aligned as the ! flag says.
-    auto fill = [&](const std::vector<int> &runSlots, QStringView chunk) {
-        const qsizetype k = std::min<qsizetype>(chunk.size(), qsizetype(runSlots.size()));
-        const qsizetype offset = m_leadingBlanks ? qsizetype(runSlots.size()) - k : 0;
-        for (qsizetype j = 0; j < k; ++j)
-            put(runSlots[size_t(offset + j)], chunk[j]);
-    };
     if (stored.isEmpty())
         return cells;
-
-    if (!m_saveLiterals) {
+    auto slotsOf = [&](int from, int to) {
         std::vector<int> runSlots;
-        for (int i = 0; i < n; ++i) {
+        for (int i = from; i < to; ++i) {
             if (isSlot(i))
                 runSlots.push_back(i);
         }
-        fill(runSlots, stored);
+        return runSlots;
+    };
+
+    if (!m_saveLiterals) {
+        // storedText writes every run at its full length, blanks included, except
+        // the trailing blanks of the whole text without !: put back, each run's share
+        // is known by position.
+        const qsizetype slotCount = qsizetype(slotsOf(0, n).size());
+        if (stored.size() > slotCount) {
+            fillRun(cells, slotsOf(0, n), stored);
+            return cells;
+        }
+        const QString pad(slotCount - stored.size(), u' ');
+        const QString full = m_leadingBlanks ? pad + stored.toString() : stored.toString() + pad;
+        qsizetype p = 0;
+        for (int i = 0; i < n;) {
+            int end = i;
+            while (end < n && isSlot(end))
+                ++end;
+            if (end == i) {
+                ++i;
+                continue;
+            }
+            const std::vector<int> run = slotsOf(i, end);
+            fillRun(cells, run, QStringView(full).mid(p, qsizetype(run.size())));
+            p += qsizetype(run.size());
+            i = end;
+        }
         return cells;
     }
 
-    bool exact = stored.size() == n;
-    for (int i = 0; exact && i < n; ++i)
-        exact = isSlot(i) || stored[i] == at(i).literal;
-    if (exact) {
-        for (int i = 0; i < n; ++i) {
-            if (isSlot(i))
-                put(i, stored[i]);
+    // The stored text lines up with the mask when every literal stands in its place;
+    // only trailing blanks may be missing (storedText drops them). The runs are then
+    // read by position, never by looking for a literal, which a slot may hold too.
+    bool lined = stored.size() <= n && (!m_leadingBlanks || stored.size() == n);
+    for (int i = 0; lined && i < n; ++i)
+        lined = isSlot(i) || (i < stored.size() ? stored[i] : QChar(u' ')) == at(i).literal;
+    if (lined) {
+        for (int i = 0; i < n;) {
+            if (!isSlot(i)) {
+                ++i;
+                continue;
+            }
+            int end = i;
+            while (end < n && isSlot(end))
+                ++end;
+            fillRun(cells, slotsOf(i, end), stored.mid(i, std::max<qsizetype>(0, std::min<qsizetype>(end, stored.size()) - i)));
+            i = end;
         }
         return cells;
     }
 
     // A text that does not line up with the mask (typed elsewhere, or written by the
-    // panel without its literals): match it run by run, each run of runSlots taking what
+    // panel without its literals): match it run by run, each run of slots taking what
     // stands before the literal that follows it.
     qsizetype p = 0;
     int i = 0;
@@ -170,10 +195,71 @@ QString EditMask::cellsFromStored(QStringView stored) const
                 end = q;
         }
         const qsizetype take = std::min<qsizetype>(end - p, qsizetype(runSlots.size()));
-        fill(runSlots, stored.mid(p, take));
+        fillRun(cells, runSlots, stored.mid(p, take));
         p = i < n && end < stored.size() ? end : p + take;
     }
     return cells;
+}
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == QChar(EditMask::kEmpty);
+}
+
+} // namespace
+
+QStringView EditMask::runCharacters(QStringView chunk, qsizetype runLength) const
+{
+    if (m_leadingBlanks) {
+        while (!chunk.isEmpty() && isBlank(chunk.front()))
+            chunk = chunk.sliced(1);
+    } else {
+        while (!chunk.isEmpty() && isBlank(chunk.back()))
+            chunk.chop(1);
+    }
+    return chunk.first(std::min(chunk.size(), runLength));
+}
+
+qsizetype EditMask::placeRun(const std::vector<int> &runSlots, QStringView chars) const
+{
+    const qsizetype len = qsizetype(runSlots.size());
+    const qsizetype k = chars.size();
+    auto fits = [&](qsizetype o) {
+        for (qsizetype j = 0; j < len; ++j) {
+            const QChar c = j >= o && j < o + k ? chars[j - o] : QChar(kEmpty);
+            if (isBlank(c) ? at(runSlots[size_t(j)]).required : !accepts(runSlots[size_t(j)], c))
+                return false;
+        }
+        return true;
+    };
+    const qsizetype home = m_leadingBlanks ? len - k : 0;
+    for (qsizetype step = 0; step <= len - k; ++step) {
+        const qsizetype o = m_leadingBlanks ? home - step : home + step;
+        if (fits(o))
+            return o;
+    }
+    return -1;
+}
+
+void EditMask::fillRun(QString &cells, const std::vector<int> &runSlots, QStringView chunk) const
+{
+    // A run's characters were stored closed up, its empty positions as blanks before
+    // them with !, after them without (or in place, when closing up would not open
+    // valid: see storedText). They go back to that end of the run, unless a slot there
+    // does not take its character or a required slot would stay empty: then to the
+    // first placement from that end at which every slot is content ("+39123" in a
+    // telephone mask starts with the sign slot, " 7" in "!90" ends in the required slot).
+    const qsizetype len = qsizetype(runSlots.size());
+    const QStringView chars = runCharacters(chunk, len);
+    qsizetype offset = placeRun(runSlots, chars);
+    if (offset < 0)
+        offset = m_leadingBlanks ? len - chars.size() : 0;
+    for (qsizetype j = 0; j < chars.size(); ++j) {
+        if (!isBlank(chars[j]))
+            cells[runSlots[size_t(offset + j)]] = chars[j];
+    }
 }
 
 QString EditMask::editText(QStringView cells) const
@@ -206,15 +292,26 @@ QString EditMask::storedText(QStringView cells) const
             continue;
         }
         // Within a run the filled characters close up; the empty ones go to the run's
-        // start with !, to its end without.
+        // start with !, to its end without. When the closed-up characters would not
+        // open valid again (a gap between slots of different kinds), the run is kept
+        // as it stands, its empty positions as blanks in place.
         QString run;
-        int len = 0;
-        for (; i < n && isSlot(i); ++i, ++len) {
+        QString inPlace;
+        std::vector<int> runSlots;
+        bool valid = true;
+        for (; i < n && isSlot(i); ++i) {
             const QChar c = i < cells.size() ? cells[i] : QChar(kEmpty);
+            runSlots.push_back(i);
+            inPlace.append(c == QChar(kEmpty) ? QChar(u' ') : c);
             if (c != QChar(kEmpty))
                 run.append(c);
+            valid = valid && (c == QChar(kEmpty) ? !at(i).required : accepts(i, c));
         }
-        const QString pad(len - run.size(), u' ');
+        if (valid && placeRun(runSlots, run) < 0) {
+            out.append(inPlace);
+            continue;
+        }
+        const QString pad(qsizetype(runSlots.size()) - run.size(), u' ');
         out.append(m_leadingBlanks ? pad + run : run + pad);
     }
     if (!m_leadingBlanks) {

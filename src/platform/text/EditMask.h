@@ -65,6 +65,13 @@ public:
     QString format(QStringView stored) const { return editText(cellsFromStored(stored)); }
 
 private:
+    // Puts a run's share of a stored text into its slots.
+    void fillRun(QString &cells, const std::vector<int> &runSlots, QStringView chunk) const;
+    // A run's share without the blanks storedText pads it with, at most the run's length.
+    QStringView runCharacters(QStringView chunk, qsizetype runLength) const;
+    // Where closed-up characters go in a run so that it is valid; -1 when nowhere.
+    qsizetype placeRun(const std::vector<int> &runSlots, QStringView chars) const;
+
     QString m_source;
     std::vector<Position> m_positions;
     bool m_saveLiterals = true;

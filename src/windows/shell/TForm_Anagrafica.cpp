@@ -6,6 +6,7 @@
 #include "model/SharedState.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
+#include "platform/AtomicFile.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/DbEdit.h"
@@ -32,7 +33,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStyleOptionButton>
@@ -108,26 +108,24 @@ bool copyAtomically(const QString &from, const QString &to, QString &error)
         error = source.errorString();
         return false;
     }
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly)) {
-        error = target.errorString();
+    platform::AtomicFile target(to);
+    if (const auto opened = target.open(); !opened) {
+        error = opened.message();
         return false;
     }
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(1 << 16);
         if (chunk.isEmpty() && source.error() != QFile::NoError) {
             error = source.errorString();
-            target.cancelWriting();
             return false;
         }
-        if (target.write(chunk) != chunk.size()) {
-            error = target.errorString();
-            target.cancelWriting();
+        if (const auto written = target.write(chunk); !written) {
+            error = written.message();
             return false;
         }
     }
-    if (!target.commit()) {
-        error = target.errorString();
+    if (const auto committed = target.commit(); !committed) {
+        error = committed.message();
         return false;
     }
     return true;
@@ -580,7 +578,7 @@ void TForm_Anagrafica::Action2ExecuteImport()
             if (QFile::exists(target)) {
                 Dialogs().Message(this, QStringLiteral("The file is already in the directory ") + folder
                                             + QStringLiteral(" Will not be moved "));
-            } else if (QFile::copy(chosen, target) && DM->LoadFromFile(target)) {
+            } else if (QString why; copyAtomically(chosen, target, why) && DM->LoadFromFile(target)) {
                 DatabasePath = target;
             } else {
                 Dialogs().Message(this, QStringLiteral("Error could not copy the file to the directory ") + folder);

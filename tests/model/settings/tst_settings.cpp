@@ -238,6 +238,35 @@ private slots:
         QCOMPARE(rawFile(m_path).value(u"SECT2", u"PATH")->size(), 6 * path.toUtf8().size());
     }
 
+    void leadingByteOrderMarkCharacterIsKept_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        const QString bom(QChar(0xFEFF));
+        QTest::newRow("value") << "K" << bom + "abc";
+        QTest::newRow("value of the mark alone") << "K" << bom;
+        QTest::newRow("two marks") << "K" << bom + bom + "x";
+        QTest::newRow("key") << bom + "K" << "abc";
+    }
+    void leadingByteOrderMarkCharacterIsKept()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QCOMPARE(InternalDecrypt(cipher(value), SettingsCipher::Key), std::optional<QString>(value));
+        {
+            TIni ini(m_path);
+            QVERIFY(ini.WriteString(QStringLiteral("EXTRA"), key, value));
+        }
+        for (int round = 0; round < 2; ++round) {
+            TCryptingIni ini(m_path);
+            ini.UseInternalVersion(SettingsCipher::Key);
+            const TCryptingIni::ReadResult read = ini.ReadValue(QStringLiteral("EXTRA"), key);
+            QVERIFY2(read.ok(), qPrintable(read.message()));
+            QCOMPARE(*read, value);
+            QVERIFY(ini.WriteString(QStringLiteral("EXTRA"), key, *read));
+        }
+    }
+
     void login_data()
     {
         QTest::addColumn<QString>("typed");

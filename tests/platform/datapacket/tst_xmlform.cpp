@@ -266,6 +266,72 @@ private slots:
         const PacketResult r = DataPacket::read(xml, p);
         QCOMPARE(r.code(), PacketError::BadXml);
         QVERIFY2(r.message().contains(u"A_B"), qPrintable(r.message()));
+    // Every XML file read can be written in both forms, so names the binary form
+    // cannot hold are refused when reading.
+    void namesTheBinaryFormCannotHoldAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("fields"); // inside <FIELDS>
+        QTest::addColumn<QByteArray>("params"); // attributes of the top level's PARAMS
+        QTest::addColumn<bool>("read");
+        const QByteArray f31(31, 'F'), f32(32, 'F');
+        QTest::newRow("field name of 31 bytes") << "<FIELD attrname=\"" + f31 + "\" fieldtype=\"i4\"/>" << QByteArray() << true;
+        QTest::newRow("field name of 32 bytes") << "<FIELD attrname=\"" + f32 + "\" fieldtype=\"i4\"/>" << QByteArray() << false;
+        QTest::newRow("field name of 300 bytes")
+            << "<FIELD attrname=\"" + QByteArray(300, 'F') + "\" fieldtype=\"i4\"/>" << QByteArray() << false;
+        QTest::newRow("nested field's field name of 32 bytes")
+            << "<FIELD attrname=\"N\" fieldtype=\"nested\"><FIELDS><FIELD attrname=\"" + f32
+                   + "\" fieldtype=\"i4\"/></FIELDS><PARAMS/></FIELD>" << QByteArray() << false;
+        QTest::newRow("31 characters, more bytes in UTF-8")
+            << "<FIELD attrname=\"" + QByteArray(30, 'F') + "&#233;\" fieldtype=\"i4\"/>" << QByteArray() << true;
+        QTest::newRow("field name outside the code page")
+            << QByteArray("<FIELD attrname=\"A&#x4E2D;\" fieldtype=\"i4\"/>") << QByteArray() << false;
+        QTest::newRow("field parameter name of 256 bytes")
+            << "<FIELD attrname=\"A\" fieldtype=\"i4\" " + QByteArray(256, 'P') + "=\"1\"/>" << QByteArray() << false;
+        QTest::newRow("level parameter name of 255 bytes")
+            << QByteArray("<FIELD attrname=\"A\" fieldtype=\"i4\"/>") << QByteArray(255, 'P') + "=\"1\"" << true;
+        QTest::newRow("level parameter name of 256 bytes")
+            << QByteArray("<FIELD attrname=\"A\" fieldtype=\"i4\"/>") << QByteArray(256, 'P') + "=\"1\"" << false;
+    }
+    void namesTheBinaryFormCannotHoldAreRefused()
+    {
+        QFETCH(QByteArray, fields);
+        QFETCH(QByteArray, params);
+        QFETCH(bool, read);
+        const QByteArray doc = "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>" + fields
+                               + "</FIELDS><PARAMS " + params + "/></METADATA><ROWDATA></ROWDATA></DATAPACKET>";
+        Packet p;
+        const PacketResult r = DataPacket::read(doc, p);
+        QCOMPARE(r.ok(), read);
+        if (!read) {
+            QVERIFY(!r.message().isEmpty());
+            return;
+        }
+        for (const PacketForm form : {PacketForm::Binary, PacketForm::Xml}) {
+            QByteArray out;
+            const PacketResult w = DataPacket::write(p, form, out);
+            QVERIFY2(w, qPrintable(w.message()));
+            Packet back;
+            QVERIFY(DataPacket::read(out, back));
+            QByteArray again;
+            QVERIFY(DataPacket::write(back, form, again));
+            QCOMPARE(again, out);
+        }
+    }
+
+    // The binary form holds a field name of at most 31 bytes: a longer one is neither
+    // written nor read.
+    void binaryFieldNameLengthIsBounded()
+    {
+        const QByteArray file = fixtures::hex("96 19 e0 bd 01 00 00 00 18 00 00 00 01 00 00 00 00 00 01 00 00 00 00 00")
+                                + QByteArray(1, char(32)) + QByteArray(32, 'F') + fixtures::hex("04 00 01 00 00 00 00 00 00 00");
+        Packet p;
+        const PacketResult r = DataPacket::read(file, p);
+        QCOMPARE(r.code(), PacketError::Damaged);
+        QVERIFY2(r.message().contains(QLatin1String("32 bytes")), qPrintable(r.message()));
+        QByteArray ok = file;
+        ok.remove(25, 1);
+        ok[24] = char(31);
+        QVERIFY(DataPacket::read(ok, p));
     }
 
     void attributesOfFields()

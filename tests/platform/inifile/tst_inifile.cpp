@@ -74,6 +74,40 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"s.ini"}));
     }
 
+    // A U+FEFF that belongs to a key or a value is not the file's byte order mark.
+    void leadingByteOrderMarkCharacterIsKept_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        const QString bom(QChar(0xFEFF));
+        QTest::newRow("value") << "S" << "k" << bom + "v";
+        QTest::newRow("value that is only the mark") << "S" << "k" << bom;
+        QTest::newRow("key") << "S" << bom + "k" << "v";
+        QTest::newRow("section") << bom + "S" << "k" << "v";
+    }
+    void leadingByteOrderMarkCharacterIsKept()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.ini");
+        IniFile ini;
+        ini.setValue(section, key, value);
+        QVERIFY(ini.save(path));
+        for (int round = 0; round < 2; ++round) {
+            IniFile back;
+            QVERIFY(back.load(path));
+            QCOMPARE(back.value(section, key), std::optional<QString>(value));
+            QVERIFY(back.save(path));
+        }
+        IniFile once, twice;
+        QVERIFY(once.load(path));
+        twice.parse(once.serialize());
+        QCOMPARE(twice.serialize(), once.serialize());
+    }
+
     void failuresAreReported()
     {
         QTemporaryDir dir;

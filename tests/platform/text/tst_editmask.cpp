@@ -90,7 +90,9 @@ private slots:
         QTest::newRow("time") << kTime << "12:30:05" << "12:30:05" << "12:30:05";
         QTest::newRow("short time") << kShortTime << "7:05" << "_7:05" << " 7:05";
         QTest::newRow("day month") << kDayMonth << "31/12" << "31/12" << "31/12";
-        QTest::newRow("sms with sign") << kSms << "+34600111222" << "____+34600111222" << "    +34600111222";
+        QTest::newRow("sms with sign: the sign stays in the sign slot")
+            << kSms << "    +34600111222" << "+34600111222____" << "    +34600111222";
+        QTest::newRow("sms with sign, stored short") << kSms << "+34600111222" << "+34600111222____" << "    +34600111222";
         QTest::newRow("six digit code") << kCode << "1234" << "1234__" << "1234";
         QTest::newRow("six digit code with blanks") << kCode << "12    " << "12____" << "12";
         QTest::newRow("upper ten") << kUpper10 << "ABCDEFGHIJ" << "ABCDEFGHIJ" << "ABCDEFGHIJ";
@@ -165,6 +167,45 @@ private slots:
         QTEST(in.editText(), "edit");
         QTEST(in.storedText(), "stored");
         QTEST(in.firstInvalid(), "invalid");
+    }
+
+    // Keys typed into an empty edit, the value stored, then opened again: it is valid,
+    // shows as typed and stores the same text.
+    void typedValueReopensAsTyped_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("sign first in a ! mask") << kSms << "+39123" << "+39123__________" << "          +39123";
+        QTest::newRow("sign only") << kSms << "-" << "-_______________" << "               -";
+        QTest::newRow("sign in a short ! run") << "!#99;1;_" << "+4" << "+4_" << " +4";
+        QTest::newRow("a typed character equal to the next literal, then a blank")
+            << "cc-cc;1;_" << "- y" << "-_-y_" << "- -y";
+        QTest::newRow("a run ending in the literal's character") << "cc-cc;1;_" << "c-" << "c--__" << "c--";
+        QTest::newRow("both runs hold the literal's character") << "cc-cc;1;_" << "--x--" << "---x-" << "---x-";
+        QTest::newRow("literal character, literals not stored") << "cc-cc;0;_" << "- y" << "-_-y_" << "- y";
+        QTest::newRow("an optional slot left empty before a required one")
+            << "#0;1;_" << " 7" << "_7" << "7";
+        QTest::newRow("a gap between slots of different kinds stays in place")
+            << "9l9;1;_" << "5 7" << "5_7" << "5 7";
+        QTest::newRow("time with an empty optional first digit") << kShortTime << " 705" << "_7:05" << " 7:05";
+    }
+    void typedValueReopensAsTyped()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, keys);
+        QFETCH(QString, edit);
+        QFETCH(QString, stored);
+        MaskedInput typed{EditMask(mask)};
+        typed.typeText(0, keys);
+        QVERIFY(typed.isValid());
+        QCOMPARE(typed.editText(), edit);
+        QCOMPARE(typed.storedText(), stored);
+        const MaskedInput reopened{EditMask(mask), stored};
+        QCOMPARE(reopened.firstInvalid(), -1);
+        QCOMPARE(reopened.editText(), edit);
+        QCOMPARE(reopened.storedText(), stored);
     }
 
     void emptyIsAlwaysStorable()

@@ -1,6 +1,7 @@
 // add-installation FILE MODEL: adds one new installation of a panel model to a
 // database file and saves it; a missing file becomes a new database, and says so.
 #include "ToolCommand.h"
+#include "ToolPath.h"
 #include "model/TDM.h"
 
 #include <QFileInfo>
@@ -10,7 +11,7 @@
 static int runAddInstallation(const QCommandLineParser &, const QStringList &args)
 {
     const QString path = args[0];
-    if (!tool::checkFileArgument(QStringLiteral("FILE"), path))
+    if (!tool::checkFileArgument(QStringLiteral("FILE"), path) || !tool::filePath(path))
         return 2;
     bool number = false;
     const int model = args[1].toInt(&number);

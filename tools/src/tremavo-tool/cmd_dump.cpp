@@ -1,5 +1,6 @@
 // tremavo-tool dump FILE: the structure of a data packet, then its rows, in a stable text form.
 #include "ToolCommand.h"
+#include "ToolPath.h"
 #include "platform/dataset/DataPacket.h"
 
 #include <QDate>
@@ -217,7 +218,7 @@ private:
 
 int runDump(const QCommandLineParser &, const QStringList &args)
 {
-    if (!tool::checkFileArgument(QStringLiteral("FILE"), args[0]))
+    if (!tool::checkFileArgument(QStringLiteral("FILE"), args[0]) || !tool::filePath(args[0]))
         return 2;
     Packet p;
     if (const PacketResult r = DataPacket::readFile(args[0], p); !r) {

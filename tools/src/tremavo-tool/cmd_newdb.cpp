@@ -1,5 +1,6 @@
 // new-db FILE: writes an empty installation database (every table, no installation).
 #include "ToolCommand.h"
+#include "ToolPath.h"
 #include "model/TDM.h"
 
 #include <QFileInfo>
@@ -7,7 +8,7 @@
 static int runNewDb(const QCommandLineParser &, const QStringList &args)
 {
     const QString path = args.first();
-    if (!tool::checkFileArgument(QStringLiteral("FILE"), path))
+    if (!tool::checkFileArgument(QStringLiteral("FILE"), path) || !tool::filePath(path))
         return 2;
     if (QFileInfo::exists(path)) {
         tool::fail(QStringLiteral("%1 exists; not overwritten").arg(path));

@@ -4,6 +4,7 @@
 // The panel is reached on a serial device (--port) or through the cloud relay
 // (--relay): Origin and, unless --ca names one, the CA file come from the settings.
 #include "ToolCommand.h"
+#include "ToolPath.h"
 
 #include "codec/SectionTable.h"
 #include "link/LinkGlobals.h"
@@ -322,6 +323,8 @@ int runTransfer(const QCommandLineParser &p, const QStringList &args)
             tool::fail(QStringLiteral("%1; see 'tremavo-tool transfer --help'").arg(error));
         return 2;
     }
+    if (!tool::filePath(o.db))
+        return 2;
     // These two lists only ever go one way.
     if (o.command == TabWriteAll || o.command == TabServiceWrite)
         o.write = true;
