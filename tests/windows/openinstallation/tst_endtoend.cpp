@@ -85,6 +85,20 @@ private slots:
         QCOMPARE(current().zoneEntryTime, sent.zoneEntryTime);
         QCOMPARE(current().user, sent.user);
         QCOMPARE(current().phone, sent.phone);
+
+        // Quit (the database is saved) and start again: both installations are there.
+        p.panel.reset();
+        SerialPort.reset();
+        QCOMPARE(p.shell->Shutdown(), 0);
+        p.shell.reset();
+        p.shell = std::make_unique<TremavoShell>();
+        QVERIFY(p.shell->StartDataModule());
+        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 2);
+        DM->CDSet_Tremavo->last();
+        QCOMPARE(DM->GetSystemType(), model);
+        QCOMPARE(current(), sent);
+        DM->CDSet_Tremavo->first();
+        QCOMPARE(current(), sent);
     }
 };
 
