@@ -11,12 +11,15 @@
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "platform/dataset/DataSet.h"
+#include "windows/editor/EventLogRules.h"
 #include "windows/editor/TForm6.h"
 #include "windows/link/TComSetForm.h"
 #include "windows/shell/TForm_Anagrafica.h"
 
 #include <QComboBox>
+#include <QAction>
 #include <QDebug>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -128,6 +131,16 @@ private slots:
         QCOMPARE(current().zoneEntryTime, sent.zoneEntryTime);
         QCOMPARE(current().user, sent.user);
         QCOMPARE(current().phone, sent.phone);
+
+        // The event log's CSV export, through the save dialog.
+        const QString csv = p.dir.filePath(QStringLiteral("eventos"));
+        p.boxes.files.enqueue(csv);
+        e.Action22->trigger();
+        QFile exported(csv + QStringLiteral(".csv"));
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        const QByteArray bytes = exported.readAll();
+        QVERIFY(bytes.startsWith("N\xB0;TIPO DE EVENTO;DESCRIPCI\xD3N DEL EVENTO;OBJECTO;LEIDO;FECHA/HORA;\r\n"));
+        QCOMPARE(bytes, eventlog::CsvBytes(*DM->CDSet_Log));
 
         // Quit (the database is saved) and start again: both installations are there.
         p.panel.reset();
