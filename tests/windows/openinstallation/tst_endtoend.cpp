@@ -15,6 +15,7 @@
 #include "windows/editor/TForm6.h"
 #include "windows/link/TComSetForm.h"
 #include "windows/shell/TForm_Anagrafica.h"
+#include "windows/shell/TTypeCentral.h"
 
 #include <QComboBox>
 #include <QAction>
@@ -113,7 +114,11 @@ private slots:
         e.Action6Execute();
         QVERIFY2(succeeded(p), qPrintable(p.boxes.messages.join(" | ")));
 
-        DM->AddDataSet(model);
+        // A fresh installation of the same model, made and opened in the registry.
+        TypeCentral->ComboBox1->setCurrentIndex(model);
+        Form_Anagrafica->Button_CreaClick();
+        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 2);
+        QCOMPARE(DM->GetSystemType(), model);
         Form_Anagrafica->Button_OkClick();
         QVERIFY(current() != sent);
         if (relay) {
