@@ -18,6 +18,7 @@
 #include "windows/editor/GridEngine.h"
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/LinkRows.h"
+#include "windows/editor/ModelLayout.h"
 #include "windows/editor/PageBehaviour.h"
 #include "windows/editor/PageBuilder.h"
 #include "windows/editor/TPannello115.h"
@@ -695,6 +696,18 @@ void TForm6::FormResize()
         gridutils::FixDBGridColumnsWidth(g);
         g->viewport()->update();
     }
+}
+
+void TForm6::OpenInstallation(int model)
+{
+    modellayout::Apply(*this, model);
+    for (QTabWidget *tabs : {PageControl, Control<QTabWidget>(u"PageControl_FPT")}) {
+        if (!tabs)
+            continue;
+        tabs->setCurrentIndex(0);
+        highlightTab(tabs);
+    }
+    SetStatusImage(2);
 }
 
 void TForm6::resizeEvent(QResizeEvent *event)

@@ -118,6 +118,9 @@ public:
     // Frees the pick lists and writes the settings (database path, placement, time-out).
     void ExitProgramma();
     void FormResize();
+    // Fits the pages to the panel model of the installation being opened and brings
+    // both page controls back to their first page.
+    void OpenInstallation(int model);
 
     // TransferWindows.
     void SetActionEnabled(EditorAction action, bool enabled) override;

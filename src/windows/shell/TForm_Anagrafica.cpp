@@ -530,14 +530,16 @@ void TForm_Anagrafica::Button_OkClick()
     if (AdaptEditor)
         AdaptEditor();
     DM->SelectSystem(DM->GetSystemType());
-    MessagesSynced = false;
-    if (ResetConnection)
-        ResetConnection();
     // Without an editor window there is nothing to hand over to: the registry stays.
     if (Editor) {
         hide();
         Editor->show();
+        if (EditorShown)
+            EditorShown();
     }
+    MessagesSynced = false;
+    if (ResetConnection)
+        ResetConnection();
     Button_Crea->setEnabled(true);
 }
 

@@ -57,6 +57,8 @@ public:
     std::function<void(const QString &)> ShowDatabasePath;
     // Adapts the editor to the installation's model (run by OK before it shows the editor).
     std::function<void()> AdaptEditor;
+    // Fits the editor's grids once it is shown.
+    std::function<void()> EditorShown;
     // Drops a relay session and resets the connection choice (run by OK).
     std::function<void()> ResetConnection;
     // Ends the program the way the editor's exit does (saving the database).

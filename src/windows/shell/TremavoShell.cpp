@@ -131,8 +131,17 @@ void TremavoShell::CreateForm6()
             Form_Anagrafica->show();
     };
     Form6->EndProgram = [this] { Dialogs().EndProgram(Shutdown()); };
-    if (Form_Anagrafica)
+    if (Form_Anagrafica) {
         Form_Anagrafica->Editor = Form6;
+        Form_Anagrafica->AdaptEditor = [this] {
+            if (Form6 && m_dm)
+                Form6->OpenInstallation(DM->GetSystemType());
+        };
+        Form_Anagrafica->EditorShown = [] {
+            if (Form6)
+                Form6->FormResize();
+        };
+    }
     Form6->SetStatusText(7, m_databasePath);
     m_order << Form6->objectName();
 }

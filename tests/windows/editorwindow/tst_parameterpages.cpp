@@ -185,6 +185,8 @@ private slots:
                 continue;
             auto *box = p.e().Control<widgets::DbCheckBox>(QString::fromUtf16(n.name));
             QVERIFY(box);
+            // Some boxes are off for the model; the caption rule is the same for them.
+            box->setEnabled(true);
             box->setChecked(false);
             QCOMPARE(box->text(), QStringLiteral("OFF"));
             QVERIFY(!box->font().bold());
