@@ -69,6 +69,19 @@ QStringList WiringItems(ds::DataSet &data, int fieldnum, int panelType, bool exp
     return {look->fieldByName(u"_TipoIngresso").asString()};
 }
 
+const PickList *ZoneEditorList(QStringView field)
+{
+    static const std::pair<const char16_t *, const PickList *> lists[] = {
+        {u"_FuncIngresso", &InputFunctionList},     {u"_AttSirIngresso", &SirenModeList},
+        {u"_ImpulsiIngresso", &Numbers1To100List}, {u"_TimeInIngresso", &Numbers0To240List},
+        {u"_TipoNc", &ContactTypeList},            {u"_CicliEsclusione", &Numbers0To10List},
+    };
+    for (const auto &[name, list] : lists)
+        if (field.compare(QStringView(name), Qt::CaseInsensitive) == 0)
+            return list;
+    return nullptr;
+}
+
 int GetM1M2Key(ds::DataSet &keypads, QStringView name)
 {
     if (!keypads.isActive())

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 
+class PickList;
+
 namespace ds {
 class DataSet;
 } // namespace ds
@@ -23,6 +25,10 @@ namespace zonerules {
 std::optional<QStringList> SelectList(ds::DataSet &data, int fieldnum, int panelType, bool expansionOn);
 // The wiring editor's items: SelectList's list, else only the zone's current wiring.
 QStringList WiringItems(ds::DataSet &data, int fieldnum, int panelType, bool expansionOn);
+
+// The list of the function and wiring editor for a column other than the wiring; null
+// for a column it does not serve.
+const PickList *ZoneEditorList(QStringView field);
 
 // The number of the first keypad whose _M1 or _M2 is `name`, 0 when none.
 int GetM1M2Key(ds::DataSet &keypads, QStringView name);

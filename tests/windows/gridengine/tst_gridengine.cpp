@@ -12,6 +12,7 @@
 #include "platform/widgets/DbCheckBox.h"
 #include "platform/widgets/DbComboBox.h"
 #include "platform/widgets/TableModel.h"
+#include "support/InstallationRows.h"
 #include "windows/editor/GridEngine.h"
 #include "windows/editor/PageBuilder.h"
 #include "windows/editor/TForm6.h"
@@ -165,6 +166,9 @@ private slots:
         Window w;
         widgets::DataGrid *g = w.grid(u"DBGrid26");
         ds::DataSet &zones = *DM->CDSet_Ingressi;
+        // Partition cells react only on zones whose function takes partitions.
+        for (int rec : {1, 2, 3, 4})
+            testsupport::setAt(zones, rec, u"_EnablePzX", true);
         const int name = g->columnOfField(u"_Nome");
         const int pz1 = g->columnOfField(u"_Pz1");
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, name, 0));
