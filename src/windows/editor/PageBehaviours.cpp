@@ -4,6 +4,7 @@
 
 #include "model/TIni.h"
 #include "windows/editor/EditorPages.h"
+#include "windows/editor/OutputPage.h"
 #include "windows/editor/TForm6.h"
 #include "windows/editor/ZonePage.h"
 
@@ -61,5 +62,6 @@ std::vector<std::unique_ptr<PageBehaviour>> MakePageBehaviours()
     out.push_back(std::make_unique<DateTimePage>());
     out.push_back(std::make_unique<NetworkPage>());
     out.push_back(std::make_unique<ZonePage>());
+    out.push_back(std::make_unique<OutputPage>());
     return out;
 }
