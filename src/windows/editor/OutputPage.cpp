@@ -4,6 +4,7 @@
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DataSource.h"
 #include "platform/widgets/DrawCell.h"
 #include "windows/editor/GridEngine.h"
 #include "windows/editor/GridUtils.h"
@@ -40,22 +41,6 @@ void faceWithText(widgets::DrawCell &cell, const QString &text)
     gridutils::DrawButtonFace(*cell.painter, cell.rect);
     cell.painter->setPen(Qt::black);
     cell.painter->drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
-}
-
-// The text of a row of a table, read through a clone so the table stays where it is.
-QString rowText(ds::DataSet *t, int rec, bool withWords, QStringView field = u"_Nome")
-{
-    if (!t || !t->isActive())
-        return {};
-    std::unique_ptr<ds::DataSet> look = t->clone();
-    if (rec < 1 || rec > look->recordCount())
-        return {};
-    look->setRecNo(rec);
-    QStringList parts{look->fieldByName(field).asString()};
-    if (withWords)
-        for (const char16_t *m : {u"_Msg1", u"_Msg2", u"_Msg3", u"_Msg4"})
-            parts << look->fieldByName(m).asString();
-    return parts.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -99,6 +84,12 @@ void OutputPage::Attach(TForm6 &w)
         g->setDrawCellHandler([this](widgets::DrawCell &cell) { paintLinks(cell); });
         if (outputrules::IsCandidateGrid(name) || outputrules::IsLinksGrid(name))
             QObject::connect(g, &widgets::DataGrid::cellClicked, g, [this, g] { LinkGridClicked(g); });
+    }
+    // The panel follows the current output and its function as they change.
+    if (widgets::DataSource *outputs = w.Source(u"DataSource_Uscite")) {
+        QObject::connect(outputs, &widgets::DataSource::currentRowChanged, outputs, [this] { ShowLinkPanel(); });
+        QObject::connect(outputs, &widgets::DataSource::rowChanged, outputs, [this] { ShowLinkPanel(); });
+        QObject::connect(outputs, &widgets::DataSource::reset, outputs, [this] { ShowLinkPanel(); });
     }
     ShowLinkPanel();
 }
@@ -178,12 +169,7 @@ void OutputPage::paintOutputs(widgets::DrawCell &cell)
         gridutils::DrawCheckBoxes(cell, true);
     if (const int k = phoneOf(field); open && grid == u"DBGrid29" && k > 0) {
         gridutils::DrawCheckBoxes(cell, outputrules::PhonesLive(function));
-        const QString phone = rowText(dm->CDSet_Phone, k, false);
-        if (g->gridColumn(cell.column).title != phone) {
-            widgets::GridColumn col = g->gridColumn(cell.column);
-            col.title = phone;
-            g->setGridColumn(cell.column, col);
-        }
+        SetPhoneTitle(cell, k);
     }
 }
 
@@ -210,13 +196,13 @@ void OutputPage::paintLinks(widgets::DrawCell &cell)
     else if (grid == u"DBGrid23")
         text = cell.value(u"_Nome").toString();
     else if (grid == u"DBGrid20")
-        text = rowText(dm->CDSet_Ingressi, id, true);
+        text = RecordText(dm->CDSet_Ingressi, id, true);
     else if (grid == u"DBGrid24")
-        text = rowText(dm->CDSet_Utenti, id, false);
+        text = RecordText(dm->CDSet_Utenti, id, false);
     else if (grid == u"DBGrid22")
         text = cell.value(u"_Msg1").toString();
     else if (grid == u"DBGrid21")
-        text = rowText(dm->CDSet_Parziali, id, false, u"_Msg1");
+        text = RecordText(dm->CDSet_Parziali, id, false, u"_Msg1");
     // The text is written opaque, so a chosen row's colour shows as a band around it.
     const QFontMetrics fm(cell.font);
     const QRect textRect(cell.rect.left() + 5, cell.rect.top() + 2, fm.horizontalAdvance(text) + 2, fm.height());

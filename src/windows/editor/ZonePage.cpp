@@ -105,6 +105,34 @@ QPixmap WiringBitmap(int i)
     return pm;
 }
 
+// The text of a row of a table, read through a clone so the table stays where it is.
+QString RecordText(ds::DataSet *t, int rec, bool withWords, QStringView field)
+{
+    if (!t || !t->isActive())
+        return {};
+    std::unique_ptr<ds::DataSet> look = t->clone();
+    if (rec < 1 || rec > look->recordCount())
+        return {};
+    look->setRecNo(rec);
+    QStringList parts{look->fieldByName(field).asString()};
+    if (withWords)
+        for (const char16_t *m : {u"_Msg1", u"_Msg2", u"_Msg3", u"_Msg4"})
+            parts << look->fieldByName(m).asString();
+    return parts.join(QLatin1Char(' '));
+}
+
+void SetPhoneTitle(widgets::DrawCell &cell, int k)
+{
+    TDM *dm = DM;
+    const QString phone = RecordText(dm ? dm->CDSet_Phone : nullptr, k, false);
+    widgets::DataGrid *g = cell.grid();
+    if (g->gridColumn(cell.column).title != phone) {
+        widgets::GridColumn col = g->gridColumn(cell.column);
+        col.title = phone;
+        g->setGridColumn(cell.column, col);
+    }
+}
+
 QString NameWithWords(const widgets::DrawCell &cell)
 {
     QStringList parts{cell.value(u"_Nome").toString()};
@@ -188,6 +216,25 @@ void ZonePage::Attach(TForm6 &w)
     }
     for (const char16_t *g : ZoneGrids)
         engine->SetCellPainter(g, [this](widgets::DrawCell &cell) { paintZones(cell); });
+    engine->SetCellPainter(u"DBGrid44", [dm](widgets::DrawCell &cell) {
+        gridutils::ColoraGriglia(cell);
+        if (!cell.gridColumn || !cell.painter)
+            return;
+        QPainter &p = *cell.painter;
+        if (cell.gridColumn->fieldName == u"_Adattamento") {
+            gridutils::DrawButtonFace(p, cell.rect);
+            p.setPen(Qt::black);
+            p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
+        } else if (cell.gridColumn->fieldName == u"_Nome") {
+            // The zone's words come from the zone with the same record number.
+            QString words = RecordText(dm->CDSet_Ingressi, cell.row + 1, true);
+            words = words.mid(words.indexOf(QLatin1Char(' ')) + 1);
+            p.fillRect(cell.rect, cell.background);
+            p.setPen(cell.foreground);
+            p.drawText(cell.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       cell.value(u"_Nome").toString() + QLatin1Char(' ') + words);
+        }
+    });
 
     if (auto *words = w.Control<widgets::DataGrid>(u"DBGrid43")) {
         words->setDrawCellHandler([this, base = words->drawCellHandler()](widgets::DrawCell &cell) {
@@ -229,6 +276,8 @@ void ZonePage::paintZones(widgets::DrawCell &cell)
         p.setPen(Qt::black);
         p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
     }
+    if (grid == u"DBGrid11" && field.startsWith(u"_TipoChiamataTel"))
+        SetPhoneTitle(cell, field.back().digitValue());
     if ((grid == u"DBGrid26" || grid == u"DBGrid11") && field == u"_Nome") {
         p.fillRect(cell.rect, cell.background);
         p.setPen(cell.foreground);

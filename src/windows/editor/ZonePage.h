@@ -8,6 +8,9 @@
 #include <QPixmap>
 #include <QString>
 
+namespace ds {
+class DataSet;
+} // namespace ds
 namespace widgets {
 class DrawCell;
 } // namespace widgets
@@ -22,6 +25,11 @@ QPixmap WiringBitmap(int wiringIndex);
 // A name cell: filled, the message words of the row 32 pixels in, and icon n (none: -1)
 // in the square at its left end.
 void PaintNameCell(widgets::DrawCell &cell, int icon);
+// The text of a field of record `rec` of a table (with the record's message words),
+// read through a clone so the table stays where it is; empty when there is none.
+QString RecordText(ds::DataSet *t, int rec, bool withWords, QStringView field = u"_Nome");
+// The column of telephone k takes the name of phone-book record k as its title.
+void SetPhoneTitle(widgets::DrawCell &cell, int k);
 // "_Nome _Msg1 _Msg2 _Msg3 _Msg4" of the row drawn.
 QString NameWithWords(const widgets::DrawCell &cell);
 
