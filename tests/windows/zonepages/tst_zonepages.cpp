@@ -3,7 +3,7 @@
 // wiring panel's labels, the locked words, the condition list per model, the link
 // panel by function, link rows chosen by click with the add and remove commands;
 // and pictures of each page for a model-3 and a model-1 installation.
-#include "windows/editorwindow/EditorProgram.h"
+#include "windows/editorwindow/ShownEditor.h"
 #include "windows/ScreenSnap.h"
 #include "support/InstallationRows.h"
 #include "support/TestRegistry.h"
@@ -24,26 +24,8 @@
 
 namespace {
 
-struct Window : EditorProgram {
-    explicit Window(int model) : EditorProgram(model, OpenedFromRegistry)
-    {
-        Form6->resize(1280, 800);
-        Form6->show();
-        Form6->activateWindow();
-        if (!QTest::qWaitForWindowActive(Form6))
-            qFatal("the editor window did not become active");
-    }
-    TForm6 &e() { return *Form6; }
-    widgets::DataGrid *grid(QStringView name)
-    {
-        auto *g = e().Control<widgets::DataGrid>(name);
-        for (QWidget *w = g; w; w = w->parentWidget())
-            if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
-                if (tabs->indexOf(w) >= 0)
-                    tabs->setCurrentWidget(w);
-        QApplication::processEvents();
-        return g;
-    }
+struct Window : ShownEditor {
+    explicit Window(int model) : ShownEditor(model, {1280, 800}) {}
     void click(widgets::DataGrid *g, QStringView field, int row, Qt::KeyboardModifiers mods = {})
     {
         const QModelIndex i = g->tableModel()->index(row, g->columnOfField(field));
