@@ -82,6 +82,22 @@ const PickList *ZoneEditorList(QStringView field)
     return nullptr;
 }
 
+int LinkedUserNumber(ds::DataSet &users, int chosen, QStringView name)
+{
+    if (!users.isActive())
+        return 0;
+    std::unique_ptr<ds::DataSet> look = users.clone();
+    if (chosen >= 0 && chosen < look->recordCount()) {
+        look->setRecNo(chosen + 1);
+        if (look->fieldByName(u"_Nome").asString() == name)
+            return look->fieldByName(u"_ID").asInteger();
+    }
+    for (look->first(); !look->eof(); look->next())
+        if (look->fieldByName(u"_Nome").asString() == name)
+            return look->fieldByName(u"_ID").asInteger();
+    return 0;
+}
+
 int GetM1M2Key(ds::DataSet &keypads, QStringView name)
 {
     if (!keypads.isActive())

@@ -30,6 +30,11 @@ QStringList WiringItems(ds::DataSet &data, int fieldnum, int panelType, bool exp
 // for a column it does not serve.
 const PickList *ZoneEditorList(QStringView field);
 
+// The number (_ID) of the user a zone is linked to: the user at position `chosen` of
+// the user table when its name is `name` (names may repeat), else the first user of
+// that name; 0 when none.
+int LinkedUserNumber(ds::DataSet &users, int chosen, QStringView name);
+
 // The number of the first keypad whose _M1 or _M2 is `name`, 0 when none.
 int GetM1M2Key(ds::DataSet &keypads, QStringView name);
 

@@ -151,6 +151,20 @@ private slots:
         QCOMPARE(zonerules::GetM1M2Key(*z.dm->CDSet_Tastiere, u"Puerta"), 2);
     }
 
+    // A linked user is stored by number too; a repeated name takes the chosen row's number.
+    void linkedUserNumber()
+    {
+        Zones z(3);
+        ds::DataSet &users = *z.dm->CDSet_Utenti;
+        QCOMPARE(zonerules::LinkedUserNumber(users, 4, u"USUARIO N°5"), 5);
+        QCOMPARE(zonerules::LinkedUserNumber(users, -1, u"USUARIO N°5"), 5);
+        testsupport::setAt(users, 7, u"_Nome", QStringLiteral("Ana"));
+        testsupport::setAt(users, 3, u"_Nome", QStringLiteral("Ana"));
+        QCOMPARE(zonerules::LinkedUserNumber(users, 6, u"Ana"), 7);
+        QCOMPARE(zonerules::LinkedUserNumber(users, 0, u"Ana"), 3);
+        QCOMPARE(zonerules::LinkedUserNumber(users, 0, u"Nadie"), 0);
+    }
+
     void twinColour_data()
     {
         QTest::addColumn<int>("type");
