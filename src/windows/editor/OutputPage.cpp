@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 
 namespace {
@@ -42,6 +44,28 @@ void faceWithText(widgets::DrawCell &cell, const QString &text)
     cell.painter->setPen(Qt::black);
     cell.painter->drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
 }
+
+// A mouse press on a link grid, before its click is handled: only a right press with
+// rows chosen leaves adding on.
+class SelMouseDown : public QObject {
+public:
+    SelMouseDown(widgets::DataGrid *grid, QAction *add) : QObject(grid), m_grid(grid), m_add(add) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && m_add) {
+            const auto *press = static_cast<QMouseEvent *>(event);
+            m_add->setEnabled(outputrules::AddAfterPress(press->button() == Qt::RightButton,
+                                                         m_grid->selectedRowCount()));
+        }
+        return false;
+    }
+
+private:
+    widgets::DataGrid *m_grid;
+    QPointer<QAction> m_add;
+};
 
 } // namespace
 
@@ -82,8 +106,10 @@ void OutputPage::Attach(TForm6 &w)
         if (!g)
             continue;
         g->setDrawCellHandler([this](widgets::DrawCell &cell) { paintLinks(cell); });
-        if (outputrules::IsCandidateGrid(name) || outputrules::IsLinksGrid(name))
-            QObject::connect(g, &widgets::DataGrid::cellClicked, g, [this, g] { LinkGridClicked(g); });
+        if (std::u16string_view(name) == u"DBGrid22" || std::u16string_view(name) == u"DBGrid21")
+            continue; // the group page's grids only share the painting
+        QObject::connect(g, &widgets::DataGrid::cellClicked, g, [this, g] { LinkGridClicked(g); });
+        g->viewport()->installEventFilter(new SelMouseDown(g, w.Action2));
     }
     // The panel follows the current output and its function as they change.
     if (widgets::DataSource *outputs = w.Source(u"DataSource_Uscite")) {

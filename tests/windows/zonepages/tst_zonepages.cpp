@@ -211,6 +211,16 @@ private slots:
         QCOMPARE(zones->selectedRowCount(), 0);
         QVERIFY(!w.e().Action2->isEnabled());
         w.click(zones, u"_Nome", 1);
+        // A right press keeps adding on while rows are chosen; a left one on no row turns it off.
+        const QPoint inside = zones->visualRect(zones->tableModel()->index(1, zones->columnOfField(u"_Nome"))).center();
+        QTest::mousePress(zones->viewport(), Qt::RightButton, {}, inside);
+        QTest::mouseRelease(zones->viewport(), Qt::RightButton, {}, inside);
+        QVERIFY(w.e().Action2->isEnabled());
+        zones->clearRowSelection();
+        QTest::mousePress(zones->viewport(), Qt::RightButton, {}, inside);
+        QTest::mouseRelease(zones->viewport(), Qt::RightButton, {}, inside);
+        QVERIFY(!w.e().Action2->isEnabled());
+        w.click(zones, u"_Nome", 1);
         w.click(zones, u"_Nome", 4);
         w.e().Action2Execute();
         QCOMPARE(inLink.recordCount(), before + 2);
