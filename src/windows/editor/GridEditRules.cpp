@@ -1,4 +1,5 @@
 #include "windows/editor/GridEditRules.h"
+#include "windows/editor/ZoneRules.h"
 
 #include "model/Lang.h"
 #include "model/TDM.h"
@@ -121,14 +122,23 @@ void GridEditRules::MultiLookUpComboBox(EditorBox &box, QStringView grid)
     if (f && t->isActive() && t->currentRow() >= 0) {
         ds::ControlsDisabled quiet(*t);
         const QString value = f->asString();
+        // The panel receives the user's number, not the name shown.
+        ds::Field *number = t->findField(u"_LinkUserID");
+        const int user = number && m_dm.CDSet_Utenti
+                             ? zonerules::LinkedUserNumber(*m_dm.CDSet_Utenti, box.ItemIndex(), value)
+                             : 0;
         t->edit();
         f->setAsString(value);
+        if (number && user > 0)
+            number->setAsInteger(user);
         t->post();
         spread(*t, m_grids(grid), 2, [&](ds::DataSet &row) {
             if (!row.fieldByName(u"_EnablePzX").asBoolean())
                 return;
             row.edit();
             row.fieldByName(box.FieldName()).setAsString(value);
+            if (number && user > 0)
+                row.fieldByName(u"_LinkUserID").setAsInteger(user);
             row.post();
         });
     }

@@ -45,6 +45,8 @@ public:
     void SetPlaceFilter(QStringView editor, PlaceFilter filter);
     // The field that must be true in a row for a yes/no cell of the grid to spread there.
     void SetCheckControl(QStringView grid, QStringView field, QStringView control);
+    // Whether a click on a yes/no cell of the grid flips it (by default always).
+    void SetCheckFilter(QStringView grid, QStringView field, PlaceFilter filter);
 
     widgets::BoundComboBox *Editor(QStringView name) const;
     // The editor placed over a cell now, null when none.
@@ -95,6 +97,7 @@ private:
     QHash<QString, ItemSource> m_itemSources;
     QHash<QString, PlaceFilter> m_placeFilters;
     QHash<QString, QString> m_checkControls; // "grid/field" -> control field
+    QHash<QString, PlaceFilter> m_checkFilters; // "grid/field"
     QHash<QString, std::shared_ptr<Selection>> m_selections;
     int fMouseOverRow = -1;
     QPointer<widgets::DataGrid> fSenderMouseMove;

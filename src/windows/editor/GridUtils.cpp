@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 
 namespace gridutils {
 
@@ -87,6 +88,22 @@ void ColoraGriglia(widgets::DrawCell &cell)
     }
     cell.drawDefault();
 }
+
+// A raised face, as the size grip or the arrow button of a scroll bar shows it.
+void DrawButtonFace(QPainter &p, const QRect &r, bool arrow)
+{
+    QStyleOptionButton o;
+    o.rect = r;
+    o.state = QStyle::State_Enabled | QStyle::State_Raised;
+    QApplication::style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &o, &p);
+    if (arrow) {
+        QStyleOption a;
+        a.rect = QRect(r.right() - r.height() + 2, r.top() + 2, r.height() - 4, r.height() - 4);
+        a.palette.setColor(QPalette::ButtonText, Qt::black);
+        QApplication::style()->drawPrimitive(QStyle::PE_IndicatorArrowRight, &a, &p);
+    }
+}
+
 
 namespace {
 

@@ -46,6 +46,9 @@ void FixDBGridColumnsWidth(widgets::DataGrid *grid);
 // multi-selection keep the selection painting.
 void ColoraGriglia(widgets::DrawCell &cell);
 
+// A raised face, as the size grip or (with arrow) the arrow button of a scroll bar shows it.
+void DrawButtonFace(QPainter &p, const QRect &r, bool arrow = false);
+
 // A Boolean cell as an 11 x 11 box centred in rect: ticked when value; with enable
 // false a silver crossed cell whatever the value.
 void DrawCheckBox(QPainter &painter, const QRect &rect, bool enable, bool value);

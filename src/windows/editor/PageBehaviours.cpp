@@ -4,7 +4,9 @@
 
 #include "model/TIni.h"
 #include "windows/editor/EditorPages.h"
+#include "windows/editor/OutputPage.h"
 #include "windows/editor/TForm6.h"
+#include "windows/editor/ZonePage.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -59,5 +61,7 @@ std::vector<std::unique_ptr<PageBehaviour>> MakePageBehaviours()
     std::vector<std::unique_ptr<PageBehaviour>> out;
     out.push_back(std::make_unique<DateTimePage>());
     out.push_back(std::make_unique<NetworkPage>());
+    out.push_back(std::make_unique<ZonePage>());
+    out.push_back(std::make_unique<OutputPage>());
     return out;
 }

@@ -81,6 +81,7 @@ public:
     const QList<widgets::DataGrid *> &Grids() const;
     // The in-place editors and editing rules of every grid.
     GridEngine *Engine() const { return m_engine.get(); }
+    TDM *DataModule() const { return m_dm; }
     widgets::DataSource *Source(QStringView name) const { return m_sources.value(name.toString()); }
     // Names the caption data gives that found no object (empty once built).
     const QStringList &UncaptionedNames() const { return m_uncaptioned; }

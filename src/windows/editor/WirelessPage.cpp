@@ -40,21 +40,6 @@ QStringList numbers(int from, int to)
     return l;
 }
 
-// A raised face, as the size grip or the arrow button of a scroll bar shows it.
-void drawFace(QPainter &p, const QRect &r, bool arrow)
-{
-    QStyleOptionButton o;
-    o.rect = r;
-    o.state = QStyle::State_Enabled | QStyle::State_Raised;
-    QApplication::style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &o, &p);
-    if (arrow) {
-        QStyleOption a;
-        a.rect = QRect(r.right() - r.height() + 2, r.top() + 2, r.height() - 4, r.height() - 4);
-        a.palette.setColor(QPalette::ButtonText, Qt::black);
-        QApplication::style()->drawPrimitive(QStyle::PE_IndicatorArrowRight, &a, &p);
-    }
-}
-
 // A cell that does not apply: shrunk by a pixel, filled and crossed.
 void crossOut(QPainter &p, const QRect &cell, const QColor &fill)
 {
@@ -365,7 +350,7 @@ void WirelessPage::DBGridWirelessDrawColumnCell(widgets::DrawCell &cell)
         QFont f = cell.font;
         f.setBold(true);
         p.setFont(f);
-        drawFace(p, cell.rect, false);
+        gridutils::DrawButtonFace(p, cell.rect, false);
         p.setPen(Qt::black);
         textAt(p, cell.rect, cell.text);
     } else if (field == QLatin1String("_ExpNum")) {
@@ -402,7 +387,7 @@ void WirelessPage::DBGridWirelessZirelColumnCell(widgets::DrawCell &cell)
     const int type = cell.value(u"_Tipo").toInt();
     p.save();
     if (field == QLatin1String("_Nome") || field == QLatin1String("_NomeDevice")) {
-        drawFace(p, cell.rect, field == QLatin1String("_NomeDevice"));
+        gridutils::DrawButtonFace(p, cell.rect, field == QLatin1String("_NomeDevice"));
         p.setPen(Qt::black);
         textAt(p, cell.rect, cell.text);
     } else if (field == QLatin1String("_ExpNum")) {

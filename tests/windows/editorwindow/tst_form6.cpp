@@ -495,6 +495,14 @@ private slots:
         Program p;
         TForm6 &e = p.editor();
         e.PageControl->setCurrentIndex(page);
+        // An output's zone links are shown for an output of function "Zona".
+        if (page == 2) {
+            ds::DataSet &outputs = *DM->CDSet_Uscite;
+            outputs.setRecNo(1);
+            outputs.edit();
+            outputs.field(u"_FunzioneUscita").setAsString(QStringLiteral("Zona"));
+            outputs.post();
+        }
         auto *source = e.Control<widgets::DataGrid>(sourceGrid);
         auto *links = e.Control<widgets::DataGrid>(linksGrid);
         ds::DataSet &table = *links->dataSet();

@@ -450,6 +450,10 @@ private slots:
         QCOMPARE(textOf(z, 2, u"_LinkUser"), QStringLiteral("USUARIO N°5"));
         QCOMPARE(textOf(z, 4, u"_LinkUser"), QStringLiteral("USUARIO N°5"));
         QCOMPARE(textOf(z, 3, u"_LinkUser"), QStringLiteral("USUARIO N°1"));
+        // The panel gets the user's number with the name.
+        QCOMPARE(intOf(z, 2, u"_LinkUserID"), 5);
+        QCOMPARE(intOf(z, 4, u"_LinkUserID"), 5);
+        QCOMPARE(intOf(z, 3, u"_LinkUserID"), 1);
         QVERIFY(box.hidden);
     }
 

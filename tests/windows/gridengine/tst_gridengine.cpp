@@ -3,7 +3,7 @@
 // and the editor hides; a word chosen with the mouse gets its number; moving to
 // another column hides the editor; the cursor over the grids; title clicks; the
 // parameter panels' enablings and the one-of-four repeater boxes.
-#include "windows/editorwindow/EditorProgram.h"
+#include "windows/editorwindow/ShownEditor.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
@@ -12,6 +12,7 @@
 #include "platform/widgets/DbCheckBox.h"
 #include "platform/widgets/DbComboBox.h"
 #include "platform/widgets/TableModel.h"
+#include "support/InstallationRows.h"
 #include "windows/editor/GridEngine.h"
 #include "windows/editor/PageBuilder.h"
 #include "windows/editor/TForm6.h"
@@ -28,29 +29,7 @@
 
 namespace {
 
-// The shared program, its installation opened from the registry and its editor
-// window shown and active.
-struct Window : EditorProgram {
-    explicit Window(int model = 3) : EditorProgram(model, OpenedFromRegistry)
-    {
-        Form6->show();
-        Form6->activateWindow();
-        if (!QTest::qWaitForWindowActive(Form6))
-            qFatal("the editor window did not become active");
-    }
-    TForm6 &e() { return *Form6; }
-    // Shows the page (and nested page) holding a grid.
-    widgets::DataGrid *grid(QStringView name)
-    {
-        auto *g = e().Control<widgets::DataGrid>(name);
-        for (QWidget *w = g; w; w = w->parentWidget())
-            if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
-                if (tabs->indexOf(w) >= 0)
-                    tabs->setCurrentWidget(w);
-        QApplication::processEvents();
-        return g;
-    }
-};
+using Window = ShownEditor;
 
 // Counts the posts of a table, keeping what the table did after a post before.
 struct PostCounter {
@@ -165,6 +144,9 @@ private slots:
         Window w;
         widgets::DataGrid *g = w.grid(u"DBGrid26");
         ds::DataSet &zones = *DM->CDSet_Ingressi;
+        // Partition cells react only on zones whose function takes partitions.
+        for (int rec : {1, 2, 3, 4})
+            testsupport::setAt(zones, rec, u"_EnablePzX", true);
         const int name = g->columnOfField(u"_Nome");
         const int pz1 = g->columnOfField(u"_Pz1");
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, name, 0));

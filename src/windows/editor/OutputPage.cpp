@@ -1,0 +1,239 @@
+#include "windows/editor/OutputPage.h"
+
+#include "model/TDM.h"
+#include "platform/dataset/DataSet.h"
+#include "platform/widgets/Colors.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DataSource.h"
+#include "platform/widgets/DrawCell.h"
+#include "windows/editor/GridEngine.h"
+#include "windows/editor/GridUtils.h"
+#include "windows/editor/OutputRules.h"
+#include "windows/editor/TForm6.h"
+#include "windows/editor/ZonePage.h"
+#include "windows/editor/ZoneRules.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPainter>
+
+namespace {
+
+constexpr int OutputPageIndex = 2;
+constexpr const char16_t *OutputGrids[] = {u"DBGrid16", u"DBGrid27", u"DBGrid29", u"DBGrid45"};
+constexpr const char16_t *LinkGrids[] = {u"DBGrid19", u"DBGrid20", u"DBGrid23", u"DBGrid24", u"DBGrid22", u"DBGrid21"};
+
+int phoneOf(QStringView field)
+{
+    if (field.size() == 12 && field.startsWith(u"_AssociaTel"))
+        return field.back().digitValue();
+    return 0;
+}
+
+bool opening(const widgets::DataGrid *g)
+{
+    const ds::DataSet *t = g ? g->dataSet() : nullptr;
+    return !t || !t->isActive() || t->state() == ds::State::Opening;
+}
+
+void faceWithText(widgets::DrawCell &cell, const QString &text)
+{
+    gridutils::DrawButtonFace(*cell.painter, cell.rect);
+    cell.painter->setPen(Qt::black);
+    cell.painter->drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+// A mouse press on a link grid, before its click is handled: only a right press with
+// rows chosen leaves adding on.
+class SelMouseDown : public QObject {
+public:
+    SelMouseDown(widgets::DataGrid *grid, QAction *add) : QObject(grid), m_grid(grid), m_add(add) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && m_add) {
+            const auto *press = static_cast<QMouseEvent *>(event);
+            m_add->setEnabled(outputrules::AddAfterPress(press->button() == Qt::RightButton,
+                                                         m_grid->selectedRowCount()));
+        }
+        return false;
+    }
+
+private:
+    widgets::DataGrid *m_grid;
+    QPointer<QAction> m_add;
+};
+
+} // namespace
+
+OutputPage::OutputPage() : PageBehaviour(OutputPageIndex) {}
+
+void OutputPage::Attach(TForm6 &w)
+{
+    m_form = &w;
+    GridEngine *engine = w.Engine();
+    TDM *dm = w.DataModule();
+    if (!engine || !dm)
+        return;
+    engine->SetItemSource(u"DBComboBox3", [this](QStringView field) {
+        return outputrules::ItemsFor(field, m_form->DataModule()->GetSystemType());
+    });
+    for (int k = 1; k <= 8; ++k) {
+        const QString tel = QStringLiteral("_AssociaTel%1").arg(k);
+        engine->SetCheckControl(u"DBGrid29", tel, u"_EnableAssociaTelx");
+        engine->SetCheckFilter(u"DBGrid29", tel, [this](int, int) {
+            return m_form->DataModule()->CDSet_Uscite->fieldByName(u"_EnableAssociaTelx").asBoolean();
+        });
+    }
+    for (const char16_t *name : OutputGrids) {
+        auto *g = w.Control<widgets::DataGrid>(name);
+        if (!g)
+            continue;
+        // The grids with in-place editors paint through the engine, which lays them afterwards.
+        if (std::u16string_view(name) == u"DBGrid16" || std::u16string_view(name) == u"DBGrid27")
+            engine->SetCellPainter(name, [this](widgets::DrawCell &cell) { paintOutputs(cell); });
+        else
+            g->setDrawCellHandler([this](widgets::DrawCell &cell) { paintOutputs(cell); });
+        QObject::connect(g->selectionModel(), &QItemSelectionModel::currentChanged, g, [this, g] {
+            outputColumnEntered(g);
+        });
+    }
+    for (const char16_t *name : LinkGrids) {
+        auto *g = w.Control<widgets::DataGrid>(name);
+        if (!g)
+            continue;
+        g->setDrawCellHandler([this](widgets::DrawCell &cell) { paintLinks(cell); });
+        if (std::u16string_view(name) == u"DBGrid22" || std::u16string_view(name) == u"DBGrid21")
+            continue; // the group page's grids only share the painting
+        QObject::connect(g, &widgets::DataGrid::cellClicked, g, [this, g] { LinkGridClicked(g); });
+        g->viewport()->installEventFilter(new SelMouseDown(g, w.Action2));
+    }
+    // The panel follows the current output and its function as they change.
+    if (widgets::DataSource *outputs = w.Source(u"DataSource_Uscite")) {
+        QObject::connect(outputs, &widgets::DataSource::currentRowChanged, outputs, [this] { ShowLinkPanel(); });
+        QObject::connect(outputs, &widgets::DataSource::rowChanged, outputs, [this] { ShowLinkPanel(); });
+        QObject::connect(outputs, &widgets::DataSource::reset, outputs, [this] { ShowLinkPanel(); });
+    }
+    ShowLinkPanel();
+}
+
+void OutputPage::ShowLinkPanel()
+{
+    ds::DataSet *t = m_form->DataModule()->CDSet_Uscite;
+    if (!t || !t->isActive() || t->isEmpty())
+        return;
+    const outputrules::LinkPanel panel = outputrules::LinkPanelFor(t->fieldByName(u"_FunzioneUscita").asString());
+    if (QWidget *zones = m_form->Control(u"GroupBox10"))
+        zones->setVisible(panel == outputrules::LinkPanel::Zones);
+    if (QWidget *users = m_form->Control(u"GroupBox61"))
+        users->setVisible(panel == outputrules::LinkPanel::Users);
+}
+
+void OutputPage::LinkGridClicked(widgets::DataGrid *g)
+{
+    ds::DataSet *t = g->dataSet();
+    if (!t || !t->isActive() || t->isEmpty())
+        return;
+    g->selectCurrentRow(!g->isCurrentRowSelected());
+    QAction *add = m_form->Action2;
+    QAction *remove = m_form->Action3;
+    const outputrules::LinkCommands now = outputrules::AfterLinkClick(
+        g->objectName(), g->selectedRowCount(),
+        {add && add->isEnabled(), remove && remove->isEnabled()});
+    if (add)
+        add->setEnabled(now.add);
+    if (remove)
+        remove->setEnabled(now.remove);
+    g->viewport()->update();
+}
+
+void OutputPage::outputColumnEntered(widgets::DataGrid *g)
+{
+    ShowLinkPanel();
+    if (g->objectName() != u"DBGrid27")
+        return;
+    const int column = g->selectedColumn();
+    const QString field = column >= 0 ? g->gridColumn(column).fieldName : QString();
+    g->setOption(widgets::DataGrid::Editing, field == u"_PulseDuration" || field == u"_PulseDelay");
+}
+
+void OutputPage::paintOutputs(widgets::DrawCell &cell)
+{
+    gridutils::ColoraGriglia(cell);
+    if (!cell.gridColumn || !cell.painter)
+        return;
+    widgets::DataGrid *g = cell.grid();
+    const QString grid = g->objectName();
+    const QString field = cell.gridColumn->fieldName;
+    const bool open = !opening(g);
+    TDM *dm = m_form->DataModule();
+    const QString function = cell.value(u"_FunzioneUscita").toString();
+    if (open && cell.has(widgets::CellState::Focused))
+        for (const char16_t *box : {u"GroupBox26", u"GroupBox64"})
+            if (auto *b = m_form->Control<QGroupBox>(box))
+                b->setTitle(cell.value(u"_Nome").toString());
+    if (grid == u"DBGrid45" && field == u"_Nome") {
+        cell.painter->fillRect(cell.rect, cell.background);
+        cell.painter->setPen(cell.foreground);
+        cell.painter->drawText(cell.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, NameWithWords(cell));
+    }
+    if (cell.has(widgets::CellState::Selected))
+        ShowLinkPanel();
+    if ((grid == u"DBGrid27" || grid == u"DBGrid29") && cell.column >= 2)
+        faceWithText(cell, cell.text);
+    if (open && grid == u"DBGrid29" && field == u"_Nome")
+        PaintNameCell(cell, -1);
+    if (open && grid == u"DBGrid27" && field == u"_Nome") {
+        const int key = zonerules::GetM1M2Key(*dm->CDSet_Tastiere, cell.value(u"_Nome").toString());
+        const std::optional<int> icon = outputrules::OutputIcon(key, cell.row + 1, dm->CDSet_ExpUscite);
+        PaintNameCell(cell, icon.value_or(-1));
+    }
+    if (grid == u"DBGrid27" && field == u"_AutoReset")
+        gridutils::DrawCheckBoxes(cell, true);
+    if (const int k = phoneOf(field); open && grid == u"DBGrid29" && k > 0) {
+        gridutils::DrawCheckBoxes(cell, outputrules::PhonesLive(function));
+        SetPhoneTitle(cell, k);
+    }
+}
+
+void OutputPage::paintLinks(widgets::DrawCell &cell)
+{
+    widgets::DataGrid *g = cell.grid();
+    ds::DataSet *t = g->dataSet();
+    if (!cell.gridColumn || cell.gridColumn->fieldName != u"_Nome" || !cell.painter || !t || !t->isActive()
+        || t->isEmpty())
+        return;
+    gridutils::ColoraGriglia(cell);
+    const QString grid = g->objectName();
+    bool chosen = false;
+    if (cell.row >= 0 && cell.row < t->rowCount())
+        chosen = g->isRowSelected(t->bookmarkAt(cell.row));
+    QPainter &p = *cell.painter;
+    const std::optional<std::uint32_t> band = outputrules::LinkBand(grid, chosen);
+    p.fillRect(cell.rect, band ? widgets::Colors::fromBgr(*band) : QColor(Qt::white));
+    TDM *dm = m_form->DataModule();
+    const int id = cell.value(u"_ID").toInt();
+    QString text;
+    if (grid == u"DBGrid19")
+        text = NameWithWords(cell);
+    else if (grid == u"DBGrid23")
+        text = cell.value(u"_Nome").toString();
+    else if (grid == u"DBGrid20")
+        text = RecordText(dm->CDSet_Ingressi, id, true);
+    else if (grid == u"DBGrid24")
+        text = RecordText(dm->CDSet_Utenti, id, false);
+    else if (grid == u"DBGrid22")
+        text = cell.value(u"_Msg1").toString();
+    else if (grid == u"DBGrid21")
+        text = RecordText(dm->CDSet_Parziali, id, false, u"_Msg1");
+    // The text is written opaque, so a chosen row's colour shows as a band around it.
+    const QFontMetrics fm(cell.font);
+    const QRect textRect(cell.rect.left() + 5, cell.rect.top() + 2, fm.horizontalAdvance(text) + 2, fm.height());
+    p.fillRect(textRect.intersected(cell.rect), Qt::white);
+    p.setPen(Qt::black);
+    p.setFont(cell.font);
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, text);
+}

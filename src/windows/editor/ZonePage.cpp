@@ -1,0 +1,363 @@
+#include "windows/editor/ZonePage.h"
+
+#include "model/Lang.h"
+#include "model/SystemLimits.h"
+#include "model/TDM.h"
+#include "platform/dataset/DataSet.h"
+#include "platform/widgets/Colors.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DrawCell.h"
+#include "windows/editor/GridEngine.h"
+#include "windows/editor/GridUtils.h"
+#include "windows/editor/TForm6.h"
+#include "windows/editor/ZoneRules.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int ZonePageIndex = 1;
+constexpr const char16_t *ZoneGrids[] = {u"DBGrid10", u"DBGrid15", u"DBGrid11", u"DBGrid26"};
+constexpr const char16_t *CheckFields[] = {u"_Test", u"_BloccoEx", u"_AutoEx", u"_BuzzTast", u"_Reinclusion"};
+
+// Where the terminal labels sit over the wiring picture (Label_Z .. Label_Z3).
+constexpr QPoint LabelSpots[4] = {{8, 6}, {60, 6}, {112, 6}, {112, 62}};
+
+int partitionOf(QStringView field)
+{
+    if (field.size() == 4 && field.startsWith(u"_Pz"))
+        return field.back().digitValue();
+    return 0;
+}
+
+bool boardOfFour(int type) { return type == 1 || type == 2 || type == 4 || type == 5; }
+
+int panelType(const TForm6 &w) { return w.DataModule() ? w.DataModule()->GetSystemType() : 0; }
+
+bool opening(const widgets::DrawCell &cell)
+{
+    const ds::DataSet *t = cell.grid() ? cell.grid()->dataSet() : nullptr;
+    return !t || !t->isActive() || t->state() == ds::State::Opening;
+}
+
+} // namespace
+
+QPixmap EditorIcon(int n)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor fill;
+    QString glyph;
+    switch (n) {
+    case zonerules::IconExpansionOn: fill = QColor(0x2E, 0x9E, 0x3A); glyph = QStringLiteral("E"); break;
+    case zonerules::IconExpansionOff: fill = QColor(0xA0, 0xA0, 0xA0); glyph = QStringLiteral("E"); break;
+    case zonerules::IconBoard: fill = QColor(0x2F, 0x6F, 0xC8); glyph = QStringLiteral("Z"); break;
+    case zonerules::IconOutputBoard: fill = QColor(0xD0, 0x7A, 0x1E); glyph = QStringLiteral("S"); break;
+    case zonerules::IconWireless: fill = QColor(0x7B, 0x3F, 0xB5); glyph = QStringLiteral("R"); break;
+    case zonerules::IconKeypadKey: fill = QColor(0xC8, 0x2F, 0x2F); glyph = QStringLiteral("T"); break;
+    default: fill = QColor(0x60, 0x60, 0x60); glyph = QString::number(n); break;
+    }
+    p.setBrush(fill);
+    p.setPen(fill.darker(140));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    QFont f = p.font();
+    f.setPixelSize(11);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, glyph);
+    return pm;
+}
+
+QPixmap WiringBitmap(int i)
+{
+    // A terminal strip with the wiring's resistors: one per terminal the wiring uses.
+    QPixmap pm(170, 90);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setPen(QPen(Qt::black, 1));
+    const int terminals = i >= 22 ? 3 : i >= 16 ? 2 : i >= 1 ? 1 : 0;
+    for (int t = 0; t < 3; ++t) {
+        const QRect screw(10 + t * 52, 24, 26, 18);
+        p.setBrush(t < terminals ? QColor(0xE8, 0xC8, 0x60) : QColor(0xDD, 0xDD, 0xDD));
+        p.drawRect(screw);
+        p.drawLine(screw.center().x() - 5, screw.center().y(), screw.center().x() + 5, screw.center().y());
+    }
+    const int resistors = i >= 4 && i <= 10 ? 1 : i >= 11 && i <= 14 ? 2 : i == 15 ? 3 : i >= 16 ? 2 : 0;
+    p.setBrush(Qt::NoBrush);
+    for (int r = 0; r < resistors; ++r) {
+        const int x = 18 + r * 40;
+        p.drawLine(x, 42, x, 56);
+        p.drawRect(x - 5, 56, 10, 14);
+        p.drawLine(x, 70, x, 80);
+    }
+    if (i == 2 || i == 3) {
+        p.drawLine(23, 42, 23, 62);
+        p.drawLine(23, 62, 40, 54);
+    }
+    p.drawText(QRect(0, 74, 166, 16), Qt::AlignRight | Qt::AlignVCenter, zonerules::WiringPicture(i));
+    return pm;
+}
+
+// The text of a row of a table, read through a clone so the table stays where it is.
+QString RecordText(ds::DataSet *t, int rec, bool withWords, QStringView field)
+{
+    if (!t || !t->isActive())
+        return {};
+    std::unique_ptr<ds::DataSet> look = t->clone();
+    if (rec < 1 || rec > look->recordCount())
+        return {};
+    look->setRecNo(rec);
+    QStringList parts{look->fieldByName(field).asString()};
+    if (withWords)
+        for (const char16_t *m : {u"_Msg1", u"_Msg2", u"_Msg3", u"_Msg4"})
+            parts << look->fieldByName(m).asString();
+    return parts.join(QLatin1Char(' '));
+}
+
+void SetPhoneTitle(widgets::DrawCell &cell, int k)
+{
+    TDM *dm = DM;
+    const QString phone = RecordText(dm ? dm->CDSet_Phone : nullptr, k, false);
+    widgets::DataGrid *g = cell.grid();
+    if (g->gridColumn(cell.column).title != phone) {
+        widgets::GridColumn col = g->gridColumn(cell.column);
+        col.title = phone;
+        g->setGridColumn(cell.column, col);
+    }
+}
+
+QString NameWithWords(const widgets::DrawCell &cell)
+{
+    QStringList parts{cell.value(u"_Nome").toString()};
+    for (const char16_t *m : {u"_Msg1", u"_Msg2", u"_Msg3", u"_Msg4"})
+        parts << cell.value(m).toString();
+    return parts.join(QLatin1Char(' '));
+}
+
+void PaintNameCell(widgets::DrawCell &cell, int icon)
+{
+    QPainter &p = *cell.painter;
+    p.fillRect(cell.rect, cell.background.isValid() ? cell.background : QColor(Qt::white));
+    QStringList words;
+    for (const char16_t *m : {u"_Msg1", u"_Msg2", u"_Msg3", u"_Msg4"})
+        words << cell.value(m).toString();
+    p.save();
+    p.setPen(cell.foreground.isValid() ? cell.foreground : QColor(Qt::black));
+    p.setFont(cell.font);
+    p.drawText(cell.rect.adjusted(32, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, words.join(QLatin1Char(' ')));
+    p.restore();
+    if (icon >= 0) {
+        const int side = cell.rect.height();
+        p.drawPixmap(QRect(cell.rect.left(), cell.rect.top(), side, side), EditorIcon(icon));
+    }
+}
+
+ZonePage::ZonePage() : PageBehaviour(ZonePageIndex) {}
+
+void ZonePage::Attach(TForm6 &w)
+{
+    m_form = &w;
+    GridEngine *engine = w.Engine();
+    TDM *dm = w.DataModule();
+    if (!engine || !dm)
+        return;
+
+    // The wiring panel beside the function and wiring grid.
+    if (QWidget *host = w.Control(u"Panel_Wiring")) {
+        m_panel = new QGroupBox(host);
+        m_panel->setObjectName(QStringLiteral("CategoryPanel1"));
+        m_picture = new QLabel(m_panel);
+        m_picture->setObjectName(QStringLiteral("Image3"));
+        m_picture->setFixedSize(170, 90);
+        m_picture->move(8, 22);
+        static constexpr const char16_t *names[] = {u"Label_Z", u"Label_Z1", u"Label_Z2", u"Label_Z3"};
+        for (int k = 0; k < 4; ++k) {
+            m_labels[k] = new QLabel(m_picture);
+            m_labels[k]->setObjectName(QString::fromUtf16(names[k]));
+            m_labels[k]->move(LabelSpots[k]);
+            m_labels[k]->setStyleSheet(QStringLiteral("color: #B00000; font-weight: bold;"));
+            m_labels[k]->hide();
+        }
+        m_panel->setMinimumSize(186, 120);
+        if (QLayout *l = host->layout())
+            l->addWidget(m_panel);
+        ShowWiring(0);
+    }
+
+    engine->SetItemSource(u"DBComboBox32", [this](QStringView field) -> QStringList {
+        TDM *data = m_form->DataModule();
+        if (field.compare(u"_TipoIngresso", Qt::CaseInsensitive) == 0) {
+            ds::DataSet &zones = *data->CDSet_Ingressi;
+            return zonerules::WiringItems(zones, zones.recNo(), data->GetSystemType(),
+                                          m_form->Engine()->Rules().ExpInActive());
+        }
+        const PickList *list = zonerules::ZoneEditorList(field);
+        return list ? list->Items() : QStringList();
+    });
+    // The linked user is looked up only for a zone whose function takes partitions.
+    engine->SetPlaceFilter(u"DBLookupComboBox6", [dm](int, int) {
+        return dm->CDSet_Ingressi->fieldByName(u"_EnablePzX").asBoolean();
+    });
+    for (int k = 1; k <= 8; ++k) {
+        const QString pz = QStringLiteral("_Pz%1").arg(k);
+        engine->SetCheckControl(u"DBGrid26", pz, u"_EnablePzX");
+        engine->SetCheckFilter(u"DBGrid26", pz, [this, k](int, int) {
+            const TDM *data = m_form->DataModule();
+            return data->CDSet_Ingressi->fieldByName(u"_EnablePzX").asBoolean()
+                   && !(k > 4 && boardOfFour(data->GetSystemType()));
+        });
+    }
+    for (const char16_t *g : ZoneGrids)
+        engine->SetCellPainter(g, [this](widgets::DrawCell &cell) { paintZones(cell); });
+    engine->SetCellPainter(u"DBGrid44", [dm](widgets::DrawCell &cell) {
+        gridutils::ColoraGriglia(cell);
+        if (!cell.gridColumn || !cell.painter)
+            return;
+        QPainter &p = *cell.painter;
+        if (cell.gridColumn->fieldName == u"_Adattamento") {
+            gridutils::DrawButtonFace(p, cell.rect);
+            p.setPen(Qt::black);
+            p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
+        } else if (cell.gridColumn->fieldName == u"_Nome") {
+            // The zone's words come from the zone with the same record number.
+            QString words = RecordText(dm->CDSet_Ingressi, cell.row + 1, true);
+            words = words.mid(words.indexOf(QLatin1Char(' ')) + 1);
+            p.fillRect(cell.rect, cell.background);
+            p.setPen(cell.foreground);
+            p.drawText(cell.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       cell.value(u"_Nome").toString() + QLatin1Char(' ') + words);
+        }
+    });
+
+    if (auto *words = w.Control<widgets::DataGrid>(u"DBGrid43")) {
+        words->setDrawCellHandler([this, base = words->drawCellHandler()](widgets::DrawCell &cell) {
+            if (base)
+                base(cell);
+            paintWords(cell);
+        });
+        QObject::connect(words->selectionModel(), &QItemSelectionModel::currentChanged, words, [this] { wordEntered(); });
+        QObject::connect(words, &widgets::DataGrid::columnEntered, words, [this] { wordEntered(); });
+    }
+}
+
+void ZonePage::paintZones(widgets::DrawCell &cell)
+{
+    gridutils::ColoraGriglia(cell);
+    if (!cell.gridColumn || !cell.painter)
+        return;
+    const QString grid = cell.grid()->objectName();
+    const QString field = cell.gridColumn->fieldName;
+    const int type = panelType(*m_form);
+    const int zone = cell.row + 1;
+    QPainter &p = *cell.painter;
+    const bool faced = grid != u"DBGrid10" && cell.column >= 2;
+    if (faced) {
+        gridutils::DrawButtonFace(p, cell.rect);
+        p.setPen(Qt::black);
+        p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
+    }
+    const bool open = !opening(cell);
+    if (open && (grid == u"DBGrid15" || grid == u"DBGrid26")) {
+        for (const char16_t *f : CheckFields)
+            if (field == f)
+                gridutils::DrawCheckBoxes(cell, true);
+        if (const int k = partitionOf(field); k > 0 && !(k > 4 && boardOfFour(type)))
+            gridutils::DrawCheckBoxes(cell, cell.value(u"_EnablePzX").toBool());
+    }
+    if (grid == u"DBGrid26" && field == u"_LinkUser" && !cell.value(u"_EnablePzX").toBool()) {
+        p.fillRect(cell.rect, cell.grid()->palette().color(QPalette::Button));
+        p.setPen(Qt::black);
+        p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
+    }
+    if (grid == u"DBGrid11" && field.startsWith(u"_TipoChiamataTel"))
+        SetPhoneTitle(cell, field.back().digitValue());
+    if ((grid == u"DBGrid26" || grid == u"DBGrid11") && field == u"_Nome") {
+        p.fillRect(cell.rect, cell.background);
+        p.setPen(cell.foreground);
+        p.drawText(cell.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, NameWithWords(cell));
+    }
+    TDM *dm = m_form->DataModule();
+    if (grid == u"DBGrid15" && field == u"_TipoIngresso" && zonerules::TwinsShown(type, dm->CDSet_ExpIngressi)) {
+        if (auto colour = zonerules::TwinColour(type, zone, InputTypeList.IndexOf(cell.text))) {
+            p.fillRect(cell.rect, widgets::Colors::fromBgr(*colour));
+            p.setPen(Qt::black);
+            p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
+        }
+    }
+    if (open && grid == u"DBGrid15" && field == u"_Nome") {
+        const QString name = cell.value(u"_Nome").toString();
+        const int key = zonerules::GetM1M2Key(*dm->CDSet_Tastiere, name);
+        PaintNameCell(cell, zonerules::ZoneIcon(cell.value(u"_TipoIngresso").toString(), key, zone,
+                                                dm->CDSet_ExpIngressi));
+    }
+    if (cell.column > 0 && cell.has(widgets::CellState::Selected))
+        ShowWiring(zone);
+}
+
+void ZonePage::ShowWiring(int zone)
+{
+    if (!m_panel || !m_form->DataModule())
+        return;
+    ds::DataSet &zones = *m_form->DataModule()->CDSet_Ingressi;
+    std::unique_ptr<ds::DataSet> look = zones.clone();
+    if (zone < 1 || zone > look->recordCount()) {
+        m_picture->setPixmap(WiringBitmap(0));
+        return;
+    }
+    look->setRecNo(zone);
+    const int i = InputTypeList.IndexOf(look->fieldByName(u"_TipoIngresso").asString());
+    if (i < 0)
+        return;
+    m_picture->setPixmap(WiringBitmap(i));
+    QStringList title{look->fieldByName(u"_Nome").asString()};
+    for (const char16_t *m : {u"_Msg1", u"_Msg2", u"_Msg3", u"_Msg4"})
+        title << look->fieldByName(m).asString();
+    m_panel->setTitle(title.join(QStringLiteral("  ")));
+    const zonerules::WiringLabels labels = zonerules::WiringLabelsFor(
+        i, zone, m_form->Engine()->Rules().ExpInActive(), SystemLimits.ZonesPerPartition);
+    for (int k = 0; k < 4; ++k) {
+        m_labels[k]->setText(labels[size_t(k)]);
+        m_labels[k]->adjustSize();
+        m_labels[k]->setVisible(!labels[size_t(k)].isEmpty());
+    }
+}
+
+void ZonePage::paintWords(widgets::DrawCell &cell)
+{
+    if (!cell.gridColumn || cell.gridColumn->fieldName != u"_Messaggio" || !cell.painter)
+        return;
+    gridutils::DrawButtonFace(*cell.painter, cell.rect);
+    cell.painter->setPen(Qt::black);
+    cell.painter->drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
+    switch (zonerules::WordShadeOf(panelType(*m_form), cell.value(u"_ID").toInt())) {
+    case zonerules::WordShade::Locked:
+        cell.background = widgets::Colors::fromBgr(zonerules::LockedWordColour);
+        cell.drawDefault();
+        break;
+    case zonerules::WordShade::Reserved:
+        cell.background = cell.grid()->palette().color(QPalette::Disabled, QPalette::Text);
+        cell.drawDefault();
+        break;
+    case zonerules::WordShade::Normal: break;
+    }
+}
+
+void ZonePage::wordEntered()
+{
+    auto *g = m_form->Control<widgets::DataGrid>(u"DBGrid43");
+    ds::DataSet *t = g ? g->dataSet() : nullptr;
+    if (!t || !t->isActive() || t->isEmpty())
+        return;
+    const int column = g->selectedColumn();
+    const bool onWord = column >= 0 && g->gridColumn(column).fieldName == u"_Messaggio";
+    const bool now = g->testOption(widgets::DataGrid::Editing);
+    const bool typing = onWord && zonerules::WordEditable(panelType(*m_form), t->fieldByName(u"_ID").asInteger(), now);
+    g->setOption(widgets::DataGrid::Editing, typing);
+}

@@ -1,0 +1,278 @@
+// The zone, message-word and output pages in the real editor window (offscreen):
+// the wiring editor's items per zone, partition cells that do not react, the
+// wiring panel's labels, the locked words, the condition list per model, the link
+// panel by function, link rows chosen by click with the add and remove commands;
+// and pictures of each page for a model-3 and a model-1 installation.
+#include "windows/editorwindow/ShownEditor.h"
+#include "windows/ScreenSnap.h"
+#include "support/InstallationRows.h"
+#include "support/TestRegistry.h"
+#include "model/Lang.h"
+#include "model/TDM.h"
+#include "platform/dataset/DataSet.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DbComboBox.h"
+#include "platform/widgets/TableModel.h"
+#include "windows/editor/GridEngine.h"
+#include "windows/editor/TForm6.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+struct Window : ShownEditor {
+    explicit Window(int model) : ShownEditor(model, {1280, 800}) {}
+    void click(widgets::DataGrid *g, QStringView field, int row, Qt::KeyboardModifiers mods = {})
+    {
+        const QModelIndex i = g->tableModel()->index(row, g->columnOfField(field));
+        g->scrollTo(i);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, g->visualRect(i).center());
+    }
+    void repaint(widgets::DataGrid *g)
+    {
+        g->viewport()->repaint();
+        QApplication::processEvents();
+    }
+};
+
+const QString TwoZone = QStringLiteral("2Zonas-4.7K-8.2K");
+
+} // namespace
+
+class TstZonePages : public QObject {
+    Q_OBJECT
+private slots:
+    void wiringEditorOffersTheZonesList_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<int>("items");
+        QTest::newRow("type 1 board zone: every wiring") << 1 << 2 << 23;
+        QTest::newRow("type 1 twin of a two-zone wiring: its own only") << 1 << 6 << 1;
+        QTest::newRow("type 1 third zone: single wirings") << 1 << 10 << 16;
+        QTest::newRow("type 3: single wirings") << 3 << 2 << 16;
+    }
+    void wiringEditorOffersTheZonesList()
+    {
+        QFETCH(int, model);
+        QFETCH(int, zone);
+        QFETCH(int, items);
+        Window w(model);
+        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        testsupport::setAt(zones, 2, u"_TipoIngresso", TwoZone);
+        testsupport::setAt(zones, 6, u"_TipoIngresso", TwoZone);
+        widgets::DataGrid *g = w.grid(u"DBGrid15");
+        w.click(g, u"_TipoIngresso", zone - 1);
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(u"DBComboBox32"));
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->items().size(), items);
+        // The other columns keep their own lists.
+        w.click(g, u"_AttSirIngresso", zone - 1);
+        QCOMPARE(box->items(), SirenModeList.Items());
+    }
+
+    void partitionCellsReactOnlyWhereTheyApply()
+    {
+        Window w(4);
+        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        testsupport::setAt(zones, 1, u"_EnablePzX", false);
+        testsupport::setAt(zones, 2, u"_EnablePzX", true);
+        testsupport::setAt(zones, 1, u"_Pz1", false);
+        testsupport::setAt(zones, 2, u"_Pz1", false);
+        testsupport::setAt(zones, 2, u"_Pz5", false);
+        widgets::DataGrid *g = w.grid(u"DBGrid26");
+        w.click(g, u"_Pz1", 0);
+        QVERIFY(!testsupport::textAt(zones, 1, u"_Pz1").isEmpty());
+        zones.setRecNo(1);
+        QVERIFY(!zones.fieldByName(u"_Pz1").asBoolean());
+        w.click(g, u"_Pz1", 1);
+        zones.setRecNo(2);
+        QVERIFY(zones.fieldByName(u"_Pz1").asBoolean());
+        // Type 4 has four partitions: the others do not react.
+        w.click(g, u"_Pz5", 1);
+        zones.setRecNo(2);
+        QVERIFY(!zones.fieldByName(u"_Pz5").asBoolean());
+    }
+
+    void wiringPanelLabelsTheSelectedZone()
+    {
+        Window w(1);
+        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        testsupport::setAt(zones, 3, u"_TipoIngresso", TwoZone);
+        widgets::DataGrid *g = w.grid(u"DBGrid15");
+        w.click(g, u"_Nome", 2);
+        w.repaint(g);
+        auto label = [&](QStringView n) { return w.e().findChild<QLabel *>(n.toString()); };
+        QVERIFY(label(u"Label_Z") && label(u"Label_Z3"));
+        QCOMPARE(label(u"Label_Z")->text(), QStringLiteral("Z3"));
+        QCOMPARE(label(u"Label_Z1")->text(), QStringLiteral("Z3"));
+        QCOMPARE(label(u"Label_Z2")->text(), QStringLiteral("Z7"));
+        QVERIFY(label(u"Label_Z")->isVisibleTo(label(u"Label_Z")->parentWidget()));
+        QVERIFY(!label(u"Label_Z3")->isVisibleTo(label(u"Label_Z3")->parentWidget()));
+    }
+
+    void wordsLockedByModel_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("word");
+        QTest::addColumn<bool>("typing");
+        QTest::newRow("type 5 word 31 locked") << 5 << 31 << false;
+        QTest::newRow("type 5 word 30 editable") << 5 << 30 << true;
+        QTest::newRow("type 2 word 31 editable") << 2 << 31 << true;
+        QTest::newRow("word 0 never") << 2 << 0 << false;
+    }
+    void wordsLockedByModel()
+    {
+        QFETCH(int, model);
+        QFETCH(int, word);
+        QFETCH(bool, typing);
+        Window w(model);
+        w.e().PageControl->setCurrentWidget(w.e().Control(u"TabSheet28"));
+        widgets::DataGrid *g = w.grid(u"DBGrid43");
+        ds::DataSet &words = *DM->CDSet_Messaggi;
+        int row = -1;
+        for (int r = 0; r < words.rowCount(); ++r)
+            if (words.valueAt(r, words.fieldIndex(u"_ID")).toInt() == word)
+                row = r;
+        QVERIFY(row >= 0);
+        w.click(g, u"_Messaggio", row);
+        QCOMPARE(g->testOption(widgets::DataGrid::Editing), typing);
+    }
+
+    void conditionListByModel_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("conditions");
+        QTest::newRow("type 3: twelve") << 3 << 12;
+        QTest::newRow("type 4: eight") << 4 << 8;
+    }
+    void conditionListByModel()
+    {
+        QFETCH(int, model);
+        QFETCH(int, conditions);
+        Window w(model);
+        widgets::DataGrid *g = w.grid(u"DBGrid27");
+        w.click(g, u"_CondFunzionamento", 0);
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(u"DBComboBox3"));
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->items().size(), conditions);
+        w.click(g, u"_FunzioneUscita", 0);
+        QCOMPARE(box->items(), OutputFunctionListOf(model)->Items());
+        // Only the pulse times are typed.
+        w.click(g, u"_PulseDuration", 0);
+        QVERIFY(g->testOption(widgets::DataGrid::Editing));
+        w.click(g, u"_Nome", 0);
+        QVERIFY(!g->testOption(widgets::DataGrid::Editing));
+    }
+
+    void linkPanelFollowsTheFunction_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<bool>("zones");
+        QTest::addColumn<bool>("users");
+        QTest::newRow("Zona") << "Zona" << true << false;
+        QTest::newRow("Multifunction") << "Multifunction" << false << true;
+        QTest::newRow("Pilot") << "Pilot" << false << false;
+    }
+    void linkPanelFollowsTheFunction()
+    {
+        QFETCH(QString, function);
+        QFETCH(bool, zones);
+        QFETCH(bool, users);
+        Window w(3);
+        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", function);
+        widgets::DataGrid *g = w.grid(u"DBGrid45");
+        w.click(g, u"_Nome", 0);
+        w.repaint(g);
+        QCOMPARE(w.e().Control(u"GroupBox10")->isVisibleTo(w.e().PageControl), zones);
+        QCOMPARE(w.e().Control(u"GroupBox61")->isVisibleTo(w.e().PageControl), users);
+    }
+
+    // Zones chosen by click are linked once; a chosen link is removed; the commands follow.
+    void zoneLinksByClick()
+    {
+        Window w(3);
+        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
+        widgets::DataGrid *outputs = w.grid(u"DBGrid45");
+        w.click(outputs, u"_Nome", 0);
+        w.repaint(outputs);
+        widgets::DataGrid *zones = w.grid(u"DBGrid19");
+        widgets::DataGrid *links = w.grid(u"DBGrid20");
+        ds::DataSet &inLink = *DM->CDSet_InLink;
+        const int before = inLink.recordCount();
+        w.click(zones, u"_Nome", 1);
+        QCOMPARE(zones->selectedRowCount(), 1);
+        QVERIFY(w.e().Action2->isEnabled());
+        w.click(zones, u"_Nome", 1);
+        QCOMPARE(zones->selectedRowCount(), 0);
+        QVERIFY(!w.e().Action2->isEnabled());
+        w.click(zones, u"_Nome", 1);
+        // A right press keeps adding on while rows are chosen; a left one on no row turns it off.
+        const QPoint inside = zones->visualRect(zones->tableModel()->index(1, zones->columnOfField(u"_Nome"))).center();
+        QTest::mousePress(zones->viewport(), Qt::RightButton, {}, inside);
+        QTest::mouseRelease(zones->viewport(), Qt::RightButton, {}, inside);
+        QVERIFY(w.e().Action2->isEnabled());
+        zones->clearRowSelection();
+        QTest::mousePress(zones->viewport(), Qt::RightButton, {}, inside);
+        QTest::mouseRelease(zones->viewport(), Qt::RightButton, {}, inside);
+        QVERIFY(!w.e().Action2->isEnabled());
+        w.click(zones, u"_Nome", 1);
+        w.click(zones, u"_Nome", 4);
+        w.e().Action2Execute();
+        QCOMPARE(inLink.recordCount(), before + 2);
+        // Adding an already linked zone adds nothing.
+        w.click(zones, u"_Nome", 4);
+        w.e().Action2Execute();
+        QCOMPARE(inLink.recordCount(), before + 2);
+        w.click(links, u"_Nome", 0);
+        QVERIFY(w.e().Action3->isEnabled());
+        w.click(links, u"_Nome", 0);
+        QVERIFY(!w.e().Action3->isEnabled());
+        w.click(links, u"_Nome", 0);
+        w.e().Action3Execute();
+        QCOMPARE(inLink.recordCount(), before + 1);
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("model 3") << 3;
+        QTest::newRow("model 1") << 1;
+    }
+    void pictures()
+    {
+        QFETCH(int, model);
+        Window w(model);
+        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        testsupport::setAt(zones, 3, u"_TipoIngresso", TwoZone);
+        testsupport::setAt(zones, 7, u"_TipoIngresso", TwoZone);
+        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
+        const QString base = QStringLiteral("zones-model%1-").arg(model);
+        for (const char16_t *name : {u"DBGrid10", u"DBGrid15", u"DBGrid11", u"DBGrid26", u"DBGrid44"}) {
+            widgets::DataGrid *g = w.grid(name);
+            w.click(g, u"_Nome", 2);
+            screensnap::snap(w.e(), base + QString::fromUtf16(name));
+        }
+        w.e().PageControl->setCurrentWidget(w.e().Control(u"TabSheet28"));
+        screensnap::snap(w.e(), base + QStringLiteral("DBGrid43"));
+        for (const char16_t *name : {u"DBGrid16", u"DBGrid27", u"DBGrid29", u"DBGrid45"}) {
+            widgets::DataGrid *g = w.grid(name);
+            w.click(g, u"_Nome", 0);
+            if (name == std::u16string_view(u"DBGrid45")) {
+                w.click(w.grid(u"DBGrid19"), u"_Nome", 2);
+                w.click(w.grid(u"DBGrid19"), u"_Nome", 3);
+                w.e().Action2Execute();
+                w.click(w.grid(u"DBGrid19"), u"_Nome", 5);
+                w.click(w.grid(u"DBGrid20"), u"_Nome", 0);
+            }
+            screensnap::snap(w.e(), base + QString::fromUtf16(name));
+        }
+    }
+};
+
+TREMAVO_TEST(TstZonePages)
+#include "tst_zonepages.moc"
