@@ -70,9 +70,13 @@ private slots:
         auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(u"DBComboBox32"));
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->items().size(), items);
-        // The other columns keep their own lists.
-        w.click(g, u"_AttSirIngresso", zone - 1);
-        QCOMPARE(box->items(), SirenModeList.Items());
+        // The other columns keep their own lists; model 1 has no entry siren column.
+        const bool sirenShown = g->gridColumn(g->columnOfField(u"_AttSirIngresso")).visible;
+        QCOMPARE(sirenShown, model != 1);
+        if (sirenShown) {
+            w.click(g, u"_AttSirIngresso", zone - 1);
+            QCOMPARE(box->items(), SirenModeList.Items());
+        }
     }
 
     void partitionCellsReactOnlyWhereTheyApply()
