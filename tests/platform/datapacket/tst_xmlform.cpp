@@ -266,6 +266,8 @@ private slots:
         const PacketResult r = DataPacket::read(xml, p);
         QCOMPARE(r.code(), PacketError::BadXml);
         QVERIFY2(r.message().contains(u"A_B"), qPrintable(r.message()));
+    }
+
     // Every XML file read can be written in both forms, so names the binary form
     // cannot hold are refused when reading.
     void namesTheBinaryFormCannotHoldAreRefused_data()
