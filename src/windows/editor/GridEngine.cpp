@@ -245,6 +245,11 @@ void GridEngine::SetCheckControl(QStringView grid, QStringView field, QStringVie
     m_checkControls.insert(checkKey(grid, field), control.toString());
 }
 
+void GridEngine::SetCheckFilter(QStringView grid, CheckFilter filter)
+{
+    m_checkFilters.insert(grid.toString(), std::move(filter));
+}
+
 widgets::BoundComboBox *GridEngine::Editor(QStringView name) const
 {
     for (const EditorInfo &e : m_editors)
@@ -357,6 +362,8 @@ void GridEngine::cellClicked(widgets::DataGrid *g, int column, int row)
     }
     if (shown || f->type() != ds::FieldType::Boolean || f->isReadOnly() || g->gridColumn(column).readOnly
         || !g->testOption(widgets::DataGrid::Editing))
+        return;
+    if (const CheckFilter filter = m_checkFilters.value(g->objectName()); filter && !filter(f->name()))
         return;
     const QString control = m_checkControls.value(checkKey(g->objectName(), f->name()));
     ds::Field *controlField = control.isEmpty() ? nullptr : t->findField(control);

@@ -30,6 +30,7 @@ public:
     using CellPainter = std::function<void(widgets::DrawCell &)>;
     using ItemSource = std::function<QStringList(QStringView field)>;
     using PlaceFilter = std::function<bool(int column, int row)>;
+    using CheckFilter = std::function<bool(QStringView field)>;
 
     GridEngine(TDM *dm, const PageBuilder &pages, QObject *parent = nullptr);
     ~GridEngine() override;
@@ -45,6 +46,8 @@ public:
     void SetPlaceFilter(QStringView editor, PlaceFilter filter);
     // The field that must be true in a row for a yes/no cell of the grid to spread there.
     void SetCheckControl(QStringView grid, QStringView field, QStringView control);
+    // Whether a click flips a yes/no cell of the grid (by default always).
+    void SetCheckFilter(QStringView grid, CheckFilter filter);
 
     widgets::BoundComboBox *Editor(QStringView name) const;
     // The editor placed over a cell now, null when none.
@@ -94,6 +97,7 @@ private:
     QHash<QString, CellPainter> m_painters;
     QHash<QString, ItemSource> m_itemSources;
     QHash<QString, PlaceFilter> m_placeFilters;
+    QHash<QString, CheckFilter> m_checkFilters;
     QHash<QString, QString> m_checkControls; // "grid/field" -> control field
     QHash<QString, std::shared_ptr<Selection>> m_selections;
     int fMouseOverRow = -1;

@@ -5,6 +5,7 @@
 #include "model/TIni.h"
 #include "windows/editor/EditorPages.h"
 #include "windows/editor/TForm6.h"
+#include "windows/editor/UsersPage.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -59,5 +60,6 @@ std::vector<std::unique_ptr<PageBehaviour>> MakePageBehaviours()
     std::vector<std::unique_ptr<PageBehaviour>> out;
     out.push_back(std::make_unique<DateTimePage>());
     out.push_back(std::make_unique<NetworkPage>());
+    out.push_back(std::make_unique<UsersPage>());
     return out;
 }
