@@ -5,6 +5,7 @@
 #include "model/TIni.h"
 #include "windows/editor/EditorPages.h"
 #include "windows/editor/TForm6.h"
+#include "windows/editor/LinkOwnerPages.h"
 #include "windows/editor/UsersPage.h"
 
 #include <QCheckBox>
@@ -61,5 +62,6 @@ std::vector<std::unique_ptr<PageBehaviour>> MakePageBehaviours()
     out.push_back(std::make_unique<DateTimePage>());
     out.push_back(std::make_unique<NetworkPage>());
     out.push_back(std::make_unique<UsersPage>());
+    out.push_back(std::make_unique<LinkOwnerPages>());
     return out;
 }
