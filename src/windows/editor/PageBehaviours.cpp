@@ -6,6 +6,7 @@
 #include "windows/editor/EditorPages.h"
 #include "windows/editor/TForm6.h"
 #include "windows/editor/LinkOwnerPages.h"
+#include "windows/editor/SystemEventsPage.h"
 #include "windows/editor/UsersPage.h"
 
 #include <QCheckBox>
@@ -63,5 +64,6 @@ std::vector<std::unique_ptr<PageBehaviour>> MakePageBehaviours()
     out.push_back(std::make_unique<NetworkPage>());
     out.push_back(std::make_unique<UsersPage>());
     out.push_back(std::make_unique<LinkOwnerPages>());
+    out.push_back(std::make_unique<SystemEventsPage>());
     return out;
 }

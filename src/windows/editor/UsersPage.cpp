@@ -3,37 +3,20 @@
 #include "model/TDM.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbRadioGroup.h"
+#include "windows/editor/CellLooks.h"
 #include "windows/editor/EditorPages.h"
 #include "windows/editor/GridEngine.h"
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/TForm6.h"
 #include "windows/editor/UserRules.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLayout>
-#include <QPainter>
 #include <QPointer>
-#include <QStyle>
-#include <QStyleOption>
 
 namespace {
 
 constexpr char16_t RevealName[] = u"CheckBoxMostrarCodigos";
-
-void buttonFace(widgets::DrawCell &cell, const QString &text)
-{
-    QPainter &p = *cell.painter;
-    QStyleOptionButton o;
-    o.rect = cell.rect;
-    o.state = QStyle::State_Enabled | QStyle::State_Raised;
-    QApplication::style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &o, &p);
-    p.save();
-    p.setPen(cell.foreground.isValid() ? cell.foreground : QColor(Qt::black));
-    p.setFont(cell.font);
-    p.drawText(cell.rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
-    p.restore();
-}
 
 bool isCheckColumn(QStringView f)
 {
@@ -79,10 +62,10 @@ void UsersPage::Attach(TForm6 &w)
             text = users::CodeText(cell.raw.toString(), length ? length->itemIndex() : users::NoLength,
                                    reveal && reveal->isChecked());
         if (isCheckColumn(name)) {
-            buttonFace(cell, QString());
+            celllooks::ButtonFace(cell, QString());
             gridutils::DrawCheckBoxes(cell, !users::PartitionFieldCrossed(systemType(), name));
         } else {
-            buttonFace(cell, text);
+            celllooks::ButtonFace(cell, text);
         }
     });
     engine->SetCheckFilter(u"DBGrid6", [](QStringView field) { return !users::PartitionFieldCrossed(systemType(), field); });
