@@ -1,25 +1,11 @@
 // The partitions and groups pages in the real window: clicks on the link grids flip
 // their rows and enable the commands, and a click on another partition or group
 // drops the selection made for the one before.
-#include "windows/editorwindow/EditorProgram.h"
+#include "windows/users/PageWindow.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
-#include "platform/widgets/DataGrid.h"
-#include "platform/widgets/TableModel.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QTest>
-
-namespace {
-
-void click(widgets::DataGrid *g, int column, int row)
-{
-    g->scrollTo(g->tableModel()->index(row, column));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->tableModel()->index(row, column)).center());
-}
-
-} // namespace
 
 class TstLinkOwner : public QObject {
     Q_OBJECT
@@ -50,21 +36,17 @@ private slots:
         QFETCH(int, sourceLeft);
         QFETCH(bool, addEnabled);
         EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = p.editor();
-        e.resize(1200, 800);
-        e.show();
-        e.PageControl->setCurrentIndex(page);
-        QApplication::processEvents();
+        TForm6 &e = showPage(p, page);
         auto *owners = e.Control<widgets::DataGrid>(ownerGrid);
         auto *source = e.Control<widgets::DataGrid>(sourceGrid);
         auto *links = e.Control<widgets::DataGrid>(linksGrid);
         QVERIFY(owners && source && links);
-        click(owners, 1, 0);
-        click(source, 1, 0);
-        click(source, 1, 2);
+        clickCell(owners, 1, 0);
+        clickCell(source, 1, 0);
+        clickCell(source, 1, 2);
         QCOMPARE(source->selectedRowCount(), 2);
         QVERIFY(e.Action2->isEnabled());
-        click(owners, 1, clickedRow);
+        clickCell(owners, 1, clickedRow);
         QCOMPARE(source->selectedRowCount(), sourceLeft);
         QCOMPARE(e.Action2->isEnabled(), addEnabled);
         QVERIFY(!e.Action3->isEnabled());
@@ -85,25 +67,21 @@ private slots:
         QFETCH(QString, sourceGrid);
         QFETCH(QString, linksGrid);
         EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = p.editor();
-        e.resize(1200, 800);
-        e.show();
-        e.PageControl->setCurrentIndex(page);
-        QApplication::processEvents();
+        TForm6 &e = showPage(p, page);
         auto *source = e.Control<widgets::DataGrid>(sourceGrid);
         auto *links = e.Control<widgets::DataGrid>(linksGrid);
-        click(source, 1, 0);
-        click(source, 1, 0);
+        clickCell(source, 1, 0);
+        clickCell(source, 1, 0);
         QCOMPARE(source->selectedRowCount(), 0);
         QVERIFY(!e.Action2->isEnabled());
-        click(source, 1, 1);
+        clickCell(source, 1, 1);
         e.Action2->trigger();
         QApplication::processEvents();
         QVERIFY(links->dataSet()->recordCount() > 0);
-        click(links, 1, 0);
+        clickCell(links, 1, 0);
         QCOMPARE(links->selectedRowCount(), 1);
         QVERIFY(e.Action3->isEnabled());
-        click(links, 1, 0);
+        clickCell(links, 1, 0);
         QCOMPARE(links->selectedRowCount(), 0);
         QVERIFY(!e.Action3->isEnabled());
     }

@@ -1,14 +1,9 @@
 // The system events page in the real window: a call type the row does not allow is
 // painted in red and struck out, an allowed one is not; and a picture of the page.
 #include "windows/ScreenSnap.h"
-#include "windows/editorwindow/EditorProgram.h"
+#include "windows/users/PageWindow.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
-#include "platform/widgets/DataGrid.h"
-#include "platform/widgets/TableModel.h"
-
-#include <QApplication>
-#include <QTest>
 
 namespace {
 
@@ -50,11 +45,7 @@ private slots:
         QFETCH(bool, red);
         EditorProgram p(model, EditorProgram::OpenedFromRegistry);
         QCOMPARE(DM->GetSystemType(), model);
-        TForm6 &e = p.editor();
-        e.resize(1200, 900);
-        e.show();
-        e.PageControl->setCurrentIndex(9);
-        QApplication::processEvents();
+        TForm6 &e = showPage(p, 9);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid32");
         QVERIFY(g);
         ds::DataSet &events = *g->dataSet();

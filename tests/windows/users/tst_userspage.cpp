@@ -2,24 +2,11 @@
 // lacks stay as they are on a click while the others flip, the reveal toggle shows
 // the codes, and a picture of the page.
 #include "windows/ScreenSnap.h"
-#include "windows/editorwindow/EditorProgram.h"
+#include "windows/users/PageWindow.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
-#include "platform/widgets/DataGrid.h"
-#include "platform/widgets/TableModel.h"
 
-#include <QApplication>
 #include <QCheckBox>
-
-namespace {
-
-QPoint cellCentre(widgets::DataGrid *g, int column, int row)
-{
-    g->scrollTo(g->tableModel()->index(row, column));
-    return g->visualRect(g->tableModel()->index(row, column)).center();
-}
-
-} // namespace
 
 class TstUsersPage : public QObject {
     Q_OBJECT
@@ -43,10 +30,7 @@ private slots:
         QFETCH(bool, flips);
         EditorProgram p(model, EditorProgram::OpenedFromRegistry);
         QCOMPARE(DM->GetSystemType(), model);
-        TForm6 &e = p.editor();
-        e.show();
-        e.PageControl->setCurrentIndex(0);
-        QApplication::processEvents();
+        TForm6 &e = showPage(p, 0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
         QVERIFY(g);
         const int column = g->columnOfField(field);
@@ -54,7 +38,7 @@ private slots:
         ds::DataSet &users = *DM->CDSet_Utenti;
         users.setRecNo(2);
         const bool before = users.fieldByName(field).asBoolean();
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, column, 1));
+        clickCell(g, column, 1);
         QCOMPARE(users.recNo(), 2);
         QCOMPARE(users.fieldByName(field).asBoolean(), flips ? !before : before);
     }
@@ -62,10 +46,7 @@ private slots:
     void revealToggleAndPicture()
     {
         EditorProgram p(2, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = p.editor();
-        e.resize(1200, 800);
-        e.show();
-        e.PageControl->setCurrentIndex(0);
+        TForm6 &e = showPage(p, 0);
         auto *reveal = e.findChild<QCheckBox *>(QStringLiteral("CheckBoxMostrarCodigos"));
         QVERIFY(reveal);
         QVERIFY(!reveal->isChecked());
