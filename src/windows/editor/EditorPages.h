@@ -66,6 +66,7 @@ struct InPlaceEditor {
 
 inline constexpr int PageCount = 19;
 // Pages with a meaning of their own for the commands.
+inline constexpr int UsersPage = 0;
 inline constexpr int TestPage = 13;
 inline constexpr int PstnPage = 14;
 inline constexpr int EventLogPage = 15;

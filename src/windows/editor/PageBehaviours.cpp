@@ -7,6 +7,9 @@
 #include "windows/editor/OutputPage.h"
 #include "windows/editor/TForm6.h"
 #include "windows/editor/ZonePage.h"
+#include "windows/editor/LinkOwnerPages.h"
+#include "windows/editor/SystemEventsPage.h"
+#include "windows/editor/UsersPage.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -63,5 +66,8 @@ std::vector<std::unique_ptr<PageBehaviour>> MakePageBehaviours()
     out.push_back(std::make_unique<NetworkPage>());
     out.push_back(std::make_unique<ZonePage>());
     out.push_back(std::make_unique<OutputPage>());
+    out.push_back(std::make_unique<UsersPage>());
+    out.push_back(std::make_unique<LinkOwnerPages>());
+    out.push_back(std::make_unique<SystemEventsPage>());
     return out;
 }

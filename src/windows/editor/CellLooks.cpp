@@ -1,0 +1,57 @@
+#include "windows/editor/CellLooks.h"
+
+#include "platform/widgets/DrawCell.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace celllooks {
+
+namespace {
+
+// Text written opaque at 5 right and 2 down, on the cell's brush colour.
+void writeText(widgets::DrawCell &cell, const QString &text, const QFont &font, const QColor &colour)
+{
+    if (text.isEmpty())
+        return;
+    QPainter &p = *cell.painter;
+    p.save();
+    p.setFont(font);
+    p.setPen(colour);
+    p.setBackgroundMode(Qt::OpaqueMode);
+    p.setBackground(cell.background.isValid() ? cell.background : QColor(Qt::white));
+    const QPoint at = cell.rect.topLeft() + QPoint(5, 2);
+    p.drawText(QRect(at, cell.rect.bottomRight()), Qt::AlignLeft | Qt::AlignTop, text);
+    p.restore();
+}
+
+} // namespace
+
+void ButtonFace(widgets::DrawCell &cell, const QString &text, bool bold, bool struck)
+{
+    if (!cell.painter)
+        return;
+    QStyleOptionButton o;
+    o.rect = cell.rect;
+    o.state = QStyle::State_Enabled | QStyle::State_Raised;
+    QApplication::style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &o, cell.painter);
+    QFont f = cell.font;
+    f.setBold(bold || f.bold());
+    f.setStrikeOut(struck);
+    writeText(cell, text, f, Qt::black);
+}
+
+void StruckOutRed(widgets::DrawCell &cell, const QString &text)
+{
+    if (!cell.painter)
+        return;
+    cell.painter->fillRect(cell.rect, cell.background.isValid() ? cell.background : QColor(Qt::white));
+    QFont f = cell.font;
+    f.setBold(true);
+    f.setStrikeOut(true);
+    writeText(cell, text, f, QColor(255, 0, 0));
+}
+
+} // namespace celllooks

@@ -1,0 +1,37 @@
+#include "windows/editor/SystemEventsPage.h"
+
+#include "model/TDM.h"
+#include "platform/widgets/DrawCell.h"
+#include "windows/editor/CellLooks.h"
+#include "windows/editor/EventReportRules.h"
+#include "windows/editor/GridEngine.h"
+#include "windows/editor/GridUtils.h"
+#include "windows/editor/TForm6.h"
+
+SystemEventsPage::SystemEventsPage() : PageBehaviour(9) {}
+
+void SystemEventsPage::Attach(TForm6 &w)
+{
+    GridEngine *engine = w.Engine();
+    if (!engine)
+        return;
+    engine->SetCellPainter(u"DBGrid32", [](widgets::DrawCell &cell) {
+        gridutils::ColoraGriglia(cell);
+        if (!cell.field || !cell.painter)
+            return;
+        const int type = DM ? DM->GetSystemType() : 0;
+        const int event = cell.row + 1;
+        const QString name = cell.field->name();
+        if (name.compare(u"_Nome", Qt::CaseInsensitive) == 0) {
+            if (eventreports::SystemEventUnreachable(type, event))
+                celllooks::ButtonFace(cell, cell.text, false, true);
+            return;
+        }
+        if (cell.column < 2)
+            return;
+        if (eventreports::SystemEventCallRefused(type, event, cell.raw.toString()))
+            celllooks::StruckOutRed(cell, cell.text);
+        else
+            celllooks::ButtonFace(cell, cell.text, true);
+    });
+}
