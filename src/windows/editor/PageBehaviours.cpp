@@ -45,15 +45,19 @@ private:
     }
 };
 
-// The relay host box starts with the relay service's host from the settings.
+// The relay host and port boxes start with the relay service's endpoint from the settings.
 class NetworkPage : public PageBehaviour {
 public:
     NetworkPage() : PageBehaviour(editorpages::NetworkPage) {}
     void Attach(TForm6 &w) override
     {
+        const RelayConfig relay = TIni(SettingsFilePath()).Relay();
         auto *host = w.Control<QLineEdit>(u"Edit2");
         if (host && host->text().isEmpty())
-            host->setText(TIni(SettingsFilePath()).Relay().Host);
+            host->setText(relay.Host);
+        auto *port = w.Control<QLineEdit>(u"Edit3");
+        if (port && port->text().isEmpty())
+            port->setText(QString::number(relay.Port));
     }
 };
 

@@ -166,8 +166,12 @@ TComSetForm::TComSetForm(TComSet &core, QWidget *parent)
     m_core.SetRelayConnector([this](TComSet &, QString &) -> std::unique_ptr<IRelayTransport> {
         if (!DM)
             return nullptr;
+        RelaySettings settings = ReadRelaySettings();
+        QString refused;
+        if (RelayEndpoint)
+            RelayEndpoint(settings, refused); // checked before the connect started
         WaitBoxScope wait(this, this, QStringLiteral("Connectando..."));
-        return ConnectRelay(ReadRelaySettings(), RelayLoginOf(*DM), this);
+        return ConnectRelay(settings, RelayLoginOf(*DM), this);
     });
     FormCreate();
 }
@@ -248,6 +252,16 @@ void TComSetForm::ConnectClick()
     Connect->setEnabled(false);
     if (IsRelayChoice(choice)) {
         m_source->updateRecord();
+        // A port that is no port: said once, and OK stays usable.
+        if (RelayEndpoint) {
+            RelaySettings probe;
+            QString refused;
+            if (!RelayEndpoint(probe, refused)) {
+                Dialogs().Message(this, refused);
+                Connect->setEnabled(true);
+                return;
+            }
+        }
         // Only this message: nothing was tried, so nothing "disconnected".
         if (DM && !ws::IsValidPanelId(DM->CDSet_Tremavo_Net_IDCode->asString())) {
             if (IRelayTransport *relay = m_core.CloudSocket(); relay && relay->IsConnected())

@@ -5,6 +5,7 @@
 // window shows and edits its settings and keeps the core in step with every
 // change, since an exchange uses the choice as it is at that moment.
 #include "link/RelayMessageSink.h"
+#include "link/RelaySettings.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -65,6 +66,11 @@ public:
     void Memo1DblClick();
     // Replaces the list's ports: the empty entry, the ports, the relay entry.
     void EnumComPort();
+
+    // The relay host and port as the user set them (the editor's relay boxes):
+    // false, with the reason, when the port is not a whole number 1..65535.
+    // Unset: the settings file's endpoint.
+    std::function<bool(RelaySettings &settings, QString &error)> RelayEndpoint;
 
     // The serial ports of the machine; the system's list unless a test sets another.
     static std::function<QStringList()> PortLister;

@@ -13,6 +13,7 @@
 #include "windows/shell/TTypeCentral.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 TremavoShell::TremavoShell()
     : m_boxes(std::make_unique<BoxTransferWindows>())
@@ -142,6 +143,23 @@ void TremavoShell::CreateForm6()
                 Form6->FormResize();
         };
     }
+    if (ComSetForm)
+        ComSetForm->RelayEndpoint = [](RelaySettings &settings, QString &error) {
+            auto *host = Form6 ? Form6->findChild<QLineEdit *>(QStringLiteral("Edit2")) : nullptr;
+            auto *port = Form6 ? Form6->findChild<QLineEdit *>(QStringLiteral("Edit3")) : nullptr;
+            if (port) {
+                bool ok = false;
+                const int value = port->text().trimmed().toInt(&ok);
+                if (!ok || value < 1 || value > 65535) {
+                    error = QStringLiteral("El puerto debe ser un número entre 1 y 65535.");
+                    return false;
+                }
+                settings.port = value;
+            }
+            if (host && !host->text().trimmed().isEmpty())
+                settings.host = host->text().trimmed();
+            return true;
+        };
     Form6->SetStatusText(7, m_databasePath);
     m_order << Form6->objectName();
 }

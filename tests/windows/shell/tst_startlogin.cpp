@@ -4,12 +4,16 @@
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
+#include "windows/editor/TForm6.h"
+#include "windows/link/TComSetForm.h"
 #include "windows/shell/TAboutBox.h"
 #include "windows/shell/TPW.h"
 #include "windows/shell/TSplash.h"
 #include "windows/shell/TremavoShell.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -240,6 +244,43 @@ private slots:
             QCOMPARE(reread.CDSet_Tremavo->recordCount(), 1);
         }
         QVERIFY(!DM);
+        SetProgramFolder(QString());
+    }
+
+    void theRelayPortBoxTakesOnlyAPort_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("zero") << "0" << true;
+        QTest::newRow("above 65535") << "70000" << true;
+        QTest::newRow("not a number") << "44x" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("a port") << "443" << false;
+    }
+    void theRelayPortBoxTakesOnlyAPort()
+    {
+        QFETCH(QString, port);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        SetProgramFolder(dir.path());
+        RecordingDialogs boxes;
+        {
+            TremavoShell shell;
+            QVERIFY(shell.StartDataModule());
+            DM->AddDataSet(1); // its panel identifier is empty: a good port gets as far as asking for it
+            auto *box = Form6->findChild<QLineEdit *>(QStringLiteral("Edit3"));
+            QVERIFY(box);
+            QCOMPARE(box->text(), QString("443")); // from the settings
+            box->setText(port);
+            ComSetForm->show();
+            ComSetForm->ComboBox1->setCurrentText(QStringLiteral("ADMINISTRACIÓN REMOTA"));
+            ComSetForm->ConnectClick();
+            QCOMPARE(boxes.messages.size(), 1);
+            QCOMPARE(boxes.messages.first().contains(QStringLiteral("65535")), refused);
+            QVERIFY(ComSetForm->Connect->isEnabled());
+            QVERIFY(ComSetForm->isVisible());
+            shell.Shutdown();
+        }
         SetProgramFolder(QString());
     }
 
