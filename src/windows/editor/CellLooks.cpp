@@ -1,11 +1,9 @@
 #include "windows/editor/CellLooks.h"
 
 #include "platform/widgets/DrawCell.h"
+#include "windows/editor/GridUtils.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 
 namespace celllooks {
 
@@ -33,10 +31,7 @@ void ButtonFace(widgets::DrawCell &cell, const QString &text, bool bold, bool st
 {
     if (!cell.painter)
         return;
-    QStyleOptionButton o;
-    o.rect = cell.rect;
-    o.state = QStyle::State_Enabled | QStyle::State_Raised;
-    QApplication::style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &o, cell.painter);
+    gridutils::DrawButtonFace(*cell.painter, cell.rect);
     QFont f = cell.font;
     f.setBold(bold || f.bold());
     f.setStrikeOut(struck);
