@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QDebug>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -58,6 +59,13 @@ bool connectRelay(EditorProgram &p, testsupport::TestRelay &relay)
         ini.WriteInteger(QStringLiteral("RELAY"), QStringLiteral("PORT"), relay.port());
         ini.WriteString(QStringLiteral("RELAY"), QStringLiteral("CAFILE"), relay.caFile());
     }
+    // The relay's host and port, typed into the editor's relay boxes as a user does.
+    auto *host = Form6 ? Form6->findChild<QLineEdit *>(QStringLiteral("Edit2")) : nullptr;
+    auto *port = Form6 ? Form6->findChild<QLineEdit *>(QStringLiteral("Edit3")) : nullptr;
+    if (!host || !port)
+        return false;
+    host->setText(QStringLiteral("127.0.0.1"));
+    port->setText(QString::number(relay.port()));
     DM->CDSet_Tremavo->edit();
     DM->CDSet_Tremavo_Net_IDCode->setAsString(QStringLiteral("0123456789ABCDEF0123456789abcdef"));
     DM->CDSet_Tremavo->post();
