@@ -37,28 +37,18 @@ void out(const QString &line)
 
 // The editor and its boxes, on a console: boxes are printed, the model
 // question is answered as the command line says.
-class ConsoleWindows : public TransferWindows {
+class ConsoleWindows : public HeadlessTransferWindows {
 public:
     explicit ConsoleWindows(bool acceptOtherModel)
         : accept_(acceptOtherModel)
     {
     }
-    void SetActionEnabled(EditorAction, bool) override {}
-    bool ActionChecked(EditorAction) const override { return false; }
-    void SetActionChecked(EditorAction, bool) override {}
-    void SetActionImageIndex(EditorAction, int) override {}
     void SetStatusText(int panel, const QString &text) override
     {
         // The panel's identity and versions; the connection state is implied by the lines.
         if (panel >= 2 && !text.isEmpty())
             out(text);
     }
-    void SetStatusImage(int) override {}
-    void RepaintToolBar() override {}
-    void RepaintWindow() override {}
-    void RepaintAll() override {}
-    void PageControlChange() override {}
-    void EnableWindow() override {}
     void ShowMessage(const QString &text) override { out(text); }
     void ShowWarning(const QString &text) override { out(text); }
     bool AskYesNo(const QString &text) override
