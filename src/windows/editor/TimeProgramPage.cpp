@@ -13,9 +13,11 @@
 #include "windows/shell/ShellDialogs.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QSplitter>
 #include <QStyleOptionButton>
 
 using namespace timeprograms;
@@ -99,6 +101,19 @@ void TimeProgramPage::Attach(TForm6 &w)
     m_timerBox = w.Control<QGroupBox>(u"GroupBox85");
     if (!engine || !m_days || !m_timers || !m_periods)
         return;
+
+    // The timers with their eight exclusion columns take the wider share of the page,
+    // the seven days only what they need.
+    if (auto *panes = w.Control<QSplitter>(u"Splitter18")) {
+        panes->setStretchFactor(0, 3);
+        panes->setStretchFactor(1, 2);
+    }
+    if (QWidget *dayGroup = w.Control(u"GroupBox83"))
+        if (auto *column = qobject_cast<QBoxLayout *>(dayGroup->parentWidget()->layout())) {
+            column->setStretchFactor(dayGroup, 1);
+            if (QWidget *timerGroup = w.Control(u"GroupBox82"))
+                column->setStretchFactor(timerGroup, 3);
+        }
 
     // The days are chosen whole; nothing is typed into them.
     m_days->setOption(widgets::DataGrid::RowSelect);

@@ -113,7 +113,6 @@ private slots:
         timers.fieldByName(field).setAsBoolean(before);
         timers.post();
         timers.setRecNo(1);
-        qDebug() << "width" << p.timers->columnWidth(column) << p.cell(p.timers, column, 1).size();
         const int crossed = darkPixels(p.cell(p.timers, column, 1));
         QCOMPARE(crossed > 4, before);
 
@@ -157,10 +156,11 @@ private slots:
         if (typed) {
             p.click(p.periods, u"_Nome", period - 1);
             QVERIFY(p.periods->testOption(widgets::DataGrid::Editing));
-            QTest::keyClicks(p.periods->viewport(), name);
+            QTest::keyClicks(p.periods->viewport(), name.left(1));
             QApplication::processEvents();
             QWidget *editor = QApplication::focusWidget();
             QVERIFY(editor && editor != p.periods);
+            QTest::keyClicks(editor, name.mid(1));
             QTest::keyClick(editor, Qt::Key_Return);
             QApplication::processEvents();
             periods.checkBrowseMode();
@@ -294,6 +294,7 @@ private slots:
         const int column = g->columnOfField(u"_OnOff");
         p.click(g, column, 0);
         p.click(g, column, 1, Qt::ControlModifier);
+
         QCOMPARE(g->selectedRowCount(), 0);
         QCOMPARE(t.recNo(), 2);
         auto *box = qobject_cast<QComboBox *>(p.e().Engine()->Editor(editor));
