@@ -515,7 +515,7 @@ const PageNode Nodes[] = {
     {4, NodeKind::Splitter, u"Splitter23"},
     {5, NodeKind::Group, u"GroupBox87"},
     {6, NodeKind::Grid, u"DBGrid36"},
-    {5, NodeKind::Splitter, u"Splitter24"},
+    {5, NodeKind::Splitter, u"Splitter24", nullptr, nullptr, NodeFlag::Vertical}, // the short lists stacked
     {6, NodeKind::Group, u"GroupBox88"},
     {7, NodeKind::Grid, u"DBGrid37"},
     {6, NodeKind::Group, u"GroupBox89"},

@@ -102,11 +102,12 @@ void TimeProgramPage::Attach(TForm6 &w)
     if (!engine || !m_days || !m_timers || !m_periods)
         return;
 
-    // The timers with their eight exclusion columns take the wider share of the page,
-    // the seven days only what they need.
+    // The timers with their eight exclusion columns get half the page, as the three
+    // action grids do; the seven days take only what they need.
     if (auto *panes = w.Control<QSplitter>(u"Splitter18")) {
-        panes->setStretchFactor(0, 3);
-        panes->setStretchFactor(1, 2);
+        panes->setStretchFactor(0, 1);
+        panes->setStretchFactor(1, 1);
+        panes->setSizes({500, 500});
     }
     if (QWidget *dayGroup = w.Control(u"GroupBox83"))
         if (auto *column = qobject_cast<QBoxLayout *>(dayGroup->parentWidget()->layout())) {

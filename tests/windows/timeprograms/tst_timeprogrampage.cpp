@@ -354,13 +354,13 @@ private slots:
         periods.edit();
         periods.fieldByName(u"_Nome").setAsString(u"VERANO"_s);
         periods.post();
+        p.click(p.days, u"_Nome", 1);
         ds::DataSet &timers = p.timerTable();
         timers.setRecNo(2);
         timers.edit();
         timers.fieldByName(u"_DataEscusione2").setAsBoolean(true);
         timers.fieldByName(u"_DataEscusione4").setAsBoolean(true);
         timers.post();
-        p.click(p.days, u"_Nome", 1);
         p.click(p.timers, u"_Nome", 2);
         screensnap::snap(p.e(), QStringLiteral("time-programs-model%1").arg(model));
     }
