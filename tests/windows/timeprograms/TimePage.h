@@ -43,6 +43,18 @@ struct TimePage : ShownEditor {
     }
 };
 
+// Sets one field of record `rec` and posts; the table goes back to where it was.
+inline void setField(ds::DataSet &t, int rec, QStringView field, const QVariant &value)
+{
+    const int keep = t.recNo();
+    t.setRecNo(rec);
+    t.edit();
+    t.fieldByName(field).setValue(value);
+    t.post();
+    if (keep > 0)
+        t.setRecNo(keep);
+}
+
 // Pixels dark enough to be drawn lines or text.
 inline int darkPixels(const QImage &image)
 {

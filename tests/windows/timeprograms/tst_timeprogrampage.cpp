@@ -108,10 +108,7 @@ private slots:
         const QString field = QStringLiteral("_DataEscusione%1").arg(period);
         const int column = p.timers->columnOfField(field);
         QVERIFY(column > 0);
-        timers.setRecNo(2);
-        timers.edit();
-        timers.fieldByName(field).setAsBoolean(before);
-        timers.post();
+        setField(timers, 2, field, before);
         timers.setRecNo(1);
         const int crossed = darkPixels(p.cell(p.timers, column, 1));
         QCOMPARE(crossed > 4, before);
@@ -165,10 +162,7 @@ private slots:
             QApplication::processEvents();
             periods.checkBrowseMode();
         } else {
-            periods.setRecNo(period);
-            periods.edit();
-            periods.fieldByName(u"_Nome").setAsString(name);
-            periods.post();
+            setField(periods, period, u"_Nome", name);
         }
         periods.setRecNo(period);
         QCOMPARE(periods.fieldByName(u"_Nome").asString(), name);
@@ -250,25 +244,17 @@ private slots:
                                     : grid == u"DBGrid37" ? *DM->CDSet_Parziali
                                                           : *DM->CDSet_Uscite;
         const QString nameField = grid == u"DBGrid36" ? QStringLiteral("_Nome") : QStringLiteral("_Msg1");
-        const auto set = [](ds::DataSet &t, int rec, const QString &field, const QString &value) {
-            const int keep = t.recNo();
-            t.setRecNo(rec);
-            t.edit();
-            t.fieldByName(field).setAsString(value);
-            t.post();
-            t.setRecNo(keep);
-        };
         const int column = g->columnOfField(u"_Nome");
         QVERIFY(copies.recordCount() >= row && installation.recordCount() >= row);
         const int installationAt = installation.recNo();
-        set(copies, row, u"_Nome"_s, u"OLD"_s);
-        set(installation, row, nameField, u"OLD"_s);
+        setField(copies, row, u"_Nome", u"OLD"_s);
+        setField(installation, row, nameField, u"OLD"_s);
         const QImage old = p.cell(g, column, row - 1);
-        set(installation, row, nameField, u"WWWWWWW"_s);
+        setField(installation, row, nameField, u"WWWWWWW"_s);
         g->viewport()->update();
         const QImage renamed = p.cell(g, column, row - 1);
         QVERIFY(renamed != old);
-        set(copies, row, u"_Nome"_s, u"WWWWWWW"_s);
+        setField(copies, row, u"_Nome", u"WWWWWWW"_s);
         g->viewport()->update();
         QCOMPARE(p.cell(g, column, row - 1), renamed);
         // The installation's table is read where it stands.
@@ -319,16 +305,16 @@ private slots:
     void captionsFollowTheDayAndTheTimer()
     {
         TimePage p(3);
+        // A click on a day names it at once.
         p.click(p.days, u"_Nome", 4);
-        p.dayTable().setRecNo(5);
+        QCOMPARE(p.dayTable().recNo(), 5);
+        QCOMPARE(p.title(u"GroupBox84"), p.dayTable().fieldByName(u"_Nome").asString());
+        p.dayTable().setRecNo(6);
         QCOMPARE(p.title(u"GroupBox84"), p.dayTable().fieldByName(u"_Nome").asString());
         QVERIFY(!p.title(u"GroupBox84").isEmpty());
         p.click(p.timers, u"_Nome", 2);
         QCOMPARE(p.title(u"GroupBox85"), p.timerTable().fieldByName(u"_Nome").asString());
-        ds::DataSet &timers = p.timerTable();
-        timers.edit();
-        timers.fieldByName(u"_Nome").setAsString(u"RIEGO"_s);
-        timers.post();
+        setField(p.timerTable(), 3, u"_Nome", u"RIEGO"_s);
         QCOMPARE(p.title(u"GroupBox85"), u"RIEGO"_s);
         // Choosing a day hides an action editor left open.
         auto *users = p.e().Control<widgets::DataGrid>(u"DBGrid36");
@@ -337,6 +323,32 @@ private slots:
         QVERIFY(box->isVisible());
         p.click(p.days, u"_Nome", 1);
         QVERIFY(box->isHidden());
+    }
+
+    // Entering the number column of a row being edited gives the row its position and posts it.
+    void rowNumberRuleOnEnteringTheNumber_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("row");
+        QTest::newRow("periods, row 2") << "DBGrid35" << 2;
+        QTest::newRow("timers, row 3") << "DBGrid34" << 3;
+        QTest::newRow("users' actions, row 4") << "DBGrid36" << 4;
+        QTest::newRow("days, row 6") << "DBGrid33" << 6;
+    }
+    void rowNumberRuleOnEnteringTheNumber()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, row);
+        TimePage p(3);
+        auto *g = p.e().Control<widgets::DataGrid>(grid);
+        ds::DataSet &t = *g->dataSet();
+        p.click(g, u"_Nome", row - 1);
+        QCOMPARE(t.recNo(), row);
+        t.edit();
+        t.fieldByName(u"_ID").setAsInteger(99);
+        p.click(g, u"_ID", row - 1);
+        QCOMPARE(t.state(), ds::State::Browse);
+        QCOMPARE(t.fieldByName(u"_ID").asInteger(), row);
     }
 
     void pictures_data()
@@ -349,18 +361,10 @@ private slots:
     {
         QFETCH(int, model);
         TimePage p(model);
-        ds::DataSet &periods = p.periodTable();
-        periods.setRecNo(2);
-        periods.edit();
-        periods.fieldByName(u"_Nome").setAsString(u"VERANO"_s);
-        periods.post();
+        setField(p.periodTable(), 2, u"_Nome", u"VERANO"_s);
         p.click(p.days, u"_Nome", 1);
-        ds::DataSet &timers = p.timerTable();
-        timers.setRecNo(2);
-        timers.edit();
-        timers.fieldByName(u"_DataEscusione2").setAsBoolean(true);
-        timers.fieldByName(u"_DataEscusione4").setAsBoolean(true);
-        timers.post();
+        setField(p.timerTable(), 2, u"_DataEscusione2", true);
+        setField(p.timerTable(), 2, u"_DataEscusione4", true);
         p.click(p.timers, u"_Nome", 2);
         screensnap::snap(p.e(), QStringLiteral("time-programs-model%1").arg(model));
     }

@@ -2,7 +2,7 @@
 // flags, the remembered timer's carry, a timer click, the row number rule, the
 // names of the installation's rows and the caption over the timers.
 #include "support/TestRegistry.h"
-#include "windows/editorwindow/EditorProgram.h"
+#include "windows/timeprograms/TimePage.h"
 #include "windows/editor/TimeProgramRules.h"
 #include "platform/dataset/DataSet.h"
 
@@ -126,16 +126,10 @@ private slots:
         QFETCH(int, recNo);
         QFETCH(QString, expected);
         EditorProgram p(3);
-        const auto set = [](ds::DataSet &t, int rec, std::initializer_list<std::pair<const char16_t *, QString>> values) {
-            t.setRecNo(rec);
-            t.edit();
-            for (const auto &[f, v] : values)
-                t.fieldByName(QStringView(f)).setAsString(v);
-            t.post();
-        };
-        set(*DM->CDSet_Utenti, 5, {{u"_Nome", u"ANA"_s}});
-        set(*DM->CDSet_Parziali, 2, {{u"_Msg1", u"ENTRADA"_s}});
-        set(*DM->CDSet_Uscite, 3, {{u"_Msg1", u"LUZ"_s}, {u"_Msg2", QString()}, {u"_Msg3", u"PATIO"_s}, {u"_Msg4", u"NORTE"_s}});
+        setField(*DM->CDSet_Utenti, 5, u"_Nome", u"ANA"_s);
+        setField(*DM->CDSet_Parziali, 2, u"_Msg1", u"ENTRADA"_s);
+        for (const auto &[field, word] : {std::pair{u"_Msg1", u"LUZ"}, {u"_Msg2", u""}, {u"_Msg3", u"PATIO"}, {u"_Msg4", u"NORTE"}})
+            setField(*DM->CDSet_Uscite, 3, field, QString::fromUtf16(word));
         DM->CDSet_Uscite->setRecNo(1);
         const ActionTarget t = ActionTarget(target);
         const ds::DataSet &table = t == ActionTarget::Users ? *DM->CDSet_Utenti
