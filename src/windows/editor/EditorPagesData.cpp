@@ -506,15 +506,20 @@ const PageNode Nodes[] = {
     {4, NodeKind::Grid, u"DBGrid33"},
     {3, NodeKind::Group, u"GroupBox82"},
     {4, NodeKind::Splitter, u"Splitter25", nullptr, nullptr, NodeFlag::Vertical},
-    {5, NodeKind::Grid, u"DBGrid34"},
+    {5, NodeKind::Group, u"GroupBox84"}, // titled with the current day
+    {6, NodeKind::Grid, u"DBGrid34"},
     {5, NodeKind::Group, u"GroupBox90"},
     {6, NodeKind::Grid, u"DBGrid35"},
     {2, NodeKind::Group, u"GroupBox118"},
-    {3, NodeKind::Splitter, u"Splitter23"},
-    {4, NodeKind::Grid, u"DBGrid36"},
-    {4, NodeKind::Splitter, u"Splitter24"},
-    {5, NodeKind::Grid, u"DBGrid37"},
-    {5, NodeKind::Grid, u"DBGrid38"},
+    {3, NodeKind::Group, u"GroupBox85"}, // titled with the current timer
+    {4, NodeKind::Splitter, u"Splitter23"},
+    {5, NodeKind::Group, u"GroupBox87"},
+    {6, NodeKind::Grid, u"DBGrid36"},
+    {5, NodeKind::Splitter, u"Splitter24", nullptr, nullptr, NodeFlag::Vertical}, // the short lists stacked
+    {6, NodeKind::Group, u"GroupBox88"},
+    {7, NodeKind::Grid, u"DBGrid37"},
+    {6, NodeKind::Group, u"GroupBox89"},
+    {7, NodeKind::Grid, u"DBGrid38"},
     // Page 12
     {0, NodeKind::Sheet, u"TabSheet14"},
     {1, NodeKind::Group, u"GroupBox91"},

@@ -85,6 +85,16 @@ private:
     widgets::DbEdit *m_edit;
 };
 
+// A box with the focus hands it back to its grid before it goes; otherwise the focus
+// travels on as a Tab would and moves the grid's current cell.
+void hideBox(QWidget *box, QWidget *grid)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (grid && focus && (focus == box || box->isAncestorOf(focus)))
+        grid->setFocus(Qt::OtherFocusReason);
+    box->hide();
+}
+
 QString checkKey(QStringView grid, QStringView field)
 {
     return grid.toString() + QLatin1Char('/') + field.toString().toLower();
@@ -129,7 +139,7 @@ public:
     void Hide() override
     {
         if (m_e.box)
-            m_e.box->hide();
+            hideBox(m_e.box, m_e.grid);
     }
 
 private:
@@ -203,7 +213,7 @@ GridEngine::GridEngine(TDM *dm, const PageBuilder &pages, QObject *parent)
             connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, g] {
                 for (const EditorInfo &e : std::as_const(m_editors))
                     if (e.grid == g && !e.box->isListOpen())
-                        e.box->hide();
+                        hideBox(e.box, g);
             });
         }
         connect(g, &widgets::DataGrid::cellClicked, this, [this, g](int column, int row) { cellClicked(g, column, row); });
@@ -327,6 +337,12 @@ void GridEngine::layEditors(widgets::DrawCell &cell)
     if (!cell.has(widgets::CellState::Focused) || !cell.gridColumn)
         return;
     widgets::DataGrid *g = cell.grid();
+    // While one of the grid's editors has the focus the grid itself has not: the
+    // repaint under a box just shown must not hide it (and move the focus on).
+    const QWidget *focus = QApplication::focusWidget();
+    for (const EditorInfo &e : std::as_const(m_editors))
+        if (e.grid == g && focus && (focus == e.box || e.box->isAncestorOf(focus)))
+            return;
     for (EditorInfo &e : m_editors) {
         if (e.grid != g)
             continue;

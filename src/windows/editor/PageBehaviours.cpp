@@ -9,6 +9,7 @@
 #include "windows/editor/ZonePage.h"
 #include "windows/editor/LinkOwnerPages.h"
 #include "windows/editor/SystemEventsPage.h"
+#include "windows/editor/TimeProgramPage.h"
 #include "windows/editor/UsersPage.h"
 
 #include <QCheckBox>
@@ -73,5 +74,6 @@ std::vector<std::unique_ptr<PageBehaviour>> MakePageBehaviours()
     out.push_back(std::make_unique<UsersPage>());
     out.push_back(std::make_unique<LinkOwnerPages>());
     out.push_back(std::make_unique<SystemEventsPage>());
+    out.push_back(std::make_unique<TimeProgramPage>());
     return out;
 }

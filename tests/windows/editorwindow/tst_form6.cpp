@@ -8,6 +8,7 @@
 #include "model/SharedState.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
+#include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbCheckBox.h"
 #include "platform/widgets/DbComboBox.h"
@@ -110,7 +111,15 @@ private slots:
             if (c.kind == CaptionKind::ColumnTitle) {
                 auto *g = qobject_cast<widgets::DataGrid *>(o);
                 QVERIFY2(g, qPrintable(c.objectName));
-                QCOMPARE(g->gridColumn(c.index).title, c.text);
+                // The timer grid's exclusion columns carry their periods' names instead.
+                const ds::DataSet &periods = *DM->CDSet_Time_Esclusione_Data;
+                const int period = c.field.right(1).toInt();
+                if (c.objectName == u"DBGrid34" && c.field.startsWith(u"_DataEscusione") && periods.isActive()
+                    && periods.rowCount() >= period) {
+                    QCOMPARE(g->gridColumn(c.index).title, periods.textAt(period - 1, periods.fieldIndex(u"_Nome")));
+                } else {
+                    QCOMPARE(g->gridColumn(c.index).title, c.text);
+                }
                 QCOMPARE(g->gridColumn(c.index).fieldName, c.field);
                 ++checked;
             } else if (c.kind == CaptionKind::Caption) {

@@ -1,0 +1,374 @@
+// The time-program page in the real window: the timer position carried to another
+// day, the exclusion crosses and their titles, typing only where it belongs, the
+// action rows named as the installation names them now, the captions over the
+// timers and actions, and pictures of the page.
+#include "windows/ScreenSnap.h"
+#include "windows/timeprograms/TimePage.h"
+#include "support/TestRegistry.h"
+#include "model/Lang.h"
+#include "platform/widgets/BoundComboBox.h"
+#include "windows/editor/GridEngine.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Leaves a day with `count` timers (rows past it deleted); the day stays current.
+void trimTimers(ds::DataSet &days, ds::DataSet &timers, int day, int count)
+{
+    days.setRecNo(day);
+    while (timers.recordCount() > count) {
+        timers.last();
+        timers.remove();
+    }
+}
+
+} // namespace
+
+class TstTimeProgramPage : public QObject {
+    Q_OBJECT
+private slots:
+    void timerCarriedToAnotherDay_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("timer");
+        QTest::addColumn<int>("nextDayTimers"); // 0: as the model makes them
+        QTest::addColumn<bool>("clickDay");     // false: the day moved by code, not in the days grid
+        QTest::addColumn<int>("expected");
+        QTest::newRow("model 3, timer 3 to a day of 8") << 3 << 3 << 0 << true << 3;
+        QTest::newRow("model 3, timer 8 to a day of 8") << 3 << 8 << 0 << true << 8;
+        QTest::newRow("model 1, timer 3 to a day of 4") << 1 << 3 << 0 << true << 3;
+        QTest::newRow("model 1, timer 4 to a day of 4") << 1 << 4 << 0 << true << 4;
+        QTest::newRow("timer 3 to a day of 3 timers") << 3 << 3 << 3 << true << 3;
+        QTest::newRow("timer 4 to a day of 3 timers stays put") << 3 << 4 << 3 << true << 1;
+        QTest::newRow("day moved by code does not carry") << 3 << 3 << 0 << false << 1;
+    }
+    void timerCarriedToAnotherDay()
+    {
+        QFETCH(int, model);
+        QFETCH(int, timer);
+        QFETCH(int, nextDayTimers);
+        QFETCH(bool, clickDay);
+        QFETCH(int, expected);
+        TimePage p(model);
+        if (nextDayTimers > 0)
+            trimTimers(p.dayTable(), p.timerTable(), 3, nextDayTimers);
+        p.dayTable().setRecNo(1);
+        p.click(p.days, u"_Nome", 1); // Monday
+        QCOMPARE(p.dayTable().recNo(), 2);
+        p.click(p.timers, u"_Nome", timer - 1);
+        QCOMPARE(p.timerTable().recNo(), timer);
+        if (clickDay)
+            p.click(p.days, u"_Nome", 2); // Tuesday
+        else
+            p.dayTable().setRecNo(3);
+        QCOMPARE(p.dayTable().recNo(), 3);
+        QCOMPARE(p.timerTable().recNo(), expected);
+        QCOMPARE(p.timers->currentRowIndex(), expected - 1);
+        QCOMPARE(p.title(u"GroupBox84"), p.dayTable().fieldByName(u"_Nome").asString());
+        QCOMPARE(p.title(u"GroupBox85"), p.timerTable().fieldByName(u"_Nome").asString());
+    }
+
+    // Carrying to a day too short for the timer forgets it: the timer shown there is remembered.
+    void aShortDayResetsTheRememberedTimer()
+    {
+        TimePage p(3);
+        trimTimers(p.dayTable(), p.timerTable(), 3, 2);
+        p.click(p.days, u"_Nome", 1);
+        p.click(p.timers, u"_Nome", 4);
+        p.click(p.days, u"_Nome", 2);
+        QCOMPARE(p.timerTable().recNo(), 1);
+        p.click(p.days, u"_Nome", 3);
+        QCOMPARE(p.timerTable().recNo(), 1);
+        p.click(p.timers, u"_Nome", 1);
+        p.click(p.days, u"_Nome", 4);
+        QCOMPARE(p.timerTable().recNo(), 2);
+    }
+
+    void exclusionCrosses_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<bool>("before");
+        QTest::newRow("model 3, period 4 set: a click clears it") << 3 << 4 << true;
+        QTest::newRow("model 3, period 1 clear: a click sets it") << 3 << 1 << false;
+        QTest::newRow("model 1, period 8 set: a click clears it") << 1 << 8 << true;
+        QTest::newRow("model 1, period 2 clear: a click sets it") << 1 << 2 << false;
+    }
+    void exclusionCrosses()
+    {
+        QFETCH(int, model);
+        QFETCH(int, period);
+        QFETCH(bool, before);
+        TimePage p(model);
+        ds::DataSet &timers = p.timerTable();
+        const QString field = QStringLiteral("_DataEscusione%1").arg(period);
+        const int column = p.timers->columnOfField(field);
+        QVERIFY(column > 0);
+        setField(timers, 2, field, before);
+        timers.setRecNo(1);
+        const int crossed = darkPixels(p.cell(p.timers, column, 1));
+        QCOMPARE(crossed > 4, before);
+
+        p.click(p.timers, column, 1);
+        QCOMPARE(timers.recNo(), 2);
+        // Flipped and posted at once.
+        QCOMPARE(timers.state(), ds::State::Browse);
+        QCOMPARE(timers.fieldByName(field).asBoolean(), !before);
+        timers.setRecNo(1);
+        QCOMPARE(darkPixels(p.cell(p.timers, column, 1)) > 4, !before);
+        // The neighbours are left alone.
+        timers.setRecNo(2);
+        for (int k = 1; k <= 8; ++k)
+            if (k != period)
+                QVERIFY(!timers.fieldByName(QStringLiteral("_DataEscusione%1").arg(k)).asBoolean());
+    }
+
+    void exclusionTitlesFromPeriodNames_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("typed"); // typed into the periods grid, else set by code
+        QTest::newRow("period 2 typed") << 2 << "VERANO" << true;
+        QTest::newRow("period 1 set") << 1 << "NAVIDAD" << false;
+        QTest::newRow("period 8 set") << 8 << "PASCUA" << false;
+    }
+    void exclusionTitlesFromPeriodNames()
+    {
+        QFETCH(int, period);
+        QFETCH(QString, name);
+        QFETCH(bool, typed);
+        TimePage p(3);
+        ds::DataSet &periods = p.periodTable();
+        // From the start every exclusion column carries its period's name.
+        for (int k = 1; k <= 8; ++k) {
+            periods.setRecNo(k);
+            const int c = p.timers->columnOfField(QStringLiteral("_DataEscusione%1").arg(k));
+            QCOMPARE(p.timers->gridColumn(c).title, periods.fieldByName(u"_Nome").asString());
+        }
+        const QString before = p.timers->gridColumn(p.timers->columnOfField(u"_DataEscusione5")).title;
+        if (typed) {
+            p.click(p.periods, u"_Nome", period - 1);
+            QVERIFY(p.periods->testOption(widgets::DataGrid::Editing));
+            QTest::keyClicks(p.periods->viewport(), name.left(1));
+            QApplication::processEvents();
+            QWidget *editor = QApplication::focusWidget();
+            QVERIFY(editor && editor != p.periods);
+            QTest::keyClicks(editor, name.mid(1));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QApplication::processEvents();
+            periods.checkBrowseMode();
+        } else {
+            setField(periods, period, u"_Nome", name);
+        }
+        periods.setRecNo(period);
+        QCOMPARE(periods.fieldByName(u"_Nome").asString(), name);
+        QCOMPARE(p.timers->gridColumn(p.timers->columnOfField(QStringLiteral("_DataEscusione%1").arg(period))).title, name);
+        if (period != 5)
+            QCOMPARE(p.timers->gridColumn(p.timers->columnOfField(u"_DataEscusione5")).title, before);
+    }
+
+    void typingOnlyWhereAllowed_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("typing");
+        QTest::newRow("timers: time") << "DBGrid34" << "_Ora" << true;
+        QTest::newRow("timers: name") << "DBGrid34" << "_Nome" << false;
+        QTest::newRow("timers: exclusion") << "DBGrid34" << "_DataEscusione3" << false;
+        QTest::newRow("periods: name") << "DBGrid35" << "_Nome" << true;
+        QTest::newRow("periods: start") << "DBGrid35" << "_Data1" << true;
+        QTest::newRow("periods: end") << "DBGrid35" << "_Data2" << true;
+        QTest::newRow("days: name") << "DBGrid33" << "_Nome" << false;
+        QTest::newRow("users: name") << "DBGrid36" << "_Nome" << false;
+        QTest::newRow("outputs: name") << "DBGrid38" << "_Nome" << false;
+    }
+    void typingOnlyWhereAllowed()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, field);
+        QFETCH(bool, typing);
+        TimePage p(3);
+        auto *g = p.e().Control<widgets::DataGrid>(grid);
+        ds::DataSet &t = *g->dataSet();
+        p.click(g, field, 1);
+        const QString before = t.fieldByName(field).asString();
+        QTest::keyClick(g->viewport(), Qt::Key_1);
+        QApplication::processEvents();
+        QCOMPARE(g->isEditingCell(), typing);
+        if (!typing)
+            QCOMPARE(t.fieldByName(field).asString(), before);
+    }
+
+    // A time typed into a timer is posted on the move to another timer.
+    void aTypedTimeIsPostedOnTheMove()
+    {
+        TimePage p(1);
+        ds::DataSet &timers = p.timerTable();
+        p.click(p.timers, u"_Ora", 1);
+        QVERIFY(p.timers->testOption(widgets::DataGrid::Editing));
+        QTest::keyClick(p.timers->viewport(), Qt::Key_1);
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != p.timers);
+        QTest::keyClick(editor, Qt::Key_Home);
+        QTest::keyClicks(editor, QStringLiteral("1230"));
+        QTest::keyClick(editor, Qt::Key_Down);
+        QApplication::processEvents();
+        p.click(p.timers, u"_Nome", 3);
+        QCOMPARE(timers.recNo(), 4);
+        QCOMPARE(timers.state(), ds::State::Browse);
+        timers.setRecNo(2);
+        QCOMPARE(timers.fieldByName(u"_Ora").asString(), QStringLiteral("12") + GetTimeSeparator() + QStringLiteral("30"));
+    }
+
+    // Row R of an action grid shows the installation's row R as it is called now, not the copy's old name.
+    void actionRowsShowTheCurrentNames_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("row");
+        QTest::newRow("users, row 5") << "DBGrid36" << 5;
+        QTest::newRow("partitions, row 2") << "DBGrid37" << 2;
+        QTest::newRow("outputs, row 3") << "DBGrid38" << 3;
+    }
+    void actionRowsShowTheCurrentNames()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, row);
+        TimePage p(3);
+        auto *g = p.e().Control<widgets::DataGrid>(grid);
+        ds::DataSet &copies = *g->dataSet();
+        ds::DataSet &installation = grid == u"DBGrid36" ? *DM->CDSet_Utenti
+                                    : grid == u"DBGrid37" ? *DM->CDSet_Parziali
+                                                          : *DM->CDSet_Uscite;
+        const QString nameField = grid == u"DBGrid36" ? QStringLiteral("_Nome") : QStringLiteral("_Msg1");
+        const int column = g->columnOfField(u"_Nome");
+        QVERIFY(copies.recordCount() >= row && installation.recordCount() >= row);
+        const int installationAt = installation.recNo();
+        setField(copies, row, u"_Nome", u"OLD"_s);
+        setField(installation, row, nameField, u"OLD"_s);
+        const QImage old = p.cell(g, column, row - 1);
+        setField(installation, row, nameField, u"WWWWWWW"_s);
+        g->viewport()->update();
+        const QImage renamed = p.cell(g, column, row - 1);
+        QVERIFY(renamed != old);
+        setField(copies, row, u"_Nome", u"WWWWWWW"_s);
+        g->viewport()->update();
+        QCOMPARE(p.cell(g, column, row - 1), renamed);
+        // The installation's table is read where it stands.
+        QCOMPARE(installation.recNo(), installationAt);
+    }
+
+    // The action editors serve the current row only, however many rows were clicked with Ctrl.
+    void anActionGoesToTheCurrentRowOnly_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("editor");
+        QTest::newRow("users") << "DBGrid36" << "DBComboBox13";
+        QTest::newRow("partitions") << "DBGrid37" << "DBComboBox60";
+        QTest::newRow("outputs") << "DBGrid38" << "DBComboBox61";
+    }
+    void anActionGoesToTheCurrentRowOnly()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, editor);
+        TimePage p(3);
+        auto *g = p.e().Control<widgets::DataGrid>(grid);
+        ds::DataSet &t = *g->dataSet();
+        const int column = g->columnOfField(u"_OnOff");
+        p.click(g, column, 0);
+        p.click(g, column, 1, Qt::ControlModifier);
+
+        QCOMPARE(g->selectedRowCount(), 0);
+        QCOMPARE(t.recNo(), 2);
+        auto *box = qobject_cast<QComboBox *>(p.e().Engine()->Editor(editor));
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->count(), 3);
+        t.setRecNo(1);
+        const QString first = t.fieldByName(u"_OnOff").asString();
+        t.setRecNo(2);
+        const int pick = box->findText(u"HABILITADO"_s);
+        QVERIFY(pick >= 0);
+        box->showPopup();
+        QAbstractItemView *view = box->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(pick, 0)).center());
+        QApplication::processEvents();
+        QCOMPARE(t.recNo(), 2);
+        QCOMPARE(t.fieldByName(u"_OnOff").asString(), u"HABILITADO"_s);
+        t.setRecNo(1);
+        QCOMPARE(t.fieldByName(u"_OnOff").asString(), first);
+        QVERIFY(first != u"HABILITADO"_s);
+    }
+
+    void captionsFollowTheDayAndTheTimer()
+    {
+        TimePage p(3);
+        // A click on a day names it at once.
+        p.click(p.days, u"_Nome", 4);
+        QCOMPARE(p.dayTable().recNo(), 5);
+        QCOMPARE(p.title(u"GroupBox84"), p.dayTable().fieldByName(u"_Nome").asString());
+        p.dayTable().setRecNo(6);
+        QCOMPARE(p.title(u"GroupBox84"), p.dayTable().fieldByName(u"_Nome").asString());
+        QVERIFY(!p.title(u"GroupBox84").isEmpty());
+        p.click(p.timers, u"_Nome", 2);
+        QCOMPARE(p.title(u"GroupBox85"), p.timerTable().fieldByName(u"_Nome").asString());
+        setField(p.timerTable(), 3, u"_Nome", u"RIEGO"_s);
+        QCOMPARE(p.title(u"GroupBox85"), u"RIEGO"_s);
+        // Choosing a day hides an action editor left open.
+        auto *users = p.e().Control<widgets::DataGrid>(u"DBGrid36");
+        p.click(users, u"_OnOff", 0);
+        QWidget *box = p.e().Engine()->Editor(u"DBComboBox13");
+        QVERIFY(box->isVisible());
+        p.click(p.days, u"_Nome", 1);
+        QVERIFY(box->isHidden());
+    }
+
+    // Entering the number column of a row being edited gives the row its position and posts it.
+    void rowNumberRuleOnEnteringTheNumber_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("row");
+        QTest::newRow("periods, row 2") << "DBGrid35" << 2;
+        QTest::newRow("timers, row 3") << "DBGrid34" << 3;
+        QTest::newRow("users' actions, row 4") << "DBGrid36" << 4;
+        QTest::newRow("days, row 6") << "DBGrid33" << 6;
+    }
+    void rowNumberRuleOnEnteringTheNumber()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, row);
+        TimePage p(3);
+        auto *g = p.e().Control<widgets::DataGrid>(grid);
+        ds::DataSet &t = *g->dataSet();
+        p.click(g, u"_Nome", row - 1);
+        QCOMPARE(t.recNo(), row);
+        t.edit();
+        t.fieldByName(u"_ID").setAsInteger(99);
+        p.click(g, u"_ID", row - 1);
+        QCOMPARE(t.state(), ds::State::Browse);
+        QCOMPARE(t.fieldByName(u"_ID").asInteger(), row);
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("model 3") << 3;
+        QTest::newRow("model 1") << 1;
+    }
+    void pictures()
+    {
+        QFETCH(int, model);
+        TimePage p(model);
+        setField(p.periodTable(), 2, u"_Nome", u"VERANO"_s);
+        p.click(p.days, u"_Nome", 1);
+        setField(p.timerTable(), 2, u"_DataEscusione2", true);
+        setField(p.timerTable(), 2, u"_DataEscusione4", true);
+        p.click(p.timers, u"_Nome", 2);
+        screensnap::snap(p.e(), QStringLiteral("time-programs-model%1").arg(model));
+    }
+};
+
+TREMAVO_TEST(TstTimeProgramPage)
+#include "tst_timeprogrampage.moc"
