@@ -8,14 +8,18 @@
 #include "windows/openinstallation/UserRun.h"
 #include "windows/editorwindow/EditorProgram.h"
 #include "windows/RecordingDialogs.h"
+#include "windows/ScreenSnap.h"
 #include "support/Pty.h"
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
 #include "link/RelayTransport.h"
 #include "model/SharedState.h"
+#include "model/SystemLimits.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "platform/dataset/DataSet.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DbEdit.h"
 #include "windows/editor/EventLogRules.h"
 #include "windows/editor/TForm6.h"
 #include "windows/link/TComSetForm.h"
@@ -288,12 +292,58 @@ private slots:
         // The database holds installations: the editor shows behind the registry.
         QVERIFY(Form_Anagrafica->isVisible());
         QVERIFY(Form6->isVisible());
+        screensnap::snap(*Form_Anagrafica, QStringLiteral("registry-started-again-model%1").arg(model));
         QCOMPARE(DM->CDSet_Tremavo->recordCount(), 2);
         DM->CDSet_Tremavo->last();
         QCOMPARE(DM->GetSystemType(), model);
         QCOMPARE(current(), sent);
         DM->CDSet_Tremavo->first();
         QCOMPARE(current(), sent);
+        SetProgramFolder(QString());
+    }
+
+    // One installation of each model, named in the registry's customer box, opened
+    // with OK; then each picked again in the registry's list and opened: the editor
+    // is that installation's, with its model's limits.
+    void everyModelMadeNamedAndOpenedFromTheRegistry()
+    {
+        QTemporaryDir dir;
+        SetProgramFolder(dir.path());
+        RecordingDialogs boxes;
+        UserRun run;
+        QVERIFY(run.start(Password, false));
+        const auto customer = [](int model) { return QStringLiteral("CLIENTE %1").arg(model); };
+        const auto opened = [&customer](int model) {
+            return DM->GetSystemType() == model && SystemLimits.Partitions == ModelSystemLimits[model - 1].Partitions
+                   && Form6->windowTitle().endsWith(QStringLiteral("   (") + customer(model) + QStringLiteral(")  ")
+                                                    + PanelModelNames[model]);
+        };
+        for (int model = 1; model <= 7; ++model) {
+            QVERIFY(UserRun::createInstallation(model));
+            widgets::DbEdit *name = Form_Anagrafica->DBEdit1;
+            QVERIFY(name->isEnabled());
+            name->selectAll();
+            QTest::keyClicks(name, customer(model));
+            QTest::keyClick(name, Qt::Key_Return);
+            QCOMPARE(DM->CDSet_Tremavo_NomeCliente->asString(), customer(model));
+            QVERIFY(UserRun::openInstallation());
+            QVERIFY2(opened(model), qPrintable(Form6->windowTitle()));
+            Form6->Anagrafica1->trigger();
+            QVERIFY(Form_Anagrafica->isVisible());
+            QVERIFY(!Form6->isEnabled());
+        }
+        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 7);
+        screensnap::snap(*Form_Anagrafica, QStringLiteral("registry-every-model"));
+        widgets::DataGrid *list = Form_Anagrafica->DBGrid1;
+        for (int model : {4, 1, 7, 2}) {
+            const QRect cell = list->visualRect(list->model()->index(model - 1, 0));
+            QVERIFY(cell.isValid());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+            QCOMPARE(DM->CDSet_Tremavo->recNo(), model);
+            QVERIFY(UserRun::openInstallation());
+            QVERIFY2(opened(model), qPrintable(Form6->windowTitle()));
+            Form6->Anagrafica1->trigger();
+        }
         SetProgramFolder(QString());
     }
 
