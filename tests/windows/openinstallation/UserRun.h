@@ -40,6 +40,12 @@ struct UserRun {
     // reason logged, when any step is not as a user would see it.
     bool start(const QString &password, bool pressEnter)
     {
+        return reachLogin() && typePassword(password, pressEnter) && loggedIn();
+    }
+
+    // Started as main() starts the program, up to the login dialog.
+    bool reachLogin()
+    {
         shell = std::make_unique<TremavoShell>();
         about = std::make_unique<TAboutBox>();
         shell->Start(*about);
@@ -49,8 +55,12 @@ struct UserRun {
             return fail("no login dialog after the start picture");
         if (about->isVisible())
             return fail("the start picture is still showing beside the login dialog");
-        if (!typePassword(password, pressEnter))
-            return false;
+        return true;
+    }
+
+    // After a password the dialog let through: the data module and the registry.
+    static bool loggedIn()
+    {
         // The dialog has gone; its deletion is queued.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (PW || WaitForm)

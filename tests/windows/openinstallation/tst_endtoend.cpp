@@ -281,14 +281,11 @@ private slots:
 
         // Started again: a wrong password first, then the right one.
         boxes.messages.clear();
-        run.shell = std::make_unique<TremavoShell>();
-        run.about = std::make_unique<TAboutBox>();
-        run.shell->Start(*run.about);
-        QVERIFY(QTest::qWaitFor([] { return PW && PW->isVisible(); }, UserRun::LoginCapMs));
+        QVERIFY(run.reachLogin());
         QVERIFY(!UserRun::typePassword(QStringLiteral("Qorvu"), false));
         QCOMPARE(boxes.messages, QStringList{"message: Clave erronea"});
         QVERIFY(UserRun::typePassword(Password, false));
-        QVERIFY(!PW);
+        QVERIFY(UserRun::loggedIn());
         // The database holds installations: the editor shows behind the registry.
         QVERIFY(Form_Anagrafica->isVisible());
         QVERIFY(Form6->isVisible());
