@@ -26,11 +26,13 @@
 #include "windows/shell/TForm_Anagrafica.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDebug>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,7 +48,7 @@ constexpr int Kitchen = 40;
 constexpr int Door = 41;
 
 struct Values {
-    QString zoneEntryTime, user, phone;
+    QString zoneEntryTime, user, phone, account;
     QStringList words, zoneName, outputName, partitionName;
     bool operator==(const Values &) const = default;
 };
@@ -76,6 +78,7 @@ Values current()
     return {DM->CDSet_Ingressi_TimeInIngresso->asString(),
             DM->CDSet_Utenti_Nome->asString(),
             DM->CDSet_Phone_Tel->asString(),
+            DM->CDSet_Tremavo->fieldByName(u"_ContactID_IDImp1").asString(),
             {wordText(Kitchen), wordText(Door)},
             wordsOf(*DM->CDSet_Ingressi, 4),
             wordsOf(*DM->CDSet_Uscite, 4),
@@ -110,8 +113,26 @@ void nameWith(ds::DataSet &table, const QList<int> &words)
     table.post();
 }
 
-void changeSeveralPages()
+// On the page that holds it, the box's text typed over from its start, then Enter.
+void typeInto(TForm6 &e, QStringView name, const QString &text)
 {
+    QWidget *box = e.Control(name);
+    QVERIFY(box);
+    // Every page control on the way up turned to the page that holds the box.
+    for (QWidget *w = box; w && w != &e; w = w->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            if (tabs->indexOf(w) >= 0)
+                tabs->setCurrentWidget(w);
+    QApplication::processEvents();
+    QVERIFY(box->isVisible() && box->isEnabled());
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void changeSeveralPages(TForm6 &e)
+{
+    typeInto(e, u"DBEdit25", QStringLiteral("a7c9"));
     change(*DM->CDSet_Ingressi, *DM->CDSet_Ingressi_TimeInIngresso, QStringLiteral("45"));
     change(*DM->CDSet_Utenti, *DM->CDSet_Utenti_Nome, QStringLiteral("ANA"));
     change(*DM->CDSet_Phone, *DM->CDSet_Phone_Tel, QStringLiteral("911223344"));
@@ -218,8 +239,9 @@ private slots:
             QVERIFY(connectSerial(*panel));
         }
         TForm6 &e = *Form6;
-        changeSeveralPages();
+        changeSeveralPages(e);
         const Values sent = current();
+        QCOMPARE(sent.account, QStringLiteral("A7C9")); // the box's mask makes it upper case
         QCOMPARE(sent.words, QStringList({"COCINA", "PUERTA PATIO"}));
         QCOMPARE(sent.partitionName, QStringList{"41 PUERTA PATIO"});
         // The simulated panel names no model of ours: the user goes on with it.
@@ -237,6 +259,7 @@ private slots:
         QVERIFY(fresh.zoneEntryTime != sent.zoneEntryTime);
         QVERIFY(fresh.user != sent.user);
         QVERIFY(fresh.phone != sent.phone);
+        QVERIFY(fresh.account != sent.account);
         QVERIFY(fresh.words != sent.words);
         QVERIFY(fresh.zoneName != sent.zoneName);
         QVERIFY(fresh.outputName != sent.outputName);
@@ -257,6 +280,7 @@ private slots:
         QCOMPARE(received.zoneEntryTime, sent.zoneEntryTime);
         QCOMPARE(received.user, sent.user);
         QCOMPARE(received.phone, sent.phone);
+        QCOMPARE(received.account, sent.account);
         QCOMPARE(received.words, sent.words);
         QCOMPARE(received.zoneName, sent.zoneName);
         QCOMPARE(received.outputName, sent.outputName);
