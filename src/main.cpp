@@ -1,12 +1,9 @@
 // The program takes no arguments: everything it needs is in its settings file.
 // Start picture, then the login, then the data module and the windows.
-#include "windows/shell/ShellDialogs.h"
 #include "windows/shell/TAboutBox.h"
-#include "windows/shell/TPW.h"
 #include "windows/shell/TremavoShell.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QStyleFactory>
 
 int main(int argc, char **argv)
@@ -21,14 +18,7 @@ int main(int argc, char **argv)
 
     TremavoShell shell;
     TAboutBox about;
-    AboutBox = &about;
-    about.OnFaded = [&shell] {
-        PW = new TPW;
-        PW->StartDataModule = [&shell] { return shell.StartDataModule(); };
-        PW->show();
-        PW->Password->setFocus();
-    };
-    about.show();
+    shell.Start(about);
     const int code = QApplication::exec();
     AboutBox = nullptr;
     return code;

@@ -9,7 +9,9 @@
 #include "windows/link/TSendingDlg.h"
 #include "windows/shell/BoxTransferWindows.h"
 #include "windows/shell/ShellDialogs.h"
+#include "windows/shell/TAboutBox.h"
 #include "windows/shell/TForm_Anagrafica.h"
+#include "windows/shell/TPW.h"
 #include "windows/shell/TTypeCentral.h"
 
 #include <QComboBox>
@@ -22,6 +24,9 @@ TremavoShell::TremavoShell()
 
 TremavoShell::~TremavoShell()
 {
+    // A login dialog still waiting would start a data module that is gone.
+    delete PW;
+    PW = nullptr;
     delete Form_Anagrafica;
     delete ComSetForm;
     delete Form1;
@@ -32,6 +37,18 @@ TremavoShell::~TremavoShell()
         DM = nullptr;
     if (ComSet == m_core.get())
         ComSet = nullptr;
+}
+
+void TremavoShell::Start(TAboutBox &about)
+{
+    AboutBox = &about;
+    about.OnFaded = [this] {
+        PW = new TPW;
+        PW->StartDataModule = [this] { return StartDataModule(); };
+        PW->show();
+        PW->Password->setFocus();
+    };
+    about.show();
 }
 
 bool TremavoShell::StartDataModule()

@@ -9,6 +9,7 @@
 
 class BoxTransferWindows;
 class QWidget;
+class TAboutBox;
 class TComSet;
 
 class TremavoShell : public TDMWindows {
@@ -16,6 +17,10 @@ public:
     TremavoShell();
     ~TremavoShell() override;
 
+    // The run as the user meets it: the start picture shows and fades, then the
+    // login dialog asks for the password, whose OK starts the data module. The
+    // picture stays the hidden main window for the whole run.
+    void Start(TAboutBox &about);
     // After the login: the data module, the database and every window. False
     // when that failed; the user has been told why.
     bool StartDataModule();

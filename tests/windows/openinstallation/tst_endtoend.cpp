@@ -1,45 +1,88 @@
-// The program as a user meets it: an installation opened from the registry, values
-// changed on several pages, everything sent to a simulated panel over the serial
-// line or the relay, a fresh installation of the same model that receives
-// everything back, and the database file as it was left once the program has
-// ended and started again.
+// The program as a user meets it: started as main() starts it, the start picture,
+// the password typed into the login dialog, installations made with "Nuevo" and the
+// panel-model dialog and opened with OK, values changed on several pages (zone,
+// output and partition names among them), everything sent to a simulated panel
+// over the serial line or the relay, a fresh installation of the same model that
+// receives everything back, the event log exported, the editor's exit, and the
+// database as it was left once the program has started again.
+#include "windows/openinstallation/UserRun.h"
 #include "windows/editorwindow/EditorProgram.h"
+#include "windows/RecordingDialogs.h"
+#include "windows/ScreenSnap.h"
+#include "support/Pty.h"
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
 #include "link/RelayTransport.h"
 #include "model/SharedState.h"
+#include "model/SystemLimits.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "platform/dataset/DataSet.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DbEdit.h"
 #include "windows/editor/EventLogRules.h"
 #include "windows/editor/TForm6.h"
 #include "windows/link/TComSetForm.h"
 #include "windows/shell/TForm_Anagrafica.h"
-#include "windows/shell/TTypeCentral.h"
 
-#include <QComboBox>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDebug>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 const QString RelayChoice = QStringLiteral("ADMINISTRACIÓN REMOTA");
+const QString Password = QStringLiteral("qorvu");
+
+// Two words of the word list, renamed, and the zone, output and partition that
+// take their names from them. The panel keeps names as word numbers (zones,
+// outputs, partitions) and the word list itself: that is what goes across.
+constexpr int Kitchen = 40;
+constexpr int Door = 41;
 
 struct Values {
-    QString zoneEntryTime, user, phone;
+    QString zoneEntryTime, user, phone, account;
+    QStringList words, zoneName, outputName, partitionName;
     bool operator==(const Values &) const = default;
 };
+
+QStringList wordsOf(ds::DataSet &table, int count)
+{
+    table.first();
+    QStringList name;
+    for (int k = 1; k <= count; ++k)
+        name << table.fieldByName(QStringLiteral("_IMsg%1").arg(k)).asString() + QLatin1Char(' ')
+                    + table.fieldByName(QStringLiteral("_Msg%1").arg(k)).asString();
+    return name;
+}
+
+QString wordText(int id)
+{
+    ds::DataSet &w = *DM->CDSet_Messaggi;
+    w.setRecNo(id + 1); // numbered from 0, in _ID order
+    return DM->CDSet_Messaggi_Messaggio->asString();
+}
 
 Values current()
 {
     DM->CDSet_Ingressi->first();
     DM->CDSet_Utenti->first();
     DM->CDSet_Phone->first();
-    return {DM->CDSet_Ingressi_TimeInIngresso->asString(), DM->CDSet_Utenti_Nome->asString(),
-            DM->CDSet_Phone_Tel->asString()};
+    return {DM->CDSet_Ingressi_TimeInIngresso->asString(),
+            DM->CDSet_Utenti_Nome->asString(),
+            DM->CDSet_Phone_Tel->asString(),
+            DM->CDSet_Tremavo->fieldByName(u"_ContactID_IDImp1").asString(),
+            {wordText(Kitchen), wordText(Door)},
+            wordsOf(*DM->CDSet_Ingressi, 4),
+            wordsOf(*DM->CDSet_Uscite, 4),
+            wordsOf(*DM->CDSet_Parziali, 1)};
 }
 
 void change(ds::DataSet &table, ds::Field &field, const QString &text)
@@ -50,8 +93,81 @@ void change(ds::DataSet &table, ds::Field &field, const QString &text)
     table.post();
 }
 
-// Chooses the relay in the connection window for the current installation and connects.
-bool connectRelay(EditorProgram &p, testsupport::TestRelay &relay)
+void renameWord(int id, const QString &text)
+{
+    DM->CDSet_Messaggi->setRecNo(id + 1);
+    DM->CDSet_Messaggi->edit();
+    DM->CDSet_Messaggi_Messaggio->setAsString(text);
+    DM->CDSet_Messaggi->post();
+}
+
+// The first row's name words, text and number, as the editor's word drop-downs store them.
+void nameWith(ds::DataSet &table, const QList<int> &words)
+{
+    table.first();
+    table.edit();
+    for (int k = 0; k < words.size(); ++k) {
+        table.fieldByName(QStringLiteral("_Msg%1").arg(k + 1)).setAsString(wordText(words[k]));
+        table.fieldByName(QStringLiteral("_IMsg%1").arg(k + 1)).setAsInteger(words[k]);
+    }
+    table.post();
+}
+
+// On the page that holds it, the box's text typed over from its start, then Enter.
+void typeInto(TForm6 &e, QStringView name, const QString &text)
+{
+    QWidget *box = e.Control(name);
+    QVERIFY(box);
+    // Every page control on the way up turned to the page that holds the box.
+    for (QWidget *w = box; w && w != &e; w = w->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            if (tabs->indexOf(w) >= 0)
+                tabs->setCurrentWidget(w);
+    QApplication::processEvents();
+    QVERIFY(box->isVisible() && box->isEnabled());
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void changeSeveralPages(TForm6 &e)
+{
+    typeInto(e, u"DBEdit25", QStringLiteral("a7c9"));
+    change(*DM->CDSet_Ingressi, *DM->CDSet_Ingressi_TimeInIngresso, QStringLiteral("45"));
+    change(*DM->CDSet_Utenti, *DM->CDSet_Utenti_Nome, QStringLiteral("ANA"));
+    change(*DM->CDSet_Phone, *DM->CDSet_Phone_Tel, QStringLiteral("911223344"));
+    renameWord(Kitchen, QStringLiteral("COCINA"));
+    renameWord(Door, QStringLiteral("PUERTA PATIO"));
+    nameWith(*DM->CDSet_Ingressi, {Kitchen, Door});
+    nameWith(*DM->CDSet_Uscite, {Door, Kitchen, Door});
+    nameWith(*DM->CDSet_Parziali, {Door});
+}
+
+QComboBox *linkChoice()
+{
+    return ComSetForm ? ComSetForm->ComboBox1 : nullptr;
+}
+
+// "Com" > "Setup", a link picked from the list, "Connect".
+void chooseLink(const QString &choice)
+{
+    Form6->SetUpCOM1->trigger();
+    QComboBox *list = linkChoice();
+    if (list->findText(choice) < 0)
+        list->addItem(choice); // a device typed in: how a pseudo-terminal is reached
+    list->setCurrentIndex(list->findText(choice));
+    QTest::mouseClick(ComSetForm->Connect, Qt::LeftButton);
+}
+
+bool connectSerial(testsupport::PtyPanel &panel)
+{
+    chooseLink(panel.devicePath());
+    return panel.ok() && SerialPort && SerialPort->IsOpen();
+}
+
+// The relay for the current installation: its address typed into the editor's relay
+// boxes, the panel's identifier into the installation, then the relay picked.
+bool connectRelay(RecordingDialogs &boxes, testsupport::TestRelay &relay)
 {
     {
         TIni ini(SettingsFilePath());
@@ -59,7 +175,6 @@ bool connectRelay(EditorProgram &p, testsupport::TestRelay &relay)
         ini.WriteInteger(QStringLiteral("RELAY"), QStringLiteral("PORT"), relay.port());
         ini.WriteString(QStringLiteral("RELAY"), QStringLiteral("CAFILE"), relay.caFile());
     }
-    // The relay's host and port, typed into the editor's relay boxes as a user does.
     auto *host = Form6 ? Form6->findChild<QLineEdit *>(QStringLiteral("Edit2")) : nullptr;
     auto *port = Form6 ? Form6->findChild<QLineEdit *>(QStringLiteral("Edit3")) : nullptr;
     if (!host || !port)
@@ -69,20 +184,20 @@ bool connectRelay(EditorProgram &p, testsupport::TestRelay &relay)
     DM->CDSet_Tremavo->edit();
     DM->CDSet_Tremavo_Net_IDCode->setAsString(QStringLiteral("0123456789ABCDEF0123456789abcdef"));
     DM->CDSet_Tremavo->post();
-    ComSetForm->show();
-    ComSetForm->ComboBox1->setCurrentText(RelayChoice);
-    ComSetForm->ConnectClick();
+    chooseLink(RelayChoice);
     if (!ComSet->CloudSocket() || !ComSet->CloudSocket()->IsConnected()) {
-        qWarning() << p.boxes.messages;
+        qWarning() << boxes.messages;
         return false;
     }
     return true;
 }
 
-bool succeeded(EditorProgram &p)
+// The transfer runs to its end, one tick of the transfer timer at a time.
+bool succeeded(RecordingDialogs &boxes)
 {
-    p.tick(4000);
-    return !ComSet->TransferRunning() && p.boxes.messages.contains(QStringLiteral("message: Operación exitosa"));
+    for (int i = 0; i < 4000 && ComSet->TransferRunning(); ++i)
+        ComSet->Timer1Timer();
+    return !ComSet->TransferRunning() && boxes.messages.contains(QStringLiteral("message: Operación exitosa"));
 }
 
 } // namespace
@@ -103,51 +218,77 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(bool, relay);
+        QTemporaryDir dir;
+        SetProgramFolder(dir.path());
+        RecordingDialogs boxes;
         std::unique_ptr<testsupport::TestRelay> server;
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
+        std::unique_ptr<testsupport::PtyPanel> panel;
+        UserRun run;
+        QVERIFY(run.start(Password, true));
+        // A new database: the registry alone, with nothing to open yet.
+        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 0);
+        QVERIFY(!Form6->isVisible());
+        QVERIFY(!Form_Anagrafica->Button_Ok->isEnabled());
+        QVERIFY(UserRun::createInstallation(model));
+        QVERIFY(UserRun::openInstallation());
         if (relay) {
             server = std::make_unique<testsupport::TestRelay>();
-            QVERIFY(connectRelay(p, *server));
+            QVERIFY(connectRelay(boxes, *server));
         } else {
-            QVERIFY(p.connectPanel());
+            panel = std::make_unique<testsupport::PtyPanel>();
+            QVERIFY(connectSerial(*panel));
         }
-        TForm6 &e = p.editor();
-        // The zones, users and telephone pages.
-        change(*DM->CDSet_Ingressi, *DM->CDSet_Ingressi_TimeInIngresso, QStringLiteral("45"));
-        change(*DM->CDSet_Utenti, *DM->CDSet_Utenti_Nome, QStringLiteral("ANA"));
-        change(*DM->CDSet_Phone, *DM->CDSet_Phone_Tel, QStringLiteral("911223344"));
+        TForm6 &e = *Form6;
+        changeSeveralPages(e);
         const Values sent = current();
+        QCOMPARE(sent.account, QStringLiteral("A7C9")); // the box's mask makes it upper case
+        QCOMPARE(sent.words, QStringList({"COCINA", "PUERTA PATIO"}));
+        QCOMPARE(sent.partitionName, QStringList{"41 PUERTA PATIO"});
         // The simulated panel names no model of ours: the user goes on with it.
-        p.boxes.answers.enqueue(true);
-        e.Action6Execute();
-        QVERIFY2(succeeded(p), qPrintable(p.boxes.messages.join(" | ")));
+        boxes.answers.enqueue(true);
+        e.SendAll->trigger();
+        QVERIFY2(succeeded(boxes), qPrintable(boxes.messages.join(" | ")));
 
         // A fresh installation of the same model, made and opened in the registry.
-        TypeCentral->ComboBox1->setCurrentIndex(model);
-        Form_Anagrafica->Button_CreaClick();
+        e.Anagrafica1->trigger();
+        QVERIFY(Form_Anagrafica->isVisible());
+        QVERIFY(UserRun::createInstallation(model));
         QCOMPARE(DM->CDSet_Tremavo->recordCount(), 2);
-        QCOMPARE(DM->GetSystemType(), model);
-        Form_Anagrafica->Button_OkClick();
-        QVERIFY(current() != sent);
+        QVERIFY(UserRun::openInstallation());
+        const Values fresh = current();
+        QVERIFY(fresh.zoneEntryTime != sent.zoneEntryTime);
+        QVERIFY(fresh.user != sent.user);
+        QVERIFY(fresh.phone != sent.phone);
+        QVERIFY(fresh.account != sent.account);
+        QVERIFY(fresh.words != sent.words);
+        QVERIFY(fresh.zoneName != sent.zoneName);
+        QVERIFY(fresh.outputName != sent.outputName);
+        QVERIFY(fresh.partitionName != sent.partitionName);
         if (relay) {
             // Opening drops the relay session and asks for a connection again.
             QVERIFY(!ComSet->CloudSocket()->IsConnected());
-            QCOMPARE(ComSetForm->ComboBox1->currentIndex(), 0);
-            QCOMPARE(ComSetForm->ComboBox1->currentText(), QString());
-            QVERIFY(connectRelay(p, *server));
+            QCOMPARE(linkChoice()->currentIndex(), 0);
+            QCOMPARE(linkChoice()->currentText(), QString());
+            QVERIFY(connectRelay(boxes, *server));
         }
-        p.boxes.messages.clear();
-        p.boxes.answers.enqueue(true);
-        p.boxes.answers.enqueue(true);
-        e.Action5Execute();
-        QVERIFY2(succeeded(p), qPrintable(p.boxes.messages.join(" | ")));
-        QCOMPARE(current().zoneEntryTime, sent.zoneEntryTime);
-        QCOMPARE(current().user, sent.user);
-        QCOMPARE(current().phone, sent.phone);
+        boxes.messages.clear();
+        boxes.answers.enqueue(true);
+        boxes.answers.enqueue(true);
+        e.GetAll->trigger();
+        QVERIFY2(succeeded(boxes), qPrintable(boxes.messages.join(" | ")));
+        const Values received = current();
+        QCOMPARE(received.zoneEntryTime, sent.zoneEntryTime);
+        QCOMPARE(received.user, sent.user);
+        QCOMPARE(received.phone, sent.phone);
+        QCOMPARE(received.account, sent.account);
+        QCOMPARE(received.words, sent.words);
+        QCOMPARE(received.zoneName, sent.zoneName);
+        QCOMPARE(received.outputName, sent.outputName);
+        QCOMPARE(received.partitionName, sent.partitionName);
 
         // The event log's CSV export, through the save dialog.
-        const QString csv = p.dir.filePath(QStringLiteral("eventos"));
-        p.boxes.files.enqueue(csv);
+        const QString csv = dir.filePath(QStringLiteral("eventos"));
+        boxes.files.enqueue(csv);
         e.Action22->trigger();
         QFile exported(csv + QStringLiteral(".csv"));
         QVERIFY(exported.open(QIODevice::ReadOnly));
@@ -155,34 +296,112 @@ private slots:
         QVERIFY(bytes.startsWith("N\xB0;TIPO DE EVENTO;DESCRIPCI\xD3N DEL EVENTO;OBJECTO;LEIDO;FECHA/HORA;\r\n"));
         QCOMPARE(bytes, eventlog::CsvBytes(*DM->CDSet_Log));
 
-        // Quit (the database is saved) and start again: both installations are there.
-        p.panel.reset();
-        SerialPort.reset();
-        QCOMPARE(p.shell->Shutdown(), 0);
-        p.shell.reset();
-        p.shell = std::make_unique<TremavoShell>();
-        QVERIFY(p.shell->StartDataModule());
+        // The editor's exit saves the database and ends the program with 0.
+        QVERIFY(boxes.ended.isEmpty());
+        e.Exit1->trigger();
+        QCOMPARE(boxes.ended, QList<int>{0});
+        panel.reset();
+        run.end();
+
+        // Started again: a wrong password first, then the right one.
+        boxes.messages.clear();
+        QVERIFY(run.reachLogin());
+        QVERIFY(!UserRun::typePassword(QStringLiteral("Qorvu"), false));
+        QCOMPARE(boxes.messages, QStringList{"message: Clave erronea"});
+        QVERIFY(UserRun::typePassword(Password, false));
+        QVERIFY(UserRun::loggedIn());
+        // The database holds installations: the editor shows behind the registry.
+        QVERIFY(Form_Anagrafica->isVisible());
+        QVERIFY(Form6->isVisible());
+        screensnap::snap(*Form_Anagrafica, QStringLiteral("registry-started-again-model%1").arg(model));
         QCOMPARE(DM->CDSet_Tremavo->recordCount(), 2);
         DM->CDSet_Tremavo->last();
         QCOMPARE(DM->GetSystemType(), model);
         QCOMPARE(current(), sent);
         DM->CDSet_Tremavo->first();
         QCOMPARE(current(), sent);
+        SetProgramFolder(QString());
     }
 
-    // Without a relay client the connection choice survives opening an installation.
-    void openingKeepsASerialChoiceWhenTheRelayWasNeverUsed()
+    // One installation of each model, named in the registry's customer box, opened
+    // with OK; then each picked again in the registry's list and opened: the editor
+    // is that installation's, with its model's limits.
+    void everyModelMadeNamedAndOpenedFromTheRegistry()
     {
+        QTemporaryDir dir;
+        SetProgramFolder(dir.path());
+        RecordingDialogs boxes;
+        UserRun run;
+        QVERIFY(run.start(Password, false));
+        const auto customer = [](int model) { return QStringLiteral("CLIENTE %1").arg(model); };
+        const auto opened = [&customer](int model) {
+            return DM->GetSystemType() == model && SystemLimits.Partitions == ModelSystemLimits[model - 1].Partitions
+                   && Form6->windowTitle().endsWith(QStringLiteral("   (") + customer(model) + QStringLiteral(")  ")
+                                                    + PanelModelNames[model]);
+        };
+        for (int model = 1; model <= 7; ++model) {
+            QVERIFY(UserRun::createInstallation(model));
+            widgets::DbEdit *name = Form_Anagrafica->DBEdit1;
+            QVERIFY(name->isEnabled());
+            name->selectAll();
+            QTest::keyClicks(name, customer(model));
+            QTest::keyClick(name, Qt::Key_Return);
+            QCOMPARE(DM->CDSet_Tremavo_NomeCliente->asString(), customer(model));
+            QVERIFY(UserRun::openInstallation());
+            QVERIFY2(opened(model), qPrintable(Form6->windowTitle()));
+            Form6->Anagrafica1->trigger();
+            QVERIFY(Form_Anagrafica->isVisible());
+            QVERIFY(!Form6->isEnabled());
+        }
+        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 7);
+        screensnap::snap(*Form_Anagrafica, QStringLiteral("registry-every-model"));
+        widgets::DataGrid *list = Form_Anagrafica->DBGrid1;
+        for (int model : {4, 1, 7, 2}) {
+            const QRect cell = list->visualRect(list->model()->index(model - 1, 0));
+            QVERIFY(cell.isValid());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+            QCOMPARE(DM->CDSet_Tremavo->recNo(), model);
+            QVERIFY(UserRun::openInstallation());
+            QVERIFY2(opened(model), qPrintable(Form6->windowTitle()));
+            Form6->Anagrafica1->trigger();
+        }
+        SetProgramFolder(QString());
+    }
+
+    // Once a relay client exists, opening an installation empties the connection
+    // choice, whatever was chosen since; without one the choice stays.
+    void openingAndTheConnectionChoice_data()
+    {
+        QTest::addColumn<bool>("relayFirst");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("relay never used: the serial choice stays") << false << false;
+        QTest::newRow("relay used, then a serial port: reset") << true << true;
+    }
+    void openingAndTheConnectionChoice()
+    {
+        QFETCH(bool, relayFirst);
+        QFETCH(bool, reset);
         EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        std::unique_ptr<testsupport::TestRelay> server;
+        if (relayFirst) {
+            server = std::make_unique<testsupport::TestRelay>();
+            QVERIFY(connectRelay(p.boxes, *server));
+        }
         testsupport::PtyPanel panel;
-        if (ComSetForm->ComboBox1->findText(panel.devicePath()) < 0)
-            ComSetForm->ComboBox1->addItem(panel.devicePath());
-        ComSetForm->ComboBox1->setCurrentIndex(ComSetForm->ComboBox1->findText(panel.devicePath()));
-        const int chosen = ComSetForm->ComboBox1->currentIndex();
+        QVERIFY(connectSerial(panel));
+        const int chosen = linkChoice()->currentIndex();
         QVERIFY(chosen > 0);
+        QCOMPARE(linkChoice()->currentText(), panel.devicePath());
+        QCOMPARE(bool(ComSet->CloudSocket()), relayFirst);
         Form_Anagrafica->Button_OkClick();
-        QVERIFY(!ComSet->CloudSocket());
-        QCOMPARE(ComSetForm->ComboBox1->currentIndex(), chosen);
+        QCOMPARE(linkChoice()->currentIndex(), reset ? 0 : chosen);
+        if (reset) {
+            QVERIFY(!ComSet->CloudSocket()->IsConnected());
+            QCOMPARE(linkChoice()->currentText(), QString());
+            // The change handler ran: neither the serial nor the relay boxes stand.
+            QVERIFY(ComSetForm->GroupBox3->isHidden());
+            QVERIFY(ComSetForm->GroupBox2->isHidden());
+        }
     }
 };
 
