@@ -128,8 +128,13 @@ public:
     }
     void Hide() override
     {
-        if (m_e.box)
-            m_e.box->hide();
+        if (!m_e.box)
+            return;
+        // Hiding the focused editor would pass the focus on as a Tab does, moving the
+        // grid's current cell; the grid takes it back first.
+        if (m_e.box->hasFocus() && m_e.grid)
+            m_e.grid->setFocus(Qt::OtherFocusReason);
+        m_e.box->hide();
     }
 
 private:
