@@ -161,13 +161,6 @@ void PeripheralPage::Attach(TForm6 &w)
         QObject::connect(g->selectionModel(), &QItemSelectionModel::currentChanged, g, [this, g] { typingSwitch(g); });
     }
 
-    if (widgets::DataSource *readers = w.Source(u"DataSource_Prese")) {
-        QObject::connect(readers, &widgets::DataSource::currentRowChanged, readers, [this] { readerChanged(); });
-        QObject::connect(readers, &widgets::DataSource::rowChanged, readers, [this] { readerChanged(); });
-        QObject::connect(readers, &widgets::DataSource::reset, readers, [this] { readerChanged(); });
-        readerChanged();
-    }
-
     // The keys offered are counted again for the cell whenever the list drops.
     engine->SetItemSource(KeyEditor, [this](QStringView field) {
         TDM *dm = m_form->DataModule();
@@ -215,6 +208,9 @@ void PeripheralPage::DBGridExpDrawColumnCell(widgets::DrawCell &cell)
     const bool open = !opening(t);
     if (grid == u"DBGrid18" && isKeyField(field))
         celllooks::ButtonFace(cell, cell.text);
+    if (grid == u"DBGrid17" && open && cell.has(widgets::CellState::Selected))
+        // The LED grid is retitled after the painting, which must not change the grids.
+        QMetaObject::invokeMethod(cell.grid(), [this] { readerChanged(); }, Qt::QueuedConnection);
     if (grid == u"DBGrid28" && field == u"_Nome" && open) {
         QPainter &p = *cell.painter;
         p.save();
@@ -271,7 +267,10 @@ void PeripheralPage::readerChanged()
     if (column < 0)
         return;
     widgets::GridColumn col = leds->gridColumn(column);
-    col.title = readers->fieldByName(u"_Nome").asString();
+    const QString title = readers->fieldByName(u"_Nome").asString();
+    if (col.title == title)
+        return;
+    col.title = title;
     leds->setGridColumn(column, col);
 }
 

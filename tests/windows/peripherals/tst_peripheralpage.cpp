@@ -298,10 +298,13 @@ private slots:
         clickCell(readerGrid, readerGrid->columnOfField(u"_Nome"), 1);
         auto *leds = p.e().Control<widgets::DataGrid>(u"DBGrid28");
         const int column = leds->columnOfField(u"_Nome");
+        QCoreApplication::processEvents();
         QCOMPARE(leds->tableModel()->headerData(column, Qt::Horizontal).toString(), QStringLiteral("ENTRADA"));
         readers.edit();
         readers.fieldByName(u"_Nome").setAsString(QStringLiteral("GARAJE"));
         readers.post();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(leds->tableModel()->headerData(column, Qt::Horizontal).toString(), QStringLiteral("GARAJE"));
     }
 
@@ -369,7 +372,13 @@ private slots:
         screensnap::snap(p.e(), QStringLiteral("peripherals-expansions-model%1").arg(model));
         widgets::DataGrid *g = p.grid(u"DBGrid18");
         clickCell(g, g->columnOfField(u"_M2"), 1);
+        // The key drop-down stays over the cell clicked while the window paints.
+        QWidget *box = p.e().Engine()->Editor(u"DBComboBox30");
         screensnap::snap(p.e(), QStringLiteral("peripherals-keypads-model%1").arg(model));
+        QVERIFY(box->isVisible());
+        QCOMPARE(keypads.recNo(), 2);
+        QCOMPARE(g->selectedColumn(), g->columnOfField(u"_M2"));
+        QCOMPARE(box->geometry().topLeft(), g->visualRect(g->tableModel()->index(1, g->columnOfField(u"_M2"))).topLeft() + QPoint(2, 2));
     }
 };
 
