@@ -67,14 +67,20 @@ void gotoDevice(ds::DataSet &t, int id)
     QVERIFY(!t.eof());
 }
 
+// A sub-page of the 868 MHz page.
+void showZirel(TForm6 &e, int sub)
+{
+    e.PageControl->setCurrentIndex(8);
+    e.Control<QTabWidget>(u"PageControl1")->setCurrentIndex(1);
+    e.Control<QTabWidget>(u"PageControl2")->setCurrentIndex(sub);
+    e.Wireless()->ZirelSubPageShow(sub);
+}
+
 // The 868 MHz devices' sub-page, with a device of a type that allows typing its identifier.
 widgets::DataGrid *deviceGrid(ShownEditor &p, int device)
 {
     TForm6 &e = p.e();
-    e.PageControl->setCurrentIndex(8);
-    e.Control<QTabWidget>(u"PageControl1")->setCurrentIndex(1);
-    e.Control<QTabWidget>(u"PageControl2")->setCurrentIndex(2);
-    e.Wireless()->ZirelSubPageShow(2);
+    showZirel(e, 2);
     ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
     gotoDevice(t, device);
     t.edit();
@@ -148,6 +154,8 @@ private slots:
         QCOMPARE(bits(t, fields), after);
         QCOMPARE(t.state(), ds::State::Browse);
         QCOMPARE(t.fieldByName(u"_ID").asInteger(), row + 1);
+        if (grid == u"DBGrid12") // the zone pages follow the input expansions at once
+            QCOMPARE(p.e().Engine()->Rules().ExpInActive(), after == u"1");
         QVERIFY(p.boxes.messages.isEmpty());
     }
 
@@ -353,6 +361,40 @@ private slots:
         QTRY_VERIFY(!g->isEditingCell());
         gotoDevice(t, 25);
         QCOMPARE(t.fieldByName(u"_Nome").asString(), QStringLiteral("GHIJKLMNOPQRSTUV"));
+    }
+
+    void scenarioClicksFlipAndPost_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("row");
+        QTest::newRow("scenario 1 of partition 1") << "_Scenary1" << 0;
+        QTest::newRow("scenario 4 of partition 3") << "_Scenary4" << 2;
+    }
+    void scenarioClicksFlipAndPost()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, row);
+        ShownEditor p(4, {1300, 900});
+        showZirel(p.e(), 3);
+        ds::DataSet &devices = *DM->CDSet_DeviceRadioZirel;
+        gotoDevice(devices, 57);
+        QApplication::processEvents();
+        auto *g = p.e().Control<widgets::DataGrid>(u"DBGrid49");
+        QVERIFY(g && g->isVisible());
+        ds::DataSet &scenarios = *g->dataSet();
+        QVERIFY(scenarios.rowCount() > row);
+        const int column = g->columnOfField(field);
+        const bool before = scenarios.valueAt(row, scenarios.fieldIndex(field)).toBool();
+        clickCell(g, column, row);
+        QCOMPARE(scenarios.recNo(), row + 1);
+        QCOMPARE(scenarios.fieldByName(field).asBoolean(), !before);
+        QCOMPARE(scenarios.state(), ds::State::Browse);
+        // The name column is no yes/no cell.
+        clickCell(g, g->columnOfField(u"_Nome"), row);
+        QCOMPARE(scenarios.fieldByName(field).asBoolean(), !before);
+        // Another keypad's scenarios are its own.
+        gotoDevice(devices, 58);
+        QCOMPARE(scenarios.valueAt(row, scenarios.fieldIndex(field)).toBool(), before);
     }
 
     void pictures_data()
