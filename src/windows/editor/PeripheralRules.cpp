@@ -6,6 +6,7 @@
 #include "platform/dataset/DataSet.h"
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/KeypadKeys.h"
+#include "windows/editor/ZoneRules.h"
 
 namespace peripherals {
 
@@ -111,13 +112,7 @@ void FlipAndPost(ds::DataSet &t, QStringView field)
 
 bool TestKeyM2M2(ds::DataSet &keypads, QStringView name)
 {
-    if (!keypads.isActive())
-        return false;
-    auto look = keypads.clone();
-    for (look->first(); !look->eof(); look->next())
-        if (look->fieldByName(u"_M1").asString() == name || look->fieldByName(u"_M2").asString() == name)
-            return true;
-    return false;
+    return zonerules::GetM1M2Key(keypads, name) != 0;
 }
 
 QStringList GetListM1M2(TDM &dm, const QString &own)
