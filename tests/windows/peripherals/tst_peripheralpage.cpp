@@ -421,6 +421,10 @@ private slots:
         QCOMPARE(keypads.recNo(), 2);
         QCOMPARE(g->selectedColumn(), g->columnOfField(u"_M2"));
         QCOMPARE(box->geometry().topLeft(), g->visualRect(g->tableModel()->index(1, g->columnOfField(u"_M2"))).topLeft() + QPoint(2, 2));
+        // A click in another grid of the page sends it away.
+        auto *readers = p.e().Control<widgets::DataGrid>(u"DBGrid17");
+        clickCell(readers, readers->columnOfField(u"_Nome"), 0);
+        QVERIFY(!box->isVisible());
     }
 };
 
