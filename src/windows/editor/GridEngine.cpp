@@ -351,7 +351,7 @@ void GridEngine::layEditors(widgets::DrawCell &cell)
                             && (!filter || filter(cell.column, cell.row));
         if (serves && e.box->isHidden())
             Place(e.box, cell.column, cell.row);
-        else if (e.box->isVisible() && !e.box->isListOpen())
+        else if (e.box->isVisible() && !e.box->isListOpen() && !(serves && e.box->hasFocus()))
             e.box->hide(); // the grid has the focus back, or another column has it
     }
 }

@@ -5,6 +5,7 @@
 #include "model/TIni.h"
 #include "windows/editor/EditorPages.h"
 #include "windows/editor/OutputPage.h"
+#include "windows/editor/PeripheralPage.h"
 #include "windows/editor/TForm6.h"
 #include "windows/editor/ZonePage.h"
 #include "windows/editor/LinkOwnerPages.h"
@@ -75,5 +76,6 @@ std::vector<std::unique_ptr<PageBehaviour>> MakePageBehaviours()
     out.push_back(std::make_unique<LinkOwnerPages>());
     out.push_back(std::make_unique<SystemEventsPage>());
     out.push_back(std::make_unique<TimeProgramPage>());
+    out.push_back(std::make_unique<PeripheralPage>());
     return out;
 }

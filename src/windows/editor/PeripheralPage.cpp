@@ -1,0 +1,287 @@
+#include "windows/editor/PeripheralPage.h"
+
+#include "model/TDM.h"
+#include "platform/dataset/DataSet.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DataSource.h"
+#include "platform/widgets/DbComboBox.h"
+#include "platform/widgets/DrawCell.h"
+#include "windows/editor/CellLooks.h"
+#include "windows/editor/GridEngine.h"
+#include "windows/editor/GridUtils.h"
+#include "windows/editor/KeypadKeys.h"
+#include "windows/editor/PeripheralRules.h"
+#include "windows/editor/TForm6.h"
+#include "windows/shell/ShellDialogs.h"
+
+#include <QAbstractItemDelegate>
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+
+#include <functional>
+
+namespace {
+
+constexpr int PeripheralPageIndex = 3;
+constexpr const char16_t *ExpGrids[] = {u"DBGrid12", u"DBGrid13", u"DBGrid14", u"DBGrid41",
+                                        u"DBGrid42", u"DBGrid18", u"DBGrid17", u"DBGrid28"};
+constexpr const char16_t *RadioIdGrids[] = {u"DBGrid9", u"DBGrid47", u"DBGrid48", u"DBGrid8", u"DBGrid50"};
+// The zone grids follow the input expansions' enabling.
+constexpr const char16_t *ZoneGrids[] = {u"DBGrid10", u"DBGrid15", u"DBGrid11", u"DBGrid26", u"DBGrid44"};
+constexpr char16_t KeyEditor[] = u"DBComboBox30";
+
+bool isKeyField(QStringView f)
+{
+    return f.compare(u"_M1", Qt::CaseInsensitive) == 0 || f.compare(u"_M2", Qt::CaseInsensitive) == 0;
+}
+
+bool isScenario(QStringView f)
+{
+    return f.size() == 9 && f.startsWith(u"_Scenary", Qt::CaseInsensitive) && f.back() >= u'1' && f.back() <= u'4';
+}
+
+bool opening(const ds::DataSet *t)
+{
+    return !t || !t->isActive() || t->state() == ds::State::Opening;
+}
+
+bool editing(const ds::DataSet &t)
+{
+    return t.state() == ds::State::Edit || t.state() == ds::State::Insert;
+}
+
+QString focusedField(const widgets::DataGrid *g)
+{
+    const int column = g->selectedColumn();
+    return column >= 0 ? g->gridColumn(column).fieldName : QString();
+}
+
+// A table's refusal is shown, never lost.
+void guarded(QWidget *parent, const std::function<void()> &rule)
+{
+    try {
+        rule();
+    } catch (const ds::Error &e) {
+        Dialogs().Warning(parent, e.message());
+    }
+}
+
+// The radio identifier is typed as hexadecimal digits; Enter posts what was typed.
+class RadioIdKeys : public QObject {
+public:
+    explicit RadioIdKeys(widgets::DataGrid *grid) : QObject(grid), m_grid(grid)
+    {
+        grid->installEventFilter(this);
+        grid->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched == m_grid->viewport()) {
+            // The grid's cell editors are children of its viewport.
+            static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
+            return false;
+        }
+        if (event->type() == QEvent::FocusIn && watched != m_grid) {
+            // Ahead of the delegate's own filter, which takes Enter to close the editor.
+            watched->installEventFilter(this);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress || focusedField(m_grid) != u"_ID_Radio")
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        QWidget *editor = watched == m_grid ? nullptr : qobject_cast<QLineEdit *>(watched);
+        if (watched != m_grid && !editor)
+            return false;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            enter(editor);
+            return true;
+        }
+        // Keys that edit or move without typing a character keep their meaning.
+        if (key->text().isEmpty() || key->key() == Qt::Key_Escape || key->key() == Qt::Key_Tab
+            || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete)
+            return false;
+        return !keypadkeys::RadioIdCharAccepted(key->text().front());
+    }
+
+private:
+    void enter(QWidget *editor)
+    {
+        if (editor) {
+            emit m_grid->itemDelegate()->commitData(editor);
+            emit m_grid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+        ds::DataSet *t = m_grid->dataSet();
+        if (t && t->isActive() && editing(*t))
+            guarded(m_grid->window(), [t] { t->post(); });
+    }
+
+    widgets::DataGrid *m_grid;
+};
+
+} // namespace
+
+PeripheralPage::PeripheralPage() : PageBehaviour(PeripheralPageIndex) {}
+
+void PeripheralPage::Attach(TForm6 &w)
+{
+    m_form = &w;
+    GridEngine *engine = w.Engine();
+    if (!engine || !w.DataModule())
+        return;
+    for (const char16_t *name : ExpGrids) {
+        auto *g = w.Control<widgets::DataGrid>(name);
+        if (!g)
+            continue;
+        const bool leds = g->objectName() == u"DBGrid28";
+        g->setOption(widgets::DataGrid::MultiSelect, false);
+        g->setOption(widgets::DataGrid::Editing, false);
+        for (int c = 0; c < g->columnCount(); ++c) {
+            widgets::GridColumn col = g->gridColumn(c);
+            const QString &f = col.fieldName;
+            if ((f == u"_ID" && g->objectName() != u"DBGrid41") || (leds && f == u"_Nome")) {
+                col.readOnly = true;
+                g->setGridColumn(c, col);
+            }
+            // The page flips its own yes/no cells, with the coupling of sound and enabling.
+            if (peripherals::IsCheckField(f))
+                engine->SetCheckFilter(name, f, [](int, int) { return false; });
+        }
+        const auto paint = [this](widgets::DrawCell &cell) { DBGridExpDrawColumnCell(cell); };
+        if (g->objectName() == u"DBGrid18" || g->objectName() == u"DBGrid41")
+            engine->SetCellPainter(name, paint); // the engine lays the editors afterwards
+        else
+            g->setDrawCellHandler(paint);
+        QObject::connect(g, &widgets::DataGrid::cellClicked, g, [this, g](int column, int) { DBGridExpCellClick(g, column); });
+        QObject::connect(g, &widgets::DataGrid::columnEntered, g, [this, g] { typingSwitch(g); });
+        QObject::connect(g->selectionModel(), &QItemSelectionModel::currentChanged, g, [this, g] { typingSwitch(g); });
+    }
+
+    // The keys offered are counted again for the cell whenever the list drops.
+    engine->SetItemSource(KeyEditor, [this](QStringView field) {
+        TDM *dm = m_form->DataModule();
+        ds::DataSet *keypads = dm->CDSet_Tastiere;
+        const QString own = keypads && keypads->isActive() && !keypads->isEmpty() && keypads->findField(field)
+                                ? keypads->fieldByName(field).asString()
+                                : QString();
+        return peripherals::GetListM1M2(*dm, own);
+    });
+    if (widgets::BoundComboBox *keys = engine->Editor(KeyEditor))
+        QObject::connect(keys, &widgets::BoundComboBox::droppedDown, keys, [this] { refreshKeyList(); });
+
+    if (auto *g = w.Control<widgets::DataGrid>(u"DBGrid49")) {
+        g->setDrawCellHandler([](widgets::DrawCell &cell) {
+            gridutils::ColoraGriglia(cell);
+            if (cell.gridColumn && isScenario(cell.gridColumn->fieldName) && !opening(cell.grid()->dataSet()))
+                gridutils::DrawCheckBoxes(cell, true);
+        });
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (isScenario(g->gridColumn(c).fieldName))
+                engine->SetCheckFilter(u"DBGrid49", g->gridColumn(c).fieldName, [](int, int) { return false; });
+        QObject::connect(g, &widgets::DataGrid::cellClicked, g, [g](int column, int) {
+            ds::DataSet *t = g->dataSet();
+            const QString field = column >= 0 ? g->gridColumn(column).fieldName : QString();
+            if (!isScenario(field) || opening(t))
+                return;
+            guarded(g->window(), [t, &field] { peripherals::FlipAndPost(*t, field); });
+            g->viewport()->update();
+        });
+    }
+
+    for (const char16_t *name : RadioIdGrids)
+        if (auto *g = w.Control<widgets::DataGrid>(name))
+            new RadioIdKeys(g);
+}
+
+void PeripheralPage::DBGridExpDrawColumnCell(widgets::DrawCell &cell)
+{
+    gridutils::ColoraGriglia(cell);
+    if (!cell.gridColumn || !cell.painter)
+        return;
+    const QString grid = cell.grid()->objectName();
+    const QString &field = cell.gridColumn->fieldName;
+    const ds::DataSet *t = cell.grid()->dataSet();
+    const bool open = !opening(t);
+    if (grid == u"DBGrid18" && isKeyField(field))
+        celllooks::ButtonFace(cell, cell.text);
+    if (grid == u"DBGrid17" && open && cell.has(widgets::CellState::Selected))
+        // The LED grid is retitled after the painting, which must not change the grids.
+        QMetaObject::invokeMethod(cell.grid(), [this] { readerChanged(); }, Qt::QueuedConnection);
+    if (grid == u"DBGrid28" && field == u"_Nome" && open) {
+        QPainter &p = *cell.painter;
+        p.save();
+        p.fillRect(cell.rect, cell.background);
+        p.setPen(cell.foreground);
+        p.setFont(cell.font);
+        p.drawText(cell.rect, Qt::AlignLeft | Qt::AlignTop,
+                   peripherals::LedRowName(cell.text, m_form->DataModule()->CDSet_Parziali, cell.row + 1));
+        p.restore();
+    }
+    if (open && !t->isEmpty() && peripherals::IsCheckField(field))
+        gridutils::DrawCheckBoxes(cell, true);
+    if (grid == u"DBGrid41" && cell.column >= 2)
+        celllooks::ButtonFace(cell, cell.text);
+}
+
+void PeripheralPage::DBGridExpCellClick(widgets::DataGrid *g, int column)
+{
+    ds::DataSet *t = g->dataSet();
+    if (opening(t) || t->isEmpty() || column < 0)
+        return;
+    // The key drop-down stays only while the keypads grid is the one clicked.
+    if (g->objectName() != u"DBGrid18")
+        if (widgets::BoundComboBox *keys = m_form->Engine()->Editor(KeyEditor); keys && !keys->isListOpen())
+            keys->hide();
+    const QString field = g->gridColumn(column).fieldName;
+    if (!peripherals::IsCheckField(field))
+        return;
+    guarded(m_form, [t, &field] { peripherals::DBGridExpCellClick(*t, field); });
+    g->viewport()->update();
+    if (t == m_form->DataModule()->CDSet_ExpIngressi)
+        for (const char16_t *name : ZoneGrids)
+            if (auto *zones = m_form->Control<widgets::DataGrid>(name))
+                zones->viewport()->update();
+}
+
+void PeripheralPage::typingSwitch(widgets::DataGrid *g)
+{
+    ds::DataSet *t = g->dataSet();
+    const bool rows = !opening(t) && !t->isEmpty();
+    g->setOption(widgets::DataGrid::Editing,
+                 rows && g->objectName() != u"DBGrid28" && focusedField(g) == u"_Nome");
+    if (rows && editing(*t))
+        guarded(m_form, [t] { t->post(); });
+}
+
+void PeripheralPage::readerChanged()
+{
+    auto *leds = m_form->Control<widgets::DataGrid>(u"DBGrid28");
+    ds::DataSet *readers = m_form->DataModule()->CDSet_Prese;
+    if (!leds || opening(readers) || readers->isEmpty())
+        return;
+    const int column = leds->columnOfField(u"_Nome");
+    if (column < 0)
+        return;
+    widgets::GridColumn col = leds->gridColumn(column);
+    const QString title = readers->fieldByName(u"_Nome").asString();
+    if (col.title == title)
+        return;
+    col.title = title;
+    leds->setGridColumn(column, col);
+}
+
+void PeripheralPage::refreshKeyList()
+{
+    GridEngine *engine = m_form->Engine();
+    auto *keys = qobject_cast<widgets::DbComboBox *>(engine->Editor(KeyEditor));
+    auto *g = m_form->Control<widgets::DataGrid>(u"DBGrid18");
+    if (!keys || !g || !keys->isVisible())
+        return;
+    const int column = g->columnOfField(keys->dataField());
+    if (column >= 0 && g->currentRowIndex() >= 0)
+        engine->Place(keys, column, g->currentRowIndex());
+}

@@ -1,0 +1,432 @@
+// The peripherals page in the real window over the real data module: clicks on the
+// yes/no cells with the keypads' and readers' sound and enabling coupling, the key list
+// reaching the keypad-key drop-down as it drops, the typing switch, the LED grid's
+// title and row names, the radio identifier typed as hex, and pictures of the page.
+#include "windows/ScreenSnap.h"
+#include "windows/editorwindow/ShownEditor.h"
+#include "windows/users/PageWindow.h"
+#include "support/TestRegistry.h"
+#include "model/SystemLimits.h"
+#include "platform/dataset/DataSet.h"
+#include "platform/widgets/DbComboBox.h"
+#include "platform/widgets/TableModel.h"
+#include "windows/editor/GridEngine.h"
+#include "windows/editor/PeripheralRules.h"
+#include "windows/editor/WirelessPage.h"
+#include "windows/editor/ZoneRules.h"
+
+#include <QAbstractItemView>
+#include <QTabWidget>
+
+namespace {
+
+// The row's yes/no cells in the grid's column order, as "1" and "0".
+QStringList checkFields(widgets::DataGrid *g)
+{
+    QStringList out;
+    for (int c = 0; c < g->columnCount(); ++c)
+        if (peripherals::IsCheckField(g->gridColumn(c).fieldName))
+            out << g->gridColumn(c).fieldName;
+    return out;
+}
+
+QString bits(ds::DataSet &t, const QStringList &fields)
+{
+    QString s;
+    for (const QString &f : fields)
+        s += t.fieldByName(f).asBoolean() ? u'1' : u'0';
+    return s;
+}
+
+void setRow(ds::DataSet &t, int recNo, const QStringList &fields, const QString &values)
+{
+    t.setRecNo(recNo);
+    t.edit();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        t.fieldByName(fields[i]).setAsBoolean(values[i] == u'1');
+    t.post();
+}
+
+void setText(ds::DataSet &t, int recNo, QStringView field, const QString &value)
+{
+    t.setRecNo(recNo);
+    t.edit();
+    t.fieldByName(field).setAsString(value);
+    t.post();
+}
+
+QString nameOf(ds::DataSet &t, int recNo)
+{
+    return t.textAt(recNo - 1, t.fieldIndex(u"_Nome"));
+}
+
+void gotoDevice(ds::DataSet &t, int id)
+{
+    for (t.first(); !t.eof() && t.fieldByName(u"_ID").asInteger() != id; t.next()) {
+    }
+    QVERIFY(!t.eof());
+}
+
+// A sub-page of the 868 MHz page.
+void showZirel(TForm6 &e, int sub)
+{
+    e.PageControl->setCurrentIndex(8);
+    e.Control<QTabWidget>(u"PageControl1")->setCurrentIndex(1);
+    e.Control<QTabWidget>(u"PageControl2")->setCurrentIndex(sub);
+    e.Wireless()->ZirelSubPageShow(sub);
+}
+
+// The 868 MHz devices' sub-page, with a device of a type that allows typing its identifier.
+widgets::DataGrid *deviceGrid(ShownEditor &p, int device)
+{
+    TForm6 &e = p.e();
+    showZirel(e, 2);
+    ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+    gotoDevice(t, device);
+    t.edit();
+    t.fieldByName(u"_NomeDevice").setAsString(QStringLiteral("Marlo-B"));
+    e.Wireless()->MultiSelectWirelessZirel();
+    gotoDevice(t, device);
+    QApplication::processEvents();
+    return e.Control<widgets::DataGrid>(u"DBGrid48");
+}
+
+// Keys typed one by one where the focus is, as the keyboard delivers them.
+void typeKeys(const QString &keys)
+{
+    for (QChar c : keys) {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, c.toLatin1());
+    }
+}
+
+} // namespace
+
+class TstPeripheralPage : public QObject {
+    Q_OBJECT
+private slots:
+    void checkClicks_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        // Keypads: _Enable, _Sound1.._Sound4; readers: _Enable, _Sound1.._Sound3.
+        QTest::newRow("keypad 1 _Enable stays enabled, its sounds kept") << 3 << "DBGrid18" << 0 << "_Enable" << "11111" << "11111";
+        QTest::newRow("keypad 1 _Enable silent stays enabled") << 3 << "DBGrid18" << 0 << "_Enable" << "10000" << "10000";
+        QTest::newRow("model 1: keypad 1 _Enable stays enabled") << 1 << "DBGrid18" << 0 << "_Enable" << "10110" << "10110";
+        QTest::newRow("keypad 2 _Enable disables and clears four sounds") << 3 << "DBGrid18" << 1 << "_Enable" << "11111" << "00000";
+        QTest::newRow("keypad 2 disabled _Enable enables it silent") << 3 << "DBGrid18" << 1 << "_Enable" << "00000" << "10000";
+        QTest::newRow("keypad 2 _Sound4 while _Sound1 off enables it") << 3 << "DBGrid18" << 1 << "_Sound4" << "00000" << "10001";
+        QTest::newRow("keypad 3 _Sound2 with _Sound1 on leaves _Enable") << 3 << "DBGrid18" << 2 << "_Sound2" << "01000" << "01100";
+        QTest::newRow("keypad 3 _Sound1 on turned off") << 3 << "DBGrid18" << 2 << "_Sound1" << "11000" << "10000";
+        QTest::newRow("reader 1 _Sound3 disabled and silent enables it") << 3 << "DBGrid17" << 0 << "_Sound3" << "0000" << "1001";
+        QTest::newRow("reader 1 _Sound1 disabled enables it") << 3 << "DBGrid17" << 0 << "_Sound1" << "0000" << "1100";
+        QTest::newRow("reader 2 _Enable disables and clears three sounds") << 3 << "DBGrid17" << 1 << "_Enable" << "1111" << "0000";
+        QTest::newRow("reader 1 can be disabled") << 2 << "DBGrid17" << 0 << "_Enable" << "1000" << "0000";
+        QTest::newRow("output expansion 1 _Enable flips") << 3 << "DBGrid13" << 0 << "_Enable" << "0" << "1";
+        QTest::newRow("wireless expansion 1 _Enable flips") << 3 << "DBGrid14" << 0 << "_Enable" << "1" << "0";
+        QTest::newRow("IP module _Enable flips") << 3 << "DBGrid42" << 0 << "_Enable" << "0" << "1";
+        QTest::newRow("input expansion 1 _Enable flips") << 3 << "DBGrid12" << 0 << "_Enable" << "0" << "1";
+        QTest::newRow("LED row 2 _Led3 flips alone") << 3 << "DBGrid28" << 1 << "_Led3" << "1100" << "1110";
+    }
+    void checkClicks()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, grid);
+        QFETCH(int, row);
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        ShownEditor p(model, {1300, 900});
+        widgets::DataGrid *g = p.grid(grid);
+        QVERIFY(g && g->isVisible());
+        ds::DataSet &t = *g->dataSet();
+        QVERIFY(t.rowCount() > row);
+        const QStringList fields = checkFields(g);
+        QCOMPARE(fields.size(), before.size());
+        setRow(t, row + 1, fields, before);
+        clickCell(g, g->columnOfField(field), row);
+        QCOMPARE(t.recNo(), row + 1);
+        QCOMPARE(bits(t, fields), after);
+        QCOMPARE(t.state(), ds::State::Browse);
+        QCOMPARE(t.fieldByName(u"_ID").asInteger(), row + 1);
+        if (grid == u"DBGrid12") // the zone pages follow the input expansions at once
+            QCOMPARE(p.e().Engine()->Rules().ExpInActive(), after == u"1");
+        QVERIFY(p.boxes.messages.isEmpty());
+    }
+
+    void keyListReachesTheDropDown_data()
+    {
+        QTest::addColumn<int>("keypadRow");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("zone12Offered");
+        QTest::newRow("keypad 2's M1: zone 12 held by keypad 1, left out") << 1 << "_M1" << false;
+        QTest::newRow("keypad 1's M2 holding zone 12 keeps it offered") << 0 << "_M2" << true;
+    }
+    void keyListReachesTheDropDown()
+    {
+        QFETCH(int, keypadRow);
+        QFETCH(QString, field);
+        QFETCH(bool, zone12Offered);
+        // Model 2: eight board zones of 32, two board outputs.
+        ShownEditor p(2, {1300, 900});
+        QCOMPARE(SystemLimits.ZonesPerPartition, 8);
+        QCOMPARE(SystemLimits.SystemZones, 32);
+        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &outputs = *DM->CDSet_Uscite;
+        ds::DataSet &keypads = *DM->CDSet_Tastiere;
+        setText(keypads, 1, u"_M2", nameOf(zones, 12));
+        widgets::DataGrid *g = p.grid(u"DBGrid18");
+        clickCell(g, g->columnOfField(field), keypadRow);
+        auto *box = qobject_cast<widgets::DbComboBox *>(p.e().Engine()->Editor(u"DBComboBox30"));
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->dataField(), field);
+        // Taken by another key between placing and dropping: the list counts it.
+        setText(keypads, 3, u"_M1", nameOf(zones, 9));
+        keypads.setRecNo(keypadRow + 1);
+        box->showPopup();
+        QVERIFY(box->isListOpen());
+        QStringList expected{QStringLiteral("No configurada")};
+        for (int z = 10; z <= 32; ++z)
+            if (z != 12 || zone12Offered)
+                expected << nameOf(zones, z);
+        for (int o = 3; o <= outputs.rowCount(); ++o)
+            expected << nameOf(outputs, o);
+        QCOMPARE(box->items(), expected);
+
+        // A choice made in the list is posted on the keypad clicked only.
+        const QString chosen = nameOf(zones, 20);
+        QAbstractItemView *list = box->view();
+        list->setCurrentIndex(list->model()->index(int(expected.indexOf(chosen)), 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!box->isListOpen());
+        QVERIFY(!box->isVisible());
+        QCOMPARE(keypads.state(), ds::State::Browse);
+        // The grid keeps its cell once the drop-down goes away.
+        QCOMPARE(keypads.recNo(), keypadRow + 1);
+        QCOMPARE(g->selectedColumn(), g->columnOfField(field));
+        QCOMPARE(keypads.fieldByName(field).asString(), chosen);
+        QCOMPARE(zonerules::GetM1M2Key(keypads, chosen), keypadRow + 1);
+        QVERIFY(peripherals::TestKeyM2M2(keypads, chosen));
+        for (int k = 1; k <= keypads.rowCount(); ++k)
+            if (k != keypadRow + 1) {
+                keypads.setRecNo(k);
+                QVERIFY(keypads.fieldByName(u"_M1").asString() != chosen || k == 3);
+            }
+        QVERIFY(p.boxes.messages.isEmpty());
+    }
+
+    void keyHolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("keypad");
+        QTest::newRow("held by keypads 2 and 3") << "ZONA DOBLE" << 2;
+        QTest::newRow("held by none") << "NADIE" << 0;
+    }
+    void keyHolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, keypad);
+        EditorProgram p(3);
+        ds::DataSet &keypads = *DM->CDSet_Tastiere;
+        setText(keypads, 2, u"_M2", QStringLiteral("ZONA DOBLE"));
+        setText(keypads, 3, u"_M1", QStringLiteral("ZONA DOBLE"));
+        QCOMPARE(zonerules::GetM1M2Key(keypads, name), keypad);
+        QCOMPARE(peripherals::TestKeyM2M2(keypads, name), keypad != 0);
+    }
+
+    void typingSwitch_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("typing");
+        QTest::newRow("input expansion name") << "DBGrid12" << "_Nome" << true;
+        QTest::newRow("input expansion number") << "DBGrid12" << "_ID" << false;
+        QTest::newRow("GSM module name") << "DBGrid41" << "_Nome" << true;
+        QTest::newRow("GSM network type") << "DBGrid41" << "_GSM_NetworkType" << false;
+        QTest::newRow("keypad name") << "DBGrid18" << "_Nome" << true;
+        QTest::newRow("keypad sound") << "DBGrid18" << "_Sound1" << false;
+        QTest::newRow("keypad key") << "DBGrid18" << "_M1" << false;
+        QTest::newRow("reader name") << "DBGrid17" << "_Nome" << true;
+        QTest::newRow("LED row name") << "DBGrid28" << "_Nome" << false;
+    }
+    void typingSwitch()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, field);
+        QFETCH(bool, typing);
+        ShownEditor p(3, {1300, 900});
+        widgets::DataGrid *g = p.grid(grid);
+        ds::DataSet &t = *g->dataSet();
+        QVERIFY(!g->testOption(widgets::DataGrid::Editing));
+        const int column = g->columnOfField(field);
+        g->setSelectedColumn(column == 0 ? 1 : 0);
+        // A row left in edit is posted by the switch.
+        t.setRecNo(1);
+        t.edit();
+        QCOMPARE(t.state(), ds::State::Edit);
+        g->setSelectedColumn(column);
+        QCOMPARE(g->testOption(widgets::DataGrid::Editing), typing);
+        QCOMPARE(t.state(), ds::State::Browse);
+    }
+
+    void ledGridTitleAndRowNames_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("ledRow");
+        QTest::addColumn<bool>("withWord");
+        QTest::newRow("four partitions, row 2") << 2 << 2 << true;
+        QTest::newRow("eight partitions, row 8") << 3 << 8 << true;
+        QTest::newRow("no partition for the row") << 2 << 5 << false;
+    }
+    void ledGridTitleAndRowNames()
+    {
+        QFETCH(int, model);
+        QFETCH(int, ledRow);
+        QFETCH(bool, withWord);
+        ShownEditor p(model, {1300, 900});
+        ds::DataSet &partitions = *DM->CDSet_Parziali;
+        QCOMPARE(partitions.rowCount(), SystemLimits.Partitions);
+        if (ledRow <= partitions.rowCount())
+            setText(partitions, ledRow, u"_Msg1", QStringLiteral("COCINA"));
+        const QString expected = withWord ? QStringLiteral("PUERTA (COCINA)") : QStringLiteral("PUERTA");
+        partitions.setRecNo(1);
+        QCOMPARE(peripherals::LedRowName(QStringLiteral("PUERTA"), &partitions, ledRow), expected);
+        QCOMPARE(partitions.recNo(), 1); // read without moving the partitions
+
+        // The LED grid's name column is titled with the reader clicked.
+        ds::DataSet &readers = *DM->CDSet_Prese;
+        setText(readers, 2, u"_Nome", QStringLiteral("ENTRADA"));
+        widgets::DataGrid *readerGrid = p.grid(u"DBGrid17");
+        clickCell(readerGrid, readerGrid->columnOfField(u"_Nome"), 1);
+        auto *leds = p.e().Control<widgets::DataGrid>(u"DBGrid28");
+        const int column = leds->columnOfField(u"_Nome");
+        QCoreApplication::processEvents();
+        QCOMPARE(leds->tableModel()->headerData(column, Qt::Horizontal).toString(), QStringLiteral("ENTRADA"));
+        readers.edit();
+        readers.fieldByName(u"_Nome").setAsString(QStringLiteral("GARAJE"));
+        readers.post();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(leds->tableModel()->headerData(column, Qt::Horizontal).toString(), QStringLiteral("GARAJE"));
+    }
+
+    void radioIdTypedAsHex_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: the identifier stays as it was
+        QTest::newRow("G and minus dropped") << "12G-34567890" << "1234567890";
+        QTest::newRow("letters A to F in either case") << "aBcDeF0123" << "ABCDEF0123";
+        QTest::newRow("digits") << "0918273645" << "0918273645";
+        QTest::newRow("nothing but refused characters") << "G-z+" << "";
+    }
+    void radioIdTypedAsHex()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        ShownEditor p(4, {1300, 900});
+        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        widgets::DataGrid *g = deviceGrid(p, 25);
+        QVERIFY(g);
+        const QString before = t.fieldByName(u"_ID_Radio").asString();
+        g->setFocus();
+        g->setSelectedColumn(g->columnOfField(u"_ID_Radio"));
+        QVERIFY(g->testOption(widgets::DataGrid::Editing));
+        typeKeys(typed);
+        QCOMPARE(g->isEditingCell(), !stored.isEmpty());
+        // Enter stores what was typed and posts the row.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!g->isEditingCell());
+        QCOMPARE(t.state(), ds::State::Browse);
+        gotoDevice(t, 25);
+        QCOMPARE(t.fieldByName(u"_ID_Radio").asString(), stored.isEmpty() ? before : stored);
+        QVERIFY(p.boxes.messages.isEmpty());
+    }
+
+    void otherColumnsKeepTheirKeys()
+    {
+        ShownEditor p(4, {1300, 900});
+        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        widgets::DataGrid *g = deviceGrid(p, 25);
+        g->setFocus();
+        g->setSelectedColumn(g->columnOfField(u"_Nome"));
+        QVERIFY(g->testOption(widgets::DataGrid::Editing));
+        typeKeys(QStringLiteral("GHIJKLMNOPQRSTUV"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!g->isEditingCell());
+        gotoDevice(t, 25);
+        QCOMPARE(t.fieldByName(u"_Nome").asString(), QStringLiteral("GHIJKLMNOPQRSTUV"));
+    }
+
+    void scenarioClicksFlipAndPost_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("row");
+        QTest::newRow("scenario 1 of partition 1") << "_Scenary1" << 0;
+        QTest::newRow("scenario 4 of partition 3") << "_Scenary4" << 2;
+    }
+    void scenarioClicksFlipAndPost()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, row);
+        ShownEditor p(4, {1300, 900});
+        showZirel(p.e(), 3);
+        ds::DataSet &devices = *DM->CDSet_DeviceRadioZirel;
+        gotoDevice(devices, 57);
+        QApplication::processEvents();
+        auto *g = p.e().Control<widgets::DataGrid>(u"DBGrid49");
+        QVERIFY(g && g->isVisible());
+        ds::DataSet &scenarios = *g->dataSet();
+        QVERIFY(scenarios.rowCount() > row);
+        const int column = g->columnOfField(field);
+        const bool before = scenarios.valueAt(row, scenarios.fieldIndex(field)).toBool();
+        clickCell(g, column, row);
+        QCOMPARE(scenarios.recNo(), row + 1);
+        QCOMPARE(scenarios.fieldByName(field).asBoolean(), !before);
+        QCOMPARE(scenarios.state(), ds::State::Browse);
+        // The name column is no yes/no cell.
+        clickCell(g, g->columnOfField(u"_Nome"), row);
+        QCOMPARE(scenarios.fieldByName(field).asBoolean(), !before);
+        // Another keypad's scenarios are its own.
+        gotoDevice(devices, 58);
+        QCOMPARE(scenarios.valueAt(row, scenarios.fieldIndex(field)).toBool(), before);
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("model 3") << 3;
+        QTest::newRow("model 1") << 1;
+    }
+    void pictures()
+    {
+        QFETCH(int, model);
+        ShownEditor p(model, {1300, 800});
+        ds::DataSet &keypads = *DM->CDSet_Tastiere;
+        setText(keypads, 1, u"_M1", nameOf(*DM->CDSet_Ingressi, SystemLimits.ZonesPerPartition + 1));
+        setText(*DM->CDSet_Parziali, 2, u"_Msg1", QStringLiteral("COCINA"));
+        p.grid(u"DBGrid12");
+        screensnap::snap(p.e(), QStringLiteral("peripherals-expansions-model%1").arg(model));
+        widgets::DataGrid *g = p.grid(u"DBGrid18");
+        clickCell(g, g->columnOfField(u"_M2"), 1);
+        // The key drop-down stays over the cell clicked while the window paints.
+        QWidget *box = p.e().Engine()->Editor(u"DBComboBox30");
+        screensnap::snap(p.e(), QStringLiteral("peripherals-keypads-model%1").arg(model));
+        QVERIFY(box->isVisible());
+        QCOMPARE(keypads.recNo(), 2);
+        QCOMPARE(g->selectedColumn(), g->columnOfField(u"_M2"));
+        QCOMPARE(box->geometry().topLeft(), g->visualRect(g->tableModel()->index(1, g->columnOfField(u"_M2"))).topLeft() + QPoint(2, 2));
+        // A click in another grid of the page sends it away.
+        auto *readers = p.e().Control<widgets::DataGrid>(u"DBGrid17");
+        clickCell(readers, readers->columnOfField(u"_Nome"), 0);
+        QVERIFY(!box->isVisible());
+    }
+};
+
+TREMAVO_TEST(TstPeripheralPage)
+#include "tst_peripheralpage.moc"
