@@ -1,9 +1,15 @@
 #pragma once
-// The partitions and groups pages' link grids: a click flips a row's selection and
-// enables the add or remove command, and a click on another partition or group drops
-// the selection made for the one before. Both pages share one owner of the selection.
+// The partitions and groups pages: the owner grids' faces and the link grid titles
+// that name the partition or group shown, the zone link grids' green and red bands,
+// and the link selection: a click flips a row's selection and enables the add or
+// remove command, and a click on another partition or group drops the selection made
+// for the one before. Both pages share one owner of the selection.
 #include "windows/editor/PageBehaviour.h"
 #include "windows/editor/UserRules.h"
+
+namespace widgets {
+class DrawCell;
+} // namespace widgets
 
 class LinkOwnerPages : public PageBehaviour {
 public:
@@ -12,5 +18,9 @@ public:
     int Owner() const { return m_owner.owner; }
 
 private:
+    void paintOwners(widgets::DrawCell &cell, bool groups);
+    void paintZoneLinks(widgets::DrawCell &cell);
+
+    TForm6 *m_form = nullptr;
     users::LinkOwner m_owner;
 };
