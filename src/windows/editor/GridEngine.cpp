@@ -270,12 +270,27 @@ void GridEngine::switchTyping(widgets::DataGrid *g)
     const int column = g->selectedColumn();
     const bool typing = column >= 0 && it->fields.contains(g->gridColumn(column).fieldName, Qt::CaseInsensitive);
     g->setOption(widgets::DataGrid::Editing, typing);
-    if (it->multiSelect)
+    if (it->multiSelect) {
         g->setOption(widgets::DataGrid::MultiSelect, !typing);
+        // The press that moved here may still select its row; a typed column selects none.
+        if (typing)
+            QMetaObject::invokeMethod(this, [g = QPointer<widgets::DataGrid>(g)] {
+                if (g && !g->testOption(widgets::DataGrid::MultiSelect))
+                    g->clearRowSelection();
+            }, Qt::QueuedConnection);
+    }
+    ds::DataSet *t = g->dataSet();
+    if (!t || !t->isActive() || (t->state() != ds::State::Edit && t->state() != ds::State::Insert))
+        return;
     // Posted once the event at hand is done: a current row that moves under code (a
-    // transfer, a spread) must finish its own edit first.
+    // transfer, a spread) must finish its own edit first. A numbered grid numbers the
+    // row before.
     QMetaObject::invokeMethod(this, [this, g = QPointer<widgets::DataGrid>(g)] {
-        ds::DataSet *t = g ? g->dataSet() : nullptr;
+        if (!g)
+            return;
+        if (m_numbered.contains(g->objectName()))
+            numberRow(g);
+        ds::DataSet *t = g->dataSet();
         if (t && t->isActive() && (t->state() == ds::State::Edit || t->state() == ds::State::Insert))
             run([t] { t->post(); });
     }, Qt::QueuedConnection);
@@ -284,8 +299,9 @@ void GridEngine::switchTyping(widgets::DataGrid *g)
 void GridEngine::SetRowNumberRule(QStringView grid)
 {
     auto *g = qobject_cast<widgets::DataGrid *>(m_pages.Widget(grid));
-    if (!g || !g->dataSource())
+    if (!g || !g->dataSource() || m_numbered.contains(g->objectName()))
         return;
+    m_numbered.insert(g->objectName());
     // Numbered once the event at hand is done, as a repaint of the cell would: code that
     // put the row into edit state finishes its own edit first.
     const auto later = [this, g = QPointer<widgets::DataGrid>(g)] {

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -114,6 +115,7 @@ private:
         bool multiSelect = false;
     };
     QHash<QString, Typing> m_typing;
+    QSet<QString> m_numbered;
     bool m_numbering = false;
     int fMouseOverRow = -1;
     QPointer<widgets::DataGrid> fSenderMouseMove;
