@@ -69,6 +69,10 @@ void LinkOwnerPages::Attach(TForm6 &w)
             g->setOption(widgets::DataGrid::Editing, false);
     for (const char16_t *name : {u"DBGrid4", u"DBGrid25", u"DBGrid22", u"DBGrid21"})
         readOnlyNumbers(w.Control<widgets::DataGrid>(name));
+    // An exit time or a word goes to the current partition or group alone.
+    for (const char16_t *name : {u"DBGrid4", u"DBGrid25"})
+        if (auto *g = w.Control<widgets::DataGrid>(name))
+            g->setOption(widgets::DataGrid::MultiSelect, false);
     if (GridEngine *engine = w.Engine()) {
         engine->SetCellPainter(u"DBGrid4", [this](widgets::DrawCell &cell) { paintOwners(cell, false); });
         engine->SetCellPainter(u"DBGrid25", [this](widgets::DrawCell &cell) { paintOwners(cell, true); });
@@ -136,8 +140,15 @@ void LinkOwnerPages::paintOwners(widgets::DrawCell &cell, bool groups)
 
 void LinkOwnerPages::paintZoneLinks(widgets::DrawCell &cell)
 {
-    gridutils::ColoraGriglia(cell);
     widgets::DataGrid *g = cell.grid();
+    if (cell.has(widgets::CellState::RowSelected)) {
+        // A chosen row's number shows in the selection's colours.
+        cell.background = g->palette().color(QPalette::Highlight);
+        cell.foreground = g->palette().color(QPalette::HighlightedText);
+        cell.drawDefault();
+    } else {
+        gridutils::ColoraGriglia(cell);
+    }
     ds::DataSet *t = g->dataSet();
     if (!cell.painter || !cell.gridColumn || cell.gridColumn->fieldName != u"_Nome" || opening(g) || t->isEmpty())
         return;
@@ -158,11 +169,15 @@ void LinkOwnerPages::paintZoneLinks(widgets::DrawCell &cell)
     p.setPen(cell.foreground.isValid() ? cell.foreground : QColor(Qt::black));
     p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, own);
     p.restore();
-    // The link's _ID is the zone's record number in the zone table's order.
-    const int id = cell.value(u"_ID").toInt();
     TDM *dm = m_form->DataModule();
-    // A link naming no zone that exists (a file edited elsewhere) keeps its own name.
-    const QString zone = id > 0 && dm ? RecordText(dm->CDSet_Ingressi, id, true) : QString();
+    const QString zone = ZoneLinkText(dm ? dm->CDSet_Ingressi : nullptr, cell.value(u"_ID").toInt());
     if (!zone.isEmpty())
         celllooks::ButtonFace(cell, zone);
+}
+
+QString LinkOwnerPages::ZoneLinkText(ds::DataSet *zones, int linkId)
+{
+    // The link's _ID is the zone's record number in the zone table's order; a link
+    // naming no zone that exists (a file edited elsewhere) shows nothing over its name.
+    return linkId > 0 ? RecordText(zones, linkId, true) : QString();
 }

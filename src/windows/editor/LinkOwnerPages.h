@@ -7,6 +7,11 @@
 #include "windows/editor/PageBehaviour.h"
 #include "windows/editor/UserRules.h"
 
+#include <QString>
+
+namespace ds {
+class DataSet;
+} // namespace ds
 namespace widgets {
 class DrawCell;
 } // namespace widgets
@@ -16,6 +21,9 @@ public:
     LinkOwnerPages();
     void Attach(TForm6 &w) override;
     int Owner() const { return m_owner.owner; }
+    // What a zone link shows over its own name: the name and words of the zone whose
+    // record number is the link's _ID; empty when there is no such zone.
+    static QString ZoneLinkText(ds::DataSet *zones, int linkId);
 
 private:
     void paintOwners(widgets::DrawCell &cell, bool groups);
