@@ -47,6 +47,18 @@ void setTitle(widgets::DataGrid *g, QStringView field, const QString &title)
     g->setGridColumn(column, col);
 }
 
+// A link grid's cell in the standard colours; a chosen row's in the selection's.
+void plainLinkCell(widgets::DrawCell &cell)
+{
+    if (cell.has(widgets::CellState::RowSelected)) {
+        cell.background = cell.grid()->palette().color(QPalette::Highlight);
+        cell.foreground = cell.grid()->palette().color(QPalette::HighlightedText);
+        cell.drawDefault();
+    } else {
+        gridutils::ColoraGriglia(cell);
+    }
+}
+
 void readOnlyNumbers(widgets::DataGrid *g)
 {
     if (!g || g->columnCount() == 0)
@@ -81,6 +93,16 @@ void LinkOwnerPages::Attach(TForm6 &w)
     for (const char16_t *name : {u"DBGrid5", u"DBGrid7"})
         if (auto *g = w.Control<widgets::DataGrid>(name))
             g->setDrawCellHandler([this](widgets::DrawCell &cell) { paintZoneLinks(cell); });
+    // The group page's link grids paint their names as the output links do; their
+    // numbers show too.
+    for (const char16_t *name : {u"DBGrid22", u"DBGrid21"})
+        if (auto *g = w.Control<widgets::DataGrid>(name))
+            g->setDrawCellHandler([base = g->drawCellHandler()](widgets::DrawCell &cell) {
+                if (cell.gridColumn && cell.gridColumn->fieldName == u"_Nome" && base)
+                    base(cell);
+                else
+                    plainLinkCell(cell);
+            });
 
     struct Page {
         const char16_t *owners, *source, *links;
@@ -141,14 +163,7 @@ void LinkOwnerPages::paintOwners(widgets::DrawCell &cell, bool groups)
 void LinkOwnerPages::paintZoneLinks(widgets::DrawCell &cell)
 {
     widgets::DataGrid *g = cell.grid();
-    if (cell.has(widgets::CellState::RowSelected)) {
-        // A chosen row's number shows in the selection's colours.
-        cell.background = g->palette().color(QPalette::Highlight);
-        cell.foreground = g->palette().color(QPalette::HighlightedText);
-        cell.drawDefault();
-    } else {
-        gridutils::ColoraGriglia(cell);
-    }
+    plainLinkCell(cell);
     ds::DataSet *t = g->dataSet();
     if (!cell.painter || !cell.gridColumn || cell.gridColumn->fieldName != u"_Nome" || opening(g) || t->isEmpty())
         return;
