@@ -10,6 +10,7 @@
 #include "windows/editor/LinkOwnerPages.h"
 
 #include <QAction>
+#include <QImage>
 
 class TstLinkOwner : public QObject {
     Q_OBJECT
@@ -91,6 +92,67 @@ private slots:
         QCOMPARE(links->gridColumn(links->columnOfField(u"_Nome")).title, QStringLiteral("GARAJE (PUERTA)"));
         // The owners are chosen one at a time: nothing spreads over other partitions or groups.
         QVERIFY(!owners->testOption(widgets::DataGrid::MultiSelect));
+    }
+
+    // One owner serves both pages: a partition clicked on page 6 takes it from the group
+    // whose links were chosen, so coming back to that group drops its chosen links.
+    void ownerSharedByBothPages()
+    {
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, 7);
+        auto *groups = e.Control<widgets::DataGrid>(u"DBGrid25");
+        auto *groupLinks = e.Control<widgets::DataGrid>(u"DBGrid21");
+        clickCell(groups, 1, 1);
+        QVERIFY(groupLinks->dataSet()->recordCount() > 0);
+        clickCell(groupLinks, 1, 0);
+        QCOMPARE(groupLinks->selectedRowCount(), 1);
+        clickCell(groups, 1, 1);
+        QCOMPARE(groupLinks->selectedRowCount(), 1);
+
+        e.PageControl->setCurrentIndex(6);
+        QApplication::processEvents();
+        clickCell(e.Control<widgets::DataGrid>(u"DBGrid4"), 1, 0);
+        e.PageControl->setCurrentIndex(7);
+        QApplication::processEvents();
+        QCOMPARE(groupLinks->selectedRowCount(), 1);
+        clickCell(groups, 1, 1);
+        QCOMPARE(groupLinks->selectedRowCount(), 0);
+        QVERIFY(!e.Action3->isEnabled());
+    }
+
+    // A chosen zone shows on a green band among the candidates and on a red one among
+    // the links; a row not chosen shows neither.
+    void chosenBands_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QColor>("band");
+        QTest::newRow("candidate chosen") << "DBGrid5" << true << QColor(0, 128, 0);
+        QTest::newRow("candidate not chosen") << "DBGrid5" << false << QColor(0, 128, 0);
+        QTest::newRow("link chosen") << "DBGrid7" << true << QColor(255, 0, 0);
+        QTest::newRow("link not chosen") << "DBGrid7" << false << QColor(255, 0, 0);
+    }
+    void chosenBands()
+    {
+        QFETCH(QString, grid);
+        QFETCH(bool, chosen);
+        QFETCH(QColor, band);
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, 6);
+        auto *g = e.Control<widgets::DataGrid>(grid);
+        QVERIFY(g->dataSet()->recordCount() > 1);
+        clickCell(g, 1, 1);
+        if (!chosen)
+            clickCell(g, 1, 1);
+        QCOMPARE(g->selectedRowCount(), chosen ? 1 : 0);
+        QApplication::processEvents();
+        const QRect cell = g->visualRect(g->tableModel()->index(1, g->columnOfField(u"_Nome")));
+        const QImage image = g->viewport()->grab(cell).toImage();
+        int banded = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                banded += QColor(image.pixel(x, y)) == band;
+        QCOMPARE(banded > 0, chosen);
     }
 
     // The exit time of a partition is any whole number of seconds from 0 to 240.
