@@ -8,10 +8,12 @@
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DbEdit.h"
+#include "platform/widgets/DbRadioGroup.h"
 #include "windows/editor/UsersPage.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
@@ -168,6 +170,16 @@ private slots:
         auto *installer = e.Control<widgets::DbEdit>(u"DBEdit13");
         QVERIFY(installer);
         QCOMPARE(installer->editMask(), mask);
+        // Choosing the other length with the code cell current changes the masks with it.
+        auto *length = e.Control<widgets::DbRadioGroup>(u"DBRadioGroup1");
+        QVERIFY(length);
+        const bool four = mask.startsWith(u"9999;");
+        length->button(four ? 0 : 1)->click();
+        QApplication::processEvents();
+        QCOMPARE(DM->CDSet_ParVari_Lunghezza_codici->asInteger(), four ? 0 : 1);
+        const QString other = four ? QStringLiteral("999999;1;_") : QStringLiteral("9999;1;_");
+        QCOMPARE(DM->CDSet_Utenti_Codice->editMask(), other);
+        QCOMPARE(installer->editMask(), other);
     }
 
     // With four digits a stored six-digit code shows shortened; opening its cell and
