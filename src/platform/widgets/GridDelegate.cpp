@@ -58,6 +58,8 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     }
     auto *edit = new MaskedLineEdit(parent);
     edit->setFrame(false);
+    // Only what the user typed is stored: a value the mask shows shorter stays as it is.
+    connect(edit, &MaskedLineEdit::edited, edit, [edit] { edit->setProperty("tremavoEdited", true); });
     const text::EditMask &mask = model->mask(index.column());
     if (!mask.isEmpty()) {
         edit->setEditMask(mask.source());
@@ -91,6 +93,8 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
         return;
     }
     if (auto *edit = qobject_cast<MaskedLineEdit *>(editor)) {
+        if (!edit->property("tremavoEdited").toBool())
+            return;
         const int bad = edit->firstInvalid();
         if (bad >= 0) {
             emit m_grid->invalidInput(index.column(), index.row(), bad);

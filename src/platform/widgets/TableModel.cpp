@@ -200,7 +200,13 @@ ds::Field *TableModel::field(int column) const
 
 const text::EditMask &TableModel::mask(int column) const
 {
-    return column >= 0 && column < int(m_masks.size()) ? m_masks[size_t(column)] : kNoMask;
+    if (column < 0 || column >= int(m_masks.size()))
+        return kNoMask;
+    // A field's mask may change while the grid shows it (the code length of the users).
+    text::EditMask &m = m_masks[size_t(column)];
+    if (const ds::Field *f = field(column); f && ds::isTextType(f->type()) && f->editMask() != m.source())
+        m = f->editMask().isEmpty() ? text::EditMask() : text::EditMask(f->editMask());
+    return m;
 }
 
 bool TableModel::isCellEditable(int column) const

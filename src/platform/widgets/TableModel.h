@@ -85,7 +85,7 @@ private:
     QList<GridColumn> m_columns;
     bool m_autoColumns = true;
     std::vector<int> m_fieldIndex;
-    std::vector<text::EditMask> m_masks;
+    mutable std::vector<text::EditMask> m_masks;
     bool m_editable = false;
     bool m_moving = false;
     bool m_resetting = false;

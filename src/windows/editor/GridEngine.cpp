@@ -260,6 +260,88 @@ void GridEngine::SetCheckFilter(QStringView grid, QStringView field, PlaceFilter
     m_checkFilters.insert(checkKey(grid, field), std::move(filter));
 }
 
+void GridEngine::SetTypingColumns(QStringView grid, const QStringList &fields, bool multiSelect)
+{
+    auto *g = qobject_cast<widgets::DataGrid *>(m_pages.Widget(grid));
+    if (!g)
+        return;
+    const bool known = m_typing.contains(g->objectName());
+    m_typing.insert(g->objectName(), Typing{fields, multiSelect});
+    if (!known)
+        connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, g] { switchTyping(g); });
+    switchTyping(g);
+}
+
+void GridEngine::switchTyping(widgets::DataGrid *g)
+{
+    const auto it = m_typing.constFind(g->objectName());
+    if (it == m_typing.constEnd())
+        return;
+    const int column = g->selectedColumn();
+    const bool typing = column >= 0 && it->fields.contains(g->gridColumn(column).fieldName, Qt::CaseInsensitive);
+    g->setOption(widgets::DataGrid::Editing, typing);
+    if (it->multiSelect) {
+        g->setOption(widgets::DataGrid::MultiSelect, !typing);
+        // The press that moved here may still select its row; a typed column selects none.
+        if (typing)
+            QMetaObject::invokeMethod(this, [g = QPointer<widgets::DataGrid>(g)] {
+                if (g && !g->testOption(widgets::DataGrid::MultiSelect))
+                    g->clearRowSelection();
+            }, Qt::QueuedConnection);
+    }
+    ds::DataSet *t = g->dataSet();
+    if (!t || !t->isActive() || (t->state() != ds::State::Edit && t->state() != ds::State::Insert))
+        return;
+    // Posted once the event at hand is done: a current row that moves under code (a
+    // transfer, a spread) must finish its own edit first. A numbered grid numbers the
+    // row before.
+    QMetaObject::invokeMethod(this, [this, g = QPointer<widgets::DataGrid>(g)] {
+        if (!g)
+            return;
+        if (m_numbered.contains(g->objectName()))
+            numberRow(g);
+        ds::DataSet *t = g->dataSet();
+        if (t && t->isActive() && (t->state() == ds::State::Edit || t->state() == ds::State::Insert))
+            run([t] { t->post(); });
+    }, Qt::QueuedConnection);
+}
+
+void GridEngine::SetRowNumberRule(QStringView grid)
+{
+    auto *g = qobject_cast<widgets::DataGrid *>(m_pages.Widget(grid));
+    if (!g || !g->dataSource() || m_numbered.contains(g->objectName()))
+        return;
+    m_numbered.insert(g->objectName());
+    // Numbered once the event at hand is done, as a repaint of the cell would: code that
+    // put the row into edit state finishes its own edit first.
+    const auto later = [this, g = QPointer<widgets::DataGrid>(g)] {
+        QMetaObject::invokeMethod(this, [this, g] {
+            if (g)
+                numberRow(g);
+        }, Qt::QueuedConnection);
+    };
+    connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this, later);
+    connect(g->dataSource(), &widgets::DataSource::stateChanged, this, later);
+}
+
+void GridEngine::numberRow(widgets::DataGrid *g)
+{
+    ds::DataSet *t = g->dataSet();
+    if (m_numbering || g->selectedColumn() != 0 || !t || !t->isActive()
+        || (t->state() != ds::State::Edit && t->state() != ds::State::Insert))
+        return;
+    ds::Field *id = t->findField(u"_ID");
+    if (!id)
+        return;
+    // Posting changes the state again; that second call has nothing to do.
+    m_numbering = true;
+    run([t, id] {
+        id->setAsInteger(t->recNo());
+        t->post();
+    });
+    m_numbering = false;
+}
+
 widgets::BoundComboBox *GridEngine::Editor(QStringView name) const
 {
     for (const EditorInfo &e : m_editors)
@@ -377,7 +459,7 @@ void GridEngine::cellClicked(widgets::DataGrid *g, int column, int row)
         shown = true;
     }
     if (shown || f->type() != ds::FieldType::Boolean || f->isReadOnly() || g->gridColumn(column).readOnly
-        || !g->testOption(widgets::DataGrid::Editing))
+        || (!g->testOption(widgets::DataGrid::Editing) && !m_typing.contains(g->objectName())))
         return;
     if (const PlaceFilter filter = m_checkFilters.value(checkKey(g->objectName(), f->name()));
         filter && !filter(column, row))

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -47,6 +48,14 @@ public:
     void SetCheckControl(QStringView grid, QStringView field, QStringView control);
     // Whether a click on a yes/no cell of the grid flips it (by default always).
     void SetCheckFilter(QStringView grid, QStringView field, PlaceFilter filter);
+    // The columns of a grid that are typed into: the grid's typing follows the current
+    // column (and, with multiSelect, its multi-row selection is on everywhere else),
+    // and a row left in edit or insert state is posted after each switch. Yes/no cells
+    // of such a grid flip whatever the typing.
+    void SetTypingColumns(QStringView grid, const QStringList &fields, bool multiSelect);
+    // The grid keeps _ID equal to the row's position: a row in edit or insert state
+    // with the first column current takes its record number and is posted.
+    void SetRowNumberRule(QStringView grid);
 
     widgets::BoundComboBox *Editor(QStringView name) const;
     // The editor placed over a cell now, null when none.
@@ -82,6 +91,8 @@ private:
     void changed(EditorInfo &e);
     void mouseMoved(widgets::DataGrid *grid, int column, int row);
     void titleClicked(widgets::DataGrid *grid, int column);
+    void switchTyping(widgets::DataGrid *grid);
+    void numberRow(widgets::DataGrid *grid);
     void connectEditor(EditorInfo &e);
     void connectPanels();
     QStringList itemsFor(const EditorInfo &e, const QString &field) const;
@@ -99,6 +110,13 @@ private:
     QHash<QString, QString> m_checkControls; // "grid/field" -> control field
     QHash<QString, PlaceFilter> m_checkFilters; // "grid/field"
     QHash<QString, std::shared_ptr<Selection>> m_selections;
+    struct Typing {
+        QStringList fields;
+        bool multiSelect = false;
+    };
+    QHash<QString, Typing> m_typing;
+    QSet<QString> m_numbered;
+    bool m_numbering = false;
     int fMouseOverRow = -1;
     QPointer<widgets::DataGrid> fSenderMouseMove;
 };

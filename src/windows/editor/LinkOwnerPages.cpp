@@ -1,11 +1,19 @@
 #include "windows/editor/LinkOwnerPages.h"
 
+#include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
+#include "platform/widgets/Colors.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DrawCell.h"
+#include "windows/editor/CellLooks.h"
 #include "windows/editor/EditorPages.h"
+#include "windows/editor/GridEngine.h"
+#include "windows/editor/GridUtils.h"
 #include "windows/editor/TForm6.h"
+#include "windows/editor/ZonePage.h"
 
 #include <QAction>
+#include <QPainter>
 
 namespace {
 
@@ -23,12 +31,79 @@ bool usable(widgets::DataGrid *g)
     return t && t->isActive() && t->state() != ds::State::Opening && !t->isEmpty();
 }
 
+bool opening(const widgets::DataGrid *g)
+{
+    const ds::DataSet *t = g ? g->dataSet() : nullptr;
+    return !t || !t->isActive() || t->state() == ds::State::Opening;
+}
+
+void setTitle(widgets::DataGrid *g, QStringView field, const QString &title)
+{
+    const int column = g ? g->columnOfField(field) : -1;
+    if (column < 0 || g->gridColumn(column).title == title)
+        return;
+    widgets::GridColumn col = g->gridColumn(column);
+    col.title = title;
+    g->setGridColumn(column, col);
+}
+
+// A link grid's cell in the standard colours; a chosen row's in the selection's.
+void plainLinkCell(widgets::DrawCell &cell)
+{
+    if (cell.has(widgets::CellState::RowSelected)) {
+        cell.background = cell.grid()->palette().color(QPalette::Highlight);
+        cell.foreground = cell.grid()->palette().color(QPalette::HighlightedText);
+        cell.drawDefault();
+    } else {
+        gridutils::ColoraGriglia(cell);
+    }
+}
+
+void readOnlyNumbers(widgets::DataGrid *g)
+{
+    if (!g || g->columnCount() == 0)
+        return;
+    widgets::GridColumn col = g->gridColumn(0);
+    col.readOnly = true;
+    g->setGridColumn(0, col);
+}
+
 } // namespace
 
 LinkOwnerPages::LinkOwnerPages() : PageBehaviour(6) {}
 
 void LinkOwnerPages::Attach(TForm6 &w)
 {
+    m_form = &w;
+    // The partitions are chosen here, not typed; the zone grids only show.
+    for (const char16_t *name : {u"DBGrid4", u"DBGrid5", u"DBGrid7"})
+        if (auto *g = w.Control<widgets::DataGrid>(name))
+            g->setOption(widgets::DataGrid::Editing, false);
+    for (const char16_t *name : {u"DBGrid4", u"DBGrid25", u"DBGrid22", u"DBGrid21"})
+        readOnlyNumbers(w.Control<widgets::DataGrid>(name));
+    // An exit time or a word goes to the current partition or group alone.
+    for (const char16_t *name : {u"DBGrid4", u"DBGrid25"})
+        if (auto *g = w.Control<widgets::DataGrid>(name))
+            g->setOption(widgets::DataGrid::MultiSelect, false);
+    if (GridEngine *engine = w.Engine()) {
+        engine->SetCellPainter(u"DBGrid4", [this](widgets::DrawCell &cell) { paintOwners(cell, false); });
+        engine->SetCellPainter(u"DBGrid25", [this](widgets::DrawCell &cell) { paintOwners(cell, true); });
+        engine->SetRowNumberRule(u"DBGrid25");
+    }
+    for (const char16_t *name : {u"DBGrid5", u"DBGrid7"})
+        if (auto *g = w.Control<widgets::DataGrid>(name))
+            g->setDrawCellHandler([this](widgets::DrawCell &cell) { paintZoneLinks(cell); });
+    // The group page's link grids paint their names as the output links do; their
+    // numbers show too.
+    for (const char16_t *name : {u"DBGrid22", u"DBGrid21"})
+        if (auto *g = w.Control<widgets::DataGrid>(name))
+            g->setDrawCellHandler([base = g->drawCellHandler()](widgets::DrawCell &cell) {
+                if (cell.gridColumn && cell.gridColumn->fieldName == u"_Nome" && base)
+                    base(cell);
+                else
+                    plainLinkCell(cell);
+            });
+
     struct Page {
         const char16_t *owners, *source, *links;
         bool groups;
@@ -70,4 +145,54 @@ void LinkOwnerPages::Attach(TForm6 &w)
             form->Action3->setEnabled(m_owner.LinkClicked(currentId(owners), links->selectedRowCount()));
         });
     }
+}
+
+void LinkOwnerPages::paintOwners(widgets::DrawCell &cell, bool groups)
+{
+    widgets::DataGrid *g = cell.grid();
+    // The link grid names the partition or group whose links it shows.
+    const bool current = cell.has(widgets::CellState::Selected) || (groups && cell.has(widgets::CellState::Focused));
+    if (current && !opening(g))
+        setTitle(m_form->Control<widgets::DataGrid>(groups ? u"DBGrid21" : u"DBGrid7"), u"_Nome",
+                 users::OwnerTitle(cell.value(u"_Nome").toString(), cell.value(u"_Msg1").toString()));
+    gridutils::ColoraGriglia(cell);
+    if (cell.painter && cell.column >= 2)
+        celllooks::ButtonFace(cell, cell.text);
+}
+
+void LinkOwnerPages::paintZoneLinks(widgets::DrawCell &cell)
+{
+    widgets::DataGrid *g = cell.grid();
+    plainLinkCell(cell);
+    ds::DataSet *t = g->dataSet();
+    if (!cell.painter || !cell.gridColumn || cell.gridColumn->fieldName != u"_Nome" || opening(g) || t->isEmpty())
+        return;
+    const bool candidates = g->objectName() == u"DBGrid5";
+    if (cell.row >= 0 && cell.row < t->rowCount() && g->isRowSelected(t->bookmarkAt(cell.row))) {
+        cell.background = widgets::Colors::fromBgr(candidates ? users::CandidateBrush : users::LinkBrush);
+        cell.foreground = Qt::white;
+    }
+    QPainter &p = *cell.painter;
+    p.fillRect(cell.rect, cell.background.isValid() ? cell.background : QColor(Qt::white));
+    if (candidates) {
+        celllooks::ButtonFace(cell, NameWithWords(cell));
+        return;
+    }
+    const QString own = cell.value(u"_Nome").toString();
+    p.save();
+    p.setFont(cell.font);
+    p.setPen(cell.foreground.isValid() ? cell.foreground : QColor(Qt::black));
+    p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, own);
+    p.restore();
+    TDM *dm = m_form->DataModule();
+    const QString zone = ZoneLinkText(dm ? dm->CDSet_Ingressi : nullptr, cell.value(u"_ID").toInt());
+    if (!zone.isEmpty())
+        celllooks::ButtonFace(cell, zone);
+}
+
+QString LinkOwnerPages::ZoneLinkText(ds::DataSet *zones, int linkId)
+{
+    // The link's _ID is the zone's record number in the zone table's order; a link
+    // naming no zone that exists (a file edited elsewhere) shows nothing over its name.
+    return linkId > 0 ? RecordText(zones, linkId, true) : QString();
 }

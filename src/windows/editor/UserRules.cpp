@@ -25,8 +25,14 @@ int CodeDigits(int storedLength)
 
 QString CodeMask(int storedLength)
 {
-    return QString(CodeDigits(storedLength), u'0') + QStringLiteral(";_");
+    return QString(CodeDigits(storedLength), u'9') + QStringLiteral(";1;_");
 }
+
+QString OwnerTitle(const QString &name, const QString &word)
+{
+    return name + QStringLiteral(" (") + word + QLatin1Char(')');
+}
+
 
 bool PartitionCrossed(int systemType, int partition)
 {

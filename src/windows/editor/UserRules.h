@@ -21,6 +21,12 @@ int CodeDigits(int storedLength);
 // The edit mask of a code: that many optional digits, literals stored, "_" for blanks.
 QString CodeMask(int storedLength);
 
+// The title a link grid takes from the partition or group it shows: "name (word)".
+QString OwnerTitle(const QString &name, const QString &word);
+// Brushes of the chosen rows: the candidates to add, and the links to remove ($BBGGRR).
+inline constexpr unsigned CandidateBrush = 0x008000;
+inline constexpr unsigned LinkBrush = 0x0000FF;
+
 // Whether _Pz<n> of a user is crossed out (and inert) on the panel type: the
 // four-partition models have no partitions 5 to 8.
 bool PartitionCrossed(int systemType, int partition);

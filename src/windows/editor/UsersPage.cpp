@@ -1,8 +1,11 @@
 #include "windows/editor/UsersPage.h"
 
 #include "model/TDM.h"
+#include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbRadioGroup.h"
+#include "platform/widgets/MaskedLineEdit.h"
 #include "windows/editor/CellLooks.h"
 #include "windows/editor/EditorPages.h"
 #include "windows/editor/GridEngine.h"
@@ -11,6 +14,7 @@
 #include "windows/editor/UserRules.h"
 
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QLayout>
 #include <QPointer>
 
@@ -28,6 +32,38 @@ int systemType()
 {
     return DM ? DM->GetSystemType() : 0;
 }
+
+bool onCode(const widgets::DataGrid *g)
+{
+    const int column = g->selectedColumn();
+    return column >= 0 && g->gridColumn(column).fieldName.compare(u"_Codice", Qt::CaseInsensitive) == 0;
+}
+
+// A code typed into its cell shows as the codes are shown: masked until revealed.
+void echoCode(widgets::DataGrid *g, QLineEdit *edit, const QCheckBox *reveal)
+{
+    if (onCode(g))
+        edit->setEchoMode(reveal && reveal->isChecked() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+class CodeEcho : public QObject {
+public:
+    CodeEcho(widgets::DataGrid *grid, QCheckBox *reveal) : QObject(grid), m_grid(grid), m_reveal(reveal) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // The cell's editor is whole only once it is polished.
+        if (event->type() == QEvent::ChildPolished)
+            if (auto *edit = qobject_cast<widgets::MaskedLineEdit *>(static_cast<QChildEvent *>(event)->child()))
+                echoCode(m_grid, edit, m_reveal);
+        return false;
+    }
+
+private:
+    widgets::DataGrid *m_grid;
+    QPointer<QCheckBox> m_reveal;
+};
 
 } // namespace
 
@@ -50,7 +86,34 @@ void UsersPage::Attach(TForm6 &w)
         else
             reveal->move(length->geometry().bottomLeft() + QPoint(0, 4));
     }
-    QObject::connect(reveal, &QCheckBox::toggled, grid, [grid] { grid->viewport()->update(); });
+    QObject::connect(reveal, &QCheckBox::toggled, grid, [grid, reveal] {
+        for (auto *edit : grid->viewport()->findChildren<widgets::MaskedLineEdit *>(Qt::FindDirectChildrenOnly))
+            echoCode(grid, edit, reveal);
+        grid->viewport()->update();
+    });
+    grid->viewport()->installEventFilter(new CodeEcho(grid, reveal));
+
+    // Names and codes are typed; every other column is chosen, on as many rows as selected.
+    engine->SetTypingColumns(u"DBGrid6", {QStringLiteral("_Nome"), QStringLiteral("_Codice")}, true);
+    engine->SetRowNumberRule(u"DBGrid6");
+    TForm6 *form = &w;
+    const auto codeMask = [form, grid] {
+        if (!onCode(grid))
+            return;
+        TDM *dm = form->DataModule();
+        const int type = dm ? dm->GetSystemType() : 0;
+        if (type < 1 || type > 7 || !dm->CDSet_ParVari_Lunghezza_codici)
+            return;
+        const ds::DataSet &parameters = dm->CDSet_ParVari_Lunghezza_codici->dataSet();
+        const int stored = parameters.isActive() && !parameters.isEmpty() ? dm->CDSet_ParVari_Lunghezza_codici->asInteger() : 0;
+        SetCodeMasks(*dm, users::CodeMask(stored));
+        // The installer code shows the new length at once, unless it is being typed.
+        if (auto *installer = form->Control<widgets::DbEdit>(u"DBEdit13"); installer && !installer->isModified())
+            installer->reload();
+    };
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, grid, codeMask);
+    if (length)
+        QObject::connect(length, &widgets::DbRadioGroup::changed, grid, codeMask);
 
     engine->SetCellPainter(u"DBGrid6", [length, reveal](widgets::DrawCell &cell) {
         gridutils::ColoraGriglia(cell);
@@ -72,4 +135,11 @@ void UsersPage::Attach(TForm6 &w)
     for (const char16_t *field : {u"_Pz5", u"_Pz6", u"_Pz7", u"_Pz8"})
         engine->SetCheckFilter(u"DBGrid6", field,
                                [field](int, int) { return !users::PartitionFieldCrossed(systemType(), field); });
+}
+
+void UsersPage::SetCodeMasks(TDM &dm, const QString &mask)
+{
+    for (ds::Field *f : {dm.CDSet_Utenti_Codice, dm.CDSet_Tremavo_PswInstallatore})
+        if (f)
+            f->setEditMask(mask);
 }

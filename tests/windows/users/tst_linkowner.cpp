@@ -1,11 +1,16 @@
-// The partitions and groups pages in the real window: clicks on the link grids flip
-// their rows and enable the commands, and a click on another partition or group
-// drops the selection made for the one before.
+// The partitions and groups pages in the real window: the link grids take the title
+// of the partition or group shown, clicks on the link grids flip their rows and enable
+// the commands, a click on another partition or group drops the selection made for the
+// one before, and a zone link shows the zone at its record number.
 #include "windows/users/PageWindow.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
+#include "platform/widgets/DbComboBox.h"
+#include "windows/editor/GridEngine.h"
+#include "windows/editor/LinkOwnerPages.h"
 
 #include <QAction>
+#include <QImage>
 
 class TstLinkOwner : public QObject {
     Q_OBJECT
@@ -50,6 +55,163 @@ private slots:
         QCOMPARE(source->selectedRowCount(), sourceLeft);
         QCOMPARE(e.Action2->isEnabled(), addEnabled);
         QVERIFY(!e.Action3->isEnabled());
+    }
+
+    // The links grid is titled with the name and word of the partition or group clicked.
+    void linkTitles_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("ownerGrid");
+        QTest::addColumn<QString>("linksGrid");
+        QTest::newRow("zones of a partition") << 6 << "DBGrid4" << "DBGrid7";
+        QTest::newRow("partitions of a group") << 7 << "DBGrid25" << "DBGrid21";
+    }
+    void linkTitles()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, ownerGrid);
+        QFETCH(QString, linksGrid);
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, page);
+        auto *owners = e.Control<widgets::DataGrid>(ownerGrid);
+        auto *links = e.Control<widgets::DataGrid>(linksGrid);
+        ds::DataSet &t = *owners->dataSet();
+        t.setRecNo(3);
+        t.edit();
+        t.fieldByName(u"_Nome").setAsString(QStringLiteral("GARAJE"));
+        t.fieldByName(u"_Msg1").setAsString(QStringLiteral("PUERTA"));
+        t.post();
+        for (int row : {1, 2}) {
+            clickCell(owners, 1, row);
+            QApplication::processEvents();
+            t.setRecNo(row + 1);
+            const QString title = t.fieldByName(u"_Nome").asString() + QStringLiteral(" (")
+                                  + t.fieldByName(u"_Msg1").asString() + QStringLiteral(")");
+            QCOMPARE(links->gridColumn(links->columnOfField(u"_Nome")).title, title);
+        }
+        QCOMPARE(links->gridColumn(links->columnOfField(u"_Nome")).title, QStringLiteral("GARAJE (PUERTA)"));
+        // The owners are chosen one at a time: nothing spreads over other partitions or groups.
+        QVERIFY(!owners->testOption(widgets::DataGrid::MultiSelect));
+    }
+
+    // One owner serves both pages: a partition clicked on page 6 takes it from the group
+    // whose links were chosen, so coming back to that group drops its chosen links.
+    void ownerSharedByBothPages()
+    {
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, 7);
+        auto *groups = e.Control<widgets::DataGrid>(u"DBGrid25");
+        auto *groupLinks = e.Control<widgets::DataGrid>(u"DBGrid21");
+        clickCell(groups, 1, 1);
+        QVERIFY(groupLinks->dataSet()->recordCount() > 0);
+        clickCell(groupLinks, 1, 0);
+        QCOMPARE(groupLinks->selectedRowCount(), 1);
+        clickCell(groups, 1, 1);
+        QCOMPARE(groupLinks->selectedRowCount(), 1);
+
+        e.PageControl->setCurrentIndex(6);
+        QApplication::processEvents();
+        clickCell(e.Control<widgets::DataGrid>(u"DBGrid4"), 1, 0);
+        e.PageControl->setCurrentIndex(7);
+        QApplication::processEvents();
+        QCOMPARE(groupLinks->selectedRowCount(), 1);
+        clickCell(groups, 1, 1);
+        QCOMPARE(groupLinks->selectedRowCount(), 0);
+        QVERIFY(!e.Action3->isEnabled());
+    }
+
+    // A chosen zone shows on a green band among the candidates and on a red one among
+    // the links; a row not chosen shows neither.
+    void chosenBands_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QColor>("band");
+        QTest::newRow("candidate chosen") << "DBGrid5" << true << QColor(0, 128, 0);
+        QTest::newRow("candidate not chosen") << "DBGrid5" << false << QColor(0, 128, 0);
+        QTest::newRow("link chosen") << "DBGrid7" << true << QColor(255, 0, 0);
+        QTest::newRow("link not chosen") << "DBGrid7" << false << QColor(255, 0, 0);
+    }
+    void chosenBands()
+    {
+        QFETCH(QString, grid);
+        QFETCH(bool, chosen);
+        QFETCH(QColor, band);
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, 6);
+        auto *g = e.Control<widgets::DataGrid>(grid);
+        QVERIFY(g->dataSet()->recordCount() > 1);
+        clickCell(g, 1, 1);
+        if (!chosen)
+            clickCell(g, 1, 1);
+        QCOMPARE(g->selectedRowCount(), chosen ? 1 : 0);
+        QApplication::processEvents();
+        const QRect cell = g->visualRect(g->tableModel()->index(1, g->columnOfField(u"_Nome")));
+        const QImage image = g->viewport()->grab(cell).toImage();
+        int banded = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                banded += QColor(image.pixel(x, y)) == band;
+        QCOMPARE(banded > 0, chosen);
+    }
+
+    // The exit time of a partition is any whole number of seconds from 0 to 240.
+    void exitTimes()
+    {
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, 6);
+        auto *owners = e.Control<widgets::DataGrid>(u"DBGrid4");
+        clickCell(owners, owners->columnOfField(u"_TempoUscita"), 1);
+        auto *box = qobject_cast<widgets::DbComboBox *>(e.Engine()->Editor(u"DBComboBox24"));
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->count(), 241);
+        for (int i = 0; i <= 240; ++i)
+            QCOMPARE(box->itemText(i), QString::number(i));
+    }
+
+    // A zone link shows the zone whose record number is its _ID, in the zone table's
+    // order of the moment; a link to no zone shows nothing over its own name.
+    void zoneLinkText_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<int>("linkId");
+        QTest::addColumn<int>("zoneRec");
+        QTest::newRow("third zone by number") << "_ID" << 3 << 3;
+        QTest::newRow("third zone by name") << "_Nome" << 3 << 3;
+        QTest::newRow("no zone 0") << "_ID" << 0 << 0;
+        QTest::newRow("no zone past the last") << "_ID" << 9999 << 0;
+        QTest::newRow("no negative zone") << "_ID" << -2 << 0;
+    }
+    void zoneLinkText()
+    {
+        QFETCH(QString, order);
+        QFETCH(int, linkId);
+        QFETCH(int, zoneRec);
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        // Names that sort apart from the numbers.
+        for (int rec = 1; rec <= zones.recordCount(); ++rec) {
+            zones.setRecNo(rec);
+            zones.edit();
+            zones.fieldByName(u"_Nome").setAsString(QStringLiteral("Z%1").arg(1000 - rec));
+            zones.post();
+        }
+        zones.setIndexFieldNames(order);
+        zones.setRecNo(1);
+        QString expected;
+        if (zoneRec > 0) {
+            auto look = zones.clone();
+            look->setRecNo(zoneRec);
+            QStringList parts{look->fieldByName(u"_Nome").asString()};
+            for (const char16_t *m : {u"_Msg1", u"_Msg2", u"_Msg3", u"_Msg4"})
+                parts << look->fieldByName(m).asString();
+            expected = parts.join(QLatin1Char(' '));
+        }
+        QCOMPARE(LinkOwnerPages::ZoneLinkText(&zones, linkId), expected);
+        QCOMPARE(zones.recNo(), 1);
+        if (zoneRec > 0 && order == u"_Nome")
+            QVERIFY(expected.startsWith(QStringLiteral("Z%1").arg(1000 - zones.recordCount() + 2)));
     }
 
     // A second click unselects; the last link unselected disables removing.

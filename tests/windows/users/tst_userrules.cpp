@@ -4,7 +4,8 @@
 #include "support/TestRegistry.h"
 #include "windows/editor/UserRules.h"
 
-#include <QLineEdit>
+#include "platform/widgets/MaskedLineEdit.h"
+
 #include <QTest>
 
 class TstUserRules : public QObject {
@@ -51,11 +52,16 @@ private slots:
         QFETCH(int, storedLength);
         QFETCH(int, digits);
         QCOMPARE(users::CodeDigits(storedLength), digits);
-        // The mask takes digits only, at most that many.
-        QLineEdit edit;
-        edit.setInputMask(users::CodeMask(storedLength));
+        // The mask takes digits only, at most that many, and a part of a code may be stored.
+        widgets::MaskedLineEdit edit;
+        edit.setEditMask(users::CodeMask(storedLength));
         QTest::keyClicks(&edit, QStringLiteral("12a34567890"));
-        QCOMPARE(edit.text(), QStringLiteral("1234567890").left(digits));
+        QCOMPARE(edit.storedText(), QStringLiteral("1234567890").left(digits));
+        edit.setStoredText(QString());
+        QCOMPARE(edit.text(), QString(digits, u'_'));
+        QTest::keyClicks(&edit, QStringLiteral("7"));
+        QVERIFY(edit.isInputValid());
+        QCOMPARE(edit.storedText(), QStringLiteral("7"));
     }
 
     void crossedPartitions_data()

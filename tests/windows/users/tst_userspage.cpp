@@ -1,12 +1,52 @@
-// The users page in the real window: the partition columns a four-partition model
-// lacks stay as they are on a click while the others flip, the reveal toggle shows
-// the codes, and a picture of the page.
+// The users page in the real window: names and codes are typed while the other
+// columns are chosen over the selected rows, a code takes the mask of the code length
+// and is masked while typed, the partition columns a four-partition model lacks stay
+// as they are on a click while the others flip, the reveal toggle shows the codes, and
+// pictures of the page.
 #include "windows/ScreenSnap.h"
 #include "windows/users/PageWindow.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
+#include "platform/widgets/DbEdit.h"
+#include "platform/widgets/DbRadioGroup.h"
+#include "windows/editor/UsersPage.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+void setCodeLength(int stored)
+{
+    ds::DataSet &parameters = DM->CDSet_ParVari_Lunghezza_codici->dataSet();
+    parameters.edit();
+    DM->CDSet_ParVari_Lunghezza_codici->setAsInteger(stored);
+    parameters.post();
+}
+
+void setCode(int rec, const QString &code)
+{
+    ds::DataSet &users = *DM->CDSet_Utenti;
+    users.setRecNo(rec);
+    users.edit();
+    DM->CDSet_Utenti_Codice->setAsString(code);
+    users.post();
+}
+
+QString codeOf(int rec)
+{
+    DM->CDSet_Utenti->setRecNo(rec);
+    return DM->CDSet_Utenti_Codice->asString();
+}
+
+void ctrlClickCell(widgets::DataGrid *g, int column, int row)
+{
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      g->visualRect(g->tableModel()->index(row, column)).center());
+}
+
+} // namespace
 
 class TstUsersPage : public QObject {
     Q_OBJECT
@@ -45,6 +85,218 @@ private slots:
         clickCell(g, column, 1);
         QCOMPARE(users.recNo(), 2);
         QCOMPARE(users.fieldByName(field).asBoolean(), flips ? !before : before);
+    }
+
+    // Names and codes are typed one row at a time; the other columns are chosen, on as
+    // many rows as are selected.
+    void typingSwitch_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("typing");
+        QTest::newRow("name is typed") << "_Nome" << true;
+        QTest::newRow("code is typed") << "_Codice" << true;
+        QTest::newRow("type is chosen") << "_TipolUtenti" << false;
+        QTest::newRow("partition is chosen") << "_Pz1" << false;
+        QTest::newRow("group is chosen") << "_Grp3" << false;
+        QTest::newRow("number is not typed") << "_ID" << false;
+    }
+    void typingSwitch()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, typing);
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, 0);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        clickCell(g, 0, 0);
+        ctrlClickCell(g, 0, 2);
+        QCOMPARE(g->selectedRowCount(), 2);
+        ctrlClickCell(g, g->columnOfField(field), 3);
+        QApplication::processEvents();
+        QCOMPARE(g->testOption(widgets::DataGrid::Editing), typing);
+        QCOMPARE(g->testOption(widgets::DataGrid::MultiSelect), !typing);
+        // Typing drops the rows chosen before.
+        if (typing)
+            QCOMPARE(g->selectedRowCount(), 0);
+        else
+            QVERIFY(g->selectedRowCount() > 0);
+    }
+
+    // A typed name is posted as soon as another column is entered (the name's mask
+    // takes a character in each of its sixteen places).
+    void typedNamePostedOnLeaving()
+    {
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, 0);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        ds::DataSet &users = *DM->CDSet_Utenti;
+        clickCell(g, g->columnOfField(u"_Nome"), 1);
+        QTest::keyClicks(g, QStringLiteral("P"));
+        QVERIFY(g->isEditingCell());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("uerta-del-patio"));
+        clickCell(g, g->columnOfField(u"_Grp1"), 1);
+        QApplication::processEvents();
+        QCOMPARE(users.state(), ds::State::Browse);
+        QCOMPARE(users.recNo(), 2);
+        QCOMPARE(users.fieldByName(u"_Nome").asString(), QStringLiteral("PUERTA-DEL-PATIO"));
+    }
+
+    // Entering a code cell gives the user codes and the installer code the mask of the
+    // code length, and the installer's box shows it at once.
+    void codeMaskFollowsLength_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("mask");
+        QTest::newRow("xxxx, four digits") << 3 << 1 << "9999;1;_";
+        QTest::newRow("xxxxxx, six digits") << 3 << 0 << "999999;1;_";
+        QTest::newRow("any other value, six digits") << 3 << 5 << "999999;1;_";
+        QTest::newRow("xxxx on the second family") << 6 << 1 << "9999;1;_";
+    }
+    void codeMaskFollowsLength()
+    {
+        QFETCH(int, model);
+        QFETCH(int, stored);
+        QFETCH(QString, mask);
+        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, 0);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        UsersPage::SetCodeMasks(*DM, QStringLiteral("CCCCCCCC;1;_"));
+        setCodeLength(stored);
+        clickCell(g, g->columnOfField(u"_Nome"), 1);
+        QCOMPARE(DM->CDSet_Utenti_Codice->editMask(), QStringLiteral("CCCCCCCC;1;_"));
+        clickCell(g, g->columnOfField(u"_Codice"), 1);
+        QCOMPARE(DM->CDSet_Utenti_Codice->editMask(), mask);
+        QCOMPARE(DM->CDSet_Tremavo_PswInstallatore->editMask(), mask);
+        auto *installer = e.Control<widgets::DbEdit>(u"DBEdit13");
+        QVERIFY(installer);
+        QCOMPARE(installer->editMask(), mask);
+        // Choosing the other length with the code cell current changes the masks with it.
+        auto *length = e.Control<widgets::DbRadioGroup>(u"DBRadioGroup1");
+        QVERIFY(length);
+        const bool four = mask.startsWith(u"9999;");
+        length->button(four ? 0 : 1)->click();
+        QApplication::processEvents();
+        QCOMPARE(DM->CDSet_ParVari_Lunghezza_codici->asInteger(), four ? 0 : 1);
+        const QString other = four ? QStringLiteral("999999;1;_") : QStringLiteral("9999;1;_");
+        QCOMPARE(DM->CDSet_Utenti_Codice->editMask(), other);
+        QCOMPARE(installer->editMask(), other);
+    }
+
+    // With four digits a stored six-digit code shows shortened; opening its cell and
+    // leaving it untouched keeps all six, typing stores at most four digits, and what
+    // is typed is masked until the codes are revealed.
+    void typedCodeInFourDigits()
+    {
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, 0);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        auto *reveal = e.findChild<QCheckBox *>(QStringLiteral("CheckBoxMostrarCodigos"));
+        QVERIFY(reveal);
+        setCodeLength(1);
+        setCode(2, QStringLiteral("123456"));
+        const int code = g->columnOfField(u"_Codice");
+        clickCell(g, code, 1);
+        QTest::keyClick(g, Qt::Key_F2);
+        QVERIFY(g->isEditingCell());
+        auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(edit);
+        QCOMPARE(edit->echoMode(), QLineEdit::Password);
+        QCOMPARE(edit->text(), QStringLiteral("1234"));
+        clickCell(g, g->columnOfField(u"_Grp1"), 0);
+        QApplication::processEvents();
+        QCOMPARE(codeOf(2), QStringLiteral("123456"));
+
+        reveal->setChecked(true);
+        clickCell(g, code, 1);
+        QTest::keyClicks(g, QStringLiteral("9"));
+        QVERIFY(g->isEditingCell());
+        edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(edit);
+        QCOMPARE(edit->echoMode(), QLineEdit::Normal);
+        QTest::keyClicks(edit, QStringLiteral("8x765"));
+        QCOMPARE(edit->text(), QStringLiteral("9876"));
+        clickCell(g, g->columnOfField(u"_Grp1"), 0);
+        QApplication::processEvents();
+        QCOMPARE(DM->CDSet_Utenti->state(), ds::State::Browse);
+        QCOMPARE(codeOf(2), QStringLiteral("9876"));
+    }
+
+    // A flipped group goes to every selected user.
+    void flipSpreadsOverSelectedUsers()
+    {
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, 0);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        ds::DataSet &users = *DM->CDSet_Utenti;
+        clickCell(g, 0, 1);
+        ctrlClickCell(g, 0, 3);
+        users.setRecNo(5);
+        const bool before = users.fieldByName(u"_Grp2").asBoolean();
+        ctrlClickCell(g, g->columnOfField(u"_Grp2"), 4);
+        QApplication::processEvents();
+        for (int rec : {2, 4, 5}) {
+            users.setRecNo(rec);
+            QCOMPARE(users.fieldByName(u"_Grp2").asBoolean(), !before);
+        }
+        users.setRecNo(3);
+        QCOMPARE(users.fieldByName(u"_Grp2").asBoolean(), before);
+    }
+
+    // A row being edited takes its position as its number once the number column is
+    // entered (the numbers have a gap after a user was deleted).
+    void editedRowTakesItsNumber()
+    {
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, 0);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        ds::DataSet &users = *DM->CDSet_Utenti;
+        users.setRecNo(2);
+        users.remove();
+        users.setRecNo(2);
+        QCOMPARE(users.fieldByName(u"_ID").asInteger(), 3);
+        clickCell(g, g->columnOfField(u"_Nome"), 1);
+        QTest::keyClicks(g, QStringLiteral("P"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("uerta-del-patio"));
+        clickCell(g, 0, 1);
+        QApplication::processEvents();
+        QCOMPARE(users.state(), ds::State::Browse);
+        QCOMPARE(users.recNo(), 2);
+        QCOMPARE(users.fieldByName(u"_ID").asInteger(), 2);
+        QCOMPARE(users.fieldByName(u"_Nome").asString(), QStringLiteral("PUERTA-DEL-PATIO"));
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("name");
+        for (int model : {3, 1}) {
+            QTest::addRow("users, model %d", model) << model << 0 << QStringLiteral("users-model%1").arg(model);
+            QTest::addRow("partitions, model %d", model) << model << 6 << QStringLiteral("partitions-model%1").arg(model);
+            QTest::addRow("groups, model %d", model) << model << 7 << QStringLiteral("groups-model%1").arg(model);
+        }
+    }
+    // Each page with a partition or group current and links chosen, as a user sees it.
+    void pictures()
+    {
+        QFETCH(int, model);
+        QFETCH(int, page);
+        QFETCH(QString, name);
+        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, page);
+        if (page == 6 || page == 7) {
+            auto *owners = e.Control<widgets::DataGrid>(page == 6 ? u"DBGrid4" : u"DBGrid25");
+            auto *source = e.Control<widgets::DataGrid>(page == 6 ? u"DBGrid5" : u"DBGrid22");
+            auto *links = e.Control<widgets::DataGrid>(page == 6 ? u"DBGrid7" : u"DBGrid21");
+            clickCell(owners, 1, 1);
+            clickCell(source, 1, 0);
+            clickCell(source, 1, 2);
+            e.Action2->trigger();
+            QApplication::processEvents();
+            clickCell(links, 1, 0);
+            clickCell(source, 1, 1);
+        }
+        screensnap::snap(e, name);
     }
 
     void revealToggleAndPicture()
