@@ -1,12 +1,27 @@
 #include "windows/editor/SystemEventsPage.h"
 
 #include "model/TDM.h"
+#include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DrawCell.h"
 #include "windows/editor/CellLooks.h"
 #include "windows/editor/EventReportRules.h"
 #include "windows/editor/GridEngine.h"
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/TForm6.h"
+#include "windows/editor/TelephonePage.h"
+#include "windows/editor/ZonePage.h"
+
+namespace {
+
+// k of _Tel<k> (1..8); 0 for any other field.
+int phoneOf(QStringView field)
+{
+    if (field.size() == 5 && field.startsWith(u"_Tel") && field.back() >= u'1' && field.back() <= u'8')
+        return field.back().digitValue();
+    return 0;
+}
+
+} // namespace
 
 SystemEventsPage::SystemEventsPage() : PageBehaviour(9) {}
 
@@ -15,6 +30,10 @@ void SystemEventsPage::Attach(TForm6 &w)
     GridEngine *engine = w.Engine();
     if (!engine)
         return;
+    if (auto *g = w.Control<widgets::DataGrid>(u"DBGrid32")) {
+        ReadOnlyColumns(g, {u"_ID"});
+        FollowFocusedCell(g, nullptr, true);
+    }
     engine->SetCellPainter(u"DBGrid32", [](widgets::DrawCell &cell) {
         gridutils::ColoraGriglia(cell);
         if (!cell.field || !cell.painter)
@@ -33,5 +52,8 @@ void SystemEventsPage::Attach(TForm6 &w)
             celllooks::StruckOutRed(cell, cell.text);
         else
             celllooks::ButtonFace(cell, cell.text, true);
+        // The columns carry the names the user gave the numbers.
+        if (const int k = phoneOf(name))
+            SetPhoneTitle(cell, k);
     });
 }

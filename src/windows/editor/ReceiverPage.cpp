@@ -1,0 +1,140 @@
+#include "windows/editor/ReceiverPage.h"
+
+#include "model/TDM.h"
+#include "platform/dataset/DataSet.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DrawCell.h"
+#include "windows/editor/CellLooks.h"
+#include "windows/editor/EventReportRules.h"
+#include "windows/editor/GridEngine.h"
+#include "windows/editor/GridUtils.h"
+#include "windows/editor/ReceiverRules.h"
+#include "windows/editor/TForm6.h"
+#include "windows/editor/TelephonePage.h"
+#include "windows/shell/ShellDialogs.h"
+
+namespace {
+
+constexpr int ContactIdPage = 10;
+constexpr const char16_t *CodeGrids[] = {u"DBGrid2", u"DBGrid39", u"DBGrid40"};
+constexpr const char16_t *CodeBoxes[] = {u"DBComboBox9", u"DBComboBox10", u"DBComboBox12"};
+
+bool opening(const widgets::DataGrid *g)
+{
+    const ds::DataSet *t = g ? g->dataSet() : nullptr;
+    return !t || !t->isActive() || t->state() == ds::State::Opening;
+}
+
+int systemType(const TForm6 &w)
+{
+    return w.DataModule() ? w.DataModule()->GetSystemType() : 0;
+}
+
+// _Tel1 to _Tel8.
+bool isReceiverFlag(QStringView field)
+{
+    return field.size() == 5 && field.startsWith(u"_Tel") && field.back() >= u'1' && field.back() <= u'8';
+}
+
+} // namespace
+
+ReceiverPage::ReceiverPage() : PageBehaviour(ContactIdPage) {}
+
+void ReceiverPage::Attach(TForm6 &w)
+{
+    if (!w.Engine())
+        return;
+    attachReceivers(w);
+    attachContactIdEvents(w);
+    attachCodeGrids(w);
+}
+
+void ReceiverPage::attachReceivers(TForm6 &w)
+{
+    auto *g = w.Control<widgets::DataGrid>(u"DBGrid30");
+    if (!g)
+        return;
+    // A coding chosen for one receiver stays with it.
+    g->setOption(widgets::DataGrid::MultiSelect, false);
+    ReadOnlyColumns(g, {u"_ID"});
+    FollowFocusedCell(g, receivers::NumberColumnTyped, false);
+    GridEngine *engine = w.Engine();
+    engine->SetCellPainter(u"DBGrid30", [](widgets::DrawCell &cell) {
+        gridutils::ColoraGriglia(cell);
+        if (!cell.painter || !cell.gridColumn || cell.column < 1)
+            return;
+        celllooks::ButtonFace(cell, cell.text);
+        // A backup number follows its main number's coding: its own cell is blank.
+        if (cell.gridColumn->fieldName == u"_FPT_Cod" && !receivers::ReceiverHasCoding(cell.row + 1))
+            celllooks::ButtonFace(cell, QString());
+    });
+    engine->SetPlaceFilter(u"DBComboBox43", [](int, int row) { return receivers::ReceiverHasCoding(row + 1); });
+}
+
+void ReceiverPage::attachContactIdEvents(TForm6 &w)
+{
+    auto *g = w.Control<widgets::DataGrid>(u"DBGrid31");
+    if (!g)
+        return;
+    ReadOnlyColumns(g, {u"_ID", u"_Nome"});
+    FollowFocusedCell(g, nullptr, true);
+    GridEngine *engine = w.Engine();
+    const auto inert = [&w](int row) { return eventreports::ContactIdRowInert(systemType(w), row + 1); };
+    engine->SetCellPainter(u"DBGrid31", [g, inert](widgets::DrawCell &cell) {
+        gridutils::ColoraGriglia(cell);
+        if (!cell.painter || !cell.gridColumn)
+            return;
+        const QString field = cell.gridColumn->fieldName;
+        const bool notAllowed = inert(cell.row);
+        if (field == u"_CodiceIDC")
+            celllooks::ButtonFace(cell, notAllowed ? QString() : cell.text, true);
+        else if (field == u"_Nome" && notAllowed)
+            celllooks::ButtonFace(cell, QStringLiteral("INDISPONIBL"));
+        else if (isReceiverFlag(field) && !opening(g)) {
+            if (notAllowed)
+                celllooks::ButtonFace(cell, QString());
+            else
+                gridutils::DrawCheckBoxes(cell, true);
+        }
+    });
+    engine->SetPlaceFilter(u"DBComboBox45", [inert](int, int row) { return !inert(row); });
+    // The receivers flip here, on allowed rows only; the engine's own flip stays out.
+    for (int k = 1; k <= 8; ++k)
+        engine->SetCheckFilter(u"DBGrid31", QStringLiteral("_Tel%1").arg(k), [](int, int) { return false; });
+    QObject::connect(g, &widgets::DataGrid::cellClicked, g, [g, engine, inert](int column, int row) {
+        ds::DataSet *t = g->dataSet();
+        ds::Field *f = g->columnField(column);
+        if (opening(g) || !f || !isReceiverFlag(f->name()) || inert(row) || t->recNo() != row + 1)
+            return;
+        try {
+            engine->Rules().FlipCheck(*f, u"DBGrid31");
+        } catch (const ds::Error &e) {
+            Dialogs().Warning(g->window(), e.message());
+        }
+        g->viewport()->update();
+    });
+}
+
+void ReceiverPage::attachCodeGrids(TForm6 &w)
+{
+    GridEngine *engine = w.Engine();
+    for (const char16_t *name : CodeGrids) {
+        auto *g = w.Control<widgets::DataGrid>(name);
+        if (!g)
+            continue;
+        ReadOnlyColumns(g, {u"_ID"});
+        FollowFocusedCell(g, nullptr, false);
+        engine->SetCellPainter(name, [](widgets::DrawCell &cell) {
+            gridutils::ColoraGriglia(cell);
+            if (cell.painter && cell.column >= 2)
+                celllooks::ButtonFace(cell, cell.text, true);
+        });
+        // One code box at most is up on the page: the one serving the clicked column.
+        QObject::connect(g, &widgets::DataGrid::cellClicked, g, [g, engine](int column, int) {
+            const QStringView serving = receivers::CodeEditorFor(g->gridColumn(column).fieldName);
+            for (const char16_t *box : CodeBoxes)
+                if (widgets::BoundComboBox *b = engine->Editor(box); b && serving != QStringView(box))
+                    b->hide();
+        });
+    }
+}

@@ -1,0 +1,77 @@
+#include "windows/editor/ReceiverRules.h"
+
+#include "platform/dataset/DataSet.h"
+
+namespace receivers {
+
+namespace {
+
+bool editing(const ds::DataSet &t)
+{
+    return t.state() == ds::State::Edit || t.state() == ds::State::Insert;
+}
+
+bool usable(const ds::DataSet &t)
+{
+    return t.isActive() && t.state() != ds::State::Opening && t.currentRow() >= 0;
+}
+
+} // namespace
+
+bool NumberColumnTyped(QStringView field)
+{
+    for (const char16_t *f : {u"_Nome", u"_Tel", u"_PrefixPSTN", u"_PrefixGSM"})
+        if (field.compare(QStringView(f), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool ReceiverHasCoding(int row)
+{
+    return row >= 1 && row <= 7 && row % 2 == 1;
+}
+
+QStringView CodeEditorFor(QStringView field)
+{
+    const auto is = [field](const char16_t *f) { return field.compare(QStringView(f), Qt::CaseInsensitive) == 0; };
+    if (is(u"_FPT_Ins") || is(u"_FPT_Dis"))
+        return u"DBComboBox9";
+    if (is(u"_FPT_AllZona") || is(u"_FPT_RipAllZona") || is(u"_FPT_CodEscZona"))
+        return u"DBComboBox10";
+    if (is(u"_Code"))
+        return u"DBComboBox12";
+    return {};
+}
+
+bool ApplyRowNumber(ds::DataSet &t)
+{
+    if (!t.isActive() || !editing(t) || t.currentRow() < 0)
+        return false;
+    t.fieldByName(u"_ID").setAsInteger(t.recNo());
+    t.post();
+    return true;
+}
+
+void FlipPhoneFlag(ds::DataSet &phone, QStringView field)
+{
+    if (!usable(phone))
+        return;
+    ds::Field *f = phone.findField(field);
+    if (!f)
+        return;
+    phone.edit();
+    f->setAsBoolean(!f->asBoolean());
+    phone.fieldByName(u"_ID").setAsInteger(phone.recNo());
+    if (editing(phone))
+        phone.post();
+}
+
+bool PostPending(ds::DataSet &t)
+{
+    if (!t.isActive() || !editing(t))
+        return false;
+    t.post();
+    return true;
+}
+
+} // namespace receivers

@@ -1,0 +1,147 @@
+// The phone book and the system events in the real window: a flag flips and posts on
+// a click, the number is typed and posted when the focus moves on, the event grid's
+// phone columns carry the phone book's names; pictures of both pages.
+#include "windows/ScreenSnap.h"
+#include "windows/receivers/ReceiverWindow.h"
+#include "support/TestRegistry.h"
+#include "platform/dataset/DataSet.h"
+
+#include <QLineEdit>
+
+namespace {
+
+constexpr int PhoneBookPageIndex = 4;
+constexpr int SystemEventsPageIndex = 9;
+
+} // namespace
+
+class TstPhoneBook : public QObject {
+    Q_OBJECT
+private slots:
+    void flagClick_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("field");
+        for (int model : {3, 1})
+            for (const char *f : {"_ConfermaRisposta", "_AccessoDiretto", "_ResetAutomatico", "_TelProg"})
+                QTest::addRow("model %d, %s", model, f) << model << f;
+    }
+    // Each click flips the flag and posts it at once; the selected rows play no part.
+    void flagClick()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, field);
+        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, PhoneBookPageIndex);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid3");
+        QVERIFY(g && g->isVisible());
+        ds::DataSet &phone = *DM->CDSet_Phone;
+        const int column = g->columnOfField(field);
+        QVERIFY(column >= 0);
+        if (!g->gridColumn(column).visible)
+            QSKIP("the model does not show this flag");
+        phone.setRecNo(4);
+        const bool before = phone.fieldByName(field).asBoolean();
+        phone.setRecNo(3);
+        const bool neighbour = phone.fieldByName(field).asBoolean();
+        clickCell(g, column, 3);
+        QCOMPARE(phone.recNo(), 4);
+        QCOMPARE(phone.state(), ds::State::Browse);
+        QCOMPARE(phone.fieldByName(field).asBoolean(), !before);
+        QCOMPARE(phone.fieldByName(u"_ID").asInteger(), 4);
+        clickCell(g, column, 3);
+        QCOMPARE(phone.fieldByName(field).asBoolean(), before);
+        phone.setRecNo(3);
+        QCOMPARE(phone.fieldByName(field).asBoolean(), neighbour);
+    }
+
+    void typing_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("name") << "_Nome" << true;
+        QTest::newRow("PSTN prefix") << "_PrefixPSTN" << true;
+        QTest::newRow("GSM prefix") << "_PrefixGSM" << true;
+        QTest::newRow("number") << "_Tel" << true;
+        QTest::newRow("row number") << "_ID" << false;
+        QTest::newRow("flag") << "_AccessoDiretto" << false;
+    }
+    void typing()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, typed);
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, PhoneBookPageIndex);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid3");
+        const int column = g->columnOfField(field);
+        QVERIFY(column >= 0 && g->gridColumn(column).visible);
+        clickCell(g, column, 1);
+        QCOMPARE(bool(g->tableModel()->flags(g->tableModel()->index(1, column)) & Qt::ItemIsEditable), typed);
+    }
+
+    // The typed number is stored and posted as soon as another cell has the focus.
+    void typedNumberPostsOnTheMove()
+    {
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, PhoneBookPageIndex);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid3");
+        ds::DataSet &phone = *DM->CDSet_Phone;
+        const int number = g->columnOfField(u"_Tel");
+        const int name = g->columnOfField(u"_Nome");
+        clickCell(g, number, 2);
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_F2);
+        auto *edit = g->viewport()->findChild<QLineEdit *>();
+        QVERIFY(edit && edit->isVisible());
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("+34911222333"));
+        clickCell(g, name, 2);
+        QCOMPARE(phone.recNo(), 3);
+        QCOMPARE(phone.state(), ds::State::Browse);
+        QCOMPARE(phone.fieldByName(u"_Tel").asString(), QStringLiteral("+34911222333"));
+        QCOMPARE(phone.fieldByName(u"_ID").asInteger(), 3);
+    }
+
+    // A phone renamed in the book titles its column of the event grid at the next repaint.
+    void eventColumnsTakeThePhoneNames()
+    {
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        ds::DataSet &phone = *DM->CDSet_Phone;
+        phone.setRecNo(2);
+        phone.edit();
+        phone.fieldByName(u"_Nome").setAsString(QStringLiteral("GUARDIA"));
+        phone.post();
+        phone.setRecNo(1);
+        TForm6 &e = showPage(p, SystemEventsPageIndex);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid32");
+        QVERIFY(g && g->isVisible());
+        const int tel2 = g->columnOfField(u"_Tel2");
+        const int tel1 = g->columnOfField(u"_Tel1");
+        g->viewport()->repaint();
+        QCOMPARE(g->gridColumn(tel2).title, QStringLiteral("GUARDIA"));
+        QCOMPARE(g->gridColumn(tel1).title, phone.fieldByName(u"_Nome").asString());
+        QCOMPARE(phone.recNo(), 1);
+        QVERIFY(!g->testOption(widgets::DataGrid::Editing));
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("model 3") << 3;
+        QTest::newRow("model 1") << 1;
+    }
+    void pictures()
+    {
+        QFETCH(int, model);
+        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
+        const QString m = QString::number(model);
+        screensnap::snap(showPage(p, PhoneBookPageIndex), QStringLiteral("phonebook-model") + m);
+        TForm6 &e = showPage(p, SystemEventsPageIndex);
+        if (auto *g = e.Control<widgets::DataGrid>(u"DBGrid32"))
+            g->scrollTo(g->tableModel()->index(22, 0));
+        screensnap::snap(e, QStringLiteral("system-events-model") + m);
+    }
+};
+
+TREMAVO_TEST(TstPhoneBook)
+#include "tst_phonebook.moc"
