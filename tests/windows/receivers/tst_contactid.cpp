@@ -111,22 +111,23 @@ private slots:
         TForm6 &e = showContactIdSheet(p, 1);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid31");
         ds::DataSet &events = *DM->CDSet_ContactID_Eventi;
-        const int tel2 = g->columnOfField(u"_Tel2");
+        // The models show the first receiver's column only.
+        const int tel1 = g->columnOfField(u"_Tel1");
         const auto value = [&](int rec) {
             events.setRecNo(rec);
-            return events.fieldByName(u"_Tel2").asBoolean();
+            return events.fieldByName(u"_Tel1").asBoolean();
         };
         const bool before4 = value(4);
         const int name = g->columnOfField(u"_Nome");
         clickCell(g, name, 1);
         clickCellWith(g, name, 2, Qt::ControlModifier);
         QCOMPARE(g->selectedRowCount(), 2);
-        clickCellWith(g, tel2, 3, Qt::ControlModifier); // row 4
+        clickCellWith(g, tel1, 3, Qt::ControlModifier); // row 4
         QCOMPARE(value(4), !before4);
         QCOMPARE(value(2), !before4);
         QCOMPARE(value(3), !before4);
         const bool before5 = value(5);
-        clickCell(g, tel2, 4); // row 5, not allowed: nothing moves anywhere
+        clickCell(g, tel1, 4); // row 5, not allowed: nothing moves anywhere
         QCOMPARE(value(5), before5);
         QCOMPARE(value(4), !before4);
     }

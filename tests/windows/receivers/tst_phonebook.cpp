@@ -22,9 +22,11 @@ private slots:
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("field");
-        for (int model : {3, 1})
-            for (const char *f : {"_ConfermaRisposta", "_AccessoDiretto", "_ResetAutomatico", "_TelProg"})
-                QTest::addRow("model %d, %s", model, f) << model << f;
+        // The first family shows only the cache flag.
+        QTest::newRow("model 3, _ResetAutomatico") << 3 << "_ResetAutomatico";
+        QTest::newRow("model 1, _ResetAutomatico") << 1 << "_ResetAutomatico";
+        for (const char *f : {"_ConfermaRisposta", "_AccessoDiretto", "_ResetAutomatico", "_TelProg"})
+            QTest::addRow("model 5, %s", f) << 5 << f;
     }
     // Each click flips the flag and posts it at once; the selected rows play no part.
     void flagClick()
@@ -37,9 +39,7 @@ private slots:
         QVERIFY(g && g->isVisible());
         ds::DataSet &phone = *DM->CDSet_Phone;
         const int column = g->columnOfField(field);
-        QVERIFY(column >= 0);
-        if (!g->gridColumn(column).visible)
-            QSKIP("the model does not show this flag");
+        QVERIFY(column >= 0 && g->gridColumn(column).visible);
         phone.setRecNo(4);
         const bool before = phone.fieldByName(field).asBoolean();
         phone.setRecNo(3);
@@ -64,7 +64,7 @@ private slots:
         QTest::newRow("GSM prefix") << "_PrefixGSM" << true;
         QTest::newRow("number") << "_Tel" << true;
         QTest::newRow("row number") << "_ID" << false;
-        QTest::newRow("flag") << "_AccessoDiretto" << false;
+        QTest::newRow("flag") << "_ResetAutomatico" << false;
     }
     void typing()
     {
@@ -98,7 +98,8 @@ private slots:
         clickCell(g, name, 2);
         QCOMPARE(phone.recNo(), 3);
         QCOMPARE(phone.state(), ds::State::Browse);
-        QCOMPARE(phone.fieldByName(u"_Tel").asString(), QStringLiteral("+34911222333"));
+        // The number's mask keeps the unused places as leading blanks.
+        QCOMPARE(phone.fieldByName(u"_Tel").asString().trimmed(), QStringLiteral("+34911222333"));
         QCOMPARE(phone.fieldByName(u"_ID").asInteger(), 3);
     }
 

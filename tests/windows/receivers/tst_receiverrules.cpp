@@ -98,7 +98,7 @@ private slots:
         phone.setRecNo(5);
         QVERIFY(!receivers::ApplyRowNumber(phone));
         phone.edit();
-        phone.fieldByName(u"_ID").setAsInteger(42);
+        phone.fieldByName(u"_ID").setAsInteger(7);
         phone.fieldByName(u"_Nome").setAsString(QStringLiteral("OFICINA"));
         QVERIFY(receivers::ApplyRowNumber(phone));
         QCOMPARE(phone.state(), ds::State::Browse);
