@@ -19,21 +19,9 @@ constexpr int ContactIdPage = 10;
 constexpr const char16_t *CodeGrids[] = {u"DBGrid2", u"DBGrid39", u"DBGrid40"};
 constexpr const char16_t *CodeBoxes[] = {u"DBComboBox9", u"DBComboBox10", u"DBComboBox12"};
 
-bool opening(const widgets::DataGrid *g)
-{
-    const ds::DataSet *t = g ? g->dataSet() : nullptr;
-    return !t || !t->isActive() || t->state() == ds::State::Opening;
-}
-
 int systemType(const TForm6 &w)
 {
     return w.DataModule() ? w.DataModule()->GetSystemType() : 0;
-}
-
-// _Tel1 to _Tel8.
-bool isReceiverFlag(QStringView field)
-{
-    return field.size() == 5 && field.startsWith(u"_Tel") && field.back() >= u'1' && field.back() <= u'8';
 }
 
 } // namespace
@@ -90,7 +78,7 @@ void ReceiverPage::attachContactIdEvents(TForm6 &w)
             celllooks::ButtonFace(cell, notAllowed ? QString() : cell.text, true);
         else if (field == u"_Nome" && notAllowed)
             celllooks::ButtonFace(cell, QStringLiteral("INDISPONIBL"));
-        else if (isReceiverFlag(field) && !opening(g)) {
+        else if (receivers::PhoneColumn(field) != 0 && !TableOpening(g)) {
             if (notAllowed)
                 celllooks::ButtonFace(cell, QString());
             else
@@ -104,7 +92,7 @@ void ReceiverPage::attachContactIdEvents(TForm6 &w)
     QObject::connect(g, &widgets::DataGrid::cellClicked, g, [g, engine, inert](int column, int row) {
         ds::DataSet *t = g->dataSet();
         ds::Field *f = g->columnField(column);
-        if (opening(g) || !f || !isReceiverFlag(f->name()) || inert(row) || t->recNo() != row + 1)
+        if (TableOpening(g) || !f || !receivers::PhoneColumn(f->name()) || inert(row) || t->recNo() != row + 1)
             return;
         try {
             engine->Rules().FlipCheck(*f, u"DBGrid31");

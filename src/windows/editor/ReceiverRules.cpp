@@ -31,6 +31,13 @@ bool ReceiverHasCoding(int row)
     return row >= 1 && row <= 7 && row % 2 == 1;
 }
 
+int PhoneColumn(QStringView field)
+{
+    if (field.size() == 5 && field.startsWith(u"_Tel") && field.back() >= u'1' && field.back() <= u'8')
+        return field.back().digitValue();
+    return 0;
+}
+
 QStringView CodeEditorFor(QStringView field)
 {
     const auto is = [field](const char16_t *f) { return field.compare(QStringView(f), Qt::CaseInsensitive) == 0; };

@@ -18,6 +18,9 @@ bool NumberColumnTyped(QStringView field);
 // even rows are their backups and share the main number's coding.
 bool ReceiverHasCoding(int row);
 
+// k of a _Tel<k> column (1..8) of the system or Contact ID events; 0 for any other.
+int PhoneColumn(QStringView field);
+
 // The 4+2 code box that serves a column of the zone, user or report code grids;
 // empty for a column none serves.
 QStringView CodeEditorFor(QStringView field);

@@ -7,21 +7,10 @@
 #include "windows/editor/EventReportRules.h"
 #include "windows/editor/GridEngine.h"
 #include "windows/editor/GridUtils.h"
+#include "windows/editor/ReceiverRules.h"
 #include "windows/editor/TForm6.h"
 #include "windows/editor/TelephonePage.h"
 #include "windows/editor/ZonePage.h"
-
-namespace {
-
-// k of _Tel<k> (1..8); 0 for any other field.
-int phoneOf(QStringView field)
-{
-    if (field.size() == 5 && field.startsWith(u"_Tel") && field.back() >= u'1' && field.back() <= u'8')
-        return field.back().digitValue();
-    return 0;
-}
-
-} // namespace
 
 SystemEventsPage::SystemEventsPage() : PageBehaviour(9) {}
 
@@ -53,7 +42,7 @@ void SystemEventsPage::Attach(TForm6 &w)
         else
             celllooks::ButtonFace(cell, cell.text, true);
         // The columns carry the names the user gave the numbers.
-        if (const int k = phoneOf(name))
+        if (const int k = receivers::PhoneColumn(name))
             SetPhoneTitle(cell, k);
     });
 }

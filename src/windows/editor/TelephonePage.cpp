@@ -25,12 +25,6 @@ bool isFlag(QStringView field)
     return false;
 }
 
-bool opening(const widgets::DataGrid *g)
-{
-    const ds::DataSet *t = g ? g->dataSet() : nullptr;
-    return !t || !t->isActive() || t->state() == ds::State::Opening;
-}
-
 // A table's refusal of a post is shown, never lost.
 template <typename Rule>
 void guarded(QWidget *parent, Rule rule)
@@ -44,6 +38,12 @@ void guarded(QWidget *parent, Rule rule)
 
 } // namespace
 
+bool TableOpening(const widgets::DataGrid *g)
+{
+    const ds::DataSet *t = g ? g->dataSet() : nullptr;
+    return !t || !t->isActive() || t->state() == ds::State::Opening;
+}
+
 void FollowFocusedCell(widgets::DataGrid *g, bool (*typed)(QStringView field), bool rowNumber)
 {
     const auto typedAt = [g, typed](int column) {
@@ -52,7 +52,7 @@ void FollowFocusedCell(widgets::DataGrid *g, bool (*typed)(QStringView field), b
     const auto follow = [g, typed, typedAt, rowNumber] {
         ds::DataSet *t = g->dataSet();
         const int column = g->selectedColumn();
-        if (!t || !t->isActive() || t->state() == ds::State::Opening || column < 0)
+        if (TableOpening(g) || column < 0)
             return;
         guarded(g->window(), [&] {
             if (rowNumber && column == 0)
@@ -91,7 +91,7 @@ void TelephonePage::Attach(TForm6 &w)
         const QString field = cell.gridColumn->fieldName;
         if (field == u"_PrefixPSTN" || field == u"_PrefixGSM" || field == u"_Tel")
             celllooks::ButtonFace(cell, cell.text);
-        else if (isFlag(field) && !opening(g))
+        else if (isFlag(field) && !TableOpening(g))
             gridutils::DrawCheckBoxes(cell, true);
     });
     // The flags flip here, with the row's number kept; the engine's own flip stays out.
@@ -101,7 +101,7 @@ void TelephonePage::Attach(TForm6 &w)
     QObject::connect(g, &widgets::DataGrid::cellClicked, g, [g](int column, int) {
         ds::DataSet *t = g->dataSet();
         const QString field = g->gridColumn(column).fieldName;
-        if (opening(g) || !isFlag(field))
+        if (TableOpening(g) || !isFlag(field))
             return;
         guarded(g->window(), [&] { receivers::FlipPhoneFlag(*t, field); });
         g->viewport()->update();

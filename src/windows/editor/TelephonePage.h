@@ -18,6 +18,9 @@ class DataGrid;
 // takes none). With rowNumber, focus on the first column runs the row-number rule.
 void FollowFocusedCell(widgets::DataGrid *grid, bool (*typed)(QStringView field), bool rowNumber);
 
+// The grid has no open table, or its table is being opened: cells are not live.
+bool TableOpening(const widgets::DataGrid *grid);
+
 // The grid's columns on these fields are never typed into (the mouse shows "no").
 void ReadOnlyColumns(widgets::DataGrid *grid, std::initializer_list<const char16_t *> fields);
 

@@ -125,6 +125,44 @@ private slots:
         QVERIFY(!g->testOption(widgets::DataGrid::Editing));
     }
 
+    void rowNumberRule_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<bool>("renumbers");
+        QTest::newRow("phone book") << PhoneBookPageIndex << -1 << "DBGrid3" << true;
+        QTest::newRow("system events") << SystemEventsPageIndex << -1 << "DBGrid32" << true;
+        QTest::newRow("Contact ID events") << ContactIdPageIndex << 1 << "DBGrid31" << true;
+        QTest::newRow("receiver numbers keep theirs") << ContactIdPageIndex << 0 << "DBGrid30" << false;
+    }
+    // A row left in edit takes its place as _ID (and is posted) when the focus comes
+    // to the first column of the grids that keep the rule.
+    void rowNumberRule()
+    {
+        QFETCH(int, page);
+        QFETCH(int, sheet);
+        QFETCH(QString, grid);
+        QFETCH(bool, renumbers);
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = sheet < 0 ? showPage(p, page) : showContactIdSheet(p, sheet);
+        auto *g = e.Control<widgets::DataGrid>(grid);
+        QVERIFY(g && g->isVisible());
+        ds::DataSet &t = *g->dataSet();
+        const int last = t.recordCount();
+        clickCell(g, 1, 2);
+        QCOMPARE(t.recNo(), 3);
+        t.edit();
+        t.fieldByName(u"_ID").setAsInteger(last);
+        clickCell(g, 0, 2);
+        // A row posted with another _ID takes its sorted place.
+        QCOMPARE(t.fieldByName(u"_ID").asInteger(), renumbers ? 3 : last);
+        if (renumbers) {
+            QCOMPARE(t.recNo(), 3);
+            QCOMPARE(t.state(), ds::State::Browse);
+        }
+    }
+
     void pictures_data()
     {
         QTest::addColumn<int>("model");

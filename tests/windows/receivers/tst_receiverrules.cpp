@@ -67,6 +67,25 @@ private slots:
         QCOMPARE(receivers::CodeEditorFor(field).toString(), editor);
     }
 
+    void phoneColumns_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("phone");
+        QTest::newRow("first") << "_Tel1" << 1;
+        QTest::newRow("last") << "_Tel8" << 8;
+        QTest::newRow("no ninth") << "_Tel9" << 0;
+        QTest::newRow("no zeroth") << "_Tel0" << 0;
+        QTest::newRow("the number itself") << "_Tel" << 0;
+        QTest::newRow("two digits") << "_Tel10" << 0;
+        QTest::newRow("name") << "_Nome" << 0;
+    }
+    void phoneColumns()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, phone);
+        QCOMPARE(receivers::PhoneColumn(field), phone);
+    }
+
     // The flag flips, the row takes its place as _ID and nothing stays pending.
     void phoneFlagFlipsAndPosts_data()
     {
