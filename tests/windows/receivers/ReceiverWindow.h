@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTabWidget>
 
+inline constexpr int PhoneBookPageIndex = 4;
+inline constexpr int SystemEventsPageIndex = 9;
 inline constexpr int ContactIdPageIndex = 10;
 
 inline TForm6 &showContactIdSheet(EditorProgram &p, int sheet)

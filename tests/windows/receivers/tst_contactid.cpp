@@ -1,6 +1,7 @@
 // The Contact ID page in the real window: the event rows a panel type does not allow
 // read "INDISPONIBL", hide their code and receivers and ignore clicks; the backup
-// receivers have no coding of their own; one 4+2 code box at most is up; pictures.
+// receivers have no coding of their own; one 4+2 code box at most is up; pictures
+// of the phone book, system event and Contact ID pages.
 #include "windows/ScreenSnap.h"
 #include "windows/receivers/ReceiverWindow.h"
 #include "support/TestRegistry.h"
@@ -242,8 +243,13 @@ private slots:
     {
         QFETCH(int, model);
         EditorProgram p(model, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showContactIdSheet(p, 0);
         const QString m = QString::number(model);
+        screensnap::snap(showPage(p, PhoneBookPageIndex), QStringLiteral("phonebook-model") + m);
+        TForm6 &e = showPage(p, SystemEventsPageIndex);
+        if (auto *g = e.Control<widgets::DataGrid>(u"DBGrid32"))
+            g->scrollTo(g->tableModel()->index(22, 0));
+        screensnap::snap(e, QStringLiteral("system-events-model") + m);
+        showContactIdSheet(p, 0);
         screensnap::snap(e, QStringLiteral("receivers-model") + m);
         showContactIdSheet(p, 1);
         if (auto *g = e.Control<widgets::DataGrid>(u"DBGrid31"))

@@ -1,19 +1,12 @@
 // The phone book and the system events in the real window: a flag flips and posts on
 // a click, the number is typed and posted when the focus moves on, the event grid's
-// phone columns carry the phone book's names; pictures of both pages.
-#include "windows/ScreenSnap.h"
+// phone columns carry the phone book's names, and the first column keeps the row's
+// place as _ID where the grid says so.
 #include "windows/receivers/ReceiverWindow.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
 
 #include <QLineEdit>
-
-namespace {
-
-constexpr int PhoneBookPageIndex = 4;
-constexpr int SystemEventsPageIndex = 9;
-
-} // namespace
 
 class TstPhoneBook : public QObject {
     Q_OBJECT
@@ -161,24 +154,6 @@ private slots:
             QCOMPARE(t.recNo(), 3);
             QCOMPARE(t.state(), ds::State::Browse);
         }
-    }
-
-    void pictures_data()
-    {
-        QTest::addColumn<int>("model");
-        QTest::newRow("model 3") << 3;
-        QTest::newRow("model 1") << 1;
-    }
-    void pictures()
-    {
-        QFETCH(int, model);
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
-        const QString m = QString::number(model);
-        screensnap::snap(showPage(p, PhoneBookPageIndex), QStringLiteral("phonebook-model") + m);
-        TForm6 &e = showPage(p, SystemEventsPageIndex);
-        if (auto *g = e.Control<widgets::DataGrid>(u"DBGrid32"))
-            g->scrollTo(g->tableModel()->index(22, 0));
-        screensnap::snap(e, QStringLiteral("system-events-model") + m);
     }
 };
 
