@@ -38,7 +38,7 @@ inline QImage cellPicture(widgets::DataGrid *g, int column, int row)
 // The button face with a text, drawn as the shared cell look draws it on a cell of
 // that size in the grid's font.
 inline QImage faceWithText(widgets::DataGrid *g, const QImage &like, const QString &text, bool bold,
-                           const QColor &background = Qt::white)
+                           const QColor &background = Qt::white, bool struck = false)
 {
     QImage out(like.size(), like.format());
     out.setDevicePixelRatio(like.devicePixelRatio());
@@ -49,7 +49,7 @@ inline QImage faceWithText(widgets::DataGrid *g, const QImage &like, const QStri
     cell.rect = QRect(QPoint(0, 0), (QSizeF(like.size()) / like.devicePixelRatio()).toSize());
     cell.font = g->font();
     cell.background = background;
-    celllooks::ButtonFace(cell, text, bold);
+    celllooks::ButtonFace(cell, text, bold, struck);
     painter.end();
     return out;
 }
@@ -60,6 +60,18 @@ inline void clickCellWith(widgets::DataGrid *g, int column, int row, Qt::Keyboar
     g->scrollTo(g->tableModel()->index(row, column));
     QTest::mouseClick(g->viewport(), Qt::LeftButton, modifiers,
                       g->visualRect(g->tableModel()->index(row, column)).center());
+}
+
+// Some pixel of the picture is bold red (a value the row does not allow).
+inline bool hasRed(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                return true;
+        }
+    return false;
 }
 
 inline bool hasColour(const QImage &image, const QColor &colour)

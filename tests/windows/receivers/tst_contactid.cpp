@@ -153,11 +153,16 @@ private slots:
         ds::DataSet &numbers = *DM->CDSet_ContactID;
         QCOMPARE(numbers.recordCount(), 8);
         const int coding = g->columnOfField(u"_FPT_Cod");
-        numbers.setRecNo(receiver);
-        const QString stored = numbers.fieldByName(u"_FPT_Cod").asString();
+        // Every row holds a coding; only the main numbers show theirs.
+        for (int rec = 1; rec <= 8; ++rec) {
+            numbers.setRecNo(rec);
+            numbers.edit();
+            numbers.fieldByName(u"_FPT_Cod").setAsString(QStringLiteral("SIA FSK"));
+            numbers.post();
+        }
         numbers.setRecNo(receiver == 1 ? 2 : 1);
         const QImage cell = cellPicture(g, coding, receiver - 1);
-        QCOMPARE(cell, faceWithText(g, cell, coded ? stored : QString(), false));
+        QCOMPARE(cell, faceWithText(g, cell, coded ? QStringLiteral("SIA FSK") : QString(), false));
 
         widgets::DbComboBox *box = editor(e, u"DBComboBox43");
         QVERIFY(box);

@@ -118,6 +118,48 @@ private slots:
         QVERIFY(!g->testOption(widgets::DataGrid::Editing));
     }
 
+    void unreachableEvents_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("event");
+        QTest::addColumn<bool>("unreachable");
+        QTest::newRow("type 7, line fault") << 7 << 15 << true;
+        QTest::newRow("type 7, line restore") << 7 << 16 << true;
+        QTest::newRow("type 7, row 14 reachable") << 7 << 14 << false;
+        QTest::newRow("type 7, row 17 reachable") << 7 << 17 << false;
+        QTest::newRow("type 3, line fault reachable") << 3 << 15 << false;
+    }
+    // An event the type cannot report shows its name struck out and every shown phone
+    // in red, whatever the stored call types; a reachable one keeps them plain.
+    void unreachableEvents()
+    {
+        QFETCH(int, model);
+        QFETCH(int, event);
+        QFETCH(bool, unreachable);
+        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, SystemEventsPageIndex);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid32");
+        ds::DataSet &events = *g->dataSet();
+        events.setRecNo(event);
+        const QString name = events.fieldByName(u"_Nome").asString();
+        events.edit();
+        events.fieldByName(u"_Tel1").setAsString(QStringLiteral("SMS"));
+        events.fieldByName(u"_Tel2").setAsString(QStringLiteral("No configurdo"));
+        events.post();
+        events.setRecNo(1);
+        const QImage nameCell = cellPicture(g, g->columnOfField(u"_Nome"), event - 1);
+        QCOMPARE(nameCell == faceWithText(g, nameCell, name, false, Qt::white, true), unreachable);
+        int shown = 0;
+        for (int k = 1; k <= 8; ++k) {
+            const int column = g->columnOfField(QStringLiteral("_Tel%1").arg(k));
+            if (column < 0 || !g->gridColumn(column).visible)
+                continue;
+            ++shown;
+            QCOMPARE(hasRed(cellPicture(g, column, event - 1)), unreachable);
+        }
+        QVERIFY(shown >= 2);
+    }
+
     void rowNumberRule_data()
     {
         QTest::addColumn<int>("page");
