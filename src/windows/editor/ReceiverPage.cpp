@@ -11,7 +11,6 @@
 #include "windows/editor/ReceiverRules.h"
 #include "windows/editor/TForm6.h"
 #include "windows/editor/TelephonePage.h"
-#include "windows/shell/ShellDialogs.h"
 
 namespace {
 
@@ -45,8 +44,8 @@ void ReceiverPage::attachReceivers(TForm6 &w)
     // A coding chosen for one receiver stays with it.
     g->setOption(widgets::DataGrid::MultiSelect, false);
     ReadOnlyColumns(g, {u"_ID"});
-    FollowFocusedCell(g, receivers::NumberColumnTyped, false);
     GridEngine *engine = w.Engine();
+    engine->SetTypingColumns(u"DBGrid30", receivers::NumberColumns(), false);
     engine->SetCellPainter(u"DBGrid30", [](widgets::DrawCell &cell) {
         gridutils::ColoraGriglia(cell);
         if (!cell.painter || !cell.gridColumn || cell.column < 1)
@@ -65,8 +64,9 @@ void ReceiverPage::attachContactIdEvents(TForm6 &w)
     if (!g)
         return;
     ReadOnlyColumns(g, {u"_ID", u"_Nome"});
-    FollowFocusedCell(g, nullptr, true);
     GridEngine *engine = w.Engine();
+    engine->SetTypingColumns(u"DBGrid31", {}, false);
+    engine->SetRowNumberRule(u"DBGrid31");
     const auto inert = [&w](int row) { return eventreports::ContactIdRowInert(systemType(w), row + 1); };
     engine->SetCellPainter(u"DBGrid31", [g, inert](widgets::DrawCell &cell) {
         gridutils::ColoraGriglia(cell);
@@ -86,21 +86,9 @@ void ReceiverPage::attachContactIdEvents(TForm6 &w)
         }
     });
     engine->SetPlaceFilter(u"DBComboBox45", [inert](int, int row) { return !inert(row); });
-    // The receivers flip here, on allowed rows only; the engine's own flip stays out.
+    // A receiver flips only on an allowed row.
     for (int k = 1; k <= 8; ++k)
-        engine->SetCheckFilter(u"DBGrid31", QStringLiteral("_Tel%1").arg(k), [](int, int) { return false; });
-    QObject::connect(g, &widgets::DataGrid::cellClicked, g, [g, engine, inert](int column, int row) {
-        ds::DataSet *t = g->dataSet();
-        ds::Field *f = g->columnField(column);
-        if (TableOpening(g) || !f || !receivers::PhoneColumn(f->name()) || inert(row) || t->recNo() != row + 1)
-            return;
-        try {
-            engine->Rules().FlipCheck(*f, u"DBGrid31");
-        } catch (const ds::Error &e) {
-            Dialogs().Warning(g->window(), e.message());
-        }
-        g->viewport()->update();
-    });
+        engine->SetCheckFilter(u"DBGrid31", QStringLiteral("_Tel%1").arg(k), [inert](int, int row) { return !inert(row); });
 }
 
 void ReceiverPage::attachCodeGrids(TForm6 &w)
@@ -111,7 +99,7 @@ void ReceiverPage::attachCodeGrids(TForm6 &w)
         if (!g)
             continue;
         ReadOnlyColumns(g, {u"_ID"});
-        FollowFocusedCell(g, nullptr, false);
+        engine->SetTypingColumns(name, {}, false);
         engine->SetCellPainter(name, [](widgets::DrawCell &cell) {
             gridutils::ColoraGriglia(cell);
             if (cell.painter && cell.column >= 2)

@@ -18,12 +18,9 @@ bool usable(const ds::DataSet &t)
 
 } // namespace
 
-bool NumberColumnTyped(QStringView field)
+QStringList NumberColumns()
 {
-    for (const char16_t *f : {u"_Nome", u"_Tel", u"_PrefixPSTN", u"_PrefixGSM"})
-        if (field.compare(QStringView(f), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return {QStringLiteral("_Nome"), QStringLiteral("_Tel"), QStringLiteral("_PrefixPSTN"), QStringLiteral("_PrefixGSM")};
 }
 
 bool ReceiverHasCoding(int row)
@@ -50,15 +47,6 @@ QStringView CodeEditorFor(QStringView field)
     return {};
 }
 
-bool ApplyRowNumber(ds::DataSet &t)
-{
-    if (!t.isActive() || !editing(t) || t.currentRow() < 0)
-        return false;
-    t.fieldByName(u"_ID").setAsInteger(t.recNo());
-    t.post();
-    return true;
-}
-
 void FlipPhoneFlag(ds::DataSet &phone, QStringView field)
 {
     if (!usable(phone))
@@ -71,14 +59,6 @@ void FlipPhoneFlag(ds::DataSet &phone, QStringView field)
     phone.fieldByName(u"_ID").setAsInteger(phone.recNo());
     if (editing(phone))
         phone.post();
-}
-
-bool PostPending(ds::DataSet &t)
-{
-    if (!t.isActive() || !editing(t))
-        return false;
-    t.post();
-    return true;
 }
 
 } // namespace receivers

@@ -1,7 +1,8 @@
 #pragma once
 // What the phone book and the alarm-receiver pages decide, without a widget: the
 // columns typed into, which receivers carry a coding, which 4+2 code box serves a
-// column, the phone-book flag click and the rule that keeps _ID on the row's place.
+// column, and the phone-book flag click.
+#include <QStringList>
 #include <QStringView>
 
 namespace ds {
@@ -10,9 +11,9 @@ class DataSet;
 
 namespace receivers {
 
-// A column of the phone book or of the receiver numbers that takes typed text
+// The columns of the phone book and of the receiver numbers that take typed text
 // (name, prefixes and number); every other column is chosen or flipped.
-bool NumberColumnTyped(QStringView field);
+QStringList NumberColumns();
 
 // A receiver row (1-based) whose coding is set: the main numbers 1, 3, 5 and 7. The
 // even rows are their backups and share the main number's coding.
@@ -25,16 +26,8 @@ int PhoneColumn(QStringView field);
 // empty for a column none serves.
 QStringView CodeEditorFor(QStringView field);
 
-// The row being edited takes its record number as _ID and is posted; false when
-// the row was not being edited.
-bool ApplyRowNumber(ds::DataSet &t);
-
 // A click on a phone-book flag: the current row's flag flips, the row takes its
 // record number as _ID and is posted at once.
 void FlipPhoneFlag(ds::DataSet &phone, QStringView field);
-
-// A pending edit of the table is posted (typed text is stored as soon as the typing
-// switch moves); false when nothing was pending.
-bool PostPending(ds::DataSet &t);
 
 } // namespace receivers

@@ -21,7 +21,8 @@ void SystemEventsPage::Attach(TForm6 &w)
         return;
     if (auto *g = w.Control<widgets::DataGrid>(u"DBGrid32")) {
         ReadOnlyColumns(g, {u"_ID"});
-        FollowFocusedCell(g, nullptr, true);
+        engine->SetTypingColumns(u"DBGrid32", {}, false);
+        engine->SetRowNumberRule(u"DBGrid32");
     }
     engine->SetCellPainter(u"DBGrid32", [](widgets::DrawCell &cell) {
         gridutils::ColoraGriglia(cell);

@@ -10,7 +10,6 @@
 #include "windows/editor/TForm6.h"
 #include "windows/shell/ShellDialogs.h"
 
-#include <QItemSelectionModel>
 
 namespace {
 
@@ -44,28 +43,6 @@ bool TableOpening(const widgets::DataGrid *g)
     return !t || !t->isActive() || t->state() == ds::State::Opening;
 }
 
-void FollowFocusedCell(widgets::DataGrid *g, bool (*typed)(QStringView field), bool rowNumber)
-{
-    const auto typedAt = [g, typed](int column) {
-        return typed && column >= 0 && typed(g->gridColumn(column).fieldName);
-    };
-    const auto follow = [g, typed, typedAt, rowNumber] {
-        ds::DataSet *t = g->dataSet();
-        const int column = g->selectedColumn();
-        if (TableOpening(g) || column < 0)
-            return;
-        guarded(g->window(), [&] {
-            if (rowNumber && column == 0)
-                receivers::ApplyRowNumber(*t);
-            g->setOption(widgets::DataGrid::Editing, typedAt(column));
-            if (typed)
-                receivers::PostPending(*t);
-        });
-    };
-    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentChanged, g, follow);
-    g->setOption(widgets::DataGrid::Editing, typedAt(g->selectedColumn()));
-}
-
 void ReadOnlyColumns(widgets::DataGrid *g, std::initializer_list<const char16_t *> fields)
 {
     for (const char16_t *f : fields)
@@ -83,7 +60,11 @@ void TelephonePage::Attach(TForm6 &w)
     auto *g = w.Control<widgets::DataGrid>(u"DBGrid3");
     if (!g)
         return;
-    FollowFocusedCell(g, receivers::NumberColumnTyped, true);
+    GridEngine *engine = w.Engine();
+    if (!engine)
+        return;
+    engine->SetTypingColumns(u"DBGrid3", receivers::NumberColumns(), false);
+    engine->SetRowNumberRule(u"DBGrid3");
     g->setDrawCellHandler([g](widgets::DrawCell &cell) {
         gridutils::ColoraGriglia(cell);
         if (!cell.painter || !cell.gridColumn)
@@ -95,9 +76,8 @@ void TelephonePage::Attach(TForm6 &w)
             gridutils::DrawCheckBoxes(cell, true);
     });
     // The flags flip here, with the row's number kept; the engine's own flip stays out.
-    if (GridEngine *engine = w.Engine())
-        for (const char16_t *f : Flags)
-            engine->SetCheckFilter(u"DBGrid3", f, [](int, int) { return false; });
+    for (const char16_t *f : Flags)
+        engine->SetCheckFilter(u"DBGrid3", f, [](int, int) { return false; });
     QObject::connect(g, &widgets::DataGrid::cellClicked, g, [g](int column, int) {
         ds::DataSet *t = g->dataSet();
         const QString field = g->gridColumn(column).fieldName;

@@ -13,11 +13,6 @@ namespace widgets {
 class DataGrid;
 } // namespace widgets
 
-// The focused cell of the grid decides its typing: typed text is taken only in the
-// columns `typed` names, and a pending edit is posted at each move (a null `typed`
-// takes none). With rowNumber, focus on the first column runs the row-number rule.
-void FollowFocusedCell(widgets::DataGrid *grid, bool (*typed)(QStringView field), bool rowNumber);
-
 // The grid has no open table, or its table is being opened: cells are not live.
 bool TableOpening(const widgets::DataGrid *grid);
 

@@ -89,6 +89,7 @@ private slots:
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("+34911222333"));
         clickCell(g, name, 2);
+        QApplication::processEvents(); // the switch posts once the click is done
         QCOMPARE(phone.recNo(), 3);
         QCOMPARE(phone.state(), ds::State::Browse);
         // The number's mask keeps the unused places as leading blanks.
@@ -190,6 +191,7 @@ private slots:
         t.edit();
         t.fieldByName(u"_ID").setAsInteger(last);
         clickCell(g, 0, 2);
+        QApplication::processEvents(); // the rule runs once the click is done
         // A row posted with another _ID takes its sorted place.
         QCOMPARE(t.fieldByName(u"_ID").asInteger(), renumbers ? 3 : last);
         if (renumbers) {

@@ -1,5 +1,5 @@
 // What the phone book and receiver pages decide without a widget, and the phone-book
-// flag click and row-number rule on the real phone-book table.
+// flag click on the real phone-book table.
 #include "windows/editorwindow/EditorProgram.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
@@ -10,27 +10,6 @@
 class TstReceiverRules : public QObject {
     Q_OBJECT
 private slots:
-    void typedColumns_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<bool>("typed");
-        QTest::newRow("name") << "_Nome" << true;
-        QTest::newRow("number") << "_Tel" << true;
-        QTest::newRow("PSTN prefix") << "_PrefixPSTN" << true;
-        QTest::newRow("GSM prefix") << "_PrefixGSM" << true;
-        QTest::newRow("number, other case") << "_tel" << true;
-        QTest::newRow("row number") << "_ID" << false;
-        QTest::newRow("coding") << "_FPT_Cod" << false;
-        QTest::newRow("flag") << "_ConfermaRisposta" << false;
-        QTest::newRow("phone 1 of an event") << "_Tel1" << false;
-    }
-    void typedColumns()
-    {
-        QFETCH(QString, field);
-        QFETCH(bool, typed);
-        QCOMPARE(receivers::NumberColumnTyped(field), typed);
-    }
-
     void codingRows_data()
     {
         QTest::addColumn<int>("row");
@@ -108,23 +87,6 @@ private slots:
         QCOMPARE(phone.fieldByName(u"_ID").asInteger(), 3);
         receivers::FlipPhoneFlag(phone, field);
         QCOMPARE(phone.fieldByName(field).asBoolean(), before);
-    }
-
-    void rowNumberOnlyForAnEditedRow()
-    {
-        EditorProgram p(3);
-        ds::DataSet &phone = *DM->CDSet_Phone;
-        phone.setRecNo(5);
-        QVERIFY(!receivers::ApplyRowNumber(phone));
-        phone.edit();
-        phone.fieldByName(u"_ID").setAsInteger(7);
-        phone.fieldByName(u"_Nome").setAsString(QStringLiteral("OFICINA"));
-        QVERIFY(receivers::ApplyRowNumber(phone));
-        QCOMPARE(phone.state(), ds::State::Browse);
-        QCOMPARE(phone.recNo(), 5);
-        QCOMPARE(phone.fieldByName(u"_ID").asInteger(), 5);
-        QCOMPARE(phone.fieldByName(u"_Nome").asString(), QStringLiteral("OFICINA"));
-        QVERIFY(!receivers::PostPending(phone));
     }
 };
 
