@@ -172,32 +172,6 @@ private slots:
             QCOMPARE(box->items(), (QStringList{"CONTACT ID", "ADEMCO(4+2)", "SIA FSK"}));
     }
 
-    // The name, prefixes and number take typed text; the coding and the row number do not.
-    void receiverTyping_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<bool>("typed");
-        QTest::newRow("name") << "_Nome" << true;
-        QTest::newRow("PSTN prefix") << "_PrefixPSTN" << true;
-        QTest::newRow("GSM prefix") << "_PrefixGSM" << true;
-        QTest::newRow("number") << "_Tel" << true;
-        QTest::newRow("coding") << "_FPT_Cod" << false;
-        QTest::newRow("row number") << "_ID" << false;
-    }
-    void receiverTyping()
-    {
-        QFETCH(QString, field);
-        QFETCH(bool, typed);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showContactIdSheet(p, 0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid30");
-        const int column = g->columnOfField(field);
-        QVERIFY(column >= 0);
-        clickCell(g, column, 2);
-        QCOMPARE(g->testOption(widgets::DataGrid::Editing), typed);
-        QCOMPARE(bool(g->tableModel()->flags(g->tableModel()->index(2, column)) & Qt::ItemIsEditable), typed);
-    }
-
     void codeBoxes_data()
     {
         QTest::addColumn<QString>("grid");

@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 
+#include <utility>
+
 class TstPhoneBook : public QObject {
     Q_OBJECT
 private slots:
@@ -50,22 +52,32 @@ private slots:
 
     void typing_data()
     {
+        QTest::addColumn<int>("sheet"); // of the Contact ID page; -1: the phone book
+        QTest::addColumn<QString>("grid");
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("typed");
-        QTest::newRow("name") << "_Nome" << true;
-        QTest::newRow("PSTN prefix") << "_PrefixPSTN" << true;
-        QTest::newRow("GSM prefix") << "_PrefixGSM" << true;
-        QTest::newRow("number") << "_Tel" << true;
-        QTest::newRow("row number") << "_ID" << false;
-        QTest::newRow("flag") << "_ResetAutomatico" << false;
+        for (const auto &[sheet, grid] : {std::pair{-1, "DBGrid3"}, std::pair{0, "DBGrid30"}}) {
+            for (const char *f : {"_Nome", "_PrefixPSTN", "_PrefixGSM", "_Tel"})
+                QTest::addRow("%s %s typed", grid, f) << sheet << grid << f << true;
+            QTest::addRow("%s row number", grid) << sheet << grid << "_ID" << false;
+        }
+        QTest::newRow("DBGrid3 flag") << -1 << "DBGrid3" << "_ResetAutomatico" << false;
+        QTest::newRow("DBGrid30 coding") << 0 << "DBGrid30" << "_FPT_Cod" << false;
+        QTest::newRow("DBGrid31 code") << 1 << "DBGrid31" << "_CodiceIDC" << false;
+        QTest::newRow("DBGrid31 receiver") << 1 << "DBGrid31" << "_Tel1" << false;
     }
+    // The phone book and the receiver numbers take typed text in the name, prefixes and
+    // number only; the other grids of these pages in none.
     void typing()
     {
+        QFETCH(int, sheet);
+        QFETCH(QString, grid);
         QFETCH(QString, field);
         QFETCH(bool, typed);
         EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, PhoneBookPageIndex);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid3");
+        TForm6 &e = sheet < 0 ? showPage(p, PhoneBookPageIndex) : showContactIdSheet(p, sheet);
+        auto *g = e.Control<widgets::DataGrid>(grid);
+        QVERIFY(g && g->isVisible());
         const int column = g->columnOfField(field);
         QVERIFY(column >= 0 && g->gridColumn(column).visible);
         clickCell(g, column, 1);
