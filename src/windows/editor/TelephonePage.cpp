@@ -10,7 +10,6 @@
 #include "windows/editor/TForm6.h"
 #include "windows/shell/ShellDialogs.h"
 
-
 namespace {
 
 constexpr int PhoneBookPage = 4;

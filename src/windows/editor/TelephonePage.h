@@ -5,8 +5,6 @@
 // are ReceiverRules'.
 #include "windows/editor/PageBehaviour.h"
 
-#include <QStringView>
-
 #include <initializer_list>
 
 namespace widgets {
