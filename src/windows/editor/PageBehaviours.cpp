@@ -11,6 +11,8 @@
 #include "windows/editor/LinkOwnerPages.h"
 #include "windows/editor/SystemEventsPage.h"
 #include "windows/editor/TimeProgramPage.h"
+#include "windows/editor/ReceiverPage.h"
+#include "windows/editor/TelephonePage.h"
 #include "windows/editor/UsersPage.h"
 
 #include <QCheckBox>
@@ -77,5 +79,7 @@ std::vector<std::unique_ptr<PageBehaviour>> MakePageBehaviours()
     out.push_back(std::make_unique<SystemEventsPage>());
     out.push_back(std::make_unique<TimeProgramPage>());
     out.push_back(std::make_unique<PeripheralPage>());
+    out.push_back(std::make_unique<TelephonePage>());
+    out.push_back(std::make_unique<ReceiverPage>());
     return out;
 }

@@ -1,12 +1,16 @@
 #include "windows/editor/SystemEventsPage.h"
 
 #include "model/TDM.h"
+#include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DrawCell.h"
 #include "windows/editor/CellLooks.h"
 #include "windows/editor/EventReportRules.h"
 #include "windows/editor/GridEngine.h"
 #include "windows/editor/GridUtils.h"
+#include "windows/editor/ReceiverRules.h"
 #include "windows/editor/TForm6.h"
+#include "windows/editor/TelephonePage.h"
+#include "windows/editor/ZonePage.h"
 
 SystemEventsPage::SystemEventsPage() : PageBehaviour(9) {}
 
@@ -15,6 +19,11 @@ void SystemEventsPage::Attach(TForm6 &w)
     GridEngine *engine = w.Engine();
     if (!engine)
         return;
+    if (auto *g = w.Control<widgets::DataGrid>(u"DBGrid32")) {
+        ReadOnlyColumns(g, {u"_ID"});
+        engine->SetTypingColumns(u"DBGrid32", {}, false);
+        engine->SetRowNumberRule(u"DBGrid32");
+    }
     engine->SetCellPainter(u"DBGrid32", [](widgets::DrawCell &cell) {
         gridutils::ColoraGriglia(cell);
         if (!cell.field || !cell.painter)
@@ -33,5 +42,8 @@ void SystemEventsPage::Attach(TForm6 &w)
             celllooks::StruckOutRed(cell, cell.text);
         else
             celllooks::ButtonFace(cell, cell.text, true);
+        // The columns carry the names the user gave the numbers.
+        if (const int k = receivers::PhoneColumn(name))
+            SetPhoneTitle(cell, k);
     });
 }

@@ -1,0 +1,116 @@
+#include "windows/editor/ReceiverPage.h"
+
+#include "model/TDM.h"
+#include "platform/dataset/DataSet.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DrawCell.h"
+#include "windows/editor/CellLooks.h"
+#include "windows/editor/EventReportRules.h"
+#include "windows/editor/GridEngine.h"
+#include "windows/editor/GridUtils.h"
+#include "windows/editor/ReceiverRules.h"
+#include "windows/editor/TForm6.h"
+#include "windows/editor/TelephonePage.h"
+
+namespace {
+
+constexpr int ContactIdPage = 10;
+constexpr const char16_t *CodeGrids[] = {u"DBGrid2", u"DBGrid39", u"DBGrid40"};
+constexpr const char16_t *CodeBoxes[] = {u"DBComboBox9", u"DBComboBox10", u"DBComboBox12"};
+
+int systemType(const TForm6 &w)
+{
+    return w.DataModule() ? w.DataModule()->GetSystemType() : 0;
+}
+
+} // namespace
+
+ReceiverPage::ReceiverPage() : PageBehaviour(ContactIdPage) {}
+
+void ReceiverPage::Attach(TForm6 &w)
+{
+    if (!w.Engine())
+        return;
+    attachReceivers(w);
+    attachContactIdEvents(w);
+    attachCodeGrids(w);
+}
+
+void ReceiverPage::attachReceivers(TForm6 &w)
+{
+    auto *g = w.Control<widgets::DataGrid>(u"DBGrid30");
+    if (!g)
+        return;
+    // A coding chosen for one receiver stays with it.
+    g->setOption(widgets::DataGrid::MultiSelect, false);
+    ReadOnlyColumns(g, {u"_ID"});
+    GridEngine *engine = w.Engine();
+    engine->SetTypingColumns(u"DBGrid30", receivers::NumberColumns(), false);
+    engine->SetCellPainter(u"DBGrid30", [](widgets::DrawCell &cell) {
+        gridutils::ColoraGriglia(cell);
+        if (!cell.painter || !cell.gridColumn || cell.column < 1)
+            return;
+        celllooks::ButtonFace(cell, cell.text);
+        // A backup number follows its main number's coding: its own cell is blank.
+        if (cell.gridColumn->fieldName == u"_FPT_Cod" && !receivers::ReceiverHasCoding(cell.row + 1))
+            celllooks::ButtonFace(cell, QString());
+    });
+    engine->SetPlaceFilter(u"DBComboBox43", [](int, int row) { return receivers::ReceiverHasCoding(row + 1); });
+}
+
+void ReceiverPage::attachContactIdEvents(TForm6 &w)
+{
+    auto *g = w.Control<widgets::DataGrid>(u"DBGrid31");
+    if (!g)
+        return;
+    ReadOnlyColumns(g, {u"_ID", u"_Nome"});
+    GridEngine *engine = w.Engine();
+    engine->SetTypingColumns(u"DBGrid31", {}, false);
+    engine->SetRowNumberRule(u"DBGrid31");
+    const auto inert = [&w](int row) { return eventreports::ContactIdRowInert(systemType(w), row + 1); };
+    engine->SetCellPainter(u"DBGrid31", [g, inert](widgets::DrawCell &cell) {
+        gridutils::ColoraGriglia(cell);
+        if (!cell.painter || !cell.gridColumn)
+            return;
+        const QString field = cell.gridColumn->fieldName;
+        const bool notAllowed = inert(cell.row);
+        if (field == u"_CodiceIDC")
+            celllooks::ButtonFace(cell, notAllowed ? QString() : cell.text, true);
+        else if (field == u"_Nome" && notAllowed)
+            celllooks::ButtonFace(cell, QStringLiteral("INDISPONIBL"));
+        else if (receivers::PhoneColumn(field) != 0 && !TableOpening(g)) {
+            if (notAllowed)
+                celllooks::ButtonFace(cell, QString());
+            else
+                gridutils::DrawCheckBoxes(cell, true);
+        }
+    });
+    engine->SetPlaceFilter(u"DBComboBox45", [inert](int, int row) { return !inert(row); });
+    // A receiver flips only on an allowed row.
+    for (int k = 1; k <= 8; ++k)
+        engine->SetCheckFilter(u"DBGrid31", QStringLiteral("_Tel%1").arg(k), [inert](int, int row) { return !inert(row); });
+}
+
+void ReceiverPage::attachCodeGrids(TForm6 &w)
+{
+    GridEngine *engine = w.Engine();
+    for (const char16_t *name : CodeGrids) {
+        auto *g = w.Control<widgets::DataGrid>(name);
+        if (!g)
+            continue;
+        ReadOnlyColumns(g, {u"_ID"});
+        engine->SetTypingColumns(name, {}, false);
+        engine->SetCellPainter(name, [](widgets::DrawCell &cell) {
+            gridutils::ColoraGriglia(cell);
+            if (cell.painter && cell.column >= 2)
+                celllooks::ButtonFace(cell, cell.text, true);
+        });
+        // One code box at most is up on the page: the one serving the clicked column.
+        QObject::connect(g, &widgets::DataGrid::cellClicked, g, [g, engine](int column, int) {
+            const QStringView serving = receivers::CodeEditorFor(g->gridColumn(column).fieldName);
+            for (const char16_t *box : CodeBoxes)
+                if (widgets::BoundComboBox *b = engine->Editor(box); b && serving != QStringView(box))
+                    b->hide();
+        });
+    }
+}

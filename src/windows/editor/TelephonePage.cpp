@@ -1,0 +1,88 @@
+#include "windows/editor/TelephonePage.h"
+
+#include "platform/dataset/DataSet.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DrawCell.h"
+#include "windows/editor/CellLooks.h"
+#include "windows/editor/GridEngine.h"
+#include "windows/editor/GridUtils.h"
+#include "windows/editor/ReceiverRules.h"
+#include "windows/editor/TForm6.h"
+#include "windows/shell/ShellDialogs.h"
+
+namespace {
+
+constexpr int PhoneBookPage = 4;
+constexpr const char16_t *Flags[] = {u"_ConfermaRisposta", u"_AccessoDiretto", u"_ResetAutomatico", u"_TelProg"};
+
+bool isFlag(QStringView field)
+{
+    for (const char16_t *f : Flags)
+        if (field.compare(QStringView(f), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// A table's refusal of a post is shown, never lost.
+template <typename Rule>
+void guarded(QWidget *parent, Rule rule)
+{
+    try {
+        rule();
+    } catch (const ds::Error &e) {
+        Dialogs().Warning(parent, e.message());
+    }
+}
+
+} // namespace
+
+bool TableOpening(const widgets::DataGrid *g)
+{
+    const ds::DataSet *t = g ? g->dataSet() : nullptr;
+    return !t || !t->isActive() || t->state() == ds::State::Opening;
+}
+
+void ReadOnlyColumns(widgets::DataGrid *g, std::initializer_list<const char16_t *> fields)
+{
+    for (const char16_t *f : fields)
+        if (const int column = g->columnOfField(f); column >= 0) {
+            widgets::GridColumn c = g->gridColumn(column);
+            c.readOnly = true;
+            g->setGridColumn(column, c);
+        }
+}
+
+TelephonePage::TelephonePage() : PageBehaviour(PhoneBookPage) {}
+
+void TelephonePage::Attach(TForm6 &w)
+{
+    auto *g = w.Control<widgets::DataGrid>(u"DBGrid3");
+    if (!g)
+        return;
+    GridEngine *engine = w.Engine();
+    if (!engine)
+        return;
+    engine->SetTypingColumns(u"DBGrid3", receivers::NumberColumns(), false);
+    engine->SetRowNumberRule(u"DBGrid3");
+    g->setDrawCellHandler([g](widgets::DrawCell &cell) {
+        gridutils::ColoraGriglia(cell);
+        if (!cell.painter || !cell.gridColumn)
+            return;
+        const QString field = cell.gridColumn->fieldName;
+        if (field == u"_PrefixPSTN" || field == u"_PrefixGSM" || field == u"_Tel")
+            celllooks::ButtonFace(cell, cell.text);
+        else if (isFlag(field) && !TableOpening(g))
+            gridutils::DrawCheckBoxes(cell, true);
+    });
+    // The flags flip here, with the row's number kept; the engine's own flip stays out.
+    for (const char16_t *f : Flags)
+        engine->SetCheckFilter(u"DBGrid3", f, [](int, int) { return false; });
+    QObject::connect(g, &widgets::DataGrid::cellClicked, g, [g](int column, int) {
+        ds::DataSet *t = g->dataSet();
+        const QString field = g->gridColumn(column).fieldName;
+        if (TableOpening(g) || !isFlag(field))
+            return;
+        guarded(g->window(), [&] { receivers::FlipPhoneFlag(*t, field); });
+        g->viewport()->update();
+    });
+}
