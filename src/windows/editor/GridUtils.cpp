@@ -73,8 +73,12 @@ void FixDBGridColumnsWidth(widgets::DataGrid *grid)
 
 void ColoraGriglia(widgets::DrawCell &cell)
 {
-    if (cell.has(widgets::CellState::RowSelected))
+    // A chosen row keeps the grid's own selection colours; the cell is still drawn, or
+    // the rows of a multi-row choice would show blank.
+    if (cell.has(widgets::CellState::RowSelected)) {
+        cell.drawDefault();
         return;
+    }
     if (cell.has(widgets::CellState::ReadOnly)) {
         cell.background = ReadOnlyCellColor;
         cell.foreground = Qt::black;

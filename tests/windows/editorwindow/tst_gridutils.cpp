@@ -189,7 +189,15 @@ private slots:
         };
         QCOMPARE(corner(0, 1), gridutils::ReadOnlyCellColor);   // read-only column
         QCOMPARE(corner(1, 1), QColor(Qt::white));             // editable cell
-        QVERIFY(corner(1, 2) != QColor(Qt::white));            // a chosen row keeps the selection look
+        QCOMPARE(corner(1, 2), grid.palette().color(QPalette::Highlight)); // a chosen row keeps the selection look
+        // ... and still shows its text: the cell is not one flat colour.
+        const QRect chosen = grid.visualRect(grid.model()->index(2, 1));
+        const QImage cellImg = img.copy(chosen.adjusted(1, 1, -1, -1));
+        bool inked = false;
+        for (int y = 0; y < cellImg.height() && !inked; ++y)
+            for (int x = 0; x < cellImg.width() && !inked; ++x)
+                inked = cellImg.pixel(x, y) != cellImg.pixel(0, 0);
+        QVERIFY(inked);
     }
 
     void searchIndexColumn()
