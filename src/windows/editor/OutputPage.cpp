@@ -6,6 +6,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/DrawCell.h"
+#include "windows/editor/CellLooks.h"
 #include "windows/editor/GridEngine.h"
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/OutputRules.h"
@@ -36,13 +37,6 @@ bool opening(const widgets::DataGrid *g)
 {
     const ds::DataSet *t = g ? g->dataSet() : nullptr;
     return !t || !t->isActive() || t->state() == ds::State::Opening;
-}
-
-void faceWithText(widgets::DrawCell &cell, const QString &text)
-{
-    gridutils::DrawButtonFace(*cell.painter, cell.rect);
-    cell.painter->setPen(Qt::black);
-    cell.painter->drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
 // A mouse press on a link grid, before its click is handled: only a right press with
@@ -182,8 +176,10 @@ void OutputPage::paintOutputs(widgets::DrawCell &cell)
     }
     if (cell.has(widgets::CellState::Selected))
         ShowLinkPanel();
+    if (grid == u"DBGrid16")
+        RenumberFocusedRow(cell);
     if ((grid == u"DBGrid27" || grid == u"DBGrid29") && cell.column >= 2)
-        faceWithText(cell, cell.text);
+        celllooks::ButtonFace(cell, cell.text);
     if (open && grid == u"DBGrid29" && field == u"_Nome")
         PaintNameCell(cell, -1);
     if (open && grid == u"DBGrid27" && field == u"_Nome") {
@@ -211,9 +207,11 @@ void OutputPage::paintLinks(widgets::DrawCell &cell)
     bool chosen = false;
     if (cell.row >= 0 && cell.row < t->rowCount())
         chosen = g->isRowSelected(t->bookmarkAt(cell.row));
-    QPainter &p = *cell.painter;
-    const std::optional<std::uint32_t> band = outputrules::LinkBand(grid, chosen);
-    p.fillRect(cell.rect, band ? widgets::Colors::fromBgr(*band) : QColor(Qt::white));
+    // A chosen row's colour is the brush the text is written opaque on, over the face:
+    // a band behind the text.
+    if (const std::optional<std::uint32_t> band = outputrules::LinkBand(grid, chosen))
+        cell.background = widgets::Colors::fromBgr(*band);
+    cell.painter->fillRect(cell.rect, cell.background.isValid() ? cell.background : QColor(Qt::white));
     TDM *dm = m_form->DataModule();
     const int id = cell.value(u"_ID").toInt();
     QString text;
@@ -229,11 +227,5 @@ void OutputPage::paintLinks(widgets::DrawCell &cell)
         text = cell.value(u"_Msg1").toString();
     else if (grid == u"DBGrid21")
         text = RecordText(dm->CDSet_Parziali, id, false, u"_Msg1");
-    // The text is written opaque, so a chosen row's colour shows as a band around it.
-    const QFontMetrics fm(cell.font);
-    const QRect textRect(cell.rect.left() + 5, cell.rect.top() + 2, fm.horizontalAdvance(text) + 2, fm.height());
-    p.fillRect(textRect.intersected(cell.rect), Qt::white);
-    p.setPen(Qt::black);
-    p.setFont(cell.font);
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, text);
+    celllooks::ButtonFace(cell, text);
 }

@@ -7,16 +7,22 @@
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DrawCell.h"
+#include "windows/editor/CellLooks.h"
 #include "windows/editor/GridEngine.h"
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/TForm6.h"
 #include "windows/editor/ZoneRules.h"
+#include "windows/shell/ShellDialogs.h"
 
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -141,6 +147,25 @@ QString NameWithWords(const widgets::DrawCell &cell)
     return parts.join(QLatin1Char(' '));
 }
 
+void RenumberFocusedRow(const widgets::DrawCell &cell)
+{
+    widgets::DataGrid *g = cell.grid();
+    const ds::DataSet *t = g ? g->dataSet() : nullptr;
+    if (!t || !cell.gridColumn || cell.gridColumn->fieldName != u"_ID" || !cell.has(widgets::CellState::Focused)
+        || (t->state() != ds::State::Edit && t->state() != ds::State::Insert))
+        return;
+    // Posting moves the rows the grid is painting: it waits for the paint to end.
+    QTimer::singleShot(0, g, [grid = QPointer<widgets::DataGrid>(g)] {
+        if (!grid || grid->selectedColumn() < 0 || grid->gridColumn(grid->selectedColumn()).fieldName != u"_ID")
+            return;
+        try {
+            gridutils::RowNumberRule(grid->dataSet());
+        } catch (const ds::Error &e) {
+            Dialogs().Warning(grid->window(), e.message());
+        }
+    });
+}
+
 void PaintNameCell(widgets::DrawCell &cell, int icon)
 {
     QPainter &p = *cell.painter;
@@ -169,26 +194,34 @@ void ZonePage::Attach(TForm6 &w)
     if (!engine || !dm)
         return;
 
-    // The wiring panel beside the function and wiring grid.
-    if (QWidget *host = w.Control(u"Panel_Wiring")) {
-        m_panel = new QGroupBox(host);
-        m_panel->setObjectName(QStringLiteral("CategoryPanel1"));
-        m_picture = new QLabel(m_panel);
-        m_picture->setObjectName(QStringLiteral("Image3"));
-        m_picture->setFixedSize(170, 90);
-        m_picture->move(8, 22);
-        static constexpr const char16_t *names[] = {u"Label_Z", u"Label_Z1", u"Label_Z2", u"Label_Z3"};
+    // The wiring panel beside the function and wiring grid: the picture with the
+    // terminal labels laid over it, in a panel that collapses to its title.
+    m_group = w.Control(u"CategoryPanelGroup1");
+    m_panel = w.Control<QGroupBox>(u"CategoryPanel1");
+    m_picture = w.Control<QLabel>(u"Image3");
+    static constexpr const char16_t *names[] = {u"Label_Z", u"Label_Z1", u"Label_Z2", u"Label_Z3"};
+    for (int k = 0; k < 4; ++k)
+        m_labels[k] = w.Control<QLabel>(names[k]);
+    if (m_group && m_panel && m_picture && std::all_of(std::begin(m_labels), std::end(m_labels), [](QLabel *l) { return l; })) {
+        m_picture->setFixedSize(WiringBitmap(0).size());
         for (int k = 0; k < 4; ++k) {
-            m_labels[k] = new QLabel(m_picture);
-            m_labels[k]->setObjectName(QString::fromUtf16(names[k]));
             m_labels[k]->move(LabelSpots[k]);
             m_labels[k]->setStyleSheet(QStringLiteral("color: #B00000; font-weight: bold;"));
             m_labels[k]->hide();
         }
-        m_panel->setMinimumSize(186, 120);
-        if (QLayout *l = host->layout())
-            l->addWidget(m_panel);
+        m_panel->setCheckable(true);
+        m_panel->setChecked(true);
+        QObject::connect(m_panel, &QGroupBox::toggled, m_panel, [this](bool expanded) {
+            if (expanded)
+                CategoryPanel1Expand();
+            else
+                CategoryPanel1Collapse();
+        });
+        CategoryPanel1Expand();
         ShowWiring(0);
+    } else {
+        m_group = nullptr;
+        m_panel = nullptr;
     }
 
     engine->SetItemSource(u"DBComboBox32", [this](QStringView field) -> QStringList {
@@ -201,6 +234,10 @@ void ZonePage::Attach(TForm6 &w)
         const PickList *list = zonerules::ZoneEditorList(field);
         return list ? list->Items() : QStringList();
     });
+    if (widgets::BoundComboBox *lookup = engine->Editor(u"DBLookupComboBox6"))
+        QObject::connect(lookup, &widgets::BoundComboBox::droppedDown, lookup, [lookup] {
+            lookup->view()->setMinimumWidth(zonerules::LinkUserListWidth(lookup->width()));
+        });
     // The linked user is looked up only for a zone whose function takes partitions.
     engine->SetPlaceFilter(u"DBLookupComboBox6", [dm](int, int) {
         return dm->CDSet_Ingressi->fieldByName(u"_EnablePzX").asBoolean();
@@ -222,9 +259,7 @@ void ZonePage::Attach(TForm6 &w)
             return;
         QPainter &p = *cell.painter;
         if (cell.gridColumn->fieldName == u"_Adattamento") {
-            gridutils::DrawButtonFace(p, cell.rect);
-            p.setPen(Qt::black);
-            p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
+            celllooks::ButtonFace(cell, cell.text);
         } else if (cell.gridColumn->fieldName == u"_Nome") {
             // The zone's words come from the zone with the same record number.
             QString words = RecordText(dm->CDSet_Ingressi, cell.row + 1, true);
@@ -257,18 +292,17 @@ void ZonePage::paintZones(widgets::DrawCell &cell)
     const int type = panelType(*m_form);
     const int zone = cell.row + 1;
     QPainter &p = *cell.painter;
-    const bool faced = grid != u"DBGrid10" && cell.column >= 2;
-    if (faced) {
-        gridutils::DrawButtonFace(p, cell.rect);
-        p.setPen(Qt::black);
-        p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
-    }
+    const int partition = partitionOf(field);
+    // A partition the board lacks has no box and no value to show: a bare face.
+    const bool absent = partition > 4 && boardOfFour(type);
+    if (grid != u"DBGrid10" && cell.column >= 2)
+        celllooks::ButtonFace(cell, absent ? QString() : cell.text);
     const bool open = !opening(cell);
     if (open && (grid == u"DBGrid15" || grid == u"DBGrid26")) {
         for (const char16_t *f : CheckFields)
             if (field == f)
                 gridutils::DrawCheckBoxes(cell, true);
-        if (const int k = partitionOf(field); k > 0 && !(k > 4 && boardOfFour(type)))
+        if (partition > 0 && !absent)
             gridutils::DrawCheckBoxes(cell, cell.value(u"_EnablePzX").toBool());
     }
     if (grid == u"DBGrid26" && field == u"_LinkUser" && !cell.value(u"_EnablePzX").toBool()) {
@@ -297,8 +331,22 @@ void ZonePage::paintZones(widgets::DrawCell &cell)
         PaintNameCell(cell, zonerules::ZoneIcon(cell.value(u"_TipoIngresso").toString(), key, zone,
                                                 dm->CDSet_ExpIngressi));
     }
+    if (grid == u"DBGrid10" || grid == u"DBGrid15")
+        RenumberFocusedRow(cell);
     if (cell.column > 0 && cell.has(widgets::CellState::Selected))
         ShowWiring(zone);
+}
+
+void ZonePage::CategoryPanel1Collapse()
+{
+    m_picture->hide();
+    m_group->setFixedHeight(zonerules::WiringPanelHeight(false));
+}
+
+void ZonePage::CategoryPanel1Expand()
+{
+    m_picture->show();
+    m_group->setFixedHeight(zonerules::WiringPanelHeight(true));
 }
 
 void ZonePage::ShowWiring(int zone)
@@ -333,9 +381,7 @@ void ZonePage::paintWords(widgets::DrawCell &cell)
 {
     if (!cell.gridColumn || cell.gridColumn->fieldName != u"_Messaggio" || !cell.painter)
         return;
-    gridutils::DrawButtonFace(*cell.painter, cell.rect);
-    cell.painter->setPen(Qt::black);
-    cell.painter->drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
+    celllooks::ButtonFace(cell, cell.text);
     switch (zonerules::WordShadeOf(panelType(*m_form), cell.value(u"_ID").toInt())) {
     case zonerules::WordShade::Locked:
         cell.background = widgets::Colors::fromBgr(zonerules::LockedWordColour);

@@ -13,12 +13,19 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbComboBox.h"
 #include "platform/widgets/TableModel.h"
+#include "platform/widgets/DbLookupComboBox.h"
 #include "windows/editor/GridEngine.h"
+#include "windows/editor/GridUtils.h"
 #include "windows/editor/TForm6.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -40,6 +47,36 @@ struct Window : ShownEditor {
 };
 
 const QString TwoZone = QStringLiteral("2Zonas-4.7K-8.2K");
+
+// The pixels of a cell as the grid shows it, inside its outline.
+QImage cellImage(widgets::DataGrid *g, QStringView field, int row)
+{
+    g->viewport()->repaint();
+    const QRect r = g->visualRect(g->tableModel()->index(row, g->columnOfField(field))).adjusted(1, 1, -1, -1);
+    return g->viewport()->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A raised face alone, as big as the cell.
+QImage bareFace(QSize cell)
+{
+    QImage face(cell.width() + 2, cell.height() + 2, QImage::Format_RGB32);
+    face.fill(Qt::white);
+    QPainter p(&face);
+    gridutils::DrawButtonFace(p, face.rect());
+    p.end();
+    return face.copy(1, 1, cell.width(), cell.height());
+}
+
+int pixelsOf(const QImage &image, QColor colour, QRect area = {})
+{
+    if (area.isNull())
+        area = image.rect();
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixelColor(x, y) == colour ? 1 : 0;
+    return n;
+}
 
 } // namespace
 
@@ -239,6 +276,146 @@ private slots:
         w.click(links, u"_Nome", 0);
         w.e().Action3Execute();
         QCOMPARE(inLink.recordCount(), before + 1);
+    }
+
+    // The row being typed into takes its position as _ID when its number cell is
+    // focused, on the grids that number their rows; the others leave it alone.
+    void rowNumberRule_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("renumbered");
+        QTest::newRow("zone words: number cell renumbers") << "DBGrid10" << "_ID" << true;
+        QTest::newRow("zone functions: number cell renumbers") << "DBGrid15" << "_ID" << true;
+        QTest::newRow("output words: number cell renumbers") << "DBGrid16" << "_ID" << true;
+        QTest::newRow("zone words: name cell waits") << "DBGrid10" << "_Nome" << false;
+        QTest::newRow("call types: no numbering") << "DBGrid11" << "_ID" << false;
+        QTest::newRow("output functions: no numbering") << "DBGrid27" << "_ID" << false;
+    }
+    void rowNumberRule()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, focused);
+        QFETCH(bool, renumbered);
+        Window w(3);
+        widgets::DataGrid *g = w.grid(grid);
+        ds::DataSet &t = *g->dataSet();
+        g->setFocus();
+        g->setCurrentIndex(g->tableModel()->index(2, g->columnOfField(focused)));
+        QApplication::processEvents();
+        QCOMPARE(t.recNo(), 3);
+        t.edit();
+        t.fieldByName(u"_ID").setAsInteger(99);
+        w.repaint(g);
+        QApplication::processEvents();
+        QCOMPARE(t.state() == ds::State::Browse, renumbered);
+        QCOMPARE(t.fieldByName(u"_ID").asInteger(), renumbered ? 3 : 99);
+        if (!renumbered)
+            t.cancel();
+        QCOMPARE(testsupport::textAt(t, 3, u"_ID"), QStringLiteral("3"));
+    }
+
+    void linkedUserListOpensThirtyWider()
+    {
+        Window w(3);
+        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        testsupport::setAt(zones, 1, u"_EnablePzX", true);
+        widgets::DataGrid *g = w.grid(u"DBGrid26");
+        w.click(g, u"_LinkUser", 0);
+        auto *lookup = qobject_cast<widgets::DbLookupComboBox *>(w.e().Engine()->Editor(u"DBLookupComboBox6"));
+        QVERIFY(lookup && lookup->isVisible());
+        lookup->showPopup();
+        QApplication::processEvents();
+        QVERIFY(lookup->view()->isVisible());
+        QCOMPARE(lookup->view()->minimumWidth(), lookup->width() + 30);
+        QVERIFY(lookup->view()->width() >= lookup->width() + 30);
+        lookup->hidePopup();
+    }
+
+    // The wiring panel comes from the page data and folds to its title on a click.
+    void wiringPanelFolds()
+    {
+        Window w(1);
+        w.grid(u"DBGrid15");
+        auto *group = w.e().Control(u"CategoryPanelGroup1");
+        auto *panel = w.e().Control<QGroupBox>(u"CategoryPanel1");
+        QWidget *picture = w.e().Control(u"Image3");
+        QVERIFY(group && panel && picture);
+        QCOMPARE(picture->parentWidget(), panel);
+        QCOMPARE(w.e().Control(u"Label_Z")->parentWidget(), picture);
+        QCOMPARE(group->height(), 286);
+        QVERIFY(picture->isVisible());
+        QStyleOptionGroupBox o;
+        o.initFrom(panel);
+        o.subControls = QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
+        o.text = panel->title();
+        o.features = QStyleOptionFrame::None;
+        const QRect box = panel->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxCheckBox, panel);
+        QTest::mouseClick(panel, Qt::LeftButton, {}, box.center());
+        QApplication::processEvents();
+        QCOMPARE(group->height(), 30);
+        QVERIFY(!picture->isVisible());
+        QTest::mouseClick(panel, Qt::LeftButton, {}, box.center());
+        QApplication::processEvents();
+        QCOMPARE(group->height(), 286);
+        QVERIFY(picture->isVisible());
+    }
+
+    // A partition the board lacks has its column hidden, and shows a bare face (no
+    // box, no value) should the column be shown.
+    void absentPartitionsShowABareFace_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("bare");
+        QTest::newRow("type 1 partition 6") << 1 << "_Pz6" << true;
+        QTest::newRow("type 2 partition 8") << 2 << "_Pz8" << true;
+        QTest::newRow("type 4 partition 5") << 4 << "_Pz5" << true;
+        QTest::newRow("type 5 partition 7") << 5 << "_Pz7" << true;
+        QTest::newRow("type 4 partition 4 has its box") << 4 << "_Pz4" << false;
+        QTest::newRow("type 3 partition 5 has its box") << 3 << "_Pz5" << false;
+    }
+    void absentPartitionsShowABareFace()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, field);
+        QFETCH(bool, bare);
+        Window w(model);
+        widgets::DataGrid *g = w.grid(u"DBGrid26");
+        const int column = g->columnOfField(field);
+        QVERIFY(column >= 0);
+        QCOMPARE(g->gridColumn(column).visible, !bare);
+        g->setColumnVisible(column, true);
+        for (bool takes : {false, true}) {
+            testsupport::setAt(*DM->CDSet_Ingressi, 2, u"_EnablePzX", takes);
+            const QImage cell = cellImage(g, field, 1);
+            QVERIFY(!cell.isNull());
+            QCOMPARE(cell == bareFace(cell.size()), bare);
+        }
+    }
+
+    // A chosen link row shows its colour as a band behind the text, on the face.
+    void chosenLinkRowsShowABand()
+    {
+        Window w(3);
+        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
+        widgets::DataGrid *outputs = w.grid(u"DBGrid45");
+        w.click(outputs, u"_Nome", 0);
+        widgets::DataGrid *zones = w.grid(u"DBGrid19");
+        w.click(zones, u"_Nome", 1);
+        w.click(zones, u"_Nome", 3);
+        w.click(zones, u"_Nome", 3);
+        const QColor green(0, 128, 0);
+        const QImage chosen = cellImage(zones, u"_Nome", 1);
+        const QImage unchosen = cellImage(zones, u"_Nome", 3);
+        QVERIFY(pixelsOf(chosen, green) > 20);
+        QCOMPARE(pixelsOf(unchosen, green), 0);
+        // Only behind the text: the cell's far end is the face.
+        QCOMPARE(pixelsOf(chosen, green, QRect(chosen.width() - 4, 0, 3, chosen.height())), 0);
+        w.e().Action2Execute();
+        widgets::DataGrid *links = w.grid(u"DBGrid20");
+        w.click(links, u"_Nome", 0);
+        QVERIFY(pixelsOf(cellImage(links, u"_Nome", 0), QColor(255, 0, 0)) > 20);
     }
 
     void pictures_data()
