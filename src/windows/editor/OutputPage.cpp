@@ -19,6 +19,9 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPainter>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStyle>
 
 namespace {
 
@@ -37,6 +40,21 @@ bool opening(const widgets::DataGrid *g)
 {
     const ds::DataSet *t = g ? g->dataSet() : nullptr;
     return !t || !t->isActive() || t->state() == ds::State::Opening;
+}
+
+// The narrowest a grid can be with its columns at their minimums and no scrolling
+// of its own, as the column fitting counts them.
+int narrowestFit(const widgets::DataGrid &g)
+{
+    int width = 2 * g.frameWidth() + g.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g);
+    if (g.testOption(widgets::DataGrid::Indicator))
+        width += widgets::DataGrid::kIndicatorWidth;
+    for (int c = 0; c < g.columnCount(); ++c) {
+        const widgets::GridColumn col = g.gridColumn(c);
+        if (col.visible)
+            width += (col.tag > 0 ? col.tag : col.width) + (g.testOption(widgets::DataGrid::ColumnLines) ? 1 : 0);
+    }
+    return width;
 }
 
 // A mouse press on a link grid, before its click is handled: only a right press with
@@ -105,6 +123,12 @@ void OutputPage::Attach(TForm6 &w)
         QObject::connect(g, &widgets::DataGrid::cellClicked, g, [this, g] { LinkGridClicked(g); });
         g->viewport()->installEventFilter(new SelMouseDown(g, w.Action2));
     }
+    // The output list of the link sub-page picks one whole row and is never typed into.
+    if (auto *list = w.Control<widgets::DataGrid>(u"DBGrid45")) {
+        list->setOption(widgets::DataGrid::RowSelect);
+        list->setOption(widgets::DataGrid::Editing, false);
+    }
+    scrollLinkPanels();
     // The panel follows the current output and its function as they change.
     if (widgets::DataSource *outputs = w.Source(u"DataSource_Uscite")) {
         QObject::connect(outputs, &widgets::DataSource::currentRowChanged, outputs, [this] { ShowLinkPanel(); });
@@ -112,6 +136,27 @@ void OutputPage::Attach(TForm6 &w)
         QObject::connect(outputs, &widgets::DataSource::reset, outputs, [this] { ShowLinkPanel(); });
     }
     ShowLinkPanel();
+}
+
+void OutputPage::scrollLinkPanels()
+{
+    // The link panels sit in a scroll box, so a narrow pane scrolls instead of
+    // squeezing the link grids below a usable width.
+    QWidget *zones = m_form->Control(u"GroupBox10");
+    QWidget *panel = zones ? zones->parentWidget() : nullptr;
+    auto *splitter = panel ? qobject_cast<QSplitter *>(panel->parentWidget()) : nullptr;
+    if (!splitter)
+        return;
+    for (const char16_t *name : {u"DBGrid19", u"DBGrid20", u"DBGrid23", u"DBGrid24"})
+        if (auto *g = m_form->Control<widgets::DataGrid>(name))
+            g->setMinimumWidth(narrowestFit(*g));
+    const int at = splitter->indexOf(panel);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("ScrollBox_Links"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(panel);
+    splitter->insertWidget(at, scroll);
 }
 
 void OutputPage::ShowLinkPanel()

@@ -25,6 +25,7 @@ private:
     void paintOutputs(widgets::DrawCell &cell);
     void paintLinks(widgets::DrawCell &cell);
     void outputColumnEntered(widgets::DataGrid *grid);
+    void scrollLinkPanels();
 
     TForm6 *m_form = nullptr;
 };

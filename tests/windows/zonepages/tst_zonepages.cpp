@@ -24,10 +24,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTest>
+
+#include <numeric>
 
 namespace {
 
@@ -416,6 +421,43 @@ private slots:
         widgets::DataGrid *links = w.grid(u"DBGrid20");
         w.click(links, u"_Nome", 0);
         QVERIFY(pixelsOf(cellImage(links, u"_Nome", 0), QColor(255, 0, 0)) > 20);
+    }
+
+    // A narrow link pane scrolls; the link grids keep a usable width.
+    void narrowLinkPaneScrolls_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("pane");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("zones, narrow pane scrolls") << "Zona" << "DBGrid19" << 150 << true;
+        QTest::newRow("users, narrow pane scrolls") << "Multifunction" << "DBGrid23" << 150 << true;
+        QTest::newRow("zones, wide pane fits") << "Zona" << "DBGrid20" << 800 << false;
+    }
+    void narrowLinkPaneScrolls()
+    {
+        QFETCH(QString, function);
+        QFETCH(QString, grid);
+        QFETCH(int, pane);
+        QFETCH(bool, scrolls);
+        Window w(3);
+        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", function);
+        w.click(w.grid(u"DBGrid45"), u"_Nome", 0);
+        auto *scroll = w.e().findChild<QScrollArea *>(QStringLiteral("ScrollBox_Links"));
+        QVERIFY(scroll);
+        auto *splitter = qobject_cast<QSplitter *>(scroll->parentWidget());
+        QVERIFY(splitter);
+        const QList<int> sizes = splitter->sizes();
+        const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+        splitter->setSizes({total - pane, pane});
+        QApplication::processEvents();
+        QVERIFY(scroll->width() <= pane + 1);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum() > 0, scrolls);
+        // Fitted to the width it keeps, the link grid needs no scrolling of its own.
+        auto *g = w.e().Control<widgets::DataGrid>(grid);
+        gridutils::FixDBGridColumnsWidth(g);
+        QApplication::processEvents();
+        QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
     }
 
     void pictures_data()
