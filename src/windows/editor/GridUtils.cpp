@@ -73,8 +73,11 @@ void FixDBGridColumnsWidth(widgets::DataGrid *grid)
 
 void ColoraGriglia(widgets::DrawCell &cell)
 {
-    if (cell.has(widgets::CellState::RowSelected))
+    if (cell.has(widgets::CellState::RowSelected)) {
+        // The grid's own selection painting, text included.
+        cell.drawDefault();
         return;
+    }
     if (cell.has(widgets::CellState::ReadOnly)) {
         cell.background = ReadOnlyCellColor;
         cell.foreground = Qt::black;

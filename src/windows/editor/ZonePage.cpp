@@ -15,11 +15,13 @@
 #include "windows/shell/ShellDialogs.h"
 
 #include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QSplitter>
 #include <QTimer>
 
 #include <algorithm>
@@ -30,7 +32,9 @@ constexpr int ZonePageIndex = 1;
 constexpr const char16_t *ZoneGrids[] = {u"DBGrid10", u"DBGrid15", u"DBGrid11", u"DBGrid26"};
 constexpr const char16_t *CheckFields[] = {u"_Test", u"_BloccoEx", u"_AutoEx", u"_BuzzTast", u"_Reinclusion"};
 
-// Where the terminal labels sit over the wiring picture (Label_Z .. Label_Z3).
+// The wiring pictures are drawn on a 170 x 90 plan at this scale.
+constexpr int WiringScale = 2;
+// Where the terminal labels sit over the wiring picture (Label_Z .. Label_Z3), on the plan.
 constexpr QPoint LabelSpots[4] = {{8, 6}, {60, 6}, {112, 6}, {112, 62}};
 
 int partitionOf(QStringView field)
@@ -84,9 +88,11 @@ QPixmap EditorIcon(int n)
 QPixmap WiringBitmap(int i)
 {
     // A terminal strip with the wiring's resistors: one per terminal the wiring uses.
-    QPixmap pm(170, 90);
+    QPixmap pm(170 * WiringScale, 90 * WiringScale);
     pm.fill(Qt::white);
     QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(WiringScale, WiringScale);
     p.setPen(QPen(Qt::black, 1));
     const int terminals = i >= 22 ? 3 : i >= 16 ? 2 : i >= 1 ? 1 : 0;
     for (int t = 0; t < 3; ++t) {
@@ -205,10 +211,21 @@ void ZonePage::Attach(TForm6 &w)
     if (m_group && m_panel && m_picture && std::all_of(std::begin(m_labels), std::end(m_labels), [](QLabel *l) { return l; })) {
         m_picture->setFixedSize(WiringBitmap(0).size());
         for (int k = 0; k < 4; ++k) {
-            m_labels[k]->move(LabelSpots[k]);
+            m_labels[k]->move(LabelSpots[k] * WiringScale);
             m_labels[k]->setStyleSheet(QStringLiteral("color: #B00000; font-weight: bold;"));
             m_labels[k]->hide();
         }
+        // The panel fills its group; the group's height says open or folded.
+        if (auto *box = qobject_cast<QBoxLayout *>(m_group->layout())) {
+            for (int i = box->count() - 1; i >= 0; --i)
+                if (box->itemAt(i)->spacerItem())
+                    delete box->takeAt(i);
+            box->setStretchFactor(m_panel, 1);
+        }
+        // Spare width goes to the grid beside it.
+        if (auto *split = w.Control<QSplitter>(u"Splitter2"))
+            if (QWidget *grid = w.Control(u"DBGrid15"); grid && split->indexOf(grid) >= 0)
+                split->setStretchFactor(split->indexOf(grid), 1);
         m_panel->setCheckable(true);
         m_panel->setChecked(true);
         QObject::connect(m_panel, &QGroupBox::toggled, m_panel, [this](bool expanded) {

@@ -460,6 +460,31 @@ private slots:
         QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
     }
 
+    // A chosen zone row keeps the selection look with its number readable.
+    void chosenRowKeepsItsNumber_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("zone words") << "DBGrid10";
+        QTest::newRow("zone functions") << "DBGrid15";
+        QTest::newRow("output words") << "DBGrid16";
+    }
+    void chosenRowKeepsItsNumber()
+    {
+        QFETCH(QString, grid);
+        Window w(3);
+        widgets::DataGrid *g = w.grid(grid);
+        w.click(g, u"_Nome", 2);
+        QVERIFY(g->isCurrentRowSelected());
+        const QImage number = cellImage(g, u"_ID", 2);
+        QVERIFY(pixelsOf(number, g->palette().color(QPalette::Highlight)) > 20);
+        // The number's strokes, light on the highlight.
+        int light = 0;
+        for (int y = 0; y < number.height(); ++y)
+            for (int x = 0; x < number.width(); ++x)
+                light += qGray(number.pixel(x, y)) > 200 ? 1 : 0;
+        QVERIFY(light > 5);
+    }
+
     void pictures_data()
     {
         QTest::addColumn<int>("model");
