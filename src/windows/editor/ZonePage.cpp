@@ -117,7 +117,6 @@ QPixmap WiringBitmap(int i)
     return pm;
 }
 
-// The text of a row of a table, read through a clone so the table stays where it is.
 QString RecordText(ds::DataSet *t, int rec, bool withWords, QStringView field)
 {
     if (!t || !t->isActive())
@@ -126,17 +125,14 @@ QString RecordText(ds::DataSet *t, int rec, bool withWords, QStringView field)
     if (rec < 1 || rec > look->recordCount())
         return {};
     look->setRecNo(rec);
-    QStringList parts{look->fieldByName(field).asString()};
-    if (withWords)
-        for (const char16_t *m : {u"_Msg1", u"_Msg2", u"_Msg3", u"_Msg4"})
-            parts << look->fieldByName(m).asString();
-    return parts.join(QLatin1Char(' '));
+    const QString text = look->fieldByName(field).asString();
+    return withWords ? text + QLatin1Char(' ') + zonerules::RecordWords(*t, rec) : text;
 }
 
 void SetPhoneTitle(widgets::DrawCell &cell, int k)
 {
     TDM *dm = DM;
-    const QString phone = RecordText(dm ? dm->CDSet_Phone : nullptr, k, false);
+    const QString phone = gridutils::GetNameTable(dm ? dm->CDSet_Phone : nullptr, u"_Nome", k);
     widgets::DataGrid *g = cell.grid();
     if (g->gridColumn(cell.column).title != phone) {
         widgets::GridColumn col = g->gridColumn(cell.column);
@@ -278,13 +274,11 @@ void ZonePage::Attach(TForm6 &w)
         if (cell.gridColumn->fieldName == u"_Adattamento") {
             celllooks::ButtonFace(cell, cell.text);
         } else if (cell.gridColumn->fieldName == u"_Nome") {
-            // The zone's words come from the zone with the same record number.
-            QString words = RecordText(dm->CDSet_Ingressi, cell.row + 1, true);
-            words = words.mid(words.indexOf(QLatin1Char(' ')) + 1);
             p.fillRect(cell.rect, cell.background);
             p.setPen(cell.foreground);
             p.drawText(cell.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       cell.value(u"_Nome").toString() + QLatin1Char(' ') + words);
+                       zonerules::AdaptationName(cell.value(u"_Nome").toString(), *dm->CDSet_Ingressi,
+                                                 cell.row + 1));
         }
     });
 

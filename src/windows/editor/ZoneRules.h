@@ -38,6 +38,13 @@ int LinkedUserNumber(ds::DataSet &users, int chosen, QStringView name);
 // The list of the zones' user lookup opens this much wider than the box.
 inline int LinkUserListWidth(int boxWidth) { return boxWidth + 30; }
 
+// The message words _Msg1 to _Msg4 of record `rec` (from 1) joined by blanks, read
+// through a clone so the table stays where it is; empty when there is no such record.
+QString RecordWords(ds::DataSet &table, int rec);
+// An adaptation row's name: its own name, a blank and the words of the zone with the
+// same record number.
+QString AdaptationName(QStringView name, ds::DataSet &zones, int rec);
+
 // The number of the first keypad whose _M1 or _M2 is `name`, 0 when none.
 int GetM1M2Key(ds::DataSet &keypads, QStringView name);
 
