@@ -13,6 +13,7 @@
 #include "windows/editor/TForm6.h"
 #include "windows/editor/ZonePage.h"
 #include "windows/editor/ZoneRules.h"
+#include "windows/shell/ShellDialogs.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -123,6 +124,15 @@ void OutputPage::Attach(TForm6 &w)
         QObject::connect(g, &widgets::DataGrid::cellClicked, g, [this, g] { LinkGridClicked(g); });
         g->viewport()->installEventFilter(new SelMouseDown(g, w.Action2));
     }
+    // The telephones' grid has no editor, but its values spread over the rows chosen too.
+    if (auto *phones = w.Control<widgets::DataGrid>(u"DBGrid29"))
+        phones->setOption(widgets::DataGrid::MultiSelect);
+    // The pulse grid is typed into only in the pulse times, yet its auto-reset cell
+    // flips on a click all the same.
+    if (auto *pulses = w.Control<widgets::DataGrid>(u"DBGrid27"))
+        QObject::connect(pulses, &widgets::DataGrid::cellClicked, pulses, [this, pulses](int column) {
+            autoResetClicked(pulses, column);
+        });
     // The output list of the link sub-page picks one whole row and is never typed into.
     if (auto *list = w.Control<widgets::DataGrid>(u"DBGrid45")) {
         list->setOption(widgets::DataGrid::RowSelect);
@@ -136,6 +146,19 @@ void OutputPage::Attach(TForm6 &w)
         QObject::connect(outputs, &widgets::DataSource::reset, outputs, [this] { ShowLinkPanel(); });
     }
     ShowLinkPanel();
+}
+
+void OutputPage::autoResetClicked(widgets::DataGrid *g, int column)
+{
+    ds::Field *f = g->columnField(column);
+    // With typing on, the grid engine flips the cell itself.
+    if (!f || f->name() != u"_AutoReset" || g->testOption(widgets::DataGrid::Editing) || opening(g))
+        return;
+    try {
+        m_form->Engine()->Rules().FlipCheck(*f, g->objectName());
+    } catch (const ds::Error &e) {
+        Dialogs().Warning(m_form, e.message());
+    }
 }
 
 void OutputPage::scrollLinkPanels()

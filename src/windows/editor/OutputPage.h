@@ -26,6 +26,7 @@ private:
     void paintLinks(widgets::DrawCell &cell);
     void outputColumnEntered(widgets::DataGrid *grid);
     void scrollLinkPanels();
+    void autoResetClicked(widgets::DataGrid *grid, int column);
 
     TForm6 *m_form = nullptr;
 };

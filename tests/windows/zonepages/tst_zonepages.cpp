@@ -485,6 +485,46 @@ private slots:
         QVERIFY(light > 5);
     }
 
+    // A click flips a yes/no cell where the row allows it, and spreads over the chosen rows.
+    void yesNoCellsFlip_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<bool>("flips");
+        QTest::newRow("auto reset") << "DBGrid27" << "_AutoReset" << "Zona" << true;
+        QTest::newRow("phone of a Pilot output") << "DBGrid29" << "_AssociaTel2" << "Pilot" << true;
+        QTest::newRow("phone of a Multifunction output") << "DBGrid29" << "_AssociaTel1" << "Multifunction" << true;
+        QTest::newRow("phone of a Chime output") << "DBGrid29" << "_AssociaTel1" << "Chime" << false;
+        QTest::newRow("zone test") << "DBGrid15" << "_Test" << "" << true;
+        QTest::newRow("zone keypad buzzer") << "DBGrid15" << "_BuzzTast" << "" << true;
+    }
+    void yesNoCellsFlip()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, field);
+        QFETCH(QString, function);
+        QFETCH(bool, flips);
+        Window w(3);
+        widgets::DataGrid *g = w.grid(grid);
+        ds::DataSet &t = *g->dataSet();
+        for (int rec : {1, 2, 3}) {
+            if (!function.isEmpty())
+                testsupport::setAt(t, rec, u"_FunzioneUscita", function);
+            testsupport::setAt(t, rec, field, false);
+        }
+        w.click(g, u"_Nome", 0);
+        w.click(g, u"_Nome", 1, Qt::ControlModifier);
+        w.click(g, field, 2, Qt::ControlModifier);
+        const auto on = [&](int rec) {
+            t.setRecNo(rec);
+            return t.fieldByName(field).asBoolean();
+        };
+        for (int rec : {1, 2, 3})
+            QCOMPARE(on(rec), flips);
+        QVERIFY(!on(4));
+    }
+
     void pictures_data()
     {
         QTest::addColumn<int>("model");
