@@ -320,15 +320,27 @@ private slots:
         QCOMPARE(testsupport::textAt(t, 3, u"_ID"), QStringLiteral("3"));
     }
 
-    void linkedUserListOpensThirtyWider()
+    // The user lookup serves only a zone whose function takes partitions, and its list
+    // opens 30 pixels wider than the box.
+    void linkedUserLookup_data()
     {
+        QTest::addColumn<bool>("takesPartitions");
+        QTest::newRow("zone taking partitions: list 30 px wider") << true;
+        QTest::newRow("zone without partitions: no lookup") << false;
+    }
+    void linkedUserLookup()
+    {
+        QFETCH(bool, takesPartitions);
         Window w(3);
         ds::DataSet &zones = *DM->CDSet_Ingressi;
-        testsupport::setAt(zones, 1, u"_EnablePzX", true);
+        testsupport::setAt(zones, 1, u"_EnablePzX", takesPartitions);
         widgets::DataGrid *g = w.grid(u"DBGrid26");
         w.click(g, u"_LinkUser", 0);
         auto *lookup = qobject_cast<widgets::DbLookupComboBox *>(w.e().Engine()->Editor(u"DBLookupComboBox6"));
-        QVERIFY(lookup && lookup->isVisible());
+        QVERIFY(lookup);
+        QCOMPARE(lookup->isVisible(), takesPartitions);
+        if (!takesPartitions)
+            return;
         lookup->showPopup();
         QApplication::processEvents();
         QVERIFY(lookup->view()->isVisible());
