@@ -465,6 +465,7 @@ private slots:
         QApplication::processEvents();
         QVERIFY(scroll->width() <= pane + 1);
         QCOMPARE(scroll->horizontalScrollBar()->maximum() > 0, scrolls);
+        screensnap::snap(w.e(), QStringLiteral("outputs-links-%1-%2").arg(grid).arg(pane));
         // Fitted to the width it keeps, the link grid needs no scrolling of its own.
         auto *g = w.e().Control<widgets::DataGrid>(grid);
         gridutils::FixDBGridColumnsWidth(g);
