@@ -204,7 +204,8 @@ void ZonePage::Attach(TForm6 &w)
     static constexpr const char16_t *names[] = {u"Label_Z", u"Label_Z1", u"Label_Z2", u"Label_Z3"};
     for (int k = 0; k < 4; ++k)
         m_labels[k] = w.Control<QLabel>(names[k]);
-    if (m_group && m_panel && m_picture && std::all_of(std::begin(m_labels), std::end(m_labels), [](QLabel *l) { return l; })) {
+    const bool labelled = std::all_of(std::begin(m_labels), std::end(m_labels), [](QLabel *l) { return l; });
+    if (m_group && m_panel && m_picture && labelled) {
         m_picture->setFixedSize(WiringBitmap(0).size());
         for (int k = 0; k < 4; ++k) {
             m_labels[k]->move(LabelSpots[k] * WiringScale);

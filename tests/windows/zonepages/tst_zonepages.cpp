@@ -372,6 +372,7 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(group->height(), 30);
         QVERIFY(!picture->isVisible());
+        screensnap::snap(w.e(), QStringLiteral("zones-model1-wiring-folded"));
         QTest::mouseClick(panel, Qt::LeftButton, {}, box.center());
         QApplication::processEvents();
         QCOMPARE(group->height(), 286);
