@@ -1,8 +1,9 @@
 #pragma once
 // The zone pages' and the message-word page's behaviour: the wiring editor's items
 // per zone, the painting of the zone grids (icons, twin colours, partition and
-// yes/no boxes, linked-user cells), the wiring panel of the selected zone, and the
-// locked words of the word table. The decisions are ZoneRules'.
+// yes/no boxes, linked-user cells), the folding wiring panel of the selected zone,
+// the row numbering of the edited row, and the locked words of the word table. The
+// decisions are ZoneRules'.
 #include "windows/editor/PageBehaviour.h"
 
 #include <QPixmap>
