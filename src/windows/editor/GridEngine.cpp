@@ -493,7 +493,9 @@ void GridEngine::connectEditor(EditorInfo &e)
         if (EditorInfo *x = info(b))
             changed(*x);
     });
-    connect(b, &widgets::BoundComboBox::droppedDown, this, [b] { gridutils::ComboBox_AutoWidth(b); });
+    // The zones' user lookup opens its list at a width of its own (the zone page's).
+    if (name != u"DBLookupComboBox6")
+        connect(b, &widgets::BoundComboBox::droppedDown, this, [b] { gridutils::ComboBox_AutoWidth(b); });
     if (name != u"DBComboBox52")
         connect(b, &widgets::BoundComboBox::mouseLeft, this, [this, b] {
             if (EditorInfo *x = info(b); x && m_rules && b->isVisible()) {

@@ -215,4 +215,13 @@ QString GetNameTable(ds::DataSet *table, QStringView recName, int idxRecords)
     return f ? f->displayText() : QString();
 }
 
+bool RowNumberRule(ds::DataSet *table)
+{
+    if (!table || (table->state() != ds::State::Edit && table->state() != ds::State::Insert))
+        return false;
+    table->fieldByName(u"_ID").setAsInteger(table->recNo());
+    table->post();
+    return true;
+}
+
 } // namespace gridutils

@@ -66,4 +66,8 @@ int SearchIndexColumn(const widgets::DataGrid *grid, QStringView fieldName);
 // through a clone so the table stays where it is; empty when there is no such record.
 QString GetNameTable(ds::DataSet *table, QStringView recName, int idxRecords);
 
+// The row number rule of the grids that keep _ID equal to the row's position: a row
+// in edit or insert state takes its record number as _ID and is posted. Whether it ran.
+bool RowNumberRule(ds::DataSet *table);
+
 } // namespace gridutils

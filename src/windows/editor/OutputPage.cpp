@@ -6,18 +6,23 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/DrawCell.h"
+#include "windows/editor/CellLooks.h"
 #include "windows/editor/GridEngine.h"
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/OutputRules.h"
 #include "windows/editor/TForm6.h"
 #include "windows/editor/ZonePage.h"
 #include "windows/editor/ZoneRules.h"
+#include "windows/shell/ShellDialogs.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPainter>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStyle>
 
 namespace {
 
@@ -38,11 +43,19 @@ bool opening(const widgets::DataGrid *g)
     return !t || !t->isActive() || t->state() == ds::State::Opening;
 }
 
-void faceWithText(widgets::DrawCell &cell, const QString &text)
+// The narrowest a grid can be with its columns at their minimums and no scrolling
+// of its own, as the column fitting counts them.
+int narrowestFit(const widgets::DataGrid &g)
 {
-    gridutils::DrawButtonFace(*cell.painter, cell.rect);
-    cell.painter->setPen(Qt::black);
-    cell.painter->drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    int width = 2 * g.frameWidth() + g.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g);
+    if (g.testOption(widgets::DataGrid::Indicator))
+        width += widgets::DataGrid::kIndicatorWidth;
+    for (int c = 0; c < g.columnCount(); ++c) {
+        const widgets::GridColumn col = g.gridColumn(c);
+        if (col.visible)
+            width += (col.tag > 0 ? col.tag : col.width) + (g.testOption(widgets::DataGrid::ColumnLines) ? 1 : 0);
+    }
+    return width;
 }
 
 // A mouse press on a link grid, before its click is handled: only a right press with
@@ -111,6 +124,21 @@ void OutputPage::Attach(TForm6 &w)
         QObject::connect(g, &widgets::DataGrid::cellClicked, g, [this, g] { LinkGridClicked(g); });
         g->viewport()->installEventFilter(new SelMouseDown(g, w.Action2));
     }
+    // The telephones' grid has no editor, but its values spread over the rows chosen too.
+    if (auto *phones = w.Control<widgets::DataGrid>(u"DBGrid29"))
+        phones->setOption(widgets::DataGrid::MultiSelect);
+    // The pulse grid is typed into only in the pulse times, yet its auto-reset cell
+    // flips on a click all the same.
+    if (auto *pulses = w.Control<widgets::DataGrid>(u"DBGrid27"))
+        QObject::connect(pulses, &widgets::DataGrid::cellClicked, pulses, [this, pulses](int column) {
+            autoResetClicked(pulses, column);
+        });
+    // The output list of the link sub-page picks one whole row and is never typed into.
+    if (auto *list = w.Control<widgets::DataGrid>(u"DBGrid45")) {
+        list->setOption(widgets::DataGrid::RowSelect);
+        list->setOption(widgets::DataGrid::Editing, false);
+    }
+    scrollLinkPanels();
     // The panel follows the current output and its function as they change.
     if (widgets::DataSource *outputs = w.Source(u"DataSource_Uscite")) {
         QObject::connect(outputs, &widgets::DataSource::currentRowChanged, outputs, [this] { ShowLinkPanel(); });
@@ -118,6 +146,40 @@ void OutputPage::Attach(TForm6 &w)
         QObject::connect(outputs, &widgets::DataSource::reset, outputs, [this] { ShowLinkPanel(); });
     }
     ShowLinkPanel();
+}
+
+void OutputPage::autoResetClicked(widgets::DataGrid *g, int column)
+{
+    ds::Field *f = g->columnField(column);
+    // With typing on, the grid engine flips the cell itself.
+    if (!f || f->name() != u"_AutoReset" || g->testOption(widgets::DataGrid::Editing) || opening(g))
+        return;
+    try {
+        m_form->Engine()->Rules().FlipCheck(*f, g->objectName());
+    } catch (const ds::Error &e) {
+        Dialogs().Warning(m_form, e.message());
+    }
+}
+
+void OutputPage::scrollLinkPanels()
+{
+    // The link panels sit in a scroll box, so a narrow pane scrolls instead of
+    // squeezing the link grids below a usable width.
+    QWidget *zones = m_form->Control(u"GroupBox10");
+    QWidget *panel = zones ? zones->parentWidget() : nullptr;
+    auto *splitter = panel ? qobject_cast<QSplitter *>(panel->parentWidget()) : nullptr;
+    if (!splitter)
+        return;
+    for (const char16_t *name : {u"DBGrid19", u"DBGrid20", u"DBGrid23", u"DBGrid24"})
+        if (auto *g = m_form->Control<widgets::DataGrid>(name))
+            g->setMinimumWidth(narrowestFit(*g));
+    const int at = splitter->indexOf(panel);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("ScrollBox_Links"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(panel);
+    splitter->insertWidget(at, scroll);
 }
 
 void OutputPage::ShowLinkPanel()
@@ -182,8 +244,10 @@ void OutputPage::paintOutputs(widgets::DrawCell &cell)
     }
     if (cell.has(widgets::CellState::Selected))
         ShowLinkPanel();
+    if (grid == u"DBGrid16")
+        RenumberFocusedRow(cell);
     if ((grid == u"DBGrid27" || grid == u"DBGrid29") && cell.column >= 2)
-        faceWithText(cell, cell.text);
+        celllooks::ButtonFace(cell, cell.text);
     if (open && grid == u"DBGrid29" && field == u"_Nome")
         PaintNameCell(cell, -1);
     if (open && grid == u"DBGrid27" && field == u"_Nome") {
@@ -211,9 +275,11 @@ void OutputPage::paintLinks(widgets::DrawCell &cell)
     bool chosen = false;
     if (cell.row >= 0 && cell.row < t->rowCount())
         chosen = g->isRowSelected(t->bookmarkAt(cell.row));
-    QPainter &p = *cell.painter;
-    const std::optional<std::uint32_t> band = outputrules::LinkBand(grid, chosen);
-    p.fillRect(cell.rect, band ? widgets::Colors::fromBgr(*band) : QColor(Qt::white));
+    // A chosen row's colour is the brush the text is written opaque on, over the face:
+    // a band behind the text.
+    if (const std::optional<std::uint32_t> band = outputrules::LinkBand(grid, chosen))
+        cell.background = widgets::Colors::fromBgr(*band);
+    cell.painter->fillRect(cell.rect, cell.background.isValid() ? cell.background : QColor(Qt::white));
     TDM *dm = m_form->DataModule();
     const int id = cell.value(u"_ID").toInt();
     QString text;
@@ -229,11 +295,5 @@ void OutputPage::paintLinks(widgets::DrawCell &cell)
         text = cell.value(u"_Msg1").toString();
     else if (grid == u"DBGrid21")
         text = RecordText(dm->CDSet_Parziali, id, false, u"_Msg1");
-    // The text is written opaque, so a chosen row's colour shows as a band around it.
-    const QFontMetrics fm(cell.font);
-    const QRect textRect(cell.rect.left() + 5, cell.rect.top() + 2, fm.horizontalAdvance(text) + 2, fm.height());
-    p.fillRect(textRect.intersected(cell.rect), Qt::white);
-    p.setPen(Qt::black);
-    p.setFont(cell.font);
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, text);
+    celllooks::ButtonFace(cell, text);
 }

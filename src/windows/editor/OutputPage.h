@@ -1,9 +1,10 @@
 #pragma once
 // The output pages' behaviour: the function, condition and polarity lists per panel
 // type, the painting of the output grids (icons, telephone and auto-reset boxes),
-// the link panel that follows the selected output's function, typing only in the
-// pulse times, and the link grids' chosen rows with their band colours and the
-// add and remove commands. The decisions are OutputRules'.
+// the link panel that follows the selected output's function (scrolling when its
+// pane is narrow), typing only in the pulse times, and the link grids' chosen rows
+// with their band colours and the add and remove commands. The decisions are
+// OutputRules'.
 #include "windows/editor/PageBehaviour.h"
 
 namespace widgets {
@@ -25,6 +26,8 @@ private:
     void paintOutputs(widgets::DrawCell &cell);
     void paintLinks(widgets::DrawCell &cell);
     void outputColumnEntered(widgets::DataGrid *grid);
+    void scrollLinkPanels();
+    void autoResetClicked(widgets::DataGrid *grid, int column);
 
     TForm6 *m_form = nullptr;
 };

@@ -7,16 +7,24 @@
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DrawCell.h"
+#include "windows/editor/CellLooks.h"
 #include "windows/editor/GridEngine.h"
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/TForm6.h"
 #include "windows/editor/ZoneRules.h"
+#include "windows/shell/ShellDialogs.h"
 
+#include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QSplitter>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,7 +32,9 @@ constexpr int ZonePageIndex = 1;
 constexpr const char16_t *ZoneGrids[] = {u"DBGrid10", u"DBGrid15", u"DBGrid11", u"DBGrid26"};
 constexpr const char16_t *CheckFields[] = {u"_Test", u"_BloccoEx", u"_AutoEx", u"_BuzzTast", u"_Reinclusion"};
 
-// Where the terminal labels sit over the wiring picture (Label_Z .. Label_Z3).
+// The wiring pictures are drawn on a 170 x 90 plan at this scale.
+constexpr int WiringScale = 2;
+// Where the terminal labels sit over the wiring picture (Label_Z .. Label_Z3), on the plan.
 constexpr QPoint LabelSpots[4] = {{8, 6}, {60, 6}, {112, 6}, {112, 62}};
 
 int partitionOf(QStringView field)
@@ -78,9 +88,11 @@ QPixmap EditorIcon(int n)
 QPixmap WiringBitmap(int i)
 {
     // A terminal strip with the wiring's resistors: one per terminal the wiring uses.
-    QPixmap pm(170, 90);
+    QPixmap pm(170 * WiringScale, 90 * WiringScale);
     pm.fill(Qt::white);
     QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(WiringScale, WiringScale);
     p.setPen(QPen(Qt::black, 1));
     const int terminals = i >= 22 ? 3 : i >= 16 ? 2 : i >= 1 ? 1 : 0;
     for (int t = 0; t < 3; ++t) {
@@ -105,7 +117,6 @@ QPixmap WiringBitmap(int i)
     return pm;
 }
 
-// The text of a row of a table, read through a clone so the table stays where it is.
 QString RecordText(ds::DataSet *t, int rec, bool withWords, QStringView field)
 {
     if (!t || !t->isActive())
@@ -114,17 +125,14 @@ QString RecordText(ds::DataSet *t, int rec, bool withWords, QStringView field)
     if (rec < 1 || rec > look->recordCount())
         return {};
     look->setRecNo(rec);
-    QStringList parts{look->fieldByName(field).asString()};
-    if (withWords)
-        for (const char16_t *m : {u"_Msg1", u"_Msg2", u"_Msg3", u"_Msg4"})
-            parts << look->fieldByName(m).asString();
-    return parts.join(QLatin1Char(' '));
+    const QString text = look->fieldByName(field).asString();
+    return withWords ? text + QLatin1Char(' ') + zonerules::RecordWords(*t, rec) : text;
 }
 
 void SetPhoneTitle(widgets::DrawCell &cell, int k)
 {
     TDM *dm = DM;
-    const QString phone = RecordText(dm ? dm->CDSet_Phone : nullptr, k, false);
+    const QString phone = gridutils::GetNameTable(dm ? dm->CDSet_Phone : nullptr, u"_Nome", k);
     widgets::DataGrid *g = cell.grid();
     if (g->gridColumn(cell.column).title != phone) {
         widgets::GridColumn col = g->gridColumn(cell.column);
@@ -139,6 +147,25 @@ QString NameWithWords(const widgets::DrawCell &cell)
     for (const char16_t *m : {u"_Msg1", u"_Msg2", u"_Msg3", u"_Msg4"})
         parts << cell.value(m).toString();
     return parts.join(QLatin1Char(' '));
+}
+
+void RenumberFocusedRow(const widgets::DrawCell &cell)
+{
+    widgets::DataGrid *g = cell.grid();
+    const ds::DataSet *t = g ? g->dataSet() : nullptr;
+    if (!t || !cell.gridColumn || cell.gridColumn->fieldName != u"_ID" || !cell.has(widgets::CellState::Focused)
+        || (t->state() != ds::State::Edit && t->state() != ds::State::Insert))
+        return;
+    // Posting moves the rows the grid is painting: it waits for the paint to end.
+    QTimer::singleShot(0, g, [grid = QPointer<widgets::DataGrid>(g)] {
+        if (!grid || grid->selectedColumn() < 0 || grid->gridColumn(grid->selectedColumn()).fieldName != u"_ID")
+            return;
+        try {
+            gridutils::RowNumberRule(grid->dataSet());
+        } catch (const ds::Error &e) {
+            Dialogs().Warning(grid->window(), e.message());
+        }
+    });
 }
 
 void PaintNameCell(widgets::DrawCell &cell, int icon)
@@ -169,26 +196,46 @@ void ZonePage::Attach(TForm6 &w)
     if (!engine || !dm)
         return;
 
-    // The wiring panel beside the function and wiring grid.
-    if (QWidget *host = w.Control(u"Panel_Wiring")) {
-        m_panel = new QGroupBox(host);
-        m_panel->setObjectName(QStringLiteral("CategoryPanel1"));
-        m_picture = new QLabel(m_panel);
-        m_picture->setObjectName(QStringLiteral("Image3"));
-        m_picture->setFixedSize(170, 90);
-        m_picture->move(8, 22);
-        static constexpr const char16_t *names[] = {u"Label_Z", u"Label_Z1", u"Label_Z2", u"Label_Z3"};
+    // The wiring panel beside the function and wiring grid: the picture with the
+    // terminal labels laid over it, in a panel that collapses to its title.
+    m_group = w.Control(u"CategoryPanelGroup1");
+    m_panel = w.Control<QGroupBox>(u"CategoryPanel1");
+    m_picture = w.Control<QLabel>(u"Image3");
+    static constexpr const char16_t *names[] = {u"Label_Z", u"Label_Z1", u"Label_Z2", u"Label_Z3"};
+    for (int k = 0; k < 4; ++k)
+        m_labels[k] = w.Control<QLabel>(names[k]);
+    const bool labelled = std::all_of(std::begin(m_labels), std::end(m_labels), [](QLabel *l) { return l; });
+    if (m_group && m_panel && m_picture && labelled) {
+        m_picture->setFixedSize(WiringBitmap(0).size());
         for (int k = 0; k < 4; ++k) {
-            m_labels[k] = new QLabel(m_picture);
-            m_labels[k]->setObjectName(QString::fromUtf16(names[k]));
-            m_labels[k]->move(LabelSpots[k]);
+            m_labels[k]->move(LabelSpots[k] * WiringScale);
             m_labels[k]->setStyleSheet(QStringLiteral("color: #B00000; font-weight: bold;"));
             m_labels[k]->hide();
         }
-        m_panel->setMinimumSize(186, 120);
-        if (QLayout *l = host->layout())
-            l->addWidget(m_panel);
+        // The panel fills its group; the group's height says open or folded.
+        if (auto *box = qobject_cast<QBoxLayout *>(m_group->layout())) {
+            for (int i = box->count() - 1; i >= 0; --i)
+                if (box->itemAt(i)->spacerItem())
+                    delete box->takeAt(i);
+            box->setStretchFactor(m_panel, 1);
+        }
+        // Spare width goes to the grid beside it.
+        if (auto *split = w.Control<QSplitter>(u"Splitter2"))
+            if (QWidget *grid = w.Control(u"DBGrid15"); grid && split->indexOf(grid) >= 0)
+                split->setStretchFactor(split->indexOf(grid), 1);
+        m_panel->setCheckable(true);
+        m_panel->setChecked(true);
+        QObject::connect(m_panel, &QGroupBox::toggled, m_panel, [this](bool expanded) {
+            if (expanded)
+                CategoryPanel1Expand();
+            else
+                CategoryPanel1Collapse();
+        });
+        CategoryPanel1Expand();
         ShowWiring(0);
+    } else {
+        m_group = nullptr;
+        m_panel = nullptr;
     }
 
     engine->SetItemSource(u"DBComboBox32", [this](QStringView field) -> QStringList {
@@ -201,6 +248,10 @@ void ZonePage::Attach(TForm6 &w)
         const PickList *list = zonerules::ZoneEditorList(field);
         return list ? list->Items() : QStringList();
     });
+    if (widgets::BoundComboBox *lookup = engine->Editor(u"DBLookupComboBox6"))
+        QObject::connect(lookup, &widgets::BoundComboBox::droppedDown, lookup, [lookup] {
+            lookup->view()->setMinimumWidth(zonerules::LinkUserListWidth(lookup->width()));
+        });
     // The linked user is looked up only for a zone whose function takes partitions.
     engine->SetPlaceFilter(u"DBLookupComboBox6", [dm](int, int) {
         return dm->CDSet_Ingressi->fieldByName(u"_EnablePzX").asBoolean();
@@ -222,17 +273,13 @@ void ZonePage::Attach(TForm6 &w)
             return;
         QPainter &p = *cell.painter;
         if (cell.gridColumn->fieldName == u"_Adattamento") {
-            gridutils::DrawButtonFace(p, cell.rect);
-            p.setPen(Qt::black);
-            p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
+            celllooks::ButtonFace(cell, cell.text);
         } else if (cell.gridColumn->fieldName == u"_Nome") {
-            // The zone's words come from the zone with the same record number.
-            QString words = RecordText(dm->CDSet_Ingressi, cell.row + 1, true);
-            words = words.mid(words.indexOf(QLatin1Char(' ')) + 1);
             p.fillRect(cell.rect, cell.background);
             p.setPen(cell.foreground);
             p.drawText(cell.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       cell.value(u"_Nome").toString() + QLatin1Char(' ') + words);
+                       zonerules::AdaptationName(cell.value(u"_Nome").toString(), *dm->CDSet_Ingressi,
+                                                 cell.row + 1));
         }
     });
 
@@ -257,18 +304,17 @@ void ZonePage::paintZones(widgets::DrawCell &cell)
     const int type = panelType(*m_form);
     const int zone = cell.row + 1;
     QPainter &p = *cell.painter;
-    const bool faced = grid != u"DBGrid10" && cell.column >= 2;
-    if (faced) {
-        gridutils::DrawButtonFace(p, cell.rect);
-        p.setPen(Qt::black);
-        p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
-    }
+    const int partition = partitionOf(field);
+    // A partition the board lacks has no box and no value to show: a bare face.
+    const bool absent = partition > 4 && boardOfFour(type);
+    if (grid != u"DBGrid10" && cell.column >= 2)
+        celllooks::ButtonFace(cell, absent ? QString() : cell.text);
     const bool open = !opening(cell);
     if (open && (grid == u"DBGrid15" || grid == u"DBGrid26")) {
         for (const char16_t *f : CheckFields)
             if (field == f)
                 gridutils::DrawCheckBoxes(cell, true);
-        if (const int k = partitionOf(field); k > 0 && !(k > 4 && boardOfFour(type)))
+        if (partition > 0 && !absent)
             gridutils::DrawCheckBoxes(cell, cell.value(u"_EnablePzX").toBool());
     }
     if (grid == u"DBGrid26" && field == u"_LinkUser" && !cell.value(u"_EnablePzX").toBool()) {
@@ -297,8 +343,22 @@ void ZonePage::paintZones(widgets::DrawCell &cell)
         PaintNameCell(cell, zonerules::ZoneIcon(cell.value(u"_TipoIngresso").toString(), key, zone,
                                                 dm->CDSet_ExpIngressi));
     }
+    if (grid == u"DBGrid10" || grid == u"DBGrid15")
+        RenumberFocusedRow(cell);
     if (cell.column > 0 && cell.has(widgets::CellState::Selected))
         ShowWiring(zone);
+}
+
+void ZonePage::CategoryPanel1Collapse()
+{
+    m_picture->hide();
+    m_group->setFixedHeight(zonerules::WiringPanelHeight(false));
+}
+
+void ZonePage::CategoryPanel1Expand()
+{
+    m_picture->show();
+    m_group->setFixedHeight(zonerules::WiringPanelHeight(true));
 }
 
 void ZonePage::ShowWiring(int zone)
@@ -333,9 +393,7 @@ void ZonePage::paintWords(widgets::DrawCell &cell)
 {
     if (!cell.gridColumn || cell.gridColumn->fieldName != u"_Messaggio" || !cell.painter)
         return;
-    gridutils::DrawButtonFace(*cell.painter, cell.rect);
-    cell.painter->setPen(Qt::black);
-    cell.painter->drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
+    celllooks::ButtonFace(cell, cell.text);
     switch (zonerules::WordShadeOf(panelType(*m_form), cell.value(u"_ID").toInt())) {
     case zonerules::WordShade::Locked:
         cell.background = widgets::Colors::fromBgr(zonerules::LockedWordColour);

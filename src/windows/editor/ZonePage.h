@@ -1,8 +1,9 @@
 #pragma once
 // The zone pages' and the message-word page's behaviour: the wiring editor's items
 // per zone, the painting of the zone grids (icons, twin colours, partition and
-// yes/no boxes, linked-user cells), the wiring panel of the selected zone, and the
-// locked words of the word table. The decisions are ZoneRules'.
+// yes/no boxes, linked-user cells), the folding wiring panel of the selected zone,
+// the row numbering of the edited row, and the locked words of the word table. The
+// decisions are ZoneRules'.
 #include "windows/editor/PageBehaviour.h"
 
 #include <QPixmap>
@@ -32,6 +33,9 @@ QString RecordText(ds::DataSet *t, int rec, bool withWords, QStringView field = 
 void SetPhoneTitle(widgets::DrawCell &cell, int k);
 // "_Nome _Msg1 _Msg2 _Msg3 _Msg4" of the row drawn.
 QString NameWithWords(const widgets::DrawCell &cell);
+// The focused _ID cell of a row being edited or inserted: the row takes its record
+// number as _ID and is posted, once the paint is over (a refusal is shown).
+void RenumberFocusedRow(const widgets::DrawCell &cell);
 
 class ZonePage : public PageBehaviour {
 public:
@@ -40,6 +44,9 @@ public:
 
     // The wiring panel of a zone (record number) as its cell is painted selected.
     void ShowWiring(int zone);
+    // The wiring panel folded to its title, and open again.
+    void CategoryPanel1Collapse();
+    void CategoryPanel1Expand();
 
 private:
     void paintZones(widgets::DrawCell &cell);
@@ -47,6 +54,7 @@ private:
     void wordEntered();
 
     TForm6 *m_form = nullptr;
+    QWidget *m_group = nullptr;
     QGroupBox *m_panel = nullptr;
     QLabel *m_picture = nullptr;
     QLabel *m_labels[4] = {};

@@ -98,6 +98,25 @@ int LinkedUserNumber(ds::DataSet &users, int chosen, QStringView name)
     return 0;
 }
 
+QString RecordWords(ds::DataSet &table, int rec)
+{
+    if (!table.isActive())
+        return {};
+    std::unique_ptr<ds::DataSet> look = table.clone();
+    if (rec < 1 || rec > look->recordCount())
+        return {};
+    look->setRecNo(rec);
+    QStringList words;
+    for (const char16_t *m : {u"_Msg1", u"_Msg2", u"_Msg3", u"_Msg4"})
+        words << look->fieldByName(m).asString();
+    return words.join(QLatin1Char(' '));
+}
+
+QString AdaptationName(QStringView name, ds::DataSet &zones, int rec)
+{
+    return name.toString() + QLatin1Char(' ') + RecordWords(zones, rec);
+}
+
 int GetM1M2Key(ds::DataSet &keypads, QStringView name)
 {
     if (!keypads.isActive())

@@ -35,6 +35,16 @@ const PickList *ZoneEditorList(QStringView field);
 // that name; 0 when none.
 int LinkedUserNumber(ds::DataSet &users, int chosen, QStringView name);
 
+// The list of the zones' user lookup opens this much wider than the box.
+inline int LinkUserListWidth(int boxWidth) { return boxWidth + 30; }
+
+// The message words _Msg1 to _Msg4 of record `rec` (from 1) joined by blanks, read
+// through a clone so the table stays where it is; empty when there is no such record.
+QString RecordWords(ds::DataSet &table, int rec);
+// An adaptation row's name: its own name, a blank and the words of the zone with the
+// same record number.
+QString AdaptationName(QStringView name, ds::DataSet &zones, int rec);
+
 // The number of the first keypad whose _M1 or _M2 is `name`, 0 when none.
 int GetM1M2Key(ds::DataSet &keypads, QStringView name);
 
@@ -59,6 +69,8 @@ std::optional<std::uint32_t> TwinColour(int panelType, int zone, int wiringIndex
 // The texts of Label_Z, Label_Z1, Label_Z2, Label_Z3; an empty text is a hidden label.
 using WiringLabels = std::array<QString, 4>;
 WiringLabels WiringLabelsFor(int wiringIndex, int zone, bool expansionOn, int boardZones);
+// The height of the wiring panel's group, folded to its title or open.
+inline int WiringPanelHeight(bool expanded) { return expanded ? 286 : 30; }
 // The picture of a wiring: "B" + its position in the wiring list.
 inline QString WiringPicture(int wiringIndex) { return QStringLiteral("B") + QString::number(wiringIndex); }
 

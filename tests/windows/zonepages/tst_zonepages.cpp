@@ -13,14 +13,26 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbComboBox.h"
 #include "platform/widgets/TableModel.h"
+#include "platform/widgets/DbLookupComboBox.h"
 #include "windows/editor/GridEngine.h"
+#include "windows/editor/GridUtils.h"
 #include "windows/editor/TForm6.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTest>
+
+#include <numeric>
 
 namespace {
 
@@ -40,6 +52,36 @@ struct Window : ShownEditor {
 };
 
 const QString TwoZone = QStringLiteral("2Zonas-4.7K-8.2K");
+
+// The pixels of a cell as the grid shows it, inside its outline.
+QImage cellImage(widgets::DataGrid *g, QStringView field, int row)
+{
+    g->viewport()->repaint();
+    const QRect r = g->visualRect(g->tableModel()->index(row, g->columnOfField(field))).adjusted(1, 1, -1, -1);
+    return g->viewport()->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A raised face alone, as big as the cell.
+QImage bareFace(QSize cell)
+{
+    QImage face(cell.width() + 2, cell.height() + 2, QImage::Format_RGB32);
+    face.fill(Qt::white);
+    QPainter p(&face);
+    gridutils::DrawButtonFace(p, face.rect());
+    p.end();
+    return face.copy(1, 1, cell.width(), cell.height());
+}
+
+int pixelsOf(const QImage &image, QColor colour, QRect area = {})
+{
+    if (area.isNull())
+        area = image.rect();
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixelColor(x, y) == colour ? 1 : 0;
+    return n;
+}
 
 } // namespace
 
@@ -239,6 +281,262 @@ private slots:
         w.click(links, u"_Nome", 0);
         w.e().Action3Execute();
         QCOMPARE(inLink.recordCount(), before + 1);
+    }
+
+    // The row being typed into takes its position as _ID when its number cell is
+    // focused, on the grids that number their rows; the others leave it alone.
+    void rowNumberRule_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("renumbered");
+        QTest::newRow("zone words: number cell renumbers") << "DBGrid10" << "_ID" << true;
+        QTest::newRow("zone functions: number cell renumbers") << "DBGrid15" << "_ID" << true;
+        QTest::newRow("output words: number cell renumbers") << "DBGrid16" << "_ID" << true;
+        QTest::newRow("zone words: name cell waits") << "DBGrid10" << "_Nome" << false;
+        QTest::newRow("call types: no numbering") << "DBGrid11" << "_ID" << false;
+        QTest::newRow("output functions: no numbering") << "DBGrid27" << "_ID" << false;
+    }
+    void rowNumberRule()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, focused);
+        QFETCH(bool, renumbered);
+        Window w(3);
+        widgets::DataGrid *g = w.grid(grid);
+        ds::DataSet &t = *g->dataSet();
+        g->setFocus();
+        g->setCurrentIndex(g->tableModel()->index(2, g->columnOfField(focused)));
+        QApplication::processEvents();
+        QCOMPARE(t.recNo(), 3);
+        t.edit();
+        t.fieldByName(u"_ID").setAsInteger(99);
+        w.repaint(g);
+        QApplication::processEvents();
+        QCOMPARE(t.state() == ds::State::Browse, renumbered);
+        QCOMPARE(t.fieldByName(u"_ID").asInteger(), renumbered ? 3 : 99);
+        if (!renumbered)
+            t.cancel();
+        QCOMPARE(testsupport::textAt(t, 3, u"_ID"), QStringLiteral("3"));
+    }
+
+    // The user lookup serves only a zone whose function takes partitions, and its list
+    // opens 30 pixels wider than the box.
+    void linkedUserLookup_data()
+    {
+        QTest::addColumn<bool>("takesPartitions");
+        QTest::newRow("zone taking partitions: list 30 px wider") << true;
+        QTest::newRow("zone without partitions: no lookup") << false;
+    }
+    void linkedUserLookup()
+    {
+        QFETCH(bool, takesPartitions);
+        Window w(3);
+        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        testsupport::setAt(zones, 1, u"_EnablePzX", takesPartitions);
+        widgets::DataGrid *g = w.grid(u"DBGrid26");
+        w.click(g, u"_LinkUser", 0);
+        auto *lookup = qobject_cast<widgets::DbLookupComboBox *>(w.e().Engine()->Editor(u"DBLookupComboBox6"));
+        QVERIFY(lookup);
+        QCOMPARE(lookup->isVisible(), takesPartitions);
+        if (!takesPartitions)
+            return;
+        lookup->showPopup();
+        QApplication::processEvents();
+        QVERIFY(lookup->view()->isVisible());
+        QCOMPARE(lookup->view()->minimumWidth(), lookup->width() + 30);
+        QVERIFY(lookup->view()->width() >= lookup->width() + 30);
+        lookup->hidePopup();
+    }
+
+    // The wiring panel comes from the page data and folds to its title on a click.
+    void wiringPanelFolds()
+    {
+        Window w(1);
+        w.grid(u"DBGrid15");
+        auto *group = w.e().Control(u"CategoryPanelGroup1");
+        auto *panel = w.e().Control<QGroupBox>(u"CategoryPanel1");
+        QWidget *picture = w.e().Control(u"Image3");
+        QVERIFY(group && panel && picture);
+        QCOMPARE(picture->parentWidget(), panel);
+        QCOMPARE(w.e().Control(u"Label_Z")->parentWidget(), picture);
+        QCOMPARE(group->height(), 286);
+        QVERIFY(picture->isVisible());
+        QStyleOptionGroupBox o;
+        o.initFrom(panel);
+        o.subControls = QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
+        o.text = panel->title();
+        o.features = QStyleOptionFrame::None;
+        const QRect box = panel->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxCheckBox, panel);
+        QTest::mouseClick(panel, Qt::LeftButton, {}, box.center());
+        QApplication::processEvents();
+        QCOMPARE(group->height(), 30);
+        QVERIFY(!picture->isVisible());
+        screensnap::snap(w.e(), QStringLiteral("zones-model1-wiring-folded"));
+        QTest::mouseClick(panel, Qt::LeftButton, {}, box.center());
+        QApplication::processEvents();
+        QCOMPARE(group->height(), 286);
+        QVERIFY(picture->isVisible());
+    }
+
+    // A partition the board lacks has its column hidden, and shows a bare face (no
+    // box, no value) should the column be shown.
+    void absentPartitionsShowABareFace_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("bare");
+        QTest::newRow("type 1 partition 6") << 1 << "_Pz6" << true;
+        QTest::newRow("type 2 partition 8") << 2 << "_Pz8" << true;
+        QTest::newRow("type 4 partition 5") << 4 << "_Pz5" << true;
+        QTest::newRow("type 5 partition 7") << 5 << "_Pz7" << true;
+        QTest::newRow("type 4 partition 4 has its box") << 4 << "_Pz4" << false;
+        QTest::newRow("type 3 partition 5 has its box") << 3 << "_Pz5" << false;
+    }
+    void absentPartitionsShowABareFace()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, field);
+        QFETCH(bool, bare);
+        Window w(model);
+        widgets::DataGrid *g = w.grid(u"DBGrid26");
+        const int column = g->columnOfField(field);
+        QVERIFY(column >= 0);
+        QCOMPARE(g->gridColumn(column).visible, !bare);
+        g->setColumnVisible(column, true);
+        for (bool takes : {false, true}) {
+            testsupport::setAt(*DM->CDSet_Ingressi, 2, u"_EnablePzX", takes);
+            const QImage cell = cellImage(g, field, 1);
+            QVERIFY(!cell.isNull());
+            QCOMPARE(cell == bareFace(cell.size()), bare);
+        }
+    }
+
+    // A chosen link row shows its colour as a band behind the text, on the face.
+    void chosenLinkRowsShowABand()
+    {
+        Window w(3);
+        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
+        widgets::DataGrid *outputs = w.grid(u"DBGrid45");
+        w.click(outputs, u"_Nome", 0);
+        widgets::DataGrid *zones = w.grid(u"DBGrid19");
+        w.click(zones, u"_Nome", 1);
+        w.click(zones, u"_Nome", 3);
+        w.click(zones, u"_Nome", 3);
+        const QColor green(0, 128, 0);
+        const QImage chosen = cellImage(zones, u"_Nome", 1);
+        const QImage unchosen = cellImage(zones, u"_Nome", 3);
+        QVERIFY(pixelsOf(chosen, green) > 20);
+        QCOMPARE(pixelsOf(unchosen, green), 0);
+        // Only behind the text: the cell's far end is the face.
+        QCOMPARE(pixelsOf(chosen, green, QRect(chosen.width() - 4, 0, 3, chosen.height())), 0);
+        w.e().Action2Execute();
+        widgets::DataGrid *links = w.grid(u"DBGrid20");
+        w.click(links, u"_Nome", 0);
+        QVERIFY(pixelsOf(cellImage(links, u"_Nome", 0), QColor(255, 0, 0)) > 20);
+    }
+
+    // A narrow link pane scrolls; the link grids keep a usable width.
+    void narrowLinkPaneScrolls_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("pane");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("zones, narrow pane scrolls") << "Zona" << "DBGrid19" << 150 << true;
+        QTest::newRow("users, narrow pane scrolls") << "Multifunction" << "DBGrid23" << 150 << true;
+        QTest::newRow("zones, wide pane fits") << "Zona" << "DBGrid20" << 800 << false;
+    }
+    void narrowLinkPaneScrolls()
+    {
+        QFETCH(QString, function);
+        QFETCH(QString, grid);
+        QFETCH(int, pane);
+        QFETCH(bool, scrolls);
+        Window w(3);
+        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", function);
+        w.click(w.grid(u"DBGrid45"), u"_Nome", 0);
+        auto *scroll = w.e().findChild<QScrollArea *>(QStringLiteral("ScrollBox_Links"));
+        QVERIFY(scroll);
+        auto *splitter = qobject_cast<QSplitter *>(scroll->parentWidget());
+        QVERIFY(splitter);
+        const QList<int> sizes = splitter->sizes();
+        const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+        splitter->setSizes({total - pane, pane});
+        QApplication::processEvents();
+        QVERIFY(scroll->width() <= pane + 1);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum() > 0, scrolls);
+        screensnap::snap(w.e(), QStringLiteral("outputs-links-%1-%2").arg(grid).arg(pane));
+        // Fitted to the width it keeps, the link grid needs no scrolling of its own.
+        auto *g = w.e().Control<widgets::DataGrid>(grid);
+        gridutils::FixDBGridColumnsWidth(g);
+        QApplication::processEvents();
+        QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // A chosen zone row keeps the selection look with its number readable.
+    void chosenRowKeepsItsNumber_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("zone words") << "DBGrid10";
+        QTest::newRow("zone functions") << "DBGrid15";
+        QTest::newRow("output words") << "DBGrid16";
+    }
+    void chosenRowKeepsItsNumber()
+    {
+        QFETCH(QString, grid);
+        Window w(3);
+        widgets::DataGrid *g = w.grid(grid);
+        w.click(g, u"_Nome", 2);
+        QVERIFY(g->isCurrentRowSelected());
+        const QImage number = cellImage(g, u"_ID", 2);
+        QVERIFY(pixelsOf(number, g->palette().color(QPalette::Highlight)) > 20);
+        // The number's strokes, light on the highlight.
+        int light = 0;
+        for (int y = 0; y < number.height(); ++y)
+            for (int x = 0; x < number.width(); ++x)
+                light += qGray(number.pixel(x, y)) > 200 ? 1 : 0;
+        QVERIFY(light > 5);
+    }
+
+    // A click flips a yes/no cell where the row allows it, and spreads over the chosen rows.
+    void yesNoCellsFlip_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<bool>("flips");
+        QTest::newRow("auto reset") << "DBGrid27" << "_AutoReset" << "Zona" << true;
+        QTest::newRow("phone of a Pilot output") << "DBGrid29" << "_AssociaTel2" << "Pilot" << true;
+        QTest::newRow("phone of a Multifunction output") << "DBGrid29" << "_AssociaTel1" << "Multifunction" << true;
+        QTest::newRow("phone of a Chime output") << "DBGrid29" << "_AssociaTel1" << "Chime" << false;
+        QTest::newRow("zone test") << "DBGrid15" << "_Test" << "" << true;
+        QTest::newRow("zone keypad buzzer") << "DBGrid15" << "_BuzzTast" << "" << true;
+    }
+    void yesNoCellsFlip()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, field);
+        QFETCH(QString, function);
+        QFETCH(bool, flips);
+        Window w(3);
+        widgets::DataGrid *g = w.grid(grid);
+        ds::DataSet &t = *g->dataSet();
+        for (int rec : {1, 2, 3}) {
+            if (!function.isEmpty())
+                testsupport::setAt(t, rec, u"_FunzioneUscita", function);
+            testsupport::setAt(t, rec, field, false);
+        }
+        w.click(g, u"_Nome", 0);
+        w.click(g, u"_Nome", 1, Qt::ControlModifier);
+        w.click(g, field, 2, Qt::ControlModifier);
+        const auto on = [&](int rec) {
+            t.setRecNo(rec);
+            return t.fieldByName(field).asBoolean();
+        };
+        for (int rec : {1, 2, 3})
+            QCOMPARE(on(rec), flips);
+        QVERIFY(!on(4));
     }
 
     void pictures_data()

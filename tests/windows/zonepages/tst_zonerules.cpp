@@ -165,6 +165,30 @@ private slots:
         QCOMPARE(zonerules::LinkedUserNumber(users, 0, u"Nadie"), 0);
     }
 
+    // An adaptation row is named by its own name and the words of its zone, whatever
+    // blanks the zone's own name holds.
+    void adaptationName_data()
+    {
+        QTest::addColumn<QString>("zoneName");
+        QTest::addColumn<int>("rec");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zone name with blanks") << "ZONA DE 3" << 3 << "ADAPT - Puerta - -";
+        QTest::newRow("zone name without blanks") << "Z3" << 3 << "ADAPT - Puerta - -";
+        QTest::newRow("no such zone: the name alone") << "Z3" << 999 << "ADAPT ";
+    }
+    void adaptationName()
+    {
+        QFETCH(QString, zoneName);
+        QFETCH(int, rec);
+        QFETCH(QString, expected);
+        Zones z(3);
+        testsupport::setAt(z.zones(), 3, u"_Nome", zoneName);
+        testsupport::setAt(z.zones(), 3, u"_Msg2", QStringLiteral("Puerta"));
+        z.zones().setRecNo(1);
+        QCOMPARE(zonerules::AdaptationName(u"ADAPT", z.zones(), rec), expected);
+        QCOMPARE(z.zones().recNo(), 1);
+    }
+
     void twinColour_data()
     {
         QTest::addColumn<int>("type");
