@@ -330,15 +330,16 @@ void GridEngine::numberRow(widgets::DataGrid *g)
     if (m_numbering || g->selectedColumn() != 0 || !t || !t->isActive()
         || (t->state() != ds::State::Edit && t->state() != ds::State::Insert))
         return;
-    ds::Field *id = t->findField(u"_ID");
-    if (!id)
+    // Only the grid the user is in: grids over one table each keep a current column,
+    // and an edit made in another must not be posted here.
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus || (focus != g && !g->isAncestorOf(focus)))
+        return;
+    if (!t->findField(u"_ID"))
         return;
     // Posting changes the state again; that second call has nothing to do.
     m_numbering = true;
-    run([t, id] {
-        id->setAsInteger(t->recNo());
-        t->post();
-    });
+    run([t] { gridutils::RowNumberRule(t); });
     m_numbering = false;
 }
 

@@ -91,6 +91,7 @@ void OutputPage::Attach(TForm6 &w)
     TDM *dm = w.DataModule();
     if (!engine || !dm)
         return;
+    engine->SetRowNumberRule(u"DBGrid16");
     engine->SetItemSource(u"DBComboBox3", [this](QStringView field) {
         return outputrules::ItemsFor(field, m_form->DataModule()->GetSystemType());
     });
@@ -244,8 +245,6 @@ void OutputPage::paintOutputs(widgets::DrawCell &cell)
     }
     if (cell.has(widgets::CellState::Selected))
         ShowLinkPanel();
-    if (grid == u"DBGrid16")
-        RenumberFocusedRow(cell);
     if ((grid == u"DBGrid27" || grid == u"DBGrid29") && cell.column >= 2)
         celllooks::ButtonFace(cell, cell.text);
     if (open && grid == u"DBGrid29" && field == u"_Nome")

@@ -157,6 +157,8 @@ void TimeProgramPage::Attach(TForm6 &w)
         engine->SetCellPainter(name, [this](widgets::DrawCell &cell) { paintActions(cell); });
         QObject::connect(g->selectionModel(), &QItemSelectionModel::currentChanged, g, [this, g] { cellEntered(g); });
     }
+    for (const char16_t *name : {u"DBGrid33", u"DBGrid34", u"DBGrid35", u"DBGrid36", u"DBGrid37", u"DBGrid38"})
+        engine->SetRowNumberRule(name);
     for (widgets::DataGrid *g : {m_days.data(), m_timers.data(), m_periods.data()})
         QObject::connect(g->selectionModel(), &QItemSelectionModel::currentChanged, g, [this, g] { cellEntered(g); });
 
@@ -310,10 +312,6 @@ void TimeProgramPage::cellEntered(widgets::DataGrid *g)
         return;
     const int column = g->selectedColumn();
     const QString field = column >= 0 ? g->gridColumn(column).fieldName : QString();
-    if (field.compare(u"_ID", Qt::CaseInsensitive) == 0) {
-        if (!runShown([&] { RowNumberRule(*t); }))
-            return;
-    }
     if (g == m_timers)
         g->setOption(widgets::DataGrid::Editing, TimerTyping(field));
     else if (g == m_periods)

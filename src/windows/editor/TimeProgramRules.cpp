@@ -53,15 +53,6 @@ void TimerClick(ds::DataSet &timers, QStringView field)
         timers.post();
 }
 
-bool RowNumberRule(ds::DataSet &table)
-{
-    if (!editing(table))
-        return false;
-    table.fieldByName(u"_ID").setAsInteger(table.recNo());
-    table.post();
-    return true;
-}
-
 std::optional<ActionTarget> ActionTargetOf(QStringView grid)
 {
     if (grid == u"DBGrid36")

@@ -49,10 +49,6 @@ private:
 // pending edit (a typed time, say) is posted.
 void TimerClick(ds::DataSet &timers, QStringView field);
 
-// A row in edit or insert state gets its position as `_ID` and is posted; false when
-// the table was not editing.
-bool RowNumberRule(ds::DataSet &table);
-
 // What an action row names: the installation's users, partitions or outputs.
 enum class ActionTarget { Users, Partitions, Outputs };
 std::optional<ActionTarget> ActionTargetOf(QStringView grid);

@@ -149,25 +149,6 @@ QString NameWithWords(const widgets::DrawCell &cell)
     return parts.join(QLatin1Char(' '));
 }
 
-void RenumberFocusedRow(const widgets::DrawCell &cell)
-{
-    widgets::DataGrid *g = cell.grid();
-    const ds::DataSet *t = g ? g->dataSet() : nullptr;
-    if (!t || !cell.gridColumn || cell.gridColumn->fieldName != u"_ID" || !cell.has(widgets::CellState::Focused)
-        || (t->state() != ds::State::Edit && t->state() != ds::State::Insert))
-        return;
-    // Posting moves the rows the grid is painting: it waits for the paint to end.
-    QTimer::singleShot(0, g, [grid = QPointer<widgets::DataGrid>(g)] {
-        if (!grid || grid->selectedColumn() < 0 || grid->gridColumn(grid->selectedColumn()).fieldName != u"_ID")
-            return;
-        try {
-            gridutils::RowNumberRule(grid->dataSet());
-        } catch (const ds::Error &e) {
-            Dialogs().Warning(grid->window(), e.message());
-        }
-    });
-}
-
 void PaintNameCell(widgets::DrawCell &cell, int icon)
 {
     QPainter &p = *cell.painter;
@@ -195,6 +176,8 @@ void ZonePage::Attach(TForm6 &w)
     TDM *dm = w.DataModule();
     if (!engine || !dm)
         return;
+    engine->SetRowNumberRule(u"DBGrid10");
+    engine->SetRowNumberRule(u"DBGrid15");
 
     // The wiring panel beside the function and wiring grid: the picture with the
     // terminal labels laid over it, in a panel that collapses to its title.
@@ -343,8 +326,6 @@ void ZonePage::paintZones(widgets::DrawCell &cell)
         PaintNameCell(cell, zonerules::ZoneIcon(cell.value(u"_TipoIngresso").toString(), key, zone,
                                                 dm->CDSet_ExpIngressi));
     }
-    if (grid == u"DBGrid10" || grid == u"DBGrid15")
-        RenumberFocusedRow(cell);
     if (cell.column > 0 && cell.has(widgets::CellState::Selected))
         ShowWiring(zone);
 }

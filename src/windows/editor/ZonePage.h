@@ -33,9 +33,6 @@ QString RecordText(ds::DataSet *t, int rec, bool withWords, QStringView field = 
 void SetPhoneTitle(widgets::DrawCell &cell, int k);
 // "_Nome _Msg1 _Msg2 _Msg3 _Msg4" of the row drawn.
 QString NameWithWords(const widgets::DrawCell &cell);
-// The focused _ID cell of a row being edited or inserted: the row takes its record
-// number as _ID and is posted, once the paint is over (a refusal is shown).
-void RenumberFocusedRow(const widgets::DrawCell &cell);
 
 class ZonePage : public PageBehaviour {
 public:

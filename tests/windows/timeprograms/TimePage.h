@@ -26,7 +26,11 @@ struct TimePage : ShownEditor {
     void click(widgets::DataGrid *g, int column, int row, Qt::KeyboardModifiers keys = {})
     {
         g->scrollTo(index(g, column, row));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, keys, g->visualRect(index(g, column, row)).center());
+        // As a hand clicks: what the press queues runs before the button comes up.
+        const QPoint at = g->visualRect(index(g, column, row)).center();
+        QTest::mousePress(g->viewport(), Qt::LeftButton, keys, at);
+        QApplication::processEvents();
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, keys, at);
         QApplication::processEvents();
     }
     void click(widgets::DataGrid *g, QStringView field, int row) { click(g, g->columnOfField(field), row); }

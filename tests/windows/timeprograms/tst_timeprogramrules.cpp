@@ -3,6 +3,7 @@
 // names of the installation's rows and the caption over the timers.
 #include "support/TestRegistry.h"
 #include "windows/timeprograms/TimePage.h"
+#include "windows/editor/GridUtils.h"
 #include "windows/editor/TimeProgramRules.h"
 #include "platform/dataset/DataSet.h"
 
@@ -100,11 +101,11 @@ private slots:
         EditorProgram p(3);
         ds::DataSet &periods = *DM->CDSet_Time_Esclusione_Data;
         periods.setRecNo(3);
-        QVERIFY(!RowNumberRule(periods));
+        QVERIFY(!gridutils::RowNumberRule(&periods));
         QCOMPARE(periods.fieldByName(u"_ID").asInteger(), 3);
         periods.edit();
         periods.fieldByName(u"_ID").setAsInteger(7);
-        QVERIFY(RowNumberRule(periods));
+        QVERIFY(gridutils::RowNumberRule(&periods));
         QCOMPARE(periods.state(), ds::State::Browse);
         QCOMPARE(periods.fieldByName(u"_ID").asInteger(), 3);
     }
