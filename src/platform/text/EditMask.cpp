@@ -100,7 +100,7 @@ bool EditMask::accepts(int pos, QChar c) const
     case Kind::DigitOrSign: return isAsciiDigit(c) || c == u'+' || c == u'-';
     case Kind::LetterOrDigit: return isAsciiDigit(c) || c.isLetter();
     case Kind::Letter: return c.isLetter();
-    case Kind::Any: return c.isPrint() && c != u' ';
+    case Kind::Any: return c.isPrint() && (c != u' ' || p.required);
     }
     return false;
 }
@@ -257,8 +257,9 @@ void EditMask::fillRun(QString &cells, const std::vector<int> &runSlots, QString
     if (offset < 0)
         offset = m_leadingBlanks ? len - chars.size() : 0;
     for (qsizetype j = 0; j < chars.size(); ++j) {
-        if (!isBlank(chars[j]))
-            cells[runSlots[size_t(offset + j)]] = chars[j];
+        const int slot = runSlots[size_t(offset + j)];
+        if (!isBlank(chars[j]) || (chars[j] == u' ' && takesSpace(slot)))
+            cells[slot] = chars[j];
     }
 }
 
@@ -321,6 +322,14 @@ QString EditMask::storedText(QStringView cells) const
     return out;
 }
 
+bool EditMask::filledAfter(QStringView cells, int pos) const
+{
+    for (int i = pos + 1; i < size() && i < cells.size(); ++i)
+        if (isSlot(i) && cells[i] != QChar(kEmpty))
+            return true;
+    return false;
+}
+
 int EditMask::firstInvalid(QStringView cells) const
 {
     const int n = size();
@@ -334,7 +343,7 @@ int EditMask::firstInvalid(QStringView cells) const
             continue;
         const QChar c = i < cells.size() ? cells[i] : QChar(kEmpty);
         if (c == QChar(kEmpty)) {
-            if (at(i).required)
+            if (at(i).required && !(takesSpace(i) && !filledAfter(cells, i)))
                 return i;
         } else if (!accepts(i, c)) {
             return i;

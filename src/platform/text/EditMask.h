@@ -3,7 +3,8 @@
 //
 // Mask characters: 9 optional digit, 0 required digit, a optional letter or digit,
 // A required letter or digit, l optional letter, L required letter, c optional
-// character, C required character, # optional digit or sign; > upper-cases what
+// character, C required character (a space included, and the text may end before
+// the last C), # optional digit or sign; > upper-cases what
 // follows, < lower-cases it, <> ends either; ! puts the empty positions of a run
 // at its start in the stored text; \ takes the next character as a literal; : and /
 // are the locale's time and date separators; anything else is a literal.
@@ -44,6 +45,9 @@ public:
     int size() const { return int(m_positions.size()); }
     const Position &at(int pos) const { return m_positions[size_t(pos)]; }
     bool isSlot(int pos) const { return at(pos).kind != Kind::Literal; }
+    // A required any-character slot (C) holds a space as a character: names and words
+    // have blanks inside them, and end before their last place.
+    bool takesSpace(int pos) const { return at(pos).kind == Kind::Any && at(pos).required; }
     bool savesLiterals() const { return m_saveLiterals; }
     bool leadingBlanks() const { return m_leadingBlanks; }
     QChar blank() const { return m_blank; }
@@ -57,8 +61,9 @@ public:
     QString editText(QStringView cells) const;
     QString storedText(QStringView cells) const;
     // The first position that keeps the cells from being stored: a required slot left
-    // empty, or a character the slot does not take. -1 when they may be stored; cells
-    // with every slot empty may always be stored (the field becomes empty).
+    // empty (but for C slots after the last character), or a character the slot does
+    // not take. -1 when they may be stored; cells with every slot empty may always be
+    // stored (the field becomes empty).
     int firstInvalid(QStringView cells) const;
 
     // The text a grid cell or a label shows for a stored value.
@@ -67,6 +72,8 @@ public:
 private:
     // Puts a run's share of a stored text into its slots.
     void fillRun(QString &cells, const std::vector<int> &runSlots, QStringView chunk) const;
+    // Whether a slot after `pos` holds a character.
+    bool filledAfter(QStringView cells, int pos) const;
     // A run's share without the blanks storedText pads it with, at most the run's length.
     QStringView runCharacters(QStringView chunk, qsizetype runLength) const;
     // Where closed-up characters go in a run so that it is valid; -1 when nowhere.

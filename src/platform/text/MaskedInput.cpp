@@ -33,7 +33,7 @@ int MaskedInput::type(int cursor, QChar c)
 {
     const int slot = nextSlot(cursor);
     if (slot < m_mask.size()) {
-        if (c == u' ') {
+        if (c == u' ' && !m_mask.takesSpace(slot)) {
             m_cells[slot] = QChar(EditMask::kEmpty);
             return nextSlot(slot + 1);
         }

@@ -20,6 +20,8 @@ const QString kDayMonth = QStringLiteral("!00/00;1;_");
 const QString kSms = QStringLiteral("!#999999999999999;1;_");
 const QString kCode = QStringLiteral("999999;1;_");
 const QString kUpper10 = QStringLiteral(">AAAAAAAAAA;1;_");
+// The user names and message words.
+const QString kWord = QStringLiteral(">CCCCCCCCCCCCCCCC;1;_");
 
 LocaleSeparators seps(QChar time, QChar date)
 {
@@ -100,6 +102,8 @@ private slots:
         QTest::newRow("no literals, short, aligned right") << "!99:99;0;_" << "5" << "__:_5" << "   5";
         QTest::newRow("no literals, short, aligned left") << "99:99;0;_" << "5" << "5_:__" << "5";
         QTest::newRow("escaped mask character") << "\\A99;1;*" << "A12" << "A12" << "A12";
+        QTest::newRow("word with a blank inside") << kWord << "USUARIO N°1" << "USUARIO N°1_____" << "USUARIO N°1";
+        QTest::newRow("word that is one blank") << kWord << " " << "________________" << "";
     }
     void format()
     {
@@ -157,6 +161,8 @@ private slots:
         QTest::newRow("letter slot refuses a digit") << "LL;1;_" << "1a2b" << "ab" << "ab" << -1;
         QTest::newRow("any character") << "CCC;1;_" << "-+." << "-+." << "-+." << -1;
         QTest::newRow("literal not stored") << "00:00;0;_" << "1234" << "12:34" << "1234" << -1;
+        QTest::newRow("word shorter than its places") << kWord << "cocina" << "COCINA__________" << "COCINA" << -1;
+        QTest::newRow("word with blanks typed inside") << kWord << "sala 2" << "SALA 2__________" << "SALA 2" << -1;
     }
     void typing()
     {

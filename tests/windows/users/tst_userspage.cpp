@@ -121,23 +121,32 @@ private slots:
             QVERIFY(g->selectedRowCount() > 0);
     }
 
-    // A typed name is posted as soon as another column is entered (the name's mask
-    // takes a character in each of its sixteen places).
+    // A typed name is posted as soon as another column is entered; a name may hold
+    // blanks and end before its sixteenth place.
+    void typedNamePostedOnLeaving_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("all sixteen places") << "Puerta-del-patio" << "PUERTA-DEL-PATIO";
+        QTest::newRow("short, with a blank") << "Sala 2" << "SALA 2";
+    }
     void typedNamePostedOnLeaving()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
         EditorProgram p(3, EditorProgram::OpenedFromRegistry);
         TForm6 &e = showPage(p, 0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
         ds::DataSet &users = *DM->CDSet_Utenti;
         clickCell(g, g->columnOfField(u"_Nome"), 1);
-        QTest::keyClicks(g, QStringLiteral("P"));
+        QTest::keyClicks(g, typed.left(1));
         QVERIFY(g->isEditingCell());
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("uerta-del-patio"));
+        QTest::keyClicks(QApplication::focusWidget(), typed.mid(1));
         clickCell(g, g->columnOfField(u"_Grp1"), 1);
         QApplication::processEvents();
         QCOMPARE(users.state(), ds::State::Browse);
         QCOMPARE(users.recNo(), 2);
-        QCOMPARE(users.fieldByName(u"_Nome").asString(), QStringLiteral("PUERTA-DEL-PATIO"));
+        QCOMPARE(users.fieldByName(u"_Nome").asString(), stored);
     }
 
     // Entering a code cell gives the user codes and the installer code the mask of the
