@@ -50,7 +50,7 @@ void ReceiverPage::attachReceivers(TForm6 &w)
         gridutils::ColoraGriglia(cell);
         if (!cell.painter || !cell.gridColumn || cell.column < 1)
             return;
-        celllooks::ButtonFace(cell, cell.text);
+        celllooks::ButtonFace(cell, celllooks::StoredText(cell));
         // A backup number follows its main number's coding: its own cell is blank.
         if (cell.gridColumn->fieldName == u"_FPT_Cod" && !receivers::ReceiverHasCoding(cell.row + 1))
             celllooks::ButtonFace(cell, QString());
@@ -75,7 +75,7 @@ void ReceiverPage::attachContactIdEvents(TForm6 &w)
         const QString field = cell.gridColumn->fieldName;
         const bool notAllowed = inert(cell.row);
         if (field == u"_CodiceIDC")
-            celllooks::ButtonFace(cell, notAllowed ? QString() : cell.text, true);
+            celllooks::ButtonFace(cell, notAllowed ? QString() : celllooks::StoredText(cell), true);
         else if (field == u"_Nome" && notAllowed)
             celllooks::ButtonFace(cell, QStringLiteral("INDISPONIBL"));
         else if (receivers::PhoneColumn(field) != 0 && !TableOpening(g)) {
@@ -89,6 +89,17 @@ void ReceiverPage::attachContactIdEvents(TForm6 &w)
     // A receiver flips only on an allowed row.
     for (int k = 1; k <= 8; ++k)
         engine->SetCheckFilter(u"DBGrid31", QStringLiteral("_Tel%1").arg(k), [inert](int, int row) { return !inert(row); });
+    // A code or receiver spreads over the selected rows: a row not allowed is never
+    // among them, so a spread cannot set what a click there may not.
+    QObject::connect(g, &widgets::DataGrid::rowSelectionChanged, g, [g, inert] {
+        ds::DataSet *t = g->dataSet();
+        if (!t || !t->isActive() || g->selectedRowCount() == 0)
+            return;
+        for (int row = 0; row < t->rowCount(); ++row)
+            if (inert(row))
+                if (const ds::Bookmark b = t->bookmarkAt(row); g->isRowSelected(b))
+                    g->setRowSelected(b, false);
+    });
 }
 
 void ReceiverPage::attachCodeGrids(TForm6 &w)
@@ -103,7 +114,7 @@ void ReceiverPage::attachCodeGrids(TForm6 &w)
         engine->SetCellPainter(name, [](widgets::DrawCell &cell) {
             gridutils::ColoraGriglia(cell);
             if (cell.painter && cell.column >= 2)
-                celllooks::ButtonFace(cell, cell.text, true);
+                celllooks::ButtonFace(cell, celllooks::StoredText(cell), true);
         });
         // One code box at most is up on the page: the one serving the clicked column.
         QObject::connect(g, &widgets::DataGrid::cellClicked, g, [g, engine](int column, int) {

@@ -54,14 +54,6 @@ inline QImage faceWithText(widgets::DataGrid *g, const QImage &like, const QStri
     return out;
 }
 
-// A click with a modifier, as clickCell makes it.
-inline void clickCellWith(widgets::DataGrid *g, int column, int row, Qt::KeyboardModifiers modifiers)
-{
-    g->scrollTo(g->tableModel()->index(row, column));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, modifiers,
-                      g->visualRect(g->tableModel()->index(row, column)).center());
-}
-
 // Some pixel of the picture is bold red (a value the row does not allow).
 inline bool hasRed(const QImage &image)
 {

@@ -133,6 +133,72 @@ private slots:
         QCOMPARE(value(4), !before4);
     }
 
+    // A row not allowed cannot be chosen with the others, so neither a receiver flag
+    // nor a code spreads onto it.
+    void spreadLeavesRowsNotAllowed_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("chosen");   // an allowed row chosen first
+        QTest::addColumn<int>("inert");    // a row not allowed, Ctrl-clicked
+        QTest::addColumn<int>("clicked");  // the row whose cell is then Ctrl-clicked
+        QTest::addColumn<QString>("field");
+        QTest::newRow("type 3, flag, row 5") << 3 << 2 << 5 << 4 << "_Tel1";
+        QTest::newRow("type 3, code, row 5") << 3 << 2 << 5 << 4 << "_CodiceIDC";
+        QTest::newRow("type 3, flag, row 22") << 3 << 20 << 22 << 21 << "_Tel1";
+        QTest::newRow("type 7, flag, row 24") << 7 << 21 << 24 << 25 << "_Tel1";
+        QTest::newRow("type 7, code, row 24") << 7 << 21 << 24 << 25 << "_CodiceIDC";
+    }
+    void spreadLeavesRowsNotAllowed()
+    {
+        QFETCH(int, model);
+        QFETCH(int, chosen);
+        QFETCH(int, inert);
+        QFETCH(int, clicked);
+        QFETCH(QString, field);
+        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showContactIdSheet(p, 1);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid31");
+        ds::DataSet &events = *DM->CDSet_ContactID_Eventi;
+        const auto value = [&](int rec) {
+            events.setRecNo(rec);
+            return events.fieldByName(field).asString();
+        };
+        const QString inertBefore = value(inert);
+        // The clicked flag starts as the one not allowed holds, so its flip differs.
+        if (field != u"_CodiceIDC") {
+            events.setRecNo(clicked);
+            events.edit();
+            events.fieldByName(field).setAsString(inertBefore);
+            events.post();
+        }
+        const int name = g->columnOfField(u"_Nome");
+        clickCell(g, name, chosen - 1);
+        clickCellWith(g, name, inert - 1, Qt::ControlModifier);
+        QCOMPARE(g->selectedRowCount(), 1);
+        QVERIFY(!g->isRowSelected(events.bookmarkAt(inert - 1)));
+        const int column = g->columnOfField(field);
+        clickCellWith(g, column, clicked - 1, Qt::ControlModifier);
+        QCOMPARE(g->selectedRowCount(), 2);
+        QString now;
+        if (field == u"_CodiceIDC") {
+            widgets::DbComboBox *box = editor(e, u"DBComboBox45");
+            QVERIFY(box && box->isVisible());
+            int pick = 455;
+            while (box->items().at(pick) == inertBefore || box->items().at(pick) == value(clicked))
+                ++pick;
+            events.setRecNo(clicked);
+            pickItem(box, pick);
+            now = box->items().at(pick);
+        } else {
+            now = value(clicked);
+        }
+        QVERIFY(now != inertBefore);
+        QCOMPARE(value(clicked), now);
+        QCOMPARE(value(chosen), now);
+        QCOMPARE(value(inert), inertBefore);
+        QCOMPARE(events.state(), ds::State::Browse);
+    }
+
     void receiverCodings_data()
     {
         QTest::addColumn<int>("receiver");
