@@ -106,7 +106,7 @@ private slots:
             clickCellWith(g, name, rec - 1, Qt::ControlModifier);
         QCOMPARE(g->selectedRowCount(), int(chosen.size()));
         const int column = g->columnOfField(u"_Tel2");
-        clickCell(g, column, clicked - 1);
+        clickCellWith(g, column, clicked - 1, Qt::ControlModifier);
         auto *box = qobject_cast<widgets::DbComboBox *>(e.Engine()->Editor(u"DBComboBox38"));
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->dataField(), QStringLiteral("_Tel2"));
