@@ -23,6 +23,13 @@ inline TForm6 &showContactIdSheet(EditorProgram &p, int sheet)
     return e;
 }
 
+// A grid of a page shown (sheet -1), or of a sheet of the Contact ID page.
+inline widgets::DataGrid *showGrid(EditorProgram &p, int page, int sheet, const QString &grid)
+{
+    TForm6 &e = sheet < 0 ? showPage(p, page) : showContactIdSheet(p, sheet);
+    return e.Control<widgets::DataGrid>(grid);
+}
+
 // A cell as the screen shows it, in device pixels of the grid's viewport.
 inline QImage cellPicture(widgets::DataGrid *g, int column, int row)
 {

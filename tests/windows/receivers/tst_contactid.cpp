@@ -1,7 +1,8 @@
 // The Contact ID page in the real window: the event rows a panel type does not allow
-// read "INDISPONIBL", hide their code and receivers and ignore clicks; the backup
-// receivers have no coding of their own; one 4+2 code box at most is up; pictures
-// of the phone book, system event and Contact ID pages.
+// read "INDISPONIBL", hide their code and receivers, ignore clicks and stay out of
+// the rows a code or receiver spreads over; the backup receivers have no coding of
+// their own; one 4+2 code box at most is up; pictures of the phone book, system event
+// and Contact ID pages.
 #include "windows/ScreenSnap.h"
 #include "windows/receivers/ReceiverWindow.h"
 #include "support/TestRegistry.h"

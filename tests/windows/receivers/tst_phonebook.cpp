@@ -1,7 +1,7 @@
 // The phone book and the system events in the real window: a flag flips and posts on
 // a click, the number is typed and posted when the focus moves on, the event grid's
-// phone columns carry the phone book's names, and the first column keeps the row's
-// place as _ID where the grid says so.
+// phone columns carry the phone book's names, faces show the stored values, and the
+// first column keeps the row's place as _ID where the grid says so.
 #include "windows/receivers/ReceiverWindow.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
@@ -197,8 +197,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, value);
         EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = sheet < 0 ? showPage(p, page) : showContactIdSheet(p, sheet);
-        auto *g = e.Control<widgets::DataGrid>(grid);
+        auto *g = showGrid(p, page, sheet, grid);
         QVERIFY(g && g->isVisible());
         ds::DataSet &t = *g->dataSet();
         t.setRecNo(2);
@@ -234,8 +233,7 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(bool, renumbers);
         EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = sheet < 0 ? showPage(p, page) : showContactIdSheet(p, sheet);
-        auto *g = e.Control<widgets::DataGrid>(grid);
+        auto *g = showGrid(p, page, sheet, grid);
         QVERIFY(g && g->isVisible());
         ds::DataSet &t = *g->dataSet();
         const int last = t.recordCount();

@@ -1,5 +1,7 @@
 // The system events page in the real window: a call type the row does not allow is
-// painted in red and struck out, an allowed one is not; and a picture of the page.
+// painted in red and struck out, an allowed one is not; a chosen call type goes to
+// every selected event; the names, types and titles of the users and events read
+// whole; and a picture of the page.
 #include "windows/ScreenSnap.h"
 #include "windows/users/PageWindow.h"
 #include "support/TestRegistry.h"
