@@ -1,5 +1,6 @@
 #include "windows/editor/ReceiverPage.h"
 
+#include "model/Lang.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
@@ -105,17 +106,27 @@ void ReceiverPage::attachContactIdEvents(TForm6 &w)
 void ReceiverPage::attachCodeGrids(TForm6 &w)
 {
     GridEngine *engine = w.Engine();
+    QStringList reports;
+    for (QStringView n : FptEventNames)
+        reports << n.toString();
+    gridutils::FitColumnToTexts(w.Control<widgets::DataGrid>(u"DBGrid40"), u"_Nome", reports);
     for (const char16_t *name : CodeGrids) {
         auto *g = w.Control<widgets::DataGrid>(name);
         if (!g)
             continue;
         ReadOnlyColumns(g, {u"_ID"});
         engine->SetTypingColumns(name, {}, false);
+        // The names read as stored (a user name's blanks are no mask places), the codes
+        // on a bold face.
         engine->SetCellPainter(name, [](widgets::DrawCell &cell) {
+            cell.text = celllooks::StoredText(cell);
             gridutils::ColoraGriglia(cell);
             if (cell.painter && cell.column >= 2)
-                celllooks::ButtonFace(cell, celllooks::StoredText(cell), true);
+                celllooks::ButtonFace(cell, cell.text, true);
         });
+        // Every report's name and every code title reads whole.
+        for (int c = 2; c < g->columnCount(); ++c)
+            gridutils::FitColumnToTexts(g, g->gridColumn(c).fieldName, {QStringLiteral("FF")}, true);
         // One code box at most is up on the page: the one serving the clicked column.
         QObject::connect(g, &widgets::DataGrid::cellClicked, g, [g, engine](int column, int) {
             const QStringView serving = receivers::CodeEditorFor(g->gridColumn(column).fieldName);

@@ -279,6 +279,34 @@ private slots:
         }
     }
 
+    // A short user name reads as stored: nothing is drawn past it (the name's mask would
+    // fill its empty places with place holders).
+    void userNamesAsStored()
+    {
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showContactIdSheet(p, 2);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid39");
+        QVERIFY(g && g->isVisible());
+        ds::DataSet &users = *DM->CDSet_Utenti;
+        users.setRecNo(2);
+        users.edit();
+        users.fieldByName(u"_Nome").setAsString(QStringLiteral("AB"));
+        users.post();
+        users.setRecNo(1);
+        const int name = g->columnOfField(u"_Nome");
+        QVERIFY(g->tableModel()->index(1, name).data(Qt::DisplayRole).toString().size() > 2);
+        const QImage cell = cellPicture(g, name, 1);
+        const qreal dpr = cell.devicePixelRatio();
+        const int past = int((QFontMetrics(g->font()).horizontalAdvance(QStringLiteral("AB")) + 12) * dpr);
+        QVERIFY(past < cell.width() - 4);
+        const QColor ground = cell.pixelColor(cell.width() - 4, cell.height() / 2);
+        int drawn = 0;
+        for (int y = 2; y < cell.height() - 2; ++y)
+            for (int x = past; x < cell.width() - 3; ++x)
+                drawn += cell.pixelColor(x, y) != ground;
+        QCOMPARE(drawn, 0);
+    }
+
     void pictures_data()
     {
         QTest::addColumn<int>("model");

@@ -11,6 +11,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QTabWidget>
 
 namespace {
 
@@ -140,6 +141,8 @@ private slots:
         QTest::newRow("users' title") << 3 << 0 << "DBGrid6" << "_Nome" << "" << false;
         QTest::newRow("longest user type") << 3 << 0 << "DBGrid6" << "_TipolUtenti"
                                            << "Modificar códigos de usuario y teclas de programa" << false;
+        QTest::newRow("longest 4+2 report") << 3 << 10 << "DBGrid40" << "_Nome" << "RESTAURACION ALARMA DE PANICO" << false;
+        QTest::newRow("4+2 zone restore code") << 3 << 10 << "DBGrid2" << "_FPT_RipAllZona" << "FF" << true;
     }
     void wholeTexts()
     {
@@ -151,6 +154,9 @@ private slots:
         QFETCH(bool, bold);
         EditorProgram p(model, EditorProgram::OpenedFromRegistry);
         TForm6 &e = showPage(p, page);
+        if (auto *sheets = e.Control<QTabWidget>(u"PageControl_FPT"); sheets && page == 10)
+            sheets->setCurrentIndex(2); // the 4+2 codes
+        QApplication::processEvents();
         auto *g = e.Control<widgets::DataGrid>(grid);
         QVERIFY(g && g->isVisible());
         const int column = g->columnOfField(field);
