@@ -1,6 +1,8 @@
 #include "windows/editor/CellLooks.h"
 
+#include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DrawCell.h"
+#include "platform/widgets/TableModel.h"
 #include "windows/editor/GridUtils.h"
 
 #include <QPainter>
@@ -47,6 +49,14 @@ void StruckOutRed(widgets::DrawCell &cell, const QString &text)
     f.setBold(true);
     f.setStrikeOut(true);
     writeText(cell, text, f, QColor(255, 0, 0));
+}
+
+QString StoredText(const widgets::DrawCell &cell)
+{
+    const widgets::DataGrid *g = cell.grid();
+    if (!g || cell.row < 0 || cell.column < 0)
+        return cell.text;
+    return g->tableModel()->index(cell.row, cell.column).data(Qt::EditRole).toString();
 }
 
 } // namespace celllooks

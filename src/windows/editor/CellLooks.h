@@ -12,5 +12,8 @@ namespace celllooks {
 
 void ButtonFace(widgets::DrawCell &cell, const QString &text, bool bold = false, bool struck = false);
 void StruckOutRed(widgets::DrawCell &cell, const QString &text);
+// The cell's value as stored, for a face's text: a masked field's display would show
+// its empty places as mask characters.
+QString StoredText(const widgets::DrawCell &cell);
 
 } // namespace celllooks

@@ -4,13 +4,17 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbComboBox.h"
 #include "platform/widgets/DbLookupComboBox.h"
+#include "platform/widgets/TableModel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+
+#include <algorithm>
 
 namespace gridutils {
 
@@ -69,6 +73,28 @@ void FixDBGridColumnsWidth(widgets::DataGrid *grid)
     }
     if (set)
         set->enableControls();
+}
+
+void FitColumnToTexts(widgets::DataGrid *grid, QStringView field, const QStringList &texts, bool bold)
+{
+    const int column = grid ? grid->columnOfField(field) : -1;
+    if (column < 0)
+        return;
+    // A face's text starts 5 pixels in; the rest leaves room for the grip and the line.
+    constexpr int Margin = 14;
+    QFont font = grid->font();
+    font.setBold(bold);
+    const QFontMetrics text(font);
+    const QFontMetrics title(grid->horizontalHeader()->font());
+    widgets::GridColumn col = grid->gridColumn(column);
+    int width = title.horizontalAdvance(grid->tableModel()->headerData(column, Qt::Horizontal).toString()) + Margin;
+    for (const QString &t : texts)
+        width = std::max(width, text.horizontalAdvance(t) + Margin);
+    if (width <= col.width && width <= col.tag)
+        return;
+    col.width = std::max(col.width, width);
+    col.tag = std::max(col.tag, width);
+    grid->setGridColumn(column, col);
 }
 
 void ColoraGriglia(widgets::DrawCell &cell)

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <vector>
@@ -41,6 +42,9 @@ void FitColumnWidths(std::vector<int> &widths, const std::vector<int> &minimums,
 // The same over a grid's columns; each column's minimum is its own GridColumn::tag,
 // so two grids over one field keep their own minimums.
 void FixDBGridColumnsWidth(widgets::DataGrid *grid);
+// Widens the column on the field to show its title and each of the texts (on a
+// button face, bold or not), and keeps that as its least width when columns are fitted.
+void FitColumnToTexts(widgets::DataGrid *grid, QStringView field, const QStringList &texts, bool bold = false);
 
 // Standard colours of a cell, then the grid's own drawing; rows of the grid's
 // multi-selection keep the selection painting.

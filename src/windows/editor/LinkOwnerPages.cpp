@@ -157,7 +157,7 @@ void LinkOwnerPages::paintOwners(widgets::DrawCell &cell, bool groups)
                  users::OwnerTitle(cell.value(u"_Nome").toString(), cell.value(u"_Msg1").toString()));
     gridutils::ColoraGriglia(cell);
     if (cell.painter && cell.column >= 2)
-        celllooks::ButtonFace(cell, cell.text);
+        celllooks::ButtonFace(cell, celllooks::StoredText(cell));
 }
 
 void LinkOwnerPages::paintZoneLinks(widgets::DrawCell &cell)

@@ -1,5 +1,6 @@
 #include "windows/editor/ReceiverPage.h"
 
+#include "model/Lang.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
@@ -50,7 +51,7 @@ void ReceiverPage::attachReceivers(TForm6 &w)
         gridutils::ColoraGriglia(cell);
         if (!cell.painter || !cell.gridColumn || cell.column < 1)
             return;
-        celllooks::ButtonFace(cell, cell.text);
+        celllooks::ButtonFace(cell, celllooks::StoredText(cell));
         // A backup number follows its main number's coding: its own cell is blank.
         if (cell.gridColumn->fieldName == u"_FPT_Cod" && !receivers::ReceiverHasCoding(cell.row + 1))
             celllooks::ButtonFace(cell, QString());
@@ -75,7 +76,7 @@ void ReceiverPage::attachContactIdEvents(TForm6 &w)
         const QString field = cell.gridColumn->fieldName;
         const bool notAllowed = inert(cell.row);
         if (field == u"_CodiceIDC")
-            celllooks::ButtonFace(cell, notAllowed ? QString() : cell.text, true);
+            celllooks::ButtonFace(cell, notAllowed ? QString() : celllooks::StoredText(cell), true);
         else if (field == u"_Nome" && notAllowed)
             celllooks::ButtonFace(cell, QStringLiteral("INDISPONIBL"));
         else if (receivers::PhoneColumn(field) != 0 && !TableOpening(g)) {
@@ -89,22 +90,43 @@ void ReceiverPage::attachContactIdEvents(TForm6 &w)
     // A receiver flips only on an allowed row.
     for (int k = 1; k <= 8; ++k)
         engine->SetCheckFilter(u"DBGrid31", QStringLiteral("_Tel%1").arg(k), [inert](int, int row) { return !inert(row); });
+    // A code or receiver spreads over the selected rows: a row not allowed is never
+    // among them, so a spread cannot set what a click there may not.
+    QObject::connect(g, &widgets::DataGrid::rowSelectionChanged, g, [g, inert] {
+        ds::DataSet *t = g->dataSet();
+        if (!t || !t->isActive() || g->selectedRowCount() == 0)
+            return;
+        for (int row = 0; row < t->rowCount(); ++row)
+            if (inert(row))
+                if (const ds::Bookmark b = t->bookmarkAt(row); g->isRowSelected(b))
+                    g->setRowSelected(b, false);
+    });
 }
 
 void ReceiverPage::attachCodeGrids(TForm6 &w)
 {
     GridEngine *engine = w.Engine();
+    QStringList reports;
+    for (QStringView n : FptEventNames)
+        reports << n.toString();
+    gridutils::FitColumnToTexts(w.Control<widgets::DataGrid>(u"DBGrid40"), u"_Nome", reports);
     for (const char16_t *name : CodeGrids) {
         auto *g = w.Control<widgets::DataGrid>(name);
         if (!g)
             continue;
         ReadOnlyColumns(g, {u"_ID"});
         engine->SetTypingColumns(name, {}, false);
+        // The names read as stored (a user name's blanks are no mask places), the codes
+        // on a bold face.
         engine->SetCellPainter(name, [](widgets::DrawCell &cell) {
+            cell.text = celllooks::StoredText(cell);
             gridutils::ColoraGriglia(cell);
             if (cell.painter && cell.column >= 2)
                 celllooks::ButtonFace(cell, cell.text, true);
         });
+        // Every report's name and every code title reads whole.
+        for (int c = 2; c < g->columnCount(); ++c)
+            gridutils::FitColumnToTexts(g, g->gridColumn(c).fieldName, {QStringLiteral("FF")}, true);
         // One code box at most is up on the page: the one serving the clicked column.
         QObject::connect(g, &widgets::DataGrid::cellClicked, g, [g, engine](int column, int) {
             const QStringView serving = receivers::CodeEditorFor(g->gridColumn(column).fieldName);

@@ -1,5 +1,7 @@
 #include "windows/editor/SystemEventsPage.h"
 
+#include "model/Captions.h"
+#include "model/Lang.h"
 #include "model/TDM.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DrawCell.h"
@@ -23,6 +25,15 @@ void SystemEventsPage::Attach(TForm6 &w)
         ReadOnlyColumns(g, {u"_ID"});
         engine->SetTypingColumns(u"DBGrid32", {}, false);
         engine->SetRowNumberRule(u"DBGrid32");
+        // Every event's name and call type reads whole.
+        QStringList names;
+        for (const auto *list : {&SystemEventNames, &SystemEventNamesType7})
+            for (QStringView n : *list)
+                names << n.toString();
+        gridutils::FitColumnToTexts(g, u"_Nome", names);
+        if (const PickList *types = EditorItemList(u"DBComboBox38"))
+            for (int k = 1; k <= 8; ++k)
+                gridutils::FitColumnToTexts(g, QStringLiteral("_Tel%1").arg(k), types->Items(), true);
     }
     engine->SetCellPainter(u"DBGrid32", [](widgets::DrawCell &cell) {
         gridutils::ColoraGriglia(cell);
@@ -33,15 +44,15 @@ void SystemEventsPage::Attach(TForm6 &w)
         const QString name = cell.field->name();
         if (name.compare(u"_Nome", Qt::CaseInsensitive) == 0) {
             if (eventreports::SystemEventUnreachable(type, event))
-                celllooks::ButtonFace(cell, cell.text, false, true);
+                celllooks::ButtonFace(cell, celllooks::StoredText(cell), false, true);
             return;
         }
         if (cell.column < 2)
             return;
         if (eventreports::SystemEventCallRefused(type, event, cell.raw.toString()))
-            celllooks::StruckOutRed(cell, cell.text);
+            celllooks::StruckOutRed(cell, celllooks::StoredText(cell));
         else
-            celllooks::ButtonFace(cell, cell.text, true);
+            celllooks::ButtonFace(cell, celllooks::StoredText(cell), true);
         // The columns carry the names the user gave the numbers.
         if (const int k = receivers::PhoneColumn(name))
             SetPhoneTitle(cell, k);

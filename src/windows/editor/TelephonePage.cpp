@@ -70,7 +70,7 @@ void TelephonePage::Attach(TForm6 &w)
             return;
         const QString field = cell.gridColumn->fieldName;
         if (field == u"_PrefixPSTN" || field == u"_PrefixGSM" || field == u"_Tel")
-            celllooks::ButtonFace(cell, cell.text);
+            celllooks::ButtonFace(cell, celllooks::StoredText(cell));
         else if (isFlag(field) && !TableOpening(g))
             gridutils::DrawCheckBoxes(cell, true);
     });

@@ -1,5 +1,6 @@
 #include "windows/editor/UsersPage.h"
 
+#include "model/Captions.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
@@ -93,6 +94,20 @@ void UsersPage::Attach(TForm6 &w)
     });
     grid->viewport()->installEventFilter(new CodeEcho(grid, reveal));
 
+    // The names' title and every user type read whole; a check column needs no more
+    // than its title, so more of the partitions and groups are in view.
+    gridutils::FitColumnToTexts(grid, u"_Nome", {});
+    if (const PickList *types = EditorItemList(u"DBComboBox14"))
+        gridutils::FitColumnToTexts(grid, u"_TipolUtenti", types->Items());
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        widgets::GridColumn col = grid->gridColumn(c);
+        if (!isCheckColumn(col.fieldName))
+            continue;
+        col.width = col.tag = 0;
+        grid->setGridColumn(c, col);
+        gridutils::FitColumnToTexts(grid, col.fieldName, {});
+    }
+
     // Names and codes are typed; every other column is chosen, on as many rows as selected.
     engine->SetTypingColumns(u"DBGrid6", {QStringLiteral("_Nome"), QStringLiteral("_Codice")}, true);
     engine->SetRowNumberRule(u"DBGrid6");
@@ -120,7 +135,7 @@ void UsersPage::Attach(TForm6 &w)
         if (!cell.field || cell.column == 0 || !cell.painter)
             return;
         const QString name = cell.field->name();
-        QString text = cell.text;
+        QString text = celllooks::StoredText(cell);
         if (name.compare(u"_Codice", Qt::CaseInsensitive) == 0)
             text = users::CodeText(cell.raw.toString(), length ? length->itemIndex() : users::NoLength,
                                    reveal && reveal->isChecked());

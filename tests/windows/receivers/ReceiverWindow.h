@@ -23,6 +23,13 @@ inline TForm6 &showContactIdSheet(EditorProgram &p, int sheet)
     return e;
 }
 
+// A grid of a page shown (sheet -1), or of a sheet of the Contact ID page.
+inline widgets::DataGrid *showGrid(EditorProgram &p, int page, int sheet, const QString &grid)
+{
+    TForm6 &e = sheet < 0 ? showPage(p, page) : showContactIdSheet(p, sheet);
+    return e.Control<widgets::DataGrid>(grid);
+}
+
 // A cell as the screen shows it, in device pixels of the grid's viewport.
 inline QImage cellPicture(widgets::DataGrid *g, int column, int row)
 {
@@ -52,14 +59,6 @@ inline QImage faceWithText(widgets::DataGrid *g, const QImage &like, const QStri
     celllooks::ButtonFace(cell, text, bold, struck);
     painter.end();
     return out;
-}
-
-// A click with a modifier, as clickCell makes it.
-inline void clickCellWith(widgets::DataGrid *g, int column, int row, Qt::KeyboardModifiers modifiers)
-{
-    g->scrollTo(g->tableModel()->index(row, column));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, modifiers,
-                      g->visualRect(g->tableModel()->index(row, column)).center());
 }
 
 // Some pixel of the picture is bold red (a value the row does not allow).

@@ -1,7 +1,8 @@
 // The Contact ID page in the real window: the event rows a panel type does not allow
-// read "INDISPONIBL", hide their code and receivers and ignore clicks; the backup
-// receivers have no coding of their own; one 4+2 code box at most is up; pictures
-// of the phone book, system event and Contact ID pages.
+// read "INDISPONIBL", hide their code and receivers, ignore clicks and stay out of
+// the rows a code or receiver spreads over; the backup receivers have no coding of
+// their own; one 4+2 code box at most is up; pictures of the phone book, system event
+// and Contact ID pages.
 #include "windows/ScreenSnap.h"
 #include "windows/receivers/ReceiverWindow.h"
 #include "support/TestRegistry.h"
@@ -133,6 +134,72 @@ private slots:
         QCOMPARE(value(4), !before4);
     }
 
+    // A row not allowed cannot be chosen with the others, so neither a receiver flag
+    // nor a code spreads onto it.
+    void spreadLeavesRowsNotAllowed_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("chosen");   // an allowed row chosen first
+        QTest::addColumn<int>("inert");    // a row not allowed, Ctrl-clicked
+        QTest::addColumn<int>("clicked");  // the row whose cell is then Ctrl-clicked
+        QTest::addColumn<QString>("field");
+        QTest::newRow("type 3, flag, row 5") << 3 << 2 << 5 << 4 << "_Tel1";
+        QTest::newRow("type 3, code, row 5") << 3 << 2 << 5 << 4 << "_CodiceIDC";
+        QTest::newRow("type 3, flag, row 22") << 3 << 20 << 22 << 21 << "_Tel1";
+        QTest::newRow("type 7, flag, row 24") << 7 << 21 << 24 << 25 << "_Tel1";
+        QTest::newRow("type 7, code, row 24") << 7 << 21 << 24 << 25 << "_CodiceIDC";
+    }
+    void spreadLeavesRowsNotAllowed()
+    {
+        QFETCH(int, model);
+        QFETCH(int, chosen);
+        QFETCH(int, inert);
+        QFETCH(int, clicked);
+        QFETCH(QString, field);
+        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showContactIdSheet(p, 1);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid31");
+        ds::DataSet &events = *DM->CDSet_ContactID_Eventi;
+        const auto value = [&](int rec) {
+            events.setRecNo(rec);
+            return events.fieldByName(field).asString();
+        };
+        const QString inertBefore = value(inert);
+        // The clicked flag starts as the one not allowed holds, so its flip differs.
+        if (field != u"_CodiceIDC") {
+            events.setRecNo(clicked);
+            events.edit();
+            events.fieldByName(field).setAsString(inertBefore);
+            events.post();
+        }
+        const int name = g->columnOfField(u"_Nome");
+        clickCell(g, name, chosen - 1);
+        clickCellWith(g, name, inert - 1, Qt::ControlModifier);
+        QCOMPARE(g->selectedRowCount(), 1);
+        QVERIFY(!g->isRowSelected(events.bookmarkAt(inert - 1)));
+        const int column = g->columnOfField(field);
+        clickCellWith(g, column, clicked - 1, Qt::ControlModifier);
+        QCOMPARE(g->selectedRowCount(), 2);
+        QString now;
+        if (field == u"_CodiceIDC") {
+            widgets::DbComboBox *box = editor(e, u"DBComboBox45");
+            QVERIFY(box && box->isVisible());
+            int pick = 455;
+            while (box->items().at(pick) == inertBefore || box->items().at(pick) == value(clicked))
+                ++pick;
+            events.setRecNo(clicked);
+            pickItem(box, pick);
+            now = box->items().at(pick);
+        } else {
+            now = value(clicked);
+        }
+        QVERIFY(now != inertBefore);
+        QCOMPARE(value(clicked), now);
+        QCOMPARE(value(chosen), now);
+        QCOMPARE(value(inert), inertBefore);
+        QCOMPARE(events.state(), ds::State::Browse);
+    }
+
     void receiverCodings_data()
     {
         QTest::addColumn<int>("receiver");
@@ -210,6 +277,34 @@ private slots:
             QCOMPARE(editor(e, shown)->items(), hexCodes());
             QCOMPARE(editor(e, shown)->dataField(), field);
         }
+    }
+
+    // A short user name reads as stored: nothing is drawn past it (the name's mask would
+    // fill its empty places with place holders).
+    void userNamesAsStored()
+    {
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showContactIdSheet(p, 2);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid39");
+        QVERIFY(g && g->isVisible());
+        ds::DataSet &users = *DM->CDSet_Utenti;
+        users.setRecNo(2);
+        users.edit();
+        users.fieldByName(u"_Nome").setAsString(QStringLiteral("AB"));
+        users.post();
+        users.setRecNo(1);
+        const int name = g->columnOfField(u"_Nome");
+        QVERIFY(g->tableModel()->index(1, name).data(Qt::DisplayRole).toString().size() > 2);
+        const QImage cell = cellPicture(g, name, 1);
+        const qreal dpr = cell.devicePixelRatio();
+        const int past = int((QFontMetrics(g->font()).horizontalAdvance(QStringLiteral("AB")) + 12) * dpr);
+        QVERIFY(past < cell.width() - 4);
+        const QColor ground = cell.pixelColor(cell.width() - 4, cell.height() / 2);
+        int drawn = 0;
+        for (int y = 2; y < cell.height() - 2; ++y)
+            for (int x = past; x < cell.width() - 3; ++x)
+                drawn += cell.pixelColor(x, y) != ground;
+        QCOMPARE(drawn, 0);
     }
 
     void pictures_data()

@@ -1,7 +1,7 @@
 // The phone book and the system events in the real window: a flag flips and posts on
 // a click, the number is typed and posted when the focus moves on, the event grid's
-// phone columns carry the phone book's names, and the first column keeps the row's
-// place as _ID where the grid says so.
+// phone columns carry the phone book's names, faces show the stored values, and the
+// first column keeps the row's place as _ID where the grid says so.
 #include "windows/receivers/ReceiverWindow.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
@@ -173,6 +173,46 @@ private slots:
         QVERIFY(shown >= 2);
     }
 
+    // A face shows the value as stored: the blanks of a masked name or number stay blank
+    // instead of showing the mask's place holders.
+    void facesShowStoredText_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("user name with a blank") << 0 << -1 << "DBGrid6" << "_Nome" << "USUARIO N°2";
+        QTest::newRow("empty phone number") << PhoneBookPageIndex << -1 << "DBGrid3" << "_Tel" << "";
+        QTest::newRow("phone number") << PhoneBookPageIndex << -1 << "DBGrid3" << "_Tel" << "0034911";
+        QTest::newRow("empty PSTN prefix") << PhoneBookPageIndex << -1 << "DBGrid3" << "_PrefixPSTN" << "";
+        QTest::newRow("empty receiver number") << ContactIdPageIndex << 0 << "DBGrid30" << "_Tel" << "";
+        QTest::newRow("empty receiver GSM prefix") << ContactIdPageIndex << 0 << "DBGrid30" << "_PrefixGSM" << "";
+    }
+    void facesShowStoredText()
+    {
+        QFETCH(int, page);
+        QFETCH(int, sheet);
+        QFETCH(QString, grid);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        auto *g = showGrid(p, page, sheet, grid);
+        QVERIFY(g && g->isVisible());
+        ds::DataSet &t = *g->dataSet();
+        t.setRecNo(2);
+        t.edit();
+        t.fieldByName(field).setAsString(value);
+        t.post();
+        const QString stored = t.fieldByName(field).asString();
+        t.setRecNo(1);
+        const int column = g->columnOfField(field);
+        const QString shown = g->tableModel()->index(1, column).data(Qt::DisplayRole).toString();
+        QVERIFY2(shown != stored, qPrintable(shown)); // the mask shows its place holders
+        const QImage cell = cellPicture(g, column, 1);
+        QCOMPARE(cell, faceWithText(g, cell, stored, false));
+    }
+
     void rowNumberRule_data()
     {
         QTest::addColumn<int>("page");
@@ -193,8 +233,7 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(bool, renumbers);
         EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = sheet < 0 ? showPage(p, page) : showContactIdSheet(p, sheet);
-        auto *g = e.Control<widgets::DataGrid>(grid);
+        auto *g = showGrid(p, page, sheet, grid);
         QVERIFY(g && g->isVisible());
         ds::DataSet &t = *g->dataSet();
         const int last = t.recordCount();

@@ -120,25 +120,31 @@ private slots:
         QVERIFY(!e.Action3->isEnabled());
     }
 
-    // A chosen zone shows on a green band among the candidates and on a red one among
-    // the links; a row not chosen shows neither.
+    // A chosen zone or partition shows on a green band among the candidates and on a red
+    // one among the links; a row not chosen shows neither.
     void chosenBands_data()
     {
+        QTest::addColumn<int>("page");
         QTest::addColumn<QString>("grid");
         QTest::addColumn<bool>("chosen");
         QTest::addColumn<QColor>("band");
-        QTest::newRow("candidate chosen") << "DBGrid5" << true << QColor(0, 128, 0);
-        QTest::newRow("candidate not chosen") << "DBGrid5" << false << QColor(0, 128, 0);
-        QTest::newRow("link chosen") << "DBGrid7" << true << QColor(255, 0, 0);
-        QTest::newRow("link not chosen") << "DBGrid7" << false << QColor(255, 0, 0);
+        QTest::newRow("candidate chosen") << 6 << "DBGrid5" << true << QColor(0, 128, 0);
+        QTest::newRow("candidate not chosen") << 6 << "DBGrid5" << false << QColor(0, 128, 0);
+        QTest::newRow("link chosen") << 6 << "DBGrid7" << true << QColor(255, 0, 0);
+        QTest::newRow("link not chosen") << 6 << "DBGrid7" << false << QColor(255, 0, 0);
+        QTest::newRow("partition candidate chosen") << 7 << "DBGrid22" << true << QColor(0, 128, 0);
+        QTest::newRow("partition candidate not chosen") << 7 << "DBGrid22" << false << QColor(0, 128, 0);
+        QTest::newRow("partition link chosen") << 7 << "DBGrid21" << true << QColor(255, 0, 0);
+        QTest::newRow("partition link not chosen") << 7 << "DBGrid21" << false << QColor(255, 0, 0);
     }
     void chosenBands()
     {
+        QFETCH(int, page);
         QFETCH(QString, grid);
         QFETCH(bool, chosen);
         QFETCH(QColor, band);
         EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 6);
+        TForm6 &e = showPage(p, page);
         auto *g = e.Control<widgets::DataGrid>(grid);
         QVERIFY(g->dataSet()->recordCount() > 1);
         clickCell(g, 1, 1);
@@ -168,6 +174,60 @@ private slots:
         QCOMPARE(box->count(), 241);
         for (int i = 0; i <= 240; ++i)
             QCOMPARE(box->itemText(i), QString::number(i));
+    }
+
+    // An exit time or a word chosen for a partition or group goes to that row alone, a
+    // word with its number; the word boxes offer the words of the moment.
+    void choicesStayWithTheRow_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("partition's exit time") << 6 << "DBGrid4" << "_TempoUscita" << "DBComboBox24";
+        QTest::newRow("partition's word") << 6 << "DBGrid4" << "_Msg1" << "DBComboBox5";
+        QTest::newRow("group's word") << 7 << "DBGrid25" << "_Msg1" << "DBComboBox11";
+    }
+    void choicesStayWithTheRow()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, grid);
+        QFETCH(QString, field);
+        QFETCH(QString, box);
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        const bool word = field == u"_Msg1";
+        ds::DataSet &words = *DM->CDSet_Messaggi;
+        if (word) {
+            words.setRecNo(7);
+            words.edit();
+            words.fieldByName(u"_Messaggio").setAsString(QStringLiteral("BODEGA"));
+            words.post();
+        }
+        TForm6 &e = showPage(p, page);
+        auto *g = e.Control<widgets::DataGrid>(grid);
+        ds::DataSet &t = *g->dataSet();
+        const int column = g->columnOfField(field);
+        clickCell(g, 1, 0);
+        clickCell(g, column, 2);
+        auto *b = qobject_cast<widgets::DbComboBox *>(e.Engine()->Editor(box));
+        QVERIFY(b && b->isVisible());
+        const int pick = word ? 6 : 45;
+        if (word) {
+            QCOMPARE(b->count(), words.recordCount());
+            QCOMPARE(b->itemText(pick), QStringLiteral("BODEGA"));
+        }
+        const QString chosen = b->itemText(pick);
+        pickItem(b, pick);
+        QCOMPARE(t.state(), ds::State::Browse);
+        for (int rec = 1; rec <= t.recordCount(); ++rec) {
+            t.setRecNo(rec);
+            QCOMPARE(t.fieldByName(field).asString() == chosen, rec == 3);
+        }
+        if (word) {
+            words.setRecNo(7);
+            t.setRecNo(3);
+            QCOMPARE(t.fieldByName(u"_IMsg1").asInteger(), words.fieldByName(u"_ID").asInteger());
+        }
     }
 
     // A zone link shows the zone whose record number is its _ID, in the zone table's

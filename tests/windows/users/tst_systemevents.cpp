@@ -1,9 +1,17 @@
 // The system events page in the real window: a call type the row does not allow is
-// painted in red and struck out, an allowed one is not; and a picture of the page.
+// painted in red and struck out, an allowed one is not; a chosen call type goes to
+// every selected event; the names, types and titles of the users and events read
+// whole; and a picture of the page.
 #include "windows/ScreenSnap.h"
 #include "windows/users/PageWindow.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
+#include "platform/widgets/DbComboBox.h"
+#include "windows/editor/GridEngine.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTabWidget>
 
 namespace {
 
@@ -64,6 +72,101 @@ private slots:
         QCOMPARE(hasRed(image, px), red);
         if (model == 7 && event == 15)
             screensnap::snap(e, QStringLiteral("system-events-type7"));
+    }
+
+    // The call-type box comes up on every row, those that do not allow the type too; the
+    // chosen type is posted and goes to every selected event, and stays stored there.
+    void callTypeSpreads_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QList<int>>("chosen");
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("type 3, SMS-only rows take a call") << 3 << QList<int>{18, 19} << 20 << "Call";
+        QTest::newRow("type 3, one row") << 3 << QList<int>{} << 2 << "Call + SMS";
+        QTest::newRow("type 7, an event with no line") << 7 << QList<int>{14} << 15 << "SMS";
+    }
+    void callTypeSpreads()
+    {
+        QFETCH(int, model);
+        QFETCH(QList<int>, chosen);
+        QFETCH(int, clicked);
+        QFETCH(QString, type);
+        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, 9);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid32");
+        ds::DataSet &events = *g->dataSet();
+        // Every event starts with another type for phone 2.
+        const QString other = type == u"SMS" ? QStringLiteral("No configurdo") : QStringLiteral("SMS");
+        for (int rec = 1; rec <= events.recordCount(); ++rec) {
+            events.setRecNo(rec);
+            events.edit();
+            events.fieldByName(u"_Tel2").setAsString(other);
+            events.post();
+        }
+        const int name = g->columnOfField(u"_Nome");
+        for (int rec : chosen)
+            clickCellWith(g, name, rec - 1, Qt::ControlModifier);
+        QCOMPARE(g->selectedRowCount(), int(chosen.size()));
+        const int column = g->columnOfField(u"_Tel2");
+        clickCellWith(g, column, clicked - 1, Qt::ControlModifier);
+        auto *box = qobject_cast<widgets::DbComboBox *>(e.Engine()->Editor(u"DBComboBox38"));
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->dataField(), QStringLiteral("_Tel2"));
+        QCOMPARE(box->items(), (QStringList{"No configurdo", "SMS", "Call", "Call + SMS"}));
+        pickItem(box, int(box->items().indexOf(type)));
+        QCOMPARE(events.state(), ds::State::Browse);
+        QVERIFY(box->isHidden());
+        QList<int> changed = chosen;
+        changed << clicked;
+        for (int rec = 1; rec <= events.recordCount(); ++rec) {
+            events.setRecNo(rec);
+            QCOMPARE(events.fieldByName(u"_Tel2").asString(), changed.contains(rec) ? type : other);
+        }
+    }
+
+    // The columns a user reads are wide enough for their titles and for every text the
+    // column can hold.
+    void wholeTexts_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("longest event name") << 3 << 9 << "DBGrid32" << "_Nome" << "BATERIA BAJA DISPOSITIVO INALÁMBRICO" << false;
+        QTest::newRow("event name on type 7") << 7 << 9 << "DBGrid32" << "_Nome" << "NO SUPERVISIÓN DISPOSITIVO INALAMBRICO" << false;
+        QTest::newRow("call type") << 3 << 9 << "DBGrid32" << "_Tel8" << "No configurdo" << true;
+        QTest::newRow("users' title") << 3 << 0 << "DBGrid6" << "_Nome" << "" << false;
+        QTest::newRow("longest user type") << 3 << 0 << "DBGrid6" << "_TipolUtenti"
+                                           << "Modificar códigos de usuario y teclas de programa" << false;
+        QTest::newRow("longest 4+2 report") << 3 << 10 << "DBGrid40" << "_Nome" << "RESTAURACION ALARMA DE PANICO" << false;
+        QTest::newRow("4+2 zone restore code") << 3 << 10 << "DBGrid2" << "_FPT_RipAllZona" << "FF" << true;
+    }
+    void wholeTexts()
+    {
+        QFETCH(int, model);
+        QFETCH(int, page);
+        QFETCH(QString, grid);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, page);
+        if (auto *sheets = e.Control<QTabWidget>(u"PageControl_FPT"); sheets && page == 10)
+            sheets->setCurrentIndex(2); // the 4+2 codes
+        QApplication::processEvents();
+        auto *g = e.Control<widgets::DataGrid>(grid);
+        QVERIFY(g && g->isVisible());
+        const int column = g->columnOfField(field);
+        QVERIFY(column >= 0);
+        const int width = g->columnWidth(column);
+        const QString title = g->tableModel()->headerData(column, Qt::Horizontal).toString();
+        QVERIFY(QFontMetrics(g->horizontalHeader()->font()).horizontalAdvance(title) + 8 <= width);
+        QFont font = g->font();
+        font.setBold(bold);
+        QVERIFY(QFontMetrics(font).horizontalAdvance(text) + 5 <= width);
     }
 };
 

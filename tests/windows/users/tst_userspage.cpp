@@ -1,14 +1,16 @@
 // The users page in the real window: names and codes are typed while the other
 // columns are chosen over the selected rows, a code takes the mask of the code length
 // and is masked while typed, the partition columns a four-partition model lacks stay
-// as they are on a click while the others flip, the reveal toggle shows the codes, and
-// pictures of the page.
+// as they are on a click while the others flip, a chosen type goes to every selected
+// user, the reveal toggle shows the codes, and pictures of the page.
 #include "windows/ScreenSnap.h"
 #include "windows/users/PageWindow.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
+#include "platform/widgets/DbComboBox.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbRadioGroup.h"
+#include "windows/editor/GridEngine.h"
 #include "windows/editor/UsersPage.h"
 
 #include <QCheckBox>
@@ -38,12 +40,6 @@ QString codeOf(int rec)
 {
     DM->CDSet_Utenti->setRecNo(rec);
     return DM->CDSet_Utenti_Codice->asString();
-}
-
-void ctrlClickCell(widgets::DataGrid *g, int column, int row)
-{
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      g->visualRect(g->tableModel()->index(row, column)).center());
 }
 
 } // namespace
@@ -108,9 +104,9 @@ private slots:
         TForm6 &e = showPage(p, 0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
         clickCell(g, 0, 0);
-        ctrlClickCell(g, 0, 2);
+        clickCellWith(g, 0, 2, Qt::ControlModifier);
         QCOMPARE(g->selectedRowCount(), 2);
-        ctrlClickCell(g, g->columnOfField(field), 3);
+        clickCellWith(g, g->columnOfField(field), 3, Qt::ControlModifier);
         QApplication::processEvents();
         QCOMPARE(g->testOption(widgets::DataGrid::Editing), typing);
         QCOMPARE(g->testOption(widgets::DataGrid::MultiSelect), !typing);
@@ -238,10 +234,10 @@ private slots:
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
         ds::DataSet &users = *DM->CDSet_Utenti;
         clickCell(g, 0, 1);
-        ctrlClickCell(g, 0, 3);
+        clickCellWith(g, 0, 3, Qt::ControlModifier);
         users.setRecNo(5);
         const bool before = users.fieldByName(u"_Grp2").asBoolean();
-        ctrlClickCell(g, g->columnOfField(u"_Grp2"), 4);
+        clickCellWith(g, g->columnOfField(u"_Grp2"), 4, Qt::ControlModifier);
         QApplication::processEvents();
         for (int rec : {2, 4, 5}) {
             users.setRecNo(rec);
@@ -249,6 +245,40 @@ private slots:
         }
         users.setRecNo(3);
         QCOMPARE(users.fieldByName(u"_Grp2").asBoolean(), before);
+    }
+
+    // A user type chosen in its box goes to every selected user, and to the current one
+    // alone when none is selected.
+    void typeSpreadsOverSelectedUsers_data()
+    {
+        QTest::addColumn<QList<int>>("chosen");
+        QTest::addColumn<int>("clicked");
+        QTest::newRow("two users chosen") << QList<int>{2, 4} << 5;
+        QTest::newRow("none chosen") << QList<int>{} << 3;
+    }
+    void typeSpreadsOverSelectedUsers()
+    {
+        QFETCH(QList<int>, chosen);
+        QFETCH(int, clicked);
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, 0);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        ds::DataSet &users = *DM->CDSet_Utenti;
+        for (int rec : chosen)
+            clickCellWith(g, 0, rec - 1, Qt::ControlModifier);
+        const int type = g->columnOfField(u"_TipolUtenti");
+        clickCellWith(g, type, clicked - 1, chosen.isEmpty() ? Qt::NoModifier : Qt::ControlModifier);
+        auto *box = qobject_cast<widgets::DbComboBox *>(e.Engine()->Editor(u"DBComboBox14"));
+        QVERIFY(box && box->isVisible());
+        const QString picked = QStringLiteral("Usuario activa salidas");
+        pickItem(box, int(box->items().indexOf(picked)));
+        QCOMPARE(users.state(), ds::State::Browse);
+        QList<int> changed = chosen;
+        changed << clicked;
+        for (int rec = 1; rec <= users.recordCount(); ++rec) {
+            users.setRecNo(rec);
+            QCOMPARE(users.fieldByName(u"_TipolUtenti").asString() == picked, changed.contains(rec));
+        }
     }
 
     // A row being edited takes its position as its number once the number column is
