@@ -417,6 +417,18 @@ private slots:
         for (int i = 1; i < tabs->count(); ++i)
             QVERIFY2(tabs->tabTextColor(i) != disabledText, qPrintable(tabs->tabText(i)));
     }
+
+    // Last, as it ends the run: "SALIR" on the bar writes the settings, saves the
+    // database and ends the program with 0.
+    void leavingFromTheBarEndsTheProgram()
+    {
+        QVERIFY(QFile::remove(DatabasePath));
+        const QString database = DatabasePath;
+        QVERIFY(perform(QStringLiteral("bar:Action7")));
+        QCOMPARE(m_boxes->ended, QList<int>{0});
+        QVERIFY(QFile::exists(database));
+        QCOMPARE(TIni(SettingsFilePath()).PathDatabase(), database);
+    }
 };
 
 TREMAVO_TEST(TstReachability)
