@@ -283,6 +283,9 @@ private slots:
             << QStringList{"bar:Action1", "registrymenu:File/Import DB"} << false << none
             << TREMAVO_TEST_DATA "/datapacket/example.cds" << "Form_Anagrafica"
             << "message: El catalogo no correspone a las tablas";
+        row("the registry's File > New Conf. asks for the archive and refuses the file in use")
+            << QStringList{"bar:Action1", "registrymenu:File/New Conf."} << false << none << "<database>"
+            << "Form_Anagrafica" << "warning: El archivo elegido es la base de datos en uso: elija otro nombre.";
     }
 
     void everyWindowAndCommandIsReached()
@@ -297,8 +300,9 @@ private slots:
         if (!text.isEmpty())
             m_boxes->texts.enqueue(text);
         // A file is written in the program's folder; one that is read is given whole.
-        const bool writes = !file.isEmpty() && !file.contains(QLatin1Char('/'));
-        const QString path = writes ? m_dir.filePath(file) : file;
+        const bool inUse = file == u"<database>";
+        const bool writes = !file.isEmpty() && !inUse && !file.contains(QLatin1Char('/'));
+        const QString path = inUse ? DatabasePath : writes ? m_dir.filePath(file) : file;
         if (!path.isEmpty())
             m_boxes->files.enqueue(path);
         const int installations = DM->CDSet_Tremavo->recordCount();
