@@ -303,6 +303,10 @@ void TForm6::createMenus()
     auto item = [this](QAction *&a, const char *name, QAction *runs) {
         a = Program1->addAction(QString());
         a->setObjectName(QString::fromLatin1(name));
+        // The item shows its command's shortcut; bound to the open menu only, it
+        // never competes with the command's own.
+        a->setShortcut(runs->shortcut());
+        a->setShortcutContext(Qt::WidgetShortcut);
         connect(a, &QAction::triggered, runs, &QAction::trigger);
     };
     item(GetAll, "GetAll", Action5);

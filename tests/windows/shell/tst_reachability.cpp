@@ -397,6 +397,20 @@ private slots:
         QVERIFY(shown <= 1);
     }
 
+    // The "Configuracion" items show the shortcuts of their commands, which still
+    // work with the menu closed (typed in the rows above).
+    void theMenuShowsTheShortcuts()
+    {
+        const QList<QPair<QAction *, QAction *>> items{{Form6->GetAll, Form6->Action5},
+                                                       {Form6->SendAll, Form6->Action6},
+                                                       {Form6->GetTabs, Form6->Action18},
+                                                       {Form6->SendTabs, Form6->Action8}};
+        for (const auto &[item, command] : items) {
+            QVERIFY(!command->shortcut().isEmpty());
+            QCOMPARE(item->shortcut(), command->shortcut());
+        }
+    }
+
     // The command bar's "Guardar" writes the database file.
     void savingFromTheBar()
     {
