@@ -12,6 +12,7 @@
 #include "windows/editor/TForm6.h"
 #include "windows/link/TComSetForm.h"
 #include "windows/link/TForm1.h"
+#include "windows/link/TSendingDlg.h"
 #include "windows/shell/TForm_Anagrafica.h"
 #include "windows/shell/TTypeCentral.h"
 
@@ -408,6 +409,18 @@ private slots:
         for (const auto &[item, command] : items) {
             QVERIFY(!command->shortcut().isEmpty());
             QCOMPARE(item->shortcut(), command->shortcut());
+        }
+    }
+
+    // The editor, the registry, the connection window and the progress dialog carry
+    // the program's icon.
+    void theWindowsCarryTheProgramIcon()
+    {
+        const QList<QWidget *> windows{Form6, Form_Anagrafica, ComSetForm, SendingDlg};
+        const qint64 key = Form6->windowIcon().cacheKey();
+        for (QWidget *w : windows) {
+            QVERIFY2(!w->windowIcon().isNull(), qPrintable(w->objectName()));
+            QCOMPARE(w->windowIcon().cacheKey(), key);
         }
     }
 
