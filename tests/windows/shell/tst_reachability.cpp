@@ -4,6 +4,7 @@
 // Each row says what the user does and what then shows.
 #include "windows/openinstallation/UserRun.h"
 #include "windows/RecordingDialogs.h"
+#include "windows/ScreenSnap.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -422,6 +423,7 @@ private slots:
             QVERIFY2(!w->windowIcon().isNull(), qPrintable(w->objectName()));
             QCOMPARE(w->windowIcon().cacheKey(), key);
         }
+        QVERIFY(Form6->windowIcon().pixmap(64).save(screensnap::screensDir() + QStringLiteral("/program-icon.png")));
     }
 
     // The command bar's "Guardar" writes the database file.
