@@ -28,6 +28,7 @@
 #include "windows/shell/ShellDialogs.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -118,6 +119,26 @@ std::vector<QPixmap> modelPictures(QSize size)
     return out;
 }
 
+// The add and remove link commands, in a small bar at the top of each group of links.
+void addLinkBars(TForm6 &w)
+{
+    w.Action2->setIcon(commandIcon(QColor(0x20, 0x80, 0x50), QStringLiteral("+")));
+    w.Action3->setIcon(commandIcon(QColor(0xA0, 0x20, 0x20), QStringLiteral("−")));
+    for (const char16_t *group : {u"GroupBox61", u"GroupBox10", u"GroupBox44", u"GroupBox38"}) {
+        auto *box = w.Control<QGroupBox>(group);
+        auto *layout = box ? qobject_cast<QBoxLayout *>(box->layout()) : nullptr;
+        if (!layout)
+            continue;
+        auto *bar = new QToolBar(box);
+        bar->setObjectName(QString::fromUtf16(group) + QStringLiteral("_LinkBar"));
+        bar->setIconSize(QSize(20, 20));
+        bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        bar->addAction(w.Action2);
+        bar->addAction(w.Action3);
+        layout->insertWidget(0, bar);
+    }
+}
+
 } // namespace
 
 TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
@@ -140,6 +161,7 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     createMenus();
     createStatusBar();
     createPages(live);
+    addLinkBars(*this);
 
     // FormCreate.
     ApplyDesignTexts(this);
@@ -281,6 +303,10 @@ void TForm6::createMenus()
     auto item = [this](QAction *&a, const char *name, QAction *runs) {
         a = Program1->addAction(QString());
         a->setObjectName(QString::fromLatin1(name));
+        // The item shows its command's shortcut; bound to the open menu only, it
+        // never competes with the command's own.
+        a->setShortcut(runs->shortcut());
+        a->setShortcutContext(Qt::WidgetShortcut);
         connect(a, &QAction::triggered, runs, &QAction::trigger);
     };
     item(GetAll, "GetAll", Action5);
@@ -424,7 +450,9 @@ void TForm6::highlightTab(QTabWidget *tabs)
 {
     QTabBar *bar = tabs->tabBar();
     for (int i = 0; i < bar->count(); ++i)
-        bar->setTabTextColor(i, i == tabs->currentIndex() ? HighlightedTab : palette().color(QPalette::WindowText));
+        // An invalid colour leaves the tab to the bar's own text colour, which follows
+        // the window being enabled again (it is disabled while the registry shows).
+        bar->setTabTextColor(i, i == tabs->currentIndex() ? HighlightedTab : QColor());
     m_highlighted.insert(tabs, tabs->currentIndex());
     // Grids of a page that was hidden have not been fitted to their real width yet;
     // they are once its layout has run.

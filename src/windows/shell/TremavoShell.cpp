@@ -15,7 +15,48 @@
 #include "windows/shell/TTypeCentral.h"
 
 #include <QComboBox>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+// The program's icon: a blue shield with the initial.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal s = size;
+        QPainterPath shield;
+        shield.moveTo(s * 0.5, s * 0.04);
+        shield.lineTo(s * 0.92, s * 0.18);
+        shield.cubicTo(s * 0.92, s * 0.62, s * 0.72, s * 0.84, s * 0.5, s * 0.96);
+        shield.cubicTo(s * 0.28, s * 0.84, s * 0.08, s * 0.62, s * 0.08, s * 0.18);
+        shield.closeSubpath();
+        p.setBrush(QColor(0x20, 0x50, 0x90));
+        p.setPen(QPen(QColor(0x10, 0x28, 0x48), std::max(1.0, s / 24)));
+        p.drawPath(shield);
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(std::max(8, size * 9 / 16));
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(0, 0, s, s * 0.92), Qt::AlignCenter, QStringLiteral("T"));
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+
+} // namespace
 
 TremavoShell::TremavoShell()
     : m_boxes(std::make_unique<BoxTransferWindows>())
@@ -178,6 +219,11 @@ void TremavoShell::CreateForm6()
             return true;
         };
     Form6->SetStatusText(7, m_databasePath);
+    // The editor gives its icon to the registry, the connection window and the progress dialog too.
+    const QIcon icon = programIcon();
+    for (QWidget *w : std::initializer_list<QWidget *>{Form6, Form_Anagrafica, ComSetForm, SendingDlg})
+        if (w)
+            w->setWindowIcon(icon);
     m_order << Form6->objectName();
 }
 
