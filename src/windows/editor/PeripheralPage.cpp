@@ -16,16 +16,21 @@
 
 #include <QAbstractItemDelegate>
 #include <QChildEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 
 #include <functional>
 
 namespace {
 
 constexpr int PeripheralPageIndex = 3;
+// Room beside an LED row's name, as the grid's own text margins leave it.
+constexpr int LedNameMargin = 8;
 constexpr const char16_t *ExpGrids[] = {u"DBGrid12", u"DBGrid13", u"DBGrid14", u"DBGrid41",
                                         u"DBGrid42", u"DBGrid18", u"DBGrid17", u"DBGrid28"};
 constexpr const char16_t *RadioIdGrids[] = {u"DBGrid9", u"DBGrid47", u"DBGrid48", u"DBGrid8", u"DBGrid50"};
@@ -195,6 +200,7 @@ void PeripheralPage::Attach(TForm6 &w)
     for (const char16_t *name : RadioIdGrids)
         if (auto *g = w.Control<widgets::DataGrid>(name))
             new RadioIdKeys(g);
+    fitLedNames();
 }
 
 void PeripheralPage::DBGridExpDrawColumnCell(widgets::DrawCell &cell)
@@ -217,9 +223,14 @@ void PeripheralPage::DBGridExpDrawColumnCell(widgets::DrawCell &cell)
         p.fillRect(cell.rect, cell.background);
         p.setPen(cell.foreground);
         p.setFont(cell.font);
-        p.drawText(cell.rect, Qt::AlignLeft | Qt::AlignTop,
-                   peripherals::LedRowName(cell.text, m_form->DataModule()->CDSet_Parziali, cell.row + 1));
+        const QString name = peripherals::LedRowName(cell.text, m_form->DataModule()->CDSet_Parziali, cell.row + 1);
+        p.drawText(cell.rect, Qt::AlignLeft | Qt::AlignTop, name);
         p.restore();
+        // A name that outgrew its column (a partition renamed, say) widens it once the painting is done.
+        if (!m_ledFitQueued && QFontMetrics(cell.font).horizontalAdvance(name) + LedNameMargin > cell.rect.width()) {
+            m_ledFitQueued = true;
+            QMetaObject::invokeMethod(cell.grid(), [this] { fitLedNames(); }, Qt::QueuedConnection);
+        }
     }
     if (open && !t->isEmpty() && peripherals::IsCheckField(field))
         gridutils::DrawCheckBoxes(cell, true);
@@ -272,6 +283,36 @@ void PeripheralPage::readerChanged()
         return;
     col.title = title;
     leds->setGridColumn(column, col);
+    fitLedNames();
+}
+
+// The LED rows' name column keeps its width as the other columns stretch; it is
+// made wide enough for the names it shows, with their partitions' words, and its title.
+void PeripheralPage::fitLedNames()
+{
+    m_ledFitQueued = false;
+    auto *leds = m_form->Control<widgets::DataGrid>(u"DBGrid28");
+    ds::DataSet *t = leds ? leds->dataSet() : nullptr;
+    const int column = leds ? leds->columnOfField(u"_Nome") : -1;
+    if (column < 0 || opening(t))
+        return;
+    // The current cell is drawn bold.
+    QFont bold = leds->font();
+    bold.setBold(true);
+    const QFontMetrics cells(bold);
+    widgets::GridColumn col = leds->gridColumn(column);
+    int needed = QFontMetrics(leds->horizontalHeader()->font()).horizontalAdvance(col.title)
+                 + 2 * leds->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, leds->horizontalHeader());
+    const int nome = t->fieldIndex(u"_Nome");
+    for (int r = 0; r < t->rowCount(); ++r)
+        needed = std::max(needed, cells.horizontalAdvance(peripherals::LedRowName(
+                                      t->textAt(r, nome), m_form->DataModule()->CDSet_Parziali, r + 1)));
+    needed += LedNameMargin;
+    if (col.width >= needed)
+        return;
+    col.width = needed;
+    leds->setGridColumn(column, col);
+    gridutils::FixDBGridColumnsWidth(leds);
 }
 
 void PeripheralPage::refreshKeyList()

@@ -22,6 +22,8 @@ private:
     void typingSwitch(widgets::DataGrid *grid);
     void readerChanged();
     void refreshKeyList();
+    void fitLedNames();
 
     TForm6 *m_form = nullptr;
+    bool m_ledFitQueued = false;
 };

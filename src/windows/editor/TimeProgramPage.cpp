@@ -14,10 +14,13 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QSplitter>
+#include <QStyle>
 #include <QStyleOptionButton>
 
 using namespace timeprograms;
@@ -292,17 +295,28 @@ void TimeProgramPage::titleExclusions()
         return;
     const int nome = periods->fieldIndex(u"_Nome");
     const int rows = std::min(periods->rowCount(), ExclusionPeriods);
+    // An exclusion column is never narrower than the period's name over it.
+    const QHeaderView *header = m_timers->horizontalHeader();
+    const QFontMetrics titles(header->font());
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    bool changed = false;
     for (int r = 0; r < rows; ++r) {
         const int column = m_timers->columnOfField(ExclusionField(r + 1));
         if (column < 0)
             continue;
         widgets::GridColumn c = m_timers->gridColumn(column);
         const QString title = periods->textAt(r, nome);
-        if (c.title != title) {
+        const int least = titles.horizontalAdvance(title) + margins;
+        if (c.title != title || c.tag != least) {
             c.title = title;
+            c.tag = least;
+            c.width = std::max(c.width, least);
             m_timers->setGridColumn(column, c);
+            changed = true;
         }
     }
+    if (changed)
+        gridutils::FixDBGridColumnsWidth(m_timers);
 }
 
 void TimeProgramPage::cellEntered(widgets::DataGrid *g)
