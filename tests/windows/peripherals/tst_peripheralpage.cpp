@@ -16,6 +16,7 @@
 #include "windows/editor/ZoneRules.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QTabWidget>
 
 namespace {
@@ -314,6 +315,67 @@ private slots:
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QCOMPARE(leds->tableModel()->headerData(column, Qt::Horizontal).toString(), QStringLiteral("GARAJE"));
+    }
+
+    // The LED rows show their names with the words of their partitions, read from the
+    // partition of the same number, and the name column is wide enough for all of them.
+    void ledRowsNamedWithTheirPartitions_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("ledRow");
+        QTest::newRow("four partitions, row 2") << 2 << 2;
+        QTest::newRow("eight partitions, row 8") << 3 << 8;
+        QTest::newRow("eight partitions, row 1") << 3 << 1;
+    }
+    void ledRowsNamedWithTheirPartitions()
+    {
+        QFETCH(int, model);
+        QFETCH(int, ledRow);
+        ShownEditor p(model, {1300, 900});
+        widgets::DataGrid *readers = p.grid(u"DBGrid17");
+        clickCell(readers, readers->columnOfField(u"_Nome"), 0);
+        auto *leds = p.e().Control<widgets::DataGrid>(u"DBGrid28");
+        QVERIFY(leds && leds->isVisible());
+        ds::DataSet &partitions = *DM->CDSet_Parziali;
+        ds::DataSet &rows = *leds->dataSet();
+        const int column = leds->columnOfField(u"_Nome");
+        const auto cell = [&](int row) {
+            QApplication::processEvents();
+            const QImage image = leds->viewport()->grab().toImage();
+            const qreal dpr = image.devicePixelRatio();
+            const QRect r = leds->visualRect(leds->tableModel()->index(row, column));
+            return image.copy(QRect(QPoint(int(r.left() * dpr), int(r.top() * dpr)),
+                                    QSize(int(r.width() * dpr), int(r.height() * dpr))));
+        };
+        const QImage before = cell(ledRow - 1);
+        // Another partition's word leaves the row alone; its own partition's shows in it.
+        const int other = ledRow == 1 ? 2 : ledRow - 1;
+        setText(partitions, other, u"_Msg1", QStringLiteral("PASILLO"));
+        leds->viewport()->update();
+        QCOMPARE(cell(ledRow - 1), before);
+        const QString word = QStringLiteral("WWWWWWWWWWWWWWWW");
+        setText(partitions, ledRow, u"_Msg1", word);
+        partitions.setRecNo(1);
+        leds->viewport()->update();
+        QVERIFY(cell(ledRow - 1) != before);
+        QCOMPARE(partitions.recNo(), 1);
+        QApplication::processEvents();
+
+        QFont bold = leds->font();
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        const int width = leds->horizontalHeader()->sectionSize(column);
+        const QString shown = nameOf(rows, ledRow) + QStringLiteral(" (") + word + u')';
+        QVERIFY2(fm.horizontalAdvance(shown) < width, qPrintable(QString::number(width)));
+        for (int r = 1; r <= rows.rowCount(); ++r)
+            QVERIFY(fm.horizontalAdvance(peripherals::LedRowName(nameOf(rows, r), &partitions, r)) < width);
+        // The LED columns still fit beside it.
+        int total = 0;
+        for (int c = 0; c < leds->columnCount(); ++c)
+            total += leds->horizontalHeader()->sectionSize(c);
+        QVERIFY(total <= leds->viewport()->width());
+        for (int c = 0; c < leds->columnCount(); ++c)
+            QVERIFY(leds->gridColumn(c).width >= leds->gridColumn(c).tag);
     }
 
     void radioIdTypedAsHex_data()

@@ -11,6 +11,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -169,6 +171,45 @@ private slots:
         QCOMPARE(p.timers->gridColumn(p.timers->columnOfField(QStringLiteral("_DataEscusione%1").arg(period))).title, name);
         if (period != 5)
             QCOMPARE(p.timers->gridColumn(p.timers->columnOfField(u"_DataEscusione5")).title, before);
+    }
+
+    // Every exclusion column shows its period's whole name, however long the name grows.
+    void exclusionTitlesFitTheirColumns_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("period"); // 0: the names a new installation gives
+        QTest::addColumn<QString>("name");
+        QTest::newRow("model 3, new names") << 3 << 0 << "";
+        QTest::newRow("model 1, new names") << 1 << 0 << "";
+        QTest::newRow("model 3, period 3 long") << 3 << 3 << "VACACIONES MAYOR";
+        QTest::newRow("model 1, period 8 long") << 1 << 8 << "WWWWWWWWWWWWWWWW";
+    }
+    void exclusionTitlesFitTheirColumns()
+    {
+        QFETCH(int, model);
+        QFETCH(int, period);
+        QFETCH(QString, name);
+        TimePage p(model);
+        if (period > 0)
+            setField(p.periodTable(), period, u"_Nome", name);
+        QApplication::processEvents();
+        const QHeaderView *header = p.timers->horizontalHeader();
+        const QFontMetrics fm(header->font());
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int k = 1; k <= 8; ++k) {
+            const int c = p.timers->columnOfField(QStringLiteral("_DataEscusione%1").arg(k));
+            const QString title = p.timers->gridColumn(c).title;
+            QVERIFY(!title.trimmed().isEmpty());
+            if (k == period)
+                QCOMPARE(title, name);
+            QCOMPARE(header->sectionSize(c), p.timers->gridColumn(c).width);
+            QCOMPARE(fm.elidedText(title, Qt::ElideRight, header->sectionSize(c) - 2 * margin), title);
+        }
+        // The name and the time keep their own widths.
+        for (const char16_t *field : {u"_Nome", u"_Ora"}) {
+            const widgets::GridColumn c = p.timers->gridColumn(p.timers->columnOfField(field));
+            QVERIFY(c.width >= c.tag && c.tag > 0);
+        }
     }
 
     void typingOnlyWhereAllowed_data()
