@@ -222,6 +222,42 @@ private slots:
         QVERIFY(p.boxes.messages.isEmpty());
     }
 
+    // The GSM module's type is chosen from its drop-down, over the cell clicked, and posted at once.
+    void gsmTypeChosenFromItsDropDown_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("model 3, Nolva3G") << 3 << "Nolva3G";
+        QTest::newRow("model 1, NolvaGPRS") << 1 << "NolvaGPRS";
+        QTest::newRow("model 3, back to OFF") << 3 << "OFF";
+    }
+    void gsmTypeChosenFromItsDropDown()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, chosen);
+        ShownEditor p(model, {1300, 900});
+        widgets::DataGrid *g = p.grid(u"DBGrid41");
+        QVERIFY(g && g->isVisible());
+        ds::DataSet &t = *g->dataSet();
+        QVERIFY(t.rowCount() > 0);
+        setText(t, 1, u"_GSM_NetworkType", chosen == u"OFF" ? QStringLiteral("Nolva3G") : QStringLiteral("OFF"));
+        const int column = g->columnOfField(u"_GSM_NetworkType");
+        clickCell(g, column, 0);
+        auto *box = qobject_cast<widgets::DbComboBox *>(p.e().Engine()->Editor(u"DBComboBox52"));
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->items(), (QStringList{QStringLiteral("OFF"), QStringLiteral("NolvaGPRS"), QStringLiteral("Nolva3G")}));
+        QCOMPARE(box->geometry().topLeft(), g->visualRect(g->tableModel()->index(0, column)).topLeft() + QPoint(2, 2));
+        box->showPopup();
+        QAbstractItemView *list = box->view();
+        list->setCurrentIndex(list->model()->index(int(box->items().indexOf(chosen)), 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(t.state(), ds::State::Browse);
+        QCOMPARE(t.recNo(), 1);
+        QCOMPARE(t.fieldByName(u"_GSM_NetworkType").asString(), chosen);
+        QVERIFY(p.boxes.messages.isEmpty());
+    }
+
     void keyHolder_data()
     {
         QTest::addColumn<QString>("name");
