@@ -160,8 +160,16 @@ void TimeProgramPage::Attach(TForm6 &w)
         engine->SetCellPainter(name, [this](widgets::DrawCell &cell) { paintActions(cell); });
         QObject::connect(g->selectionModel(), &QItemSelectionModel::currentChanged, g, [this, g] { cellEntered(g); });
     }
-    for (const char16_t *name : {u"DBGrid33", u"DBGrid34", u"DBGrid35", u"DBGrid36", u"DBGrid37", u"DBGrid38"})
+    for (const char16_t *name : {u"DBGrid33", u"DBGrid34", u"DBGrid35", u"DBGrid36", u"DBGrid37", u"DBGrid38"}) {
         engine->SetRowNumberRule(name);
+        // The numbers are the rows' positions: shown, never typed.
+        if (auto *g = w.Control<widgets::DataGrid>(name))
+            if (const int column = g->columnOfField(u"_ID"); column >= 0) {
+                widgets::GridColumn c = g->gridColumn(column);
+                c.readOnly = true;
+                g->setGridColumn(column, c);
+            }
+    }
     for (widgets::DataGrid *g : {m_days.data(), m_timers.data(), m_periods.data()})
         QObject::connect(g->selectionModel(), &QItemSelectionModel::currentChanged, g, [this, g] { cellEntered(g); });
 

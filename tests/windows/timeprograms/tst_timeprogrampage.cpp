@@ -8,6 +8,7 @@
 #include "model/Lang.h"
 #include "platform/widgets/BoundComboBox.h"
 #include "windows/editor/GridEngine.h"
+#include "windows/editor/GridUtils.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -390,6 +391,37 @@ private slots:
         p.click(g, u"_ID", row - 1);
         QCOMPARE(t.state(), ds::State::Browse);
         QCOMPARE(t.fieldByName(u"_ID").asInteger(), row);
+    }
+
+    // The number column of every grid of the page is read-only, and looks it, on the current row too.
+    void numbersAreReadOnly_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("days") << "DBGrid33";
+        QTest::newRow("timers") << "DBGrid34";
+        QTest::newRow("periods") << "DBGrid35";
+        QTest::newRow("users' actions") << "DBGrid36";
+        QTest::newRow("partitions' actions") << "DBGrid37";
+        QTest::newRow("outputs' actions") << "DBGrid38";
+    }
+    void numbersAreReadOnly()
+    {
+        QFETCH(QString, grid);
+        TimePage p(3);
+        auto *g = p.e().Control<widgets::DataGrid>(grid);
+        const int column = g->columnOfField(u"_ID");
+        QCOMPARE(column, 0);
+        p.click(g, u"_Nome", 1);
+        p.click(g, column, 1);
+        QCOMPARE(g->selectedColumn(), column);
+        QVERIFY(g->tableModel()->isColumnReadOnly(column));
+        const QImage image = p.cell(g, column, 1);
+        QCOMPARE(QColor(image.pixel(image.width() - 3, 2)), gridutils::ReadOnlyCellColor);
+        QTest::keyClick(g->viewport(), Qt::Key_7);
+        QApplication::processEvents();
+        QVERIFY(!g->isEditingCell());
+        ds::DataSet &t = *g->dataSet();
+        QCOMPARE(t.valueAt(1, t.fieldIndex(u"_ID")).toInt(), 2);
     }
 
     void pictures_data()
