@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QSplitter>
 #include <QStyle>
 
 #include <functional>
@@ -62,6 +63,18 @@ QString focusedField(const widgets::DataGrid *g)
 {
     const int column = g->selectedColumn();
     return column >= 0 ? g->gridColumn(column).fieldName : QString();
+}
+
+// The width a grid needs to show every column at its least width, without scrolling.
+int leastWidth(const widgets::DataGrid *g)
+{
+    int sum = 2 * g->frameWidth() + (g->testOption(widgets::DataGrid::Indicator) ? widgets::DataGrid::kIndicatorWidth : 0);
+    for (int c = 0; c < g->columnCount(); ++c) {
+        const widgets::GridColumn col = g->gridColumn(c);
+        if (col.visible)
+            sum += (col.tag > 0 ? col.tag : col.width) + 1;
+    }
+    return sum;
 }
 
 // A table's refusal is shown, never lost.
@@ -201,6 +214,20 @@ void PeripheralPage::Attach(TForm6 &w)
         if (auto *g = w.Control<widgets::DataGrid>(name))
             new RadioIdKeys(g);
     fitLedNames();
+    shareReaderRow();
+}
+
+// The readers and their LEDs share a splitter: each side gets the room its columns
+// need at least, and what is left is shared in that proportion.
+void PeripheralPage::shareReaderRow()
+{
+    auto *readers = m_form->Control<widgets::DataGrid>(u"DBGrid17");
+    auto *leds = m_form->Control<widgets::DataGrid>(u"DBGrid28");
+    if (auto *panes = m_form->Control<QSplitter>(u"Splitter1"); panes && readers && leds) {
+        panes->setSizes({leastWidth(readers), leastWidth(leds)});
+        gridutils::FixDBGridColumnsWidth(readers);
+        gridutils::FixDBGridColumnsWidth(leds);
+    }
 }
 
 void PeripheralPage::DBGridExpDrawColumnCell(widgets::DrawCell &cell)
@@ -312,7 +339,7 @@ void PeripheralPage::fitLedNames()
         return;
     col.width = needed;
     leds->setGridColumn(column, col);
-    gridutils::FixDBGridColumnsWidth(leds);
+    shareReaderRow();
 }
 
 void PeripheralPage::refreshKeyList()

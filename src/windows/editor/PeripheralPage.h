@@ -23,6 +23,7 @@ private:
     void readerChanged();
     void refreshKeyList();
     void fitLedNames();
+    void shareReaderRow();
 
     TForm6 *m_form = nullptr;
     bool m_ledFitQueued = false;

@@ -17,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace {
@@ -412,6 +413,33 @@ private slots:
         QVERIFY(total <= leds->viewport()->width());
         for (int c = 0; c < leds->columnCount(); ++c)
             QVERIFY(leds->gridColumn(c).width >= leds->gridColumn(c).tag);
+    }
+
+    // The readers' and the LEDs' grids share their row of the page so that both show every
+    // column whole, without scrolling sideways.
+    void readersAndLedsShowEveryColumn_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("model 3") << 3;
+        QTest::newRow("model 1") << 1;
+    }
+    void readersAndLedsShowEveryColumn()
+    {
+        QFETCH(int, model);
+        ShownEditor p(model, {1300, 900});
+        widgets::DataGrid *readers = p.grid(u"DBGrid17");
+        auto *leds = p.e().Control<widgets::DataGrid>(u"DBGrid28");
+        QApplication::processEvents();
+        for (widgets::DataGrid *g : {readers, leds}) {
+            QVERIFY(g->isVisible());
+            int total = 0;
+            for (int c = 0; c < g->columnCount(); ++c) {
+                total += g->horizontalHeader()->sectionSize(c);
+                QVERIFY(g->gridColumn(c).width >= g->gridColumn(c).tag);
+            }
+            QVERIFY2(total <= g->viewport()->width(), qPrintable(g->objectName()));
+            QVERIFY(!g->horizontalScrollBar()->isVisible());
+        }
     }
 
     void radioIdTypedAsHex_data()
