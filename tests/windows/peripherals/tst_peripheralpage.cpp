@@ -4,6 +4,7 @@
 // title and row names, the radio identifier typed as hex, and pictures of the page.
 #include "windows/ScreenSnap.h"
 #include "windows/editorwindow/ShownEditor.h"
+#include "windows/receivers/ReceiverWindow.h"
 #include "windows/users/PageWindow.h"
 #include "support/TestRegistry.h"
 #include "model/SystemLimits.h"
@@ -378,11 +379,7 @@ private slots:
         const int column = leds->columnOfField(u"_Nome");
         const auto cell = [&](int row) {
             QApplication::processEvents();
-            const QImage image = leds->viewport()->grab().toImage();
-            const qreal dpr = image.devicePixelRatio();
-            const QRect r = leds->visualRect(leds->tableModel()->index(row, column));
-            return image.copy(QRect(QPoint(int(r.left() * dpr), int(r.top() * dpr)),
-                                    QSize(int(r.width() * dpr), int(r.height() * dpr))));
+            return cellPicture(leds, column, row);
         };
         const QImage before = cell(ledRow - 1);
         // Another partition's word leaves the row alone; its own partition's shows in it.
