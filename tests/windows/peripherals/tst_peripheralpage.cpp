@@ -377,21 +377,23 @@ private slots:
         ds::DataSet &partitions = *DM->CDSet_Parziali;
         ds::DataSet &rows = *leds->dataSet();
         const int column = leds->columnOfField(u"_Nome");
-        const auto cell = [&](int row) {
+        // The text sits at the cell's left: a column widened meanwhile shows the same pixels there.
+        const QImage before = cellPicture(leds, column, ledRow - 1);
+        const auto cell = [&] {
+            leds->viewport()->update();
             QApplication::processEvents();
-            return cellPicture(leds, column, row);
+            const QImage now = cellPicture(leds, column, ledRow - 1);
+            return now.copy(0, 0, before.width() - 2, before.height());
         };
-        const QImage before = cell(ledRow - 1);
+        const QImage left = before.copy(0, 0, before.width() - 2, before.height());
         // Another partition's word leaves the row alone; its own partition's shows in it.
         const int other = ledRow == 1 ? 2 : ledRow - 1;
         setText(partitions, other, u"_Msg1", QStringLiteral("PASILLO"));
-        leds->viewport()->update();
-        QCOMPARE(cell(ledRow - 1), before);
+        QCOMPARE(cell(), left);
         const QString word = QStringLiteral("WWWWWWWWWWWWWWWW");
         setText(partitions, ledRow, u"_Msg1", word);
         partitions.setRecNo(1);
-        leds->viewport()->update();
-        QVERIFY(cell(ledRow - 1) != before);
+        QVERIFY(cell() != left);
         QCOMPARE(partitions.recNo(), 1);
         QApplication::processEvents();
 
