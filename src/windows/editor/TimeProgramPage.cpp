@@ -105,11 +105,11 @@ void TimeProgramPage::Attach(TForm6 &w)
     if (!engine || !m_days || !m_timers || !m_periods)
         return;
 
-    // The timers with their eight exclusion columns get half the page, as the three
-    // action grids do; the seven days take only what they need.
+    // The three action grids get half the page, and what a wider window adds goes to
+    // the timers with their eight exclusion columns; the seven days take only what they need.
     if (auto *panes = w.Control<QSplitter>(u"Splitter18")) {
         panes->setStretchFactor(0, 1);
-        panes->setStretchFactor(1, 1);
+        panes->setStretchFactor(1, 0);
         panes->setSizes({500, 500});
     }
     if (QWidget *dayGroup = w.Control(u"GroupBox83"))
@@ -303,10 +303,6 @@ void TimeProgramPage::titleExclusions()
         return;
     const int nome = periods->fieldIndex(u"_Nome");
     const int rows = std::min(periods->rowCount(), ExclusionPeriods);
-    // An exclusion column is never narrower than the period's name over it.
-    const QHeaderView *header = m_timers->horizontalHeader();
-    const QFontMetrics titles(header->font());
-    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
     bool changed = false;
     for (int r = 0; r < rows; ++r) {
         const int column = m_timers->columnOfField(ExclusionField(r + 1));
@@ -314,17 +310,27 @@ void TimeProgramPage::titleExclusions()
             continue;
         widgets::GridColumn c = m_timers->gridColumn(column);
         const QString title = periods->textAt(r, nome);
-        const int least = titles.horizontalAdvance(title) + margins;
-        if (c.title != title || c.tag != least) {
+        if (c.title != title) {
             c.title = title;
-            c.tag = least;
-            c.width = std::max(c.width, least);
             m_timers->setGridColumn(column, c);
             changed = true;
         }
     }
-    if (changed)
-        gridutils::FixDBGridColumnsWidth(m_timers);
+    if (!changed)
+        return;
+    // The widths are spread again from the columns' own: each exclusion column's is its
+    // title's, so the free width goes to them all alike and a long name keeps its room.
+    const QHeaderView *header = m_timers->horizontalHeader();
+    const QFontMetrics titles(header->font());
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    for (int column = 0; column < m_timers->columnCount(); ++column) {
+        widgets::GridColumn c = m_timers->gridColumn(column);
+        if (c.tag == 0)
+            continue;
+        c.width = ExclusionPeriod(c.fieldName) > 0 ? std::max(c.tag, titles.horizontalAdvance(c.title) + margins) : c.tag;
+        m_timers->setGridColumn(column, c);
+    }
+    gridutils::FixDBGridColumnsWidth(m_timers);
 }
 
 void TimeProgramPage::cellEntered(widgets::DataGrid *g)

@@ -12,7 +12,7 @@
 struct TimePage : ShownEditor {
     widgets::DataGrid *days, *timers, *periods;
 
-    explicit TimePage(int model = 3) : ShownEditor(model, QSize(1400, 900))
+    explicit TimePage(int model = 3, QSize size = QSize(1400, 900)) : ShownEditor(model, size)
     {
         days = grid(u"DBGrid33");
         timers = e().Control<widgets::DataGrid>(u"DBGrid34");

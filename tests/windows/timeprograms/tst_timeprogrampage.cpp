@@ -174,37 +174,53 @@ private slots:
             QCOMPARE(p.timers->gridColumn(p.timers->columnOfField(u"_DataEscusione5")).title, before);
     }
 
-    // Every exclusion column shows its period's whole name, however long the name grows.
+    // The exclusion columns take their widths from their periods' names: a window with
+    // the room shows every name whole, and a long name gets a wider column than a short one.
     void exclusionTitlesFitTheirColumns_data()
     {
         QTest::addColumn<int>("model");
+        QTest::addColumn<int>("width");  // of the window
         QTest::addColumn<int>("period"); // 0: the names a new installation gives
         QTest::addColumn<QString>("name");
-        QTest::newRow("model 3, new names") << 3 << 0 << "";
-        QTest::newRow("model 1, new names") << 1 << 0 << "";
-        QTest::newRow("model 3, period 3 long") << 3 << 3 << "VACACIONES MAYOR";
-        QTest::newRow("model 1, period 8 long") << 1 << 8 << "WWWWWWWWWWWWWWWW";
+        QTest::addColumn<bool>("whole"); // every title shown whole
+        QTest::newRow("model 3, new names") << 3 << 1900 << 0 << "" << true;
+        QTest::newRow("model 1, new names") << 1 << 1900 << 0 << "" << true;
+        QTest::newRow("model 3, period 3 long") << 3 << 1900 << 3 << "VACACIONES MAYOR" << true;
+        QTest::newRow("model 1, period 8 long") << 1 << 1900 << 8 << "WWWWWWWWWWWWWWWW" << true;
+        QTest::newRow("narrow window, period 3 long") << 3 << 1400 << 3 << "VACACIONES MAYOR" << false;
+        QTest::newRow("narrow window, period 1 short") << 3 << 1400 << 1 << "X" << false;
     }
     void exclusionTitlesFitTheirColumns()
     {
         QFETCH(int, model);
+        QFETCH(int, width);
         QFETCH(int, period);
         QFETCH(QString, name);
-        TimePage p(model);
+        QFETCH(bool, whole);
+        TimePage p(model, QSize(width, 900));
         if (period > 0)
             setField(p.periodTable(), period, u"_Nome", name);
         QApplication::processEvents();
         const QHeaderView *header = p.timers->horizontalHeader();
         const QFontMetrics fm(header->font());
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const int other = period == 2 ? 5 : 2; // keeps its new name
+        const auto column = [&](int k) { return p.timers->columnOfField(QStringLiteral("_DataEscusione%1").arg(k)); };
         for (int k = 1; k <= 8; ++k) {
-            const int c = p.timers->columnOfField(QStringLiteral("_DataEscusione%1").arg(k));
-            const QString title = p.timers->gridColumn(c).title;
-            QVERIFY(!title.trimmed().isEmpty());
+            const widgets::GridColumn c = p.timers->gridColumn(column(k));
+            QVERIFY(!c.title.trimmed().isEmpty());
             if (k == period)
-                QCOMPARE(title, name);
-            QCOMPARE(header->sectionSize(c), p.timers->gridColumn(c).width);
-            QCOMPARE(fm.elidedText(title, Qt::ElideRight, header->sectionSize(c) - 2 * margin), title);
+                QCOMPARE(c.title, name);
+            // The least width stays the 4 pixels the columns are made with.
+            QCOMPARE(c.tag, 4);
+            QCOMPARE(header->sectionSize(column(k)), c.width);
+            if (whole)
+                QCOMPARE(fm.elidedText(c.title, Qt::ElideRight, c.width - 2 * margin), c.title);
+        }
+        if (period > 0) {
+            const int mine = p.timers->gridColumn(column(period)).width;
+            const int theirs = p.timers->gridColumn(column(other)).width;
+            QCOMPARE(mine > theirs, fm.horizontalAdvance(name) > fm.horizontalAdvance(p.timers->gridColumn(column(other)).title));
         }
         // The name and the time keep their own widths.
         for (const char16_t *field : {u"_Nome", u"_Ora"}) {
