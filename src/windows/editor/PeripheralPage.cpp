@@ -241,6 +241,9 @@ void PeripheralPage::DBGridExpDrawColumnCell(widgets::DrawCell &cell)
     const bool open = !opening(t);
     if (grid == u"DBGrid18" && isKeyField(field))
         celllooks::ButtonFace(cell, cell.text);
+    // Another grid of the page has the focus (reached with the keyboard, say): the key drop-down goes.
+    if (grid != u"DBGrid18" && cell.has(widgets::CellState::Focused))
+        hideKeyEditor();
     if (grid == u"DBGrid17" && open && cell.has(widgets::CellState::Selected))
         // The LED grid is retitled after the painting, which must not change the grids.
         QMetaObject::invokeMethod(cell.grid(), [this] { readerChanged(); }, Qt::QueuedConnection);
@@ -272,8 +275,7 @@ void PeripheralPage::DBGridExpCellClick(widgets::DataGrid *g, int column)
         return;
     // The key drop-down stays only while the keypads grid is the one clicked.
     if (g->objectName() != u"DBGrid18")
-        if (widgets::BoundComboBox *keys = m_form->Engine()->Editor(KeyEditor); keys && !keys->isListOpen())
-            keys->hide();
+        hideKeyEditor();
     const QString field = g->gridColumn(column).fieldName;
     if (!peripherals::IsCheckField(field))
         return;
@@ -283,6 +285,12 @@ void PeripheralPage::DBGridExpCellClick(widgets::DataGrid *g, int column)
         for (const char16_t *name : ZoneGrids)
             if (auto *zones = m_form->Control<widgets::DataGrid>(name))
                 zones->viewport()->update();
+}
+
+void PeripheralPage::hideKeyEditor()
+{
+    if (widgets::BoundComboBox *keys = m_form->Engine()->Editor(KeyEditor); keys && keys->isVisible() && !keys->isListOpen())
+        keys->hide();
 }
 
 void PeripheralPage::typingSwitch(widgets::DataGrid *g)

@@ -22,6 +22,7 @@ private:
     void typingSwitch(widgets::DataGrid *grid);
     void readerChanged();
     void refreshKeyList();
+    void hideKeyEditor();
     void fitLedNames();
     void shareReaderRow();
 

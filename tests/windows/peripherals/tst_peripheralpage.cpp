@@ -551,6 +551,37 @@ private slots:
         clickCell(readers, readers->columnOfField(u"_Nome"), 0);
         QVERIFY(!box->isVisible());
     }
+
+    // The key drop-down goes as soon as another grid of the page has the focus, by click or by keyboard.
+    void keyDropDownLeavesWithTheFocus_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<bool>("click");
+        QTest::newRow("readers, keyboard") << "DBGrid17" << false;
+        QTest::newRow("LEDs, keyboard") << "DBGrid28" << false;
+        QTest::newRow("readers, click") << "DBGrid17" << true;
+    }
+    void keyDropDownLeavesWithTheFocus()
+    {
+        QFETCH(QString, grid);
+        QFETCH(bool, click);
+        ShownEditor p(3, {1300, 900});
+        widgets::DataGrid *keypads = p.grid(u"DBGrid18");
+        clickCell(keypads, keypads->columnOfField(u"_M1"), 2);
+        QWidget *box = p.e().Engine()->Editor(u"DBComboBox30");
+        QApplication::processEvents();
+        QVERIFY(box->isVisible());
+        auto *other = p.e().Control<widgets::DataGrid>(grid);
+        if (click) {
+            clickCell(other, other->columnOfField(u"_Nome"), 1);
+        } else {
+            other->setFocus(Qt::TabFocusReason);
+            other->viewport()->update();
+        }
+        QApplication::processEvents();
+        QVERIFY(!box->isVisible());
+        QCOMPARE(DM->CDSet_Tastiere->fieldByName(u"_M1").asString(), QStringLiteral("No configurada"));
+    }
 };
 
 TREMAVO_TEST(TstPeripheralPage)
