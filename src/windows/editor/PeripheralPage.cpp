@@ -16,16 +16,22 @@
 
 #include <QAbstractItemDelegate>
 #include <QChildEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QSplitter>
+#include <QStyle>
 
 #include <functional>
 
 namespace {
 
 constexpr int PeripheralPageIndex = 3;
+// Room beside an LED row's name, as the grid's own text margins leave it.
+constexpr int LedNameMargin = 8;
 constexpr const char16_t *ExpGrids[] = {u"DBGrid12", u"DBGrid13", u"DBGrid14", u"DBGrid41",
                                         u"DBGrid42", u"DBGrid18", u"DBGrid17", u"DBGrid28"};
 constexpr const char16_t *RadioIdGrids[] = {u"DBGrid9", u"DBGrid47", u"DBGrid48", u"DBGrid8", u"DBGrid50"};
@@ -57,6 +63,18 @@ QString focusedField(const widgets::DataGrid *g)
 {
     const int column = g->selectedColumn();
     return column >= 0 ? g->gridColumn(column).fieldName : QString();
+}
+
+// The width a grid needs to show every column at its least width, without scrolling.
+int leastWidth(const widgets::DataGrid *g)
+{
+    int sum = 2 * g->frameWidth() + (g->testOption(widgets::DataGrid::Indicator) ? widgets::DataGrid::kIndicatorWidth : 0);
+    for (int c = 0; c < g->columnCount(); ++c) {
+        const widgets::GridColumn col = g->gridColumn(c);
+        if (col.visible)
+            sum += (col.tag > 0 ? col.tag : col.width) + 1;
+    }
+    return sum;
 }
 
 // A table's refusal is shown, never lost.
@@ -195,6 +213,21 @@ void PeripheralPage::Attach(TForm6 &w)
     for (const char16_t *name : RadioIdGrids)
         if (auto *g = w.Control<widgets::DataGrid>(name))
             new RadioIdKeys(g);
+    fitLedNames();
+    shareReaderRow();
+}
+
+// The readers and their LEDs share a splitter: each side gets the room its columns
+// need at least, and what is left is shared in that proportion.
+void PeripheralPage::shareReaderRow()
+{
+    auto *readers = m_form->Control<widgets::DataGrid>(u"DBGrid17");
+    auto *leds = m_form->Control<widgets::DataGrid>(u"DBGrid28");
+    if (auto *panes = m_form->Control<QSplitter>(u"Splitter1"); panes && readers && leds) {
+        panes->setSizes({leastWidth(readers), leastWidth(leds)});
+        gridutils::FixDBGridColumnsWidth(readers);
+        gridutils::FixDBGridColumnsWidth(leds);
+    }
 }
 
 void PeripheralPage::DBGridExpDrawColumnCell(widgets::DrawCell &cell)
@@ -208,6 +241,9 @@ void PeripheralPage::DBGridExpDrawColumnCell(widgets::DrawCell &cell)
     const bool open = !opening(t);
     if (grid == u"DBGrid18" && isKeyField(field))
         celllooks::ButtonFace(cell, cell.text);
+    // Another grid of the page has the focus (reached with the keyboard, say): the key drop-down goes.
+    if (grid != u"DBGrid18" && cell.has(widgets::CellState::Focused))
+        hideKeyEditor();
     if (grid == u"DBGrid17" && open && cell.has(widgets::CellState::Selected))
         // The LED grid is retitled after the painting, which must not change the grids.
         QMetaObject::invokeMethod(cell.grid(), [this] { readerChanged(); }, Qt::QueuedConnection);
@@ -217,9 +253,14 @@ void PeripheralPage::DBGridExpDrawColumnCell(widgets::DrawCell &cell)
         p.fillRect(cell.rect, cell.background);
         p.setPen(cell.foreground);
         p.setFont(cell.font);
-        p.drawText(cell.rect, Qt::AlignLeft | Qt::AlignTop,
-                   peripherals::LedRowName(cell.text, m_form->DataModule()->CDSet_Parziali, cell.row + 1));
+        const QString name = peripherals::LedRowName(cell.text, m_form->DataModule()->CDSet_Parziali, cell.row + 1);
+        p.drawText(cell.rect, Qt::AlignLeft | Qt::AlignTop, name);
         p.restore();
+        // A name that outgrew its column (a partition renamed, say) widens it once the painting is done.
+        if (!m_ledFitQueued && QFontMetrics(cell.font).horizontalAdvance(name) + LedNameMargin > cell.rect.width()) {
+            m_ledFitQueued = true;
+            QMetaObject::invokeMethod(cell.grid(), [this] { fitLedNames(); }, Qt::QueuedConnection);
+        }
     }
     if (open && !t->isEmpty() && peripherals::IsCheckField(field))
         gridutils::DrawCheckBoxes(cell, true);
@@ -234,8 +275,7 @@ void PeripheralPage::DBGridExpCellClick(widgets::DataGrid *g, int column)
         return;
     // The key drop-down stays only while the keypads grid is the one clicked.
     if (g->objectName() != u"DBGrid18")
-        if (widgets::BoundComboBox *keys = m_form->Engine()->Editor(KeyEditor); keys && !keys->isListOpen())
-            keys->hide();
+        hideKeyEditor();
     const QString field = g->gridColumn(column).fieldName;
     if (!peripherals::IsCheckField(field))
         return;
@@ -245,6 +285,12 @@ void PeripheralPage::DBGridExpCellClick(widgets::DataGrid *g, int column)
         for (const char16_t *name : ZoneGrids)
             if (auto *zones = m_form->Control<widgets::DataGrid>(name))
                 zones->viewport()->update();
+}
+
+void PeripheralPage::hideKeyEditor()
+{
+    if (widgets::BoundComboBox *keys = m_form->Engine()->Editor(KeyEditor); keys && keys->isVisible() && !keys->isListOpen())
+        keys->hide();
 }
 
 void PeripheralPage::typingSwitch(widgets::DataGrid *g)
@@ -272,6 +318,36 @@ void PeripheralPage::readerChanged()
         return;
     col.title = title;
     leds->setGridColumn(column, col);
+    fitLedNames();
+}
+
+// The LED rows' name column keeps its width as the other columns stretch; it is
+// made wide enough for the names it shows, with their partitions' words, and its title.
+void PeripheralPage::fitLedNames()
+{
+    m_ledFitQueued = false;
+    auto *leds = m_form->Control<widgets::DataGrid>(u"DBGrid28");
+    ds::DataSet *t = leds ? leds->dataSet() : nullptr;
+    const int column = leds ? leds->columnOfField(u"_Nome") : -1;
+    if (column < 0 || opening(t))
+        return;
+    // The current cell is drawn bold.
+    QFont bold = leds->font();
+    bold.setBold(true);
+    const QFontMetrics cells(bold);
+    widgets::GridColumn col = leds->gridColumn(column);
+    int needed = QFontMetrics(leds->horizontalHeader()->font()).horizontalAdvance(col.title)
+                 + 2 * leds->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, leds->horizontalHeader());
+    const int nome = t->fieldIndex(u"_Nome");
+    for (int r = 0; r < t->rowCount(); ++r)
+        needed = std::max(needed, cells.horizontalAdvance(peripherals::LedRowName(
+                                      t->textAt(r, nome), m_form->DataModule()->CDSet_Parziali, r + 1)));
+    needed += LedNameMargin;
+    if (col.width >= needed)
+        return;
+    col.width = needed;
+    leds->setGridColumn(column, col);
+    shareReaderRow();
 }
 
 void PeripheralPage::refreshKeyList()

@@ -22,6 +22,10 @@ private:
     void typingSwitch(widgets::DataGrid *grid);
     void readerChanged();
     void refreshKeyList();
+    void hideKeyEditor();
+    void fitLedNames();
+    void shareReaderRow();
 
     TForm6 *m_form = nullptr;
+    bool m_ledFitQueued = false;
 };

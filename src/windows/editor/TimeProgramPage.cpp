@@ -14,10 +14,13 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QSplitter>
+#include <QStyle>
 #include <QStyleOptionButton>
 
 using namespace timeprograms;
@@ -102,11 +105,11 @@ void TimeProgramPage::Attach(TForm6 &w)
     if (!engine || !m_days || !m_timers || !m_periods)
         return;
 
-    // The timers with their eight exclusion columns get half the page, as the three
-    // action grids do; the seven days take only what they need.
+    // The three action grids get half the page, and what a wider window adds goes to
+    // the timers with their eight exclusion columns; the seven days take only what they need.
     if (auto *panes = w.Control<QSplitter>(u"Splitter18")) {
         panes->setStretchFactor(0, 1);
-        panes->setStretchFactor(1, 1);
+        panes->setStretchFactor(1, 0);
         panes->setSizes({500, 500});
     }
     if (QWidget *dayGroup = w.Control(u"GroupBox83"))
@@ -157,8 +160,16 @@ void TimeProgramPage::Attach(TForm6 &w)
         engine->SetCellPainter(name, [this](widgets::DrawCell &cell) { paintActions(cell); });
         QObject::connect(g->selectionModel(), &QItemSelectionModel::currentChanged, g, [this, g] { cellEntered(g); });
     }
-    for (const char16_t *name : {u"DBGrid33", u"DBGrid34", u"DBGrid35", u"DBGrid36", u"DBGrid37", u"DBGrid38"})
+    for (const char16_t *name : {u"DBGrid33", u"DBGrid34", u"DBGrid35", u"DBGrid36", u"DBGrid37", u"DBGrid38"}) {
         engine->SetRowNumberRule(name);
+        // The numbers are the rows' positions: shown, never typed.
+        if (auto *g = w.Control<widgets::DataGrid>(name))
+            if (const int column = g->columnOfField(u"_ID"); column >= 0) {
+                widgets::GridColumn c = g->gridColumn(column);
+                c.readOnly = true;
+                g->setGridColumn(column, c);
+            }
+    }
     for (widgets::DataGrid *g : {m_days.data(), m_timers.data(), m_periods.data()})
         QObject::connect(g->selectionModel(), &QItemSelectionModel::currentChanged, g, [this, g] { cellEntered(g); });
 
@@ -292,6 +303,7 @@ void TimeProgramPage::titleExclusions()
         return;
     const int nome = periods->fieldIndex(u"_Nome");
     const int rows = std::min(periods->rowCount(), ExclusionPeriods);
+    bool changed = false;
     for (int r = 0; r < rows; ++r) {
         const int column = m_timers->columnOfField(ExclusionField(r + 1));
         if (column < 0)
@@ -301,8 +313,24 @@ void TimeProgramPage::titleExclusions()
         if (c.title != title) {
             c.title = title;
             m_timers->setGridColumn(column, c);
+            changed = true;
         }
     }
+    if (!changed)
+        return;
+    // The widths are spread again from the columns' own: each exclusion column's is its
+    // title's, so the free width goes to them all alike and a long name keeps its room.
+    const QHeaderView *header = m_timers->horizontalHeader();
+    const QFontMetrics titles(header->font());
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    for (int column = 0; column < m_timers->columnCount(); ++column) {
+        widgets::GridColumn c = m_timers->gridColumn(column);
+        if (c.tag == 0)
+            continue;
+        c.width = ExclusionPeriod(c.fieldName) > 0 ? std::max(c.tag, titles.horizontalAdvance(c.title) + margins) : c.tag;
+        m_timers->setGridColumn(column, c);
+    }
+    gridutils::FixDBGridColumnsWidth(m_timers);
 }
 
 void TimeProgramPage::cellEntered(widgets::DataGrid *g)

@@ -4,6 +4,7 @@
 // title and row names, the radio identifier typed as hex, and pictures of the page.
 #include "windows/ScreenSnap.h"
 #include "windows/editorwindow/ShownEditor.h"
+#include "windows/receivers/ReceiverWindow.h"
 #include "windows/users/PageWindow.h"
 #include "support/TestRegistry.h"
 #include "model/SystemLimits.h"
@@ -16,6 +17,8 @@
 #include "windows/editor/ZoneRules.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace {
@@ -221,6 +224,42 @@ private slots:
         QVERIFY(p.boxes.messages.isEmpty());
     }
 
+    // The GSM module's type is chosen from its drop-down, over the cell clicked, and posted at once.
+    void gsmTypeChosenFromItsDropDown_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("model 3, Nolva3G") << 3 << "Nolva3G";
+        QTest::newRow("model 1, NolvaGPRS") << 1 << "NolvaGPRS";
+        QTest::newRow("model 3, back to OFF") << 3 << "OFF";
+    }
+    void gsmTypeChosenFromItsDropDown()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, chosen);
+        ShownEditor p(model, {1300, 900});
+        widgets::DataGrid *g = p.grid(u"DBGrid41");
+        QVERIFY(g && g->isVisible());
+        ds::DataSet &t = *g->dataSet();
+        QVERIFY(t.rowCount() > 0);
+        setText(t, 1, u"_GSM_NetworkType", chosen == u"OFF" ? QStringLiteral("Nolva3G") : QStringLiteral("OFF"));
+        const int column = g->columnOfField(u"_GSM_NetworkType");
+        clickCell(g, column, 0);
+        auto *box = qobject_cast<widgets::DbComboBox *>(p.e().Engine()->Editor(u"DBComboBox52"));
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->items(), (QStringList{QStringLiteral("OFF"), QStringLiteral("NolvaGPRS"), QStringLiteral("Nolva3G")}));
+        QCOMPARE(box->geometry().topLeft(), g->visualRect(g->tableModel()->index(0, column)).topLeft() + QPoint(2, 2));
+        box->showPopup();
+        QAbstractItemView *list = box->view();
+        list->setCurrentIndex(list->model()->index(int(box->items().indexOf(chosen)), 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(t.state(), ds::State::Browse);
+        QCOMPARE(t.recNo(), 1);
+        QCOMPARE(t.fieldByName(u"_GSM_NetworkType").asString(), chosen);
+        QVERIFY(p.boxes.messages.isEmpty());
+    }
+
     void keyHolder_data()
     {
         QTest::addColumn<QString>("name");
@@ -314,6 +353,92 @@ private slots:
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QCOMPARE(leds->tableModel()->headerData(column, Qt::Horizontal).toString(), QStringLiteral("GARAJE"));
+    }
+
+    // The LED rows show their names with the words of their partitions, read from the
+    // partition of the same number, and the name column is wide enough for all of them.
+    void ledRowsNamedWithTheirPartitions_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("ledRow");
+        QTest::newRow("four partitions, row 2") << 2 << 2;
+        QTest::newRow("eight partitions, row 8") << 3 << 8;
+        QTest::newRow("eight partitions, row 1") << 3 << 1;
+    }
+    void ledRowsNamedWithTheirPartitions()
+    {
+        QFETCH(int, model);
+        QFETCH(int, ledRow);
+        ShownEditor p(model, {1300, 900});
+        widgets::DataGrid *readers = p.grid(u"DBGrid17");
+        clickCell(readers, readers->columnOfField(u"_Nome"), 0);
+        auto *leds = p.e().Control<widgets::DataGrid>(u"DBGrid28");
+        QVERIFY(leds && leds->isVisible());
+        ds::DataSet &partitions = *DM->CDSet_Parziali;
+        ds::DataSet &rows = *leds->dataSet();
+        const int column = leds->columnOfField(u"_Nome");
+        // The text sits at the cell's left: a column widened meanwhile shows the same pixels there.
+        const QImage before = cellPicture(leds, column, ledRow - 1);
+        const auto cell = [&] {
+            leds->viewport()->update();
+            QApplication::processEvents();
+            const QImage now = cellPicture(leds, column, ledRow - 1);
+            return now.copy(0, 0, before.width() - 2, before.height());
+        };
+        const QImage left = before.copy(0, 0, before.width() - 2, before.height());
+        // Another partition's word leaves the row alone; its own partition's shows in it.
+        const int other = ledRow == 1 ? 2 : ledRow - 1;
+        setText(partitions, other, u"_Msg1", QStringLiteral("PASILLO"));
+        QCOMPARE(cell(), left);
+        const QString word = QStringLiteral("WWWWWWWWWWWWWWWW");
+        setText(partitions, ledRow, u"_Msg1", word);
+        partitions.setRecNo(1);
+        QVERIFY(cell() != left);
+        QCOMPARE(partitions.recNo(), 1);
+        QApplication::processEvents();
+
+        QFont bold = leds->font();
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        const int width = leds->horizontalHeader()->sectionSize(column);
+        const QString shown = nameOf(rows, ledRow) + QStringLiteral(" (") + word + u')';
+        QVERIFY2(fm.horizontalAdvance(shown) < width, qPrintable(QString::number(width)));
+        for (int r = 1; r <= rows.rowCount(); ++r)
+            QVERIFY(fm.horizontalAdvance(peripherals::LedRowName(nameOf(rows, r), &partitions, r)) < width);
+        // The LED columns still fit beside it.
+        int total = 0;
+        for (int c = 0; c < leds->columnCount(); ++c)
+            total += leds->horizontalHeader()->sectionSize(c);
+        QVERIFY(total <= leds->viewport()->width());
+        for (int c = 0; c < leds->columnCount(); ++c)
+            QVERIFY(leds->gridColumn(c).width >= leds->gridColumn(c).tag);
+    }
+
+    // The readers' and the LEDs' grids share their row of the page so that both show every
+    // column whole, without scrolling sideways.
+    void readersAndLedsShowEveryColumn_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("model 3") << 3;
+        QTest::newRow("model 1") << 1;
+    }
+    void readersAndLedsShowEveryColumn()
+    {
+        QFETCH(int, model);
+        ShownEditor p(model, {1300, 900});
+        widgets::DataGrid *readers = p.grid(u"DBGrid17");
+        auto *leds = p.e().Control<widgets::DataGrid>(u"DBGrid28");
+        QApplication::processEvents();
+        for (widgets::DataGrid *g : {readers, leds}) {
+            QVERIFY(g->isVisible());
+            int total = 0;
+            for (int c = 0; c < g->columnCount(); ++c) {
+                total += g->horizontalHeader()->sectionSize(c);
+                QVERIFY(g->gridColumn(c).width >= g->gridColumn(c).tag);
+            }
+            QVERIFY2(total <= g->viewport()->width(), qPrintable(g->objectName()));
+            QVERIFY(!g->horizontalScrollBar()->isVisible());
+        }
     }
 
     void radioIdTypedAsHex_data()
@@ -425,6 +550,37 @@ private slots:
         auto *readers = p.e().Control<widgets::DataGrid>(u"DBGrid17");
         clickCell(readers, readers->columnOfField(u"_Nome"), 0);
         QVERIFY(!box->isVisible());
+    }
+
+    // The key drop-down goes as soon as another grid of the page has the focus, by click or by keyboard.
+    void keyDropDownLeavesWithTheFocus_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<bool>("click");
+        QTest::newRow("readers, keyboard") << "DBGrid17" << false;
+        QTest::newRow("LEDs, keyboard") << "DBGrid28" << false;
+        QTest::newRow("readers, click") << "DBGrid17" << true;
+    }
+    void keyDropDownLeavesWithTheFocus()
+    {
+        QFETCH(QString, grid);
+        QFETCH(bool, click);
+        ShownEditor p(3, {1300, 900});
+        widgets::DataGrid *keypads = p.grid(u"DBGrid18");
+        clickCell(keypads, keypads->columnOfField(u"_M1"), 2);
+        QWidget *box = p.e().Engine()->Editor(u"DBComboBox30");
+        QApplication::processEvents();
+        QVERIFY(box->isVisible());
+        auto *other = p.e().Control<widgets::DataGrid>(grid);
+        if (click) {
+            clickCell(other, other->columnOfField(u"_Nome"), 1);
+        } else {
+            other->setFocus(Qt::TabFocusReason);
+            other->viewport()->update();
+        }
+        QApplication::processEvents();
+        QVERIFY(!box->isVisible());
+        QCOMPARE(DM->CDSet_Tastiere->fieldByName(u"_M1").asString(), QStringLiteral("No configurada"));
     }
 };
 

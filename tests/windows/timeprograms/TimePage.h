@@ -2,6 +2,7 @@
 // The editor shown on its time-program page, with its grids and tables, clicks on
 // cells as the user makes them and the pixels of a cell.
 #include "windows/editorwindow/ShownEditor.h"
+#include "windows/receivers/ReceiverWindow.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/TableModel.h"
 
@@ -11,7 +12,7 @@
 struct TimePage : ShownEditor {
     widgets::DataGrid *days, *timers, *periods;
 
-    explicit TimePage(int model = 3) : ShownEditor(model, QSize(1400, 900))
+    explicit TimePage(int model = 3, QSize size = QSize(1400, 900)) : ShownEditor(model, size)
     {
         days = grid(u"DBGrid33");
         timers = e().Control<widgets::DataGrid>(u"DBGrid34");
@@ -35,16 +36,7 @@ struct TimePage : ShownEditor {
     }
     void click(widgets::DataGrid *g, QStringView field, int row) { click(g, g->columnOfField(field), row); }
     // The cell as painted now, in device pixels.
-    QImage cell(widgets::DataGrid *g, int column, int row)
-    {
-        g->scrollTo(index(g, column, row));
-        QApplication::processEvents();
-        const QImage image = g->viewport()->grab().toImage();
-        const qreal dpr = image.devicePixelRatio();
-        const QRect r = g->visualRect(index(g, column, row));
-        return image.copy(QRect(QPoint(int(r.left() * dpr), int(r.top() * dpr)),
-                                QSize(int(r.width() * dpr), int(r.height() * dpr))));
-    }
+    QImage cell(widgets::DataGrid *g, int column, int row) { return cellPicture(g, column, row); }
 };
 
 // Sets one field of record `rec` and posts; the table goes back to where it was.

@@ -8,9 +8,12 @@
 #include "model/Lang.h"
 #include "platform/widgets/BoundComboBox.h"
 #include "windows/editor/GridEngine.h"
+#include "windows/editor/GridUtils.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -169,6 +172,61 @@ private slots:
         QCOMPARE(p.timers->gridColumn(p.timers->columnOfField(QStringLiteral("_DataEscusione%1").arg(period))).title, name);
         if (period != 5)
             QCOMPARE(p.timers->gridColumn(p.timers->columnOfField(u"_DataEscusione5")).title, before);
+    }
+
+    // The exclusion columns take their widths from their periods' names: a window with
+    // the room shows every name whole, and a long name gets a wider column than a short one.
+    void exclusionTitlesFitTheirColumns_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("width");  // of the window
+        QTest::addColumn<int>("period"); // 0: the names a new installation gives
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole"); // every title shown whole
+        QTest::newRow("model 3, new names") << 3 << 1900 << 0 << "" << true;
+        QTest::newRow("model 1, new names") << 1 << 1900 << 0 << "" << true;
+        QTest::newRow("model 3, period 3 long") << 3 << 1900 << 3 << "VACACIONES MAYOR" << true;
+        QTest::newRow("model 1, period 8 long") << 1 << 1900 << 8 << "WWWWWWWWWWWWWWWW" << true;
+        QTest::newRow("narrow window, period 3 long") << 3 << 1400 << 3 << "VACACIONES MAYOR" << false;
+        QTest::newRow("narrow window, period 1 short") << 3 << 1400 << 1 << "X" << false;
+    }
+    void exclusionTitlesFitTheirColumns()
+    {
+        QFETCH(int, model);
+        QFETCH(int, width);
+        QFETCH(int, period);
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        TimePage p(model, QSize(width, 900));
+        if (period > 0)
+            setField(p.periodTable(), period, u"_Nome", name);
+        QApplication::processEvents();
+        const QHeaderView *header = p.timers->horizontalHeader();
+        const QFontMetrics fm(header->font());
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const int other = period == 2 ? 5 : 2; // keeps its new name
+        const auto column = [&](int k) { return p.timers->columnOfField(QStringLiteral("_DataEscusione%1").arg(k)); };
+        for (int k = 1; k <= 8; ++k) {
+            const widgets::GridColumn c = p.timers->gridColumn(column(k));
+            QVERIFY(!c.title.trimmed().isEmpty());
+            if (k == period)
+                QCOMPARE(c.title, name);
+            // The least width stays the 4 pixels the columns are made with.
+            QCOMPARE(c.tag, 4);
+            QCOMPARE(header->sectionSize(column(k)), c.width);
+            if (whole)
+                QCOMPARE(fm.elidedText(c.title, Qt::ElideRight, c.width - 2 * margin), c.title);
+        }
+        if (period > 0) {
+            const int mine = p.timers->gridColumn(column(period)).width;
+            const int theirs = p.timers->gridColumn(column(other)).width;
+            QCOMPARE(mine > theirs, fm.horizontalAdvance(name) > fm.horizontalAdvance(p.timers->gridColumn(column(other)).title));
+        }
+        // The name and the time keep their own widths.
+        for (const char16_t *field : {u"_Nome", u"_Ora"}) {
+            const widgets::GridColumn c = p.timers->gridColumn(p.timers->columnOfField(field));
+            QVERIFY(c.width >= c.tag && c.tag > 0);
+        }
     }
 
     void typingOnlyWhereAllowed_data()
@@ -349,6 +407,37 @@ private slots:
         p.click(g, u"_ID", row - 1);
         QCOMPARE(t.state(), ds::State::Browse);
         QCOMPARE(t.fieldByName(u"_ID").asInteger(), row);
+    }
+
+    // The number column of every grid of the page is read-only, and looks it, on the current row too.
+    void numbersAreReadOnly_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("days") << "DBGrid33";
+        QTest::newRow("timers") << "DBGrid34";
+        QTest::newRow("periods") << "DBGrid35";
+        QTest::newRow("users' actions") << "DBGrid36";
+        QTest::newRow("partitions' actions") << "DBGrid37";
+        QTest::newRow("outputs' actions") << "DBGrid38";
+    }
+    void numbersAreReadOnly()
+    {
+        QFETCH(QString, grid);
+        TimePage p(3);
+        auto *g = p.e().Control<widgets::DataGrid>(grid);
+        const int column = g->columnOfField(u"_ID");
+        QCOMPARE(column, 0);
+        p.click(g, u"_Nome", 1);
+        p.click(g, column, 1);
+        QCOMPARE(g->selectedColumn(), column);
+        QVERIFY(g->tableModel()->isColumnReadOnly(column));
+        const QImage image = p.cell(g, column, 1);
+        QCOMPARE(QColor(image.pixel(image.width() - 3, 2)), gridutils::ReadOnlyCellColor);
+        QTest::keyClick(g->viewport(), Qt::Key_7);
+        QApplication::processEvents();
+        QVERIFY(!g->isEditingCell());
+        ds::DataSet &t = *g->dataSet();
+        QCOMPARE(t.valueAt(1, t.fieldIndex(u"_ID")).toInt(), 2);
     }
 
     void pictures_data()
