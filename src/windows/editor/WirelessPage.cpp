@@ -220,8 +220,17 @@ void WirelessPage::MultiSelectWirelessZirel()
     ds::DataSet *t = m_dm ? m_dm->CDSet_DeviceRadioZirel : nullptr;
     if (!t || t->isEmpty())
         return;
-    const int type = wireless::MultiSelectWirelessZirel(*t, [this] { m_dm->DefaultOpzioniRadioZirel(); });
-    ShowOptionPanel(type);
+    wireless::MultiSelectWirelessZirel(*t, [this] { m_dm->DefaultOpzioniRadioZirel(); });
+    // The group's caption names the device as it now is.
+    showSelectedDevice(*t);
+}
+
+void WirelessPage::showSelectedDevice(ds::DataSet &t)
+{
+    const int type = t.field(u"_Tipo").asInteger();
+    ShowOptionPanel(wireless::InvalidZirelType(type) ? 0 : type);
+    if (auto *g = m_form->Control<QGroupBox>(u"GroupBox17"))
+        g->setTitle(t.field(u"_Nome").asString() + QLatin1String("  ") + QString::number(t.field(u"_ID").asInteger()));
 }
 
 void WirelessPage::placeBox(widgets::DataGrid *grid, QWidget *box, int column)
@@ -297,11 +306,8 @@ void WirelessPage::currentCellChanged(widgets::DataGrid *grid, bool zirel)
     const bool typing = type != 0
         && (field == QLatin1String("_Nome") || (zirel && field == QLatin1String("_ID_Radio")));
     grid->setOption(widgets::DataGrid::Editing, typing);
-    if (zirel) {
-        ShowOptionPanel(wireless::InvalidZirelType(type) ? 0 : type);
-        if (auto *g = m_form->Control<QGroupBox>(u"GroupBox17"))
-            g->setTitle(t->field(u"_Nome").asString() + QLatin1String("  ") + QString::number(t->field(u"_ID").asInteger()));
-    }
+    if (zirel)
+        showSelectedDevice(*t);
     // Boxes of other columns go away.
     const int input = inputOf(field);
     for (int k = 1; k <= (zirel ? 3 : 5); ++k)

@@ -10,6 +10,10 @@ class TDM;
 class TForm6;
 class QWidget;
 
+namespace ds {
+class DataSet;
+}
+
 namespace widgets {
 class DataGrid;
 class DbLookupComboBox;
@@ -41,6 +45,8 @@ public:
 private:
     void placeBox(widgets::DataGrid *grid, QWidget *box, int column);
     void currentCellChanged(widgets::DataGrid *grid, bool zirel);
+    // The option panel and group caption of the current 868 MHz device.
+    void showSelectedDevice(ds::DataSet &t);
 
     TForm6 *m_form;
     TDM *m_dm;

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTabWidget>
 
@@ -268,17 +269,29 @@ private slots:
         auto *grid = p.editor().Control<widgets::DataGrid>(u"DBGrid1");
         const int col = grid->columnOfField(u"_Categoria1");
         QCOMPARE(grid->gridColumn(col).title, QStringLiteral("TIPO DE EVENTO"));
-        p.editor().EventLog()->DBGrid1TitleClick(col);
+        // The title itself, clicked on the shown page.
+        p.editor().resize(1200, 700);
+        p.editor().show();
+        p.editor().EnableWindow(); // as the registry leaves it once closed
+        p.editor().PageControl->setCurrentIndex(editorpages::EventLogPage);
+        QHeaderView *titles = grid->horizontalHeader();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.editor()));
+        QVERIFY(titles->isVisible());
+        const auto clickTitle = [titles, col] {
+            const QPoint at(titles->sectionViewportPosition(col) + titles->sectionSize(col) / 2, titles->height() / 2);
+            QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, at);
+        };
+        clickTitle();
         QCOMPARE(log.indexName(), QStringLiteral("_Categoria1__IdxA"));
         auto sorted = [](QList<int> l) { std::sort(l.begin(), l.end()); return l; };
         // ALARMAS, ARMADO/DESARMADO, AVERIAS, SISTEMA.
         QCOMPARE(sorted(ids(log).mid(0, 3)), (QList<int>{1, 4, 6}));
         QCOMPARE(ids(log).mid(3), (QList<int>{2, 3, 5}));
-        p.editor().EventLog()->DBGrid1TitleClick(col);
+        clickTitle();
         QCOMPARE(log.indexName(), QStringLiteral("_Categoria1__IdxD"));
         QCOMPARE(ids(log).mid(0, 3), (QList<int>{5, 3, 2}));
         QCOMPARE(sorted(ids(log).mid(3)), (QList<int>{1, 4, 6}));
-        p.editor().EventLog()->DBGrid1TitleClick(col);
+        clickTitle();
         QCOMPARE(log.indexName(), QStringLiteral("_Categoria1__IdxA"));
         QVERIFY(log.hasIndex(QStringLiteral("_Categoria1__IdxD")));
         p.editor().Action12->trigger();

@@ -157,6 +157,8 @@ private slots:
         QCOMPARE(t.field(u"_In1").asInteger(), 0);
         QCOMPARE(e.Wireless()->OptionPanelInFront(), wireless::OptionPanelOf(type));
         QVERIFY(e.Control(wireless::OptionPanelOf(type))->isVisibleTo(e.Control(u"GroupBox17")));
+        // The option group names the device as the choice left it.
+        QCOMPARE(e.Control<QGroupBox>(u"GroupBox17")->title(), deviceName + QStringLiteral("  ") + QString::number(device));
         if (type != 0) {
             QVERIFY(t.field(u"_RemCrt_Tamper").asBoolean()); // the device defaults
         } else {
@@ -276,6 +278,26 @@ private slots:
         std::sort(bound.begin(), bound.end());
         std::sort(fields.begin(), fields.end());
         QCOMPARE(bound, fields);
+    }
+
+    void optionPanelInFrontTakesClicks()
+    {
+        Program p(4);
+        TForm6 &e = p.editor();
+        e.resize(1200, 700);
+        e.show();
+        e.EnableWindow(); // as the registry leaves it once closed
+        showZirel(e, 2);
+        chooseType(e, 25, QStringLiteral("Marlo-B"));
+        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        gotoDevice(t, 25);
+        auto *led = e.Control<widgets::DbCheckBox>(u"DBCheckBox105");
+        QVERIFY(led);
+        QVERIFY(led->isVisible());
+        QVERIFY2(led->isEnabled(), "the option panel in front is disabled");
+        const bool before = t.field(u"_RemCrt_Led").asBoolean();
+        QTest::mouseClick(led, Qt::LeftButton, {}, QPoint(8, led->height() / 2));
+        QCOMPARE(t.field(u"_RemCrt_Led").asBoolean(), !before);
     }
 
     void keyPartitionsFiveToEightFollowTheModel_data()
@@ -599,6 +621,7 @@ private slots:
             dev.post();
         }
         e.resize(1200, 700);
+        e.EnableWindow(); // the pictures as a user sees the open installation
         dev.setRecNo(1);
         e.PageControl->setCurrentIndex(8);
         e.Control<QTabWidget>(u"PageControl1")->setCurrentIndex(0);
