@@ -2,6 +2,7 @@
 // caption data on every named object, the command enabling per page, the test
 // commands, the setup command and the exit sequence.
 #include "windows/editorwindow/EditorProgram.h"
+#include "windows/editorwindow/ShownEditor.h"
 #include "support/TestRegistry.h"
 #include "model/Captions.h"
 #include "model/Lang.h"
@@ -40,6 +41,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
 
 #include "link/LinkGlobals.h"
 #include "platform/text/EditMask.h"
@@ -388,6 +391,34 @@ private slots:
         QCOMPARE(e.GetAll->text(), QStringLiteral("&Obtener todo"));
         QCOMPARE(e.Exit1->text(), QStringLiteral("Exit"));
         QCOMPARE(e.SetUpCOM1->text(), QStringLiteral("Setup"));
+    }
+
+    // The registry disables the editor while it is open: the command bar then shows no hints.
+    void commandHintsOnlyWhileTheWindowIsEnabled_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("enabled: the hint shows") << true;
+        QTest::newRow("disabled by the registry: no hint") << false;
+    }
+    void commandHintsOnlyWhileTheWindowIsEnabled()
+    {
+        QFETCH(bool, enabled);
+        ShownEditor p;
+        TForm6 &e = p.e();
+        e.setEnabled(enabled);
+        for (QAction *a : {e.Action1, e.Action20, e.Action5, e.Action7}) {
+            QToolTip::hideText();
+            QWidget *button = e.ActionToolBar1->widgetForAction(a);
+            QVERIFY(qobject_cast<QToolButton *>(button));
+            const QPoint at = button->rect().center();
+            QHelpEvent help(QEvent::ToolTip, at, button->mapToGlobal(at));
+            QApplication::sendEvent(button, &help);
+            QCOMPARE(QToolTip::isVisible(), enabled);
+            if (enabled)
+                QCOMPARE(QToolTip::text(), a->toolTip());
+        }
+        QToolTip::hideText();
+        e.setEnabled(true);
     }
 
     void statusBarPanelsAndPictures()
