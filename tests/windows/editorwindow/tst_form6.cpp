@@ -523,24 +523,27 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("sourceGrid");
         QTest::addColumn<QString>("linksGrid");
-        QTest::newRow("zones of a partition") << 6 << "DBGrid5" << "DBGrid7";
-        QTest::newRow("partitions of a group") << 7 << "DBGrid22" << "DBGrid21";
-        QTest::newRow("zones of an output") << 2 << "DBGrid19" << "DBGrid20";
+        QTest::addColumn<QString>("outputFunction"); // which link group an output shows
+        QTest::newRow("zones of a partition") << 6 << "DBGrid5" << "DBGrid7" << QString();
+        QTest::newRow("partitions of a group") << 7 << "DBGrid22" << "DBGrid21" << QString();
+        QTest::newRow("zones of an output") << 2 << "DBGrid19" << "DBGrid20" << QStringLiteral("Zona");
+        QTest::newRow("users of an output") << 2 << "DBGrid23" << "DBGrid24" << QStringLiteral("Codigo de usuario");
     }
     void linksAreAddedOnceAndRemovedBySelection()
     {
         QFETCH(int, page);
         QFETCH(QString, sourceGrid);
         QFETCH(QString, linksGrid);
+        QFETCH(QString, outputFunction);
         Program p;
         TForm6 &e = p.editor();
         e.PageControl->setCurrentIndex(page);
-        // An output's zone links are shown for an output of function "Zona".
+        // An output's zone links are shown for an output of function "Zona", its user links for a user output.
         if (page == 2) {
             ds::DataSet &outputs = *DM->CDSet_Uscite;
             outputs.setRecNo(1);
             outputs.edit();
-            outputs.field(u"_FunzioneUscita").setAsString(QStringLiteral("Zona"));
+            outputs.field(u"_FunzioneUscita").setAsString(outputFunction);
             outputs.post();
         }
         auto *source = e.Control<widgets::DataGrid>(sourceGrid);
