@@ -754,8 +754,12 @@ void TForm6::showEvent(QShowEvent *event)
 bool TForm6::eventFilter(QObject *watched, QEvent *event)
 {
     // The command hints show only while the window takes input (the registry disables it).
-    if (watched == ActionToolBar1 && event->type() == QEvent::ToolTip && !isEnabled())
-        return true;
+    // The hint is asked of the command's own button, not of the bar.
+    if (event->type() == QEvent::ToolTip && !isEnabled()) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && (w == ActionToolBar1 || ActionToolBar1->isAncestorOf(w)))
+            return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *w = qobject_cast<QWidget *>(watched);
         const auto *key = static_cast<QKeyEvent *>(event);

@@ -2,6 +2,7 @@
 // caption data on every named object, the command enabling per page, the test
 // commands, the setup command and the exit sequence.
 #include "windows/editorwindow/EditorProgram.h"
+#include "windows/editorwindow/ShownEditor.h"
 #include "support/TestRegistry.h"
 #include "model/Captions.h"
 #include "model/Lang.h"
@@ -40,6 +41,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
 
 #include "link/LinkGlobals.h"
 #include "platform/text/EditMask.h"
@@ -390,6 +393,34 @@ private slots:
         QCOMPARE(e.SetUpCOM1->text(), QStringLiteral("Setup"));
     }
 
+    // The registry disables the editor while it is open: the command bar then shows no hints.
+    void commandHintsOnlyWhileTheWindowIsEnabled_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("enabled: the hint shows") << true;
+        QTest::newRow("disabled by the registry: no hint") << false;
+    }
+    void commandHintsOnlyWhileTheWindowIsEnabled()
+    {
+        QFETCH(bool, enabled);
+        ShownEditor p;
+        TForm6 &e = p.e();
+        e.setEnabled(enabled);
+        for (QAction *a : {e.Action1, e.Action20, e.Action5, e.Action7}) {
+            QToolTip::hideText();
+            QWidget *button = e.ActionToolBar1->widgetForAction(a);
+            QVERIFY(qobject_cast<QToolButton *>(button));
+            const QPoint at = button->rect().center();
+            QHelpEvent help(QEvent::ToolTip, at, button->mapToGlobal(at));
+            QApplication::sendEvent(button, &help);
+            QCOMPARE(QToolTip::isVisible(), enabled);
+            if (enabled)
+                QCOMPARE(QToolTip::text(), a->toolTip());
+        }
+        QToolTip::hideText();
+        e.setEnabled(true);
+    }
+
     void statusBarPanelsAndPictures()
     {
         Program p;
@@ -492,24 +523,27 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("sourceGrid");
         QTest::addColumn<QString>("linksGrid");
-        QTest::newRow("zones of a partition") << 6 << "DBGrid5" << "DBGrid7";
-        QTest::newRow("partitions of a group") << 7 << "DBGrid22" << "DBGrid21";
-        QTest::newRow("zones of an output") << 2 << "DBGrid19" << "DBGrid20";
+        QTest::addColumn<QString>("outputFunction"); // which link group an output shows
+        QTest::newRow("zones of a partition") << 6 << "DBGrid5" << "DBGrid7" << QString();
+        QTest::newRow("partitions of a group") << 7 << "DBGrid22" << "DBGrid21" << QString();
+        QTest::newRow("zones of an output") << 2 << "DBGrid19" << "DBGrid20" << QStringLiteral("Zona");
+        QTest::newRow("users of an output") << 2 << "DBGrid23" << "DBGrid24" << QStringLiteral("Codigo de usuario");
     }
     void linksAreAddedOnceAndRemovedBySelection()
     {
         QFETCH(int, page);
         QFETCH(QString, sourceGrid);
         QFETCH(QString, linksGrid);
+        QFETCH(QString, outputFunction);
         Program p;
         TForm6 &e = p.editor();
         e.PageControl->setCurrentIndex(page);
-        // An output's zone links are shown for an output of function "Zona".
+        // An output's zone links are shown for an output of function "Zona", its user links for a user output.
         if (page == 2) {
             ds::DataSet &outputs = *DM->CDSet_Uscite;
             outputs.setRecNo(1);
             outputs.edit();
-            outputs.field(u"_FunzioneUscita").setAsString(QStringLiteral("Zona"));
+            outputs.field(u"_FunzioneUscita").setAsString(outputFunction);
             outputs.post();
         }
         auto *source = e.Control<widgets::DataGrid>(sourceGrid);

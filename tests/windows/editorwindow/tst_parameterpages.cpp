@@ -213,6 +213,9 @@ private slots:
         for (const char16_t *name : {u"DBCheckBox117", u"GroupBox110"})
             QVERIFY2(p.e().Control(name)->isHidden(), qPrintable(QString::fromUtf16(name)));
         QVERIFY(p.e().Control(u"DBEdit10")->parentWidget()->isHidden() || p.e().Control(u"DBEdit10")->isHidden());
+        // The hidden URL edits leave no caption behind.
+        for (const char16_t *name : {u"Label16", u"Label17"})
+            QVERIFY2(p.e().Control(name)->isHidden(), qPrintable(QString::fromUtf16(name)));
         QCOMPARE(p.e().Control<QLineEdit>(u"Edit3")->text(), QStringLiteral("443"));
         QVERIFY(!p.e().Control<QLineEdit>(u"Edit2")->text().isEmpty());
     }
