@@ -266,10 +266,11 @@ void OutputPage::paintLinks(widgets::DrawCell &cell)
 {
     widgets::DataGrid *g = cell.grid();
     ds::DataSet *t = g->dataSet();
+    // Every cell is coloured and drawn, so the number column shows its numbers.
+    gridutils::ColoraGriglia(cell);
     if (!cell.gridColumn || cell.gridColumn->fieldName != u"_Nome" || !cell.painter || !t || !t->isActive()
         || t->isEmpty())
         return;
-    gridutils::ColoraGriglia(cell);
     const QString grid = g->objectName();
     bool chosen = false;
     if (cell.row >= 0 && cell.row < t->rowCount())
