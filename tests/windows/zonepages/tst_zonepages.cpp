@@ -454,6 +454,15 @@ private slots:
         QVERIFY(pixelsOf(cellImage(links, u"_Nome", 0), QColor(255, 0, 0)) > 20);
     }
 
+    // The output list of the link sub-page titles its name column as the other output grids do.
+    void outputListNameTitle()
+    {
+        Window w(3);
+        widgets::DataGrid *list = w.grid(u"DBGrid45");
+        const QString title = list->model()->headerData(list->columnOfField(u"_Nome"), Qt::Horizontal).toString();
+        QCOMPARE(title, QStringLiteral("SALIDAS"));
+    }
+
     // The number column of the link grids shows each row's number beside its name.
     void linkGridsShowTheirNumbers_data()
     {
