@@ -49,6 +49,14 @@ struct Window : ShownEditor {
         g->viewport()->repaint();
         QApplication::processEvents();
     }
+    // Output 1 gets the function and is chosen on the link sub-page.
+    void chooseOutput(const QString &function)
+    {
+        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", function);
+        widgets::DataGrid *outputs = grid(u"DBGrid45");
+        click(outputs, u"_Nome", 0);
+        repaint(outputs);
+    }
 };
 
 const QString TwoZone = QStringLiteral("2Zonas-4.7K-8.2K");
@@ -248,10 +256,7 @@ private slots:
         QFETCH(bool, zones);
         QFETCH(bool, users);
         Window w(3);
-        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", function);
-        widgets::DataGrid *g = w.grid(u"DBGrid45");
-        w.click(g, u"_Nome", 0);
-        w.repaint(g);
+        w.chooseOutput(function);
         QCOMPARE(w.e().Control(u"GroupBox10")->isVisibleTo(w.e().PageControl), zones);
         QCOMPARE(w.e().Control(u"GroupBox61")->isVisibleTo(w.e().PageControl), users);
     }
@@ -260,10 +265,7 @@ private slots:
     void zoneLinksByClick()
     {
         Window w(3);
-        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
-        widgets::DataGrid *outputs = w.grid(u"DBGrid45");
-        w.click(outputs, u"_Nome", 0);
-        w.repaint(outputs);
+        w.chooseOutput(QStringLiteral("Zona"));
         widgets::DataGrid *zones = w.grid(u"DBGrid19");
         widgets::DataGrid *links = w.grid(u"DBGrid20");
         ds::DataSet &inLink = *DM->CDSet_InLink;
@@ -476,10 +478,7 @@ private slots:
         QFETCH(QString, function);
         QFETCH(QString, grid);
         Window w(3);
-        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", function);
-        widgets::DataGrid *outputs = w.grid(u"DBGrid45");
-        w.click(outputs, u"_Nome", 0);
-        w.repaint(outputs);
+        w.chooseOutput(function);
         widgets::DataGrid *g = w.grid(grid);
         w.repaint(g);
         const QImage number = cellImage(g, u"_ID", 1);
