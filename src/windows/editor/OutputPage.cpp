@@ -138,6 +138,16 @@ void OutputPage::Attach(TForm6 &w)
     if (auto *list = w.Control<widgets::DataGrid>(u"DBGrid45")) {
         list->setOption(widgets::DataGrid::RowSelect);
         list->setOption(widgets::DataGrid::Editing, false);
+        // Its name column is titled as the other output grids title theirs, not by the field's name.
+        const int name = list->columnOfField(u"_Nome");
+        if (auto *words = w.Control<widgets::DataGrid>(u"DBGrid16"); words && name >= 0) {
+            const int titled = words->columnOfField(u"_Nome");
+            widgets::GridColumn col = list->gridColumn(name);
+            if (col.title.isEmpty() && titled >= 0) {
+                col.title = words->gridColumn(titled).title;
+                list->setGridColumn(name, col);
+            }
+        }
     }
     scrollLinkPanels();
     // The panel follows the current output and its function as they change.
@@ -266,10 +276,11 @@ void OutputPage::paintLinks(widgets::DrawCell &cell)
 {
     widgets::DataGrid *g = cell.grid();
     ds::DataSet *t = g->dataSet();
+    // Every cell is coloured and drawn, so the number column shows its numbers.
+    gridutils::ColoraGriglia(cell);
     if (!cell.gridColumn || cell.gridColumn->fieldName != u"_Nome" || !cell.painter || !t || !t->isActive()
         || t->isEmpty())
         return;
-    gridutils::ColoraGriglia(cell);
     const QString grid = g->objectName();
     bool chosen = false;
     if (cell.row >= 0 && cell.row < t->rowCount())

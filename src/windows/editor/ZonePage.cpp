@@ -267,6 +267,13 @@ void ZonePage::Attach(TForm6 &w)
     });
 
     if (auto *words = w.Control<widgets::DataGrid>(u"DBGrid43")) {
+        // A word fills its field in capitals; its column shows the longest whole.
+        const int column = words->columnOfField(u"_Messaggio");
+        if (const ds::Field *f = column >= 0 ? words->columnField(column) : nullptr; f && f->size() > 0) {
+            widgets::GridColumn col = words->gridColumn(column);
+            col.width = std::max(col.width, words->fontMetrics().horizontalAdvance(QString(f->size(), u'W')) + 12);
+            words->setGridColumn(column, col);
+        }
         words->setDrawCellHandler([this, base = words->drawCellHandler()](widgets::DrawCell &cell) {
             if (base)
                 base(cell);

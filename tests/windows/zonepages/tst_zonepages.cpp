@@ -49,6 +49,14 @@ struct Window : ShownEditor {
         g->viewport()->repaint();
         QApplication::processEvents();
     }
+    // Output 1 gets the function and is chosen on the link sub-page.
+    void chooseOutput(const QString &function)
+    {
+        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", function);
+        widgets::DataGrid *outputs = grid(u"DBGrid45");
+        click(outputs, u"_Nome", 0);
+        repaint(outputs);
+    }
 };
 
 const QString TwoZone = QStringLiteral("2Zonas-4.7K-8.2K");
@@ -189,6 +197,24 @@ private slots:
         QCOMPARE(g->testOption(widgets::DataGrid::Editing), typing);
     }
 
+    // Every word, up to a full-length one, shows whole in the word column.
+    void wordsShowWhole()
+    {
+        Window w(3);
+        testsupport::setAt(*DM->CDSet_Messaggi, 2, u"_Messaggio", QStringLiteral("TELECOMUNICACION"));
+        w.e().PageControl->setCurrentWidget(w.e().Control(u"TabSheet28"));
+        widgets::DataGrid *g = w.grid(u"DBGrid43");
+        const int column = g->columnOfField(u"_Messaggio");
+        QFont bold = g->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        ds::DataSet &words = *DM->CDSet_Messaggi;
+        for (int r = 0; r < words.rowCount(); ++r) {
+            const QString word = words.valueAt(r, words.fieldIndex(u"_Messaggio")).toString();
+            QVERIFY2(metrics.horizontalAdvance(word) + 5 < g->columnWidth(column), qPrintable(word));
+        }
+    }
+
     void conditionListByModel_data()
     {
         QTest::addColumn<int>("model");
@@ -230,10 +256,7 @@ private slots:
         QFETCH(bool, zones);
         QFETCH(bool, users);
         Window w(3);
-        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", function);
-        widgets::DataGrid *g = w.grid(u"DBGrid45");
-        w.click(g, u"_Nome", 0);
-        w.repaint(g);
+        w.chooseOutput(function);
         QCOMPARE(w.e().Control(u"GroupBox10")->isVisibleTo(w.e().PageControl), zones);
         QCOMPARE(w.e().Control(u"GroupBox61")->isVisibleTo(w.e().PageControl), users);
     }
@@ -242,10 +265,7 @@ private slots:
     void zoneLinksByClick()
     {
         Window w(3);
-        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
-        widgets::DataGrid *outputs = w.grid(u"DBGrid45");
-        w.click(outputs, u"_Nome", 0);
-        w.repaint(outputs);
+        w.chooseOutput(QStringLiteral("Zona"));
         widgets::DataGrid *zones = w.grid(u"DBGrid19");
         widgets::DataGrid *links = w.grid(u"DBGrid20");
         ds::DataSet &inLink = *DM->CDSet_InLink;
@@ -434,6 +454,39 @@ private slots:
         widgets::DataGrid *links = w.grid(u"DBGrid20");
         w.click(links, u"_Nome", 0);
         QVERIFY(pixelsOf(cellImage(links, u"_Nome", 0), QColor(255, 0, 0)) > 20);
+    }
+
+    // The output list of the link sub-page titles its name column as the other output grids do.
+    void outputListNameTitle()
+    {
+        Window w(3);
+        widgets::DataGrid *list = w.grid(u"DBGrid45");
+        const QString title = list->model()->headerData(list->columnOfField(u"_Nome"), Qt::Horizontal).toString();
+        QCOMPARE(title, QStringLiteral("SALIDAS"));
+    }
+
+    // The number column of the link grids shows each row's number beside its name.
+    void linkGridsShowTheirNumbers_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("zones to link") << "Zona" << "DBGrid19";
+        QTest::newRow("users to link") << "Multifunction" << "DBGrid23";
+    }
+    void linkGridsShowTheirNumbers()
+    {
+        QFETCH(QString, function);
+        QFETCH(QString, grid);
+        Window w(3);
+        w.chooseOutput(function);
+        widgets::DataGrid *g = w.grid(grid);
+        w.repaint(g);
+        const QImage number = cellImage(g, u"_ID", 1);
+        int ink = 0;
+        for (int y = 0; y < number.height(); ++y)
+            for (int x = 0; x < number.width(); ++x)
+                ink += qGray(number.pixel(x, y)) < 100 ? 1 : 0;
+        QVERIFY2(ink > 5, qPrintable(QStringLiteral("no digits drawn in %1").arg(grid)));
     }
 
     // A narrow link pane scrolls; the link grids keep a usable width.
