@@ -47,18 +47,6 @@ void setTitle(widgets::DataGrid *g, QStringView field, const QString &title)
     g->setGridColumn(column, col);
 }
 
-// A link grid's cell in the standard colours; a chosen row's in the selection's.
-void plainLinkCell(widgets::DrawCell &cell)
-{
-    if (cell.has(widgets::CellState::RowSelected)) {
-        cell.background = cell.grid()->palette().color(QPalette::Highlight);
-        cell.foreground = cell.grid()->palette().color(QPalette::HighlightedText);
-        cell.drawDefault();
-    } else {
-        gridutils::ColoraGriglia(cell);
-    }
-}
-
 void readOnlyNumbers(widgets::DataGrid *g)
 {
     if (!g || g->columnCount() == 0)
@@ -93,17 +81,6 @@ void LinkOwnerPages::Attach(TForm6 &w)
     for (const char16_t *name : {u"DBGrid5", u"DBGrid7"})
         if (auto *g = w.Control<widgets::DataGrid>(name))
             g->setDrawCellHandler([this](widgets::DrawCell &cell) { paintZoneLinks(cell); });
-    // The group page's link grids paint their names as the output links do; their
-    // numbers show too.
-    for (const char16_t *name : {u"DBGrid22", u"DBGrid21"})
-        if (auto *g = w.Control<widgets::DataGrid>(name))
-            g->setDrawCellHandler([base = g->drawCellHandler()](widgets::DrawCell &cell) {
-                if (cell.gridColumn && cell.gridColumn->fieldName == u"_Nome" && base)
-                    base(cell);
-                else
-                    plainLinkCell(cell);
-            });
-
     struct Page {
         const char16_t *owners, *source, *links;
         bool groups;
@@ -163,7 +140,7 @@ void LinkOwnerPages::paintOwners(widgets::DrawCell &cell, bool groups)
 void LinkOwnerPages::paintZoneLinks(widgets::DrawCell &cell)
 {
     widgets::DataGrid *g = cell.grid();
-    plainLinkCell(cell);
+    gridutils::ColoraGriglia(cell);
     ds::DataSet *t = g->dataSet();
     if (!cell.painter || !cell.gridColumn || cell.gridColumn->fieldName != u"_Nome" || opening(g) || t->isEmpty())
         return;

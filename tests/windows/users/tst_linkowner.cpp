@@ -307,6 +307,25 @@ private slots:
         QCOMPARE(links->selectedRowCount(), 0);
         QVERIFY(!e.Action3->isEnabled());
     }
+
+    // The group page's partition grid shows each partition's number beside its word.
+    void groupPartitionsShowTheirNumbers()
+    {
+        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        TForm6 &e = showPage(p, 7);
+        auto *g = e.Control<widgets::DataGrid>(u"DBGrid22");
+        g->viewport()->repaint();
+        const QImage shot = g->viewport()->grab().toImage();
+        const QRect r = g->visualRect(g->tableModel()->index(1, g->columnOfField(u"_ID")));
+        const qreal dpr = shot.devicePixelRatio();
+        const QImage number = shot.copy(QRect(QPoint(int(r.left() * dpr), int(r.top() * dpr)),
+                                              QSize(int(r.width() * dpr), int(r.height() * dpr))));
+        int ink = 0;
+        for (int y = 0; y < number.height(); ++y)
+            for (int x = 0; x < number.width(); ++x)
+                ink += qGray(number.pixel(x, y)) < 100 ? 1 : 0;
+        QVERIFY2(ink > 5, "no digits drawn in the partition number");
+    }
 };
 
 TREMAVO_TEST(TstLinkOwner)
