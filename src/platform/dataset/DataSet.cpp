@@ -714,11 +714,6 @@ void DataSet::remove()
 // ---------------------------------------------------------------------------
 // Field access
 
-bool DataSet::editing() const
-{
-    return m_state == State::Edit || m_state == State::Insert;
-}
-
 bool DataSet::hasCurrent() const
 {
     return m_store && m_state != State::Inactive && m_cur >= 0;

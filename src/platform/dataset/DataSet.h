@@ -127,6 +127,7 @@ public:
     // Life cycle.
     State state() const { return m_state; }
     bool isActive() const { return m_state != State::Inactive; }
+    bool editing() const { return m_state == State::Edit || m_state == State::Insert; }
     void open();   // Browse on the current rows
     void close();  // cancels a pending edit; rows are kept
     // Replaces all rows: state Opening while fill runs on the (emptied) store, then
@@ -245,7 +246,6 @@ private:
     void postDescendants();
 
     // Field access from Field.
-    bool editing() const;
     bool hasCurrent() const;
     bool cellIsNull(int f) const;
     QVariant cellValue(int f) const;

@@ -16,7 +16,6 @@
 #include "windows/editor/EditorPages.h"
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/PageBuilder.h"
-#include "windows/shell/ShellDialogs.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -70,12 +69,10 @@ protected:
             if (ds::DataSet *t = source ? source->dataSet() : nullptr; t && t->isActive()) {
                 source->updateRecord();
                 ds::DataSet &root = t->root();
-                try {
-                    if (root.state() == ds::State::Edit || root.state() == ds::State::Insert)
+                gridutils::RunShown(m_edit->window(), [&root] {
+                    if (root.editing())
                         root.post();
-                } catch (const ds::Error &e) {
-                    Dialogs().Warning(m_edit->window(), e.message());
-                }
+                });
             }
         }
         return QObject::eventFilter(watched, event);
@@ -301,7 +298,7 @@ void GridEngine::switchTyping(widgets::DataGrid *g)
         if (m_numbered.contains(g->objectName()))
             numberRow(g);
         ds::DataSet *t = g->dataSet();
-        if (t && t->isActive() && (t->state() == ds::State::Edit || t->state() == ds::State::Insert))
+        if (t && t->editing())
             run([t] { t->post(); });
     }, Qt::QueuedConnection);
 }
@@ -590,12 +587,7 @@ void GridEngine::titleClicked(widgets::DataGrid *g, int column)
 
 void GridEngine::run(const std::function<void()> &rule)
 {
-    try {
-        rule();
-    } catch (const ds::Error &e) {
-        QWidget *parent = qobject_cast<QWidget *>(this->parent());
-        Dialogs().Warning(parent, e.message());
-    }
+    gridutils::RunShown(qobject_cast<QWidget *>(parent()), rule);
 }
 
 void GridEngine::connectPanels()

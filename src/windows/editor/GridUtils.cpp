@@ -5,6 +5,7 @@
 #include "platform/widgets/DbComboBox.h"
 #include "platform/widgets/DbLookupComboBox.h"
 #include "platform/widgets/TableModel.h"
+#include "windows/shell/ShellDialogs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -248,6 +249,27 @@ bool RowNumberRule(ds::DataSet *table)
     table->fieldByName(u"_ID").setAsInteger(table->recNo());
     table->post();
     return true;
+}
+
+bool TableOpening(const ds::DataSet *table)
+{
+    return !table || !table->isActive() || table->state() == ds::State::Opening;
+}
+
+bool TableOpening(const widgets::DataGrid *grid)
+{
+    return TableOpening(grid ? grid->dataSet() : nullptr);
+}
+
+bool RunShown(QWidget *parent, const std::function<void()> &rule)
+{
+    try {
+        rule();
+        return true;
+    } catch (const ds::Error &e) {
+        Dialogs().Warning(parent, e.message());
+        return false;
+    }
 }
 
 } // namespace gridutils

@@ -9,7 +9,10 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <vector>
+
+class QWidget;
 
 class QObject;
 class QPainter;
@@ -73,5 +76,13 @@ QString GetNameTable(ds::DataSet *table, QStringView recName, int idxRecords);
 // The row number rule of the grids that keep _ID equal to the row's position: a row
 // in edit or insert state takes its record number as _ID and is posted. Whether it ran.
 bool RowNumberRule(ds::DataSet *table);
+
+// The table has no rows to show yet, or is being filled: its cells are not live.
+bool TableOpening(const ds::DataSet *table);
+bool TableOpening(const widgets::DataGrid *grid);
+
+// Runs a rule over the tables; a table's refusal is shown over `parent`, never lost,
+// and the row keeps what was typed for the user to mend. Whether it ran through.
+bool RunShown(QWidget *parent, const std::function<void()> &rule);
 
 } // namespace gridutils

@@ -31,12 +31,6 @@ bool usable(widgets::DataGrid *g)
     return t && t->isActive() && t->state() != ds::State::Opening && !t->isEmpty();
 }
 
-bool opening(const widgets::DataGrid *g)
-{
-    const ds::DataSet *t = g ? g->dataSet() : nullptr;
-    return !t || !t->isActive() || t->state() == ds::State::Opening;
-}
-
 void setTitle(widgets::DataGrid *g, QStringView field, const QString &title)
 {
     const int column = g ? g->columnOfField(field) : -1;
@@ -129,7 +123,7 @@ void LinkOwnerPages::paintOwners(widgets::DrawCell &cell, bool groups)
     widgets::DataGrid *g = cell.grid();
     // The link grid names the partition or group whose links it shows.
     const bool current = cell.has(widgets::CellState::Selected) || (groups && cell.has(widgets::CellState::Focused));
-    if (current && !opening(g))
+    if (current && !gridutils::TableOpening(g))
         setTitle(m_form->Control<widgets::DataGrid>(groups ? u"DBGrid21" : u"DBGrid7"), u"_Nome",
                  users::OwnerTitle(cell.value(u"_Nome").toString(), cell.value(u"_Msg1").toString()));
     gridutils::ColoraGriglia(cell);
@@ -142,7 +136,7 @@ void LinkOwnerPages::paintZoneLinks(widgets::DrawCell &cell)
     widgets::DataGrid *g = cell.grid();
     gridutils::ColoraGriglia(cell);
     ds::DataSet *t = g->dataSet();
-    if (!cell.painter || !cell.gridColumn || cell.gridColumn->fieldName != u"_Nome" || opening(g) || t->isEmpty())
+    if (!cell.painter || !cell.gridColumn || cell.gridColumn->fieldName != u"_Nome" || gridutils::TableOpening(g) || t->isEmpty())
         return;
     const bool candidates = g->objectName() == u"DBGrid5";
     if (cell.row >= 0 && cell.row < t->rowCount() && g->isRowSelected(t->bookmarkAt(cell.row))) {

@@ -13,7 +13,6 @@
 #include "windows/editor/TForm6.h"
 #include "windows/editor/ZonePage.h"
 #include "windows/editor/ZoneRules.h"
-#include "windows/shell/ShellDialogs.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -35,12 +34,6 @@ int phoneOf(QStringView field)
     if (field.size() == 12 && field.startsWith(u"_AssociaTel"))
         return field.back().digitValue();
     return 0;
-}
-
-bool opening(const widgets::DataGrid *g)
-{
-    const ds::DataSet *t = g ? g->dataSet() : nullptr;
-    return !t || !t->isActive() || t->state() == ds::State::Opening;
 }
 
 // The narrowest a grid can be with its columns at their minimums and no scrolling
@@ -163,13 +156,9 @@ void OutputPage::autoResetClicked(widgets::DataGrid *g, int column)
 {
     ds::Field *f = g->columnField(column);
     // With typing on, the grid engine flips the cell itself.
-    if (!f || f->name() != u"_AutoReset" || g->testOption(widgets::DataGrid::Editing) || opening(g))
+    if (!f || f->name() != u"_AutoReset" || g->testOption(widgets::DataGrid::Editing) || gridutils::TableOpening(g))
         return;
-    try {
-        m_form->Engine()->Rules().FlipCheck(*f, g->objectName());
-    } catch (const ds::Error &e) {
-        Dialogs().Warning(m_form, e.message());
-    }
+    gridutils::RunShown(m_form, [this, f, g] { m_form->Engine()->Rules().FlipCheck(*f, g->objectName()); });
 }
 
 void OutputPage::scrollLinkPanels()
@@ -241,7 +230,7 @@ void OutputPage::paintOutputs(widgets::DrawCell &cell)
     widgets::DataGrid *g = cell.grid();
     const QString grid = g->objectName();
     const QString field = cell.gridColumn->fieldName;
-    const bool open = !opening(g);
+    const bool open = !gridutils::TableOpening(g);
     TDM *dm = m_form->DataModule();
     const QString function = cell.value(u"_FunzioneUscita").toString();
     if (open && cell.has(widgets::CellState::Focused))

@@ -12,7 +12,6 @@
 #include "windows/editor/KeypadKeys.h"
 #include "windows/editor/PeripheralRules.h"
 #include "windows/editor/TForm6.h"
-#include "windows/shell/ShellDialogs.h"
 
 #include <QAbstractItemDelegate>
 #include <QChildEvent>
@@ -25,7 +24,6 @@
 #include <QSplitter>
 #include <QStyle>
 
-#include <functional>
 
 namespace {
 
@@ -49,16 +47,6 @@ bool isScenario(QStringView f)
     return f.size() == 9 && f.startsWith(u"_Scenary", Qt::CaseInsensitive) && f.back() >= u'1' && f.back() <= u'4';
 }
 
-bool opening(const ds::DataSet *t)
-{
-    return !t || !t->isActive() || t->state() == ds::State::Opening;
-}
-
-bool editing(const ds::DataSet &t)
-{
-    return t.state() == ds::State::Edit || t.state() == ds::State::Insert;
-}
-
 QString focusedField(const widgets::DataGrid *g)
 {
     const int column = g->selectedColumn();
@@ -75,16 +63,6 @@ int leastWidth(const widgets::DataGrid *g)
             sum += (col.tag > 0 ? col.tag : col.width) + 1;
     }
     return sum;
-}
-
-// A table's refusal is shown, never lost.
-void guarded(QWidget *parent, const std::function<void()> &rule)
-{
-    try {
-        rule();
-    } catch (const ds::Error &e) {
-        Dialogs().Warning(parent, e.message());
-    }
 }
 
 // The radio identifier is typed as hexadecimal digits; Enter posts what was typed.
@@ -134,8 +112,8 @@ private:
             emit m_grid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
         }
         ds::DataSet *t = m_grid->dataSet();
-        if (t && t->isActive() && editing(*t))
-            guarded(m_grid->window(), [t] { t->post(); });
+        if (t && t->isActive() && t->editing())
+            gridutils::RunShown(m_grid->window(), [t] { t->post(); });
     }
 
     widgets::DataGrid *m_grid;
@@ -194,7 +172,7 @@ void PeripheralPage::Attach(TForm6 &w)
     if (auto *g = w.Control<widgets::DataGrid>(u"DBGrid49")) {
         g->setDrawCellHandler([](widgets::DrawCell &cell) {
             gridutils::ColoraGriglia(cell);
-            if (cell.gridColumn && isScenario(cell.gridColumn->fieldName) && !opening(cell.grid()->dataSet()))
+            if (cell.gridColumn && isScenario(cell.gridColumn->fieldName) && !gridutils::TableOpening(cell.grid()->dataSet()))
                 gridutils::DrawCheckBoxes(cell, true);
         });
         for (int c = 0; c < g->columnCount(); ++c)
@@ -203,9 +181,9 @@ void PeripheralPage::Attach(TForm6 &w)
         QObject::connect(g, &widgets::DataGrid::cellClicked, g, [g](int column, int) {
             ds::DataSet *t = g->dataSet();
             const QString field = column >= 0 ? g->gridColumn(column).fieldName : QString();
-            if (!isScenario(field) || opening(t))
+            if (!isScenario(field) || gridutils::TableOpening(t))
                 return;
-            guarded(g->window(), [t, &field] { peripherals::FlipAndPost(*t, field); });
+            gridutils::RunShown(g->window(), [t, &field] { peripherals::FlipAndPost(*t, field); });
             g->viewport()->update();
         });
     }
@@ -238,7 +216,7 @@ void PeripheralPage::DBGridExpDrawColumnCell(widgets::DrawCell &cell)
     const QString grid = cell.grid()->objectName();
     const QString &field = cell.gridColumn->fieldName;
     const ds::DataSet *t = cell.grid()->dataSet();
-    const bool open = !opening(t);
+    const bool open = !gridutils::TableOpening(t);
     if (grid == u"DBGrid18" && isKeyField(field))
         celllooks::ButtonFace(cell, cell.text);
     // Another grid of the page has the focus (reached with the keyboard, say): the key drop-down goes.
@@ -271,7 +249,7 @@ void PeripheralPage::DBGridExpDrawColumnCell(widgets::DrawCell &cell)
 void PeripheralPage::DBGridExpCellClick(widgets::DataGrid *g, int column)
 {
     ds::DataSet *t = g->dataSet();
-    if (opening(t) || t->isEmpty() || column < 0)
+    if (gridutils::TableOpening(t) || t->isEmpty() || column < 0)
         return;
     // The key drop-down stays only while the keypads grid is the one clicked.
     if (g->objectName() != u"DBGrid18")
@@ -279,7 +257,7 @@ void PeripheralPage::DBGridExpCellClick(widgets::DataGrid *g, int column)
     const QString field = g->gridColumn(column).fieldName;
     if (!peripherals::IsCheckField(field))
         return;
-    guarded(m_form, [t, &field] { peripherals::DBGridExpCellClick(*t, field); });
+    gridutils::RunShown(m_form, [t, &field] { peripherals::DBGridExpCellClick(*t, field); });
     g->viewport()->update();
     if (t == m_form->DataModule()->CDSet_ExpIngressi)
         for (const char16_t *name : ZoneGrids)
@@ -296,18 +274,18 @@ void PeripheralPage::hideKeyEditor()
 void PeripheralPage::typingSwitch(widgets::DataGrid *g)
 {
     ds::DataSet *t = g->dataSet();
-    const bool rows = !opening(t) && !t->isEmpty();
+    const bool rows = !gridutils::TableOpening(t) && !t->isEmpty();
     g->setOption(widgets::DataGrid::Editing,
                  rows && g->objectName() != u"DBGrid28" && focusedField(g) == u"_Nome");
-    if (rows && editing(*t))
-        guarded(m_form, [t] { t->post(); });
+    if (rows && t->editing())
+        gridutils::RunShown(m_form, [t] { t->post(); });
 }
 
 void PeripheralPage::readerChanged()
 {
     auto *leds = m_form->Control<widgets::DataGrid>(u"DBGrid28");
     ds::DataSet *readers = m_form->DataModule()->CDSet_Prese;
-    if (!leds || opening(readers) || readers->isEmpty())
+    if (!leds || gridutils::TableOpening(readers) || readers->isEmpty())
         return;
     const int column = leds->columnOfField(u"_Nome");
     if (column < 0)
@@ -329,7 +307,7 @@ void PeripheralPage::fitLedNames()
     auto *leds = m_form->Control<widgets::DataGrid>(u"DBGrid28");
     ds::DataSet *t = leds ? leds->dataSet() : nullptr;
     const int column = leds ? leds->columnOfField(u"_Nome") : -1;
-    if (column < 0 || opening(t))
+    if (column < 0 || gridutils::TableOpening(t))
         return;
     // The current cell is drawn bold.
     QFont bold = leds->font();

@@ -27,7 +27,7 @@ bool isEnable(QStringView field)
 
 void postIfEditing(ds::DataSet &t)
 {
-    if (t.state() == ds::State::Edit || t.state() == ds::State::Insert)
+    if (t.editing())
         t.post();
 }
 

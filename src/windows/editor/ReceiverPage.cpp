@@ -79,7 +79,7 @@ void ReceiverPage::attachContactIdEvents(TForm6 &w)
             celllooks::ButtonFace(cell, notAllowed ? QString() : celllooks::StoredText(cell), true);
         else if (field == u"_Nome" && notAllowed)
             celllooks::ButtonFace(cell, QStringLiteral("INDISPONIBL"));
-        else if (receivers::PhoneColumn(field) != 0 && !TableOpening(g)) {
+        else if (receivers::PhoneColumn(field) != 0 && !gridutils::TableOpening(g)) {
             if (notAllowed)
                 celllooks::ButtonFace(cell, QString());
             else

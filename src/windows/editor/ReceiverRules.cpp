@@ -6,11 +6,6 @@ namespace receivers {
 
 namespace {
 
-bool editing(const ds::DataSet &t)
-{
-    return t.state() == ds::State::Edit || t.state() == ds::State::Insert;
-}
-
 bool usable(const ds::DataSet &t)
 {
     return t.isActive() && t.state() != ds::State::Opening && t.currentRow() >= 0;
@@ -57,7 +52,7 @@ void FlipPhoneFlag(ds::DataSet &phone, QStringView field)
     phone.edit();
     f->setAsBoolean(!f->asBoolean());
     phone.fieldByName(u"_ID").setAsInteger(phone.recNo());
-    if (editing(phone))
+    if (phone.editing())
         phone.post();
 }
 

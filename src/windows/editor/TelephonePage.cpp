@@ -8,7 +8,6 @@
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/ReceiverRules.h"
 #include "windows/editor/TForm6.h"
-#include "windows/shell/ShellDialogs.h"
 
 namespace {
 
@@ -23,24 +22,7 @@ bool isFlag(QStringView field)
     return false;
 }
 
-// A table's refusal of a post is shown, never lost.
-template <typename Rule>
-void guarded(QWidget *parent, Rule rule)
-{
-    try {
-        rule();
-    } catch (const ds::Error &e) {
-        Dialogs().Warning(parent, e.message());
-    }
-}
-
 } // namespace
-
-bool TableOpening(const widgets::DataGrid *g)
-{
-    const ds::DataSet *t = g ? g->dataSet() : nullptr;
-    return !t || !t->isActive() || t->state() == ds::State::Opening;
-}
 
 void ReadOnlyColumns(widgets::DataGrid *g, std::initializer_list<const char16_t *> fields)
 {
@@ -71,7 +53,7 @@ void TelephonePage::Attach(TForm6 &w)
         const QString field = cell.gridColumn->fieldName;
         if (field == u"_PrefixPSTN" || field == u"_PrefixGSM" || field == u"_Tel")
             celllooks::ButtonFace(cell, celllooks::StoredText(cell));
-        else if (isFlag(field) && !TableOpening(g))
+        else if (isFlag(field) && !gridutils::TableOpening(g))
             gridutils::DrawCheckBoxes(cell, true);
     });
     // The flags flip here, with the row's number kept; the engine's own flip stays out.
@@ -80,9 +62,9 @@ void TelephonePage::Attach(TForm6 &w)
     QObject::connect(g, &widgets::DataGrid::cellClicked, g, [g](int column, int) {
         ds::DataSet *t = g->dataSet();
         const QString field = g->gridColumn(column).fieldName;
-        if (TableOpening(g) || !isFlag(field))
+        if (gridutils::TableOpening(g) || !isFlag(field))
             return;
-        guarded(g->window(), [&] { receivers::FlipPhoneFlag(*t, field); });
+        gridutils::RunShown(g->window(), [&] { receivers::FlipPhoneFlag(*t, field); });
         g->viewport()->update();
     });
 }

@@ -11,9 +11,6 @@ namespace widgets {
 class DataGrid;
 } // namespace widgets
 
-// The grid has no open table, or its table is being opened: cells are not live.
-bool TableOpening(const widgets::DataGrid *grid);
-
 // The grid's columns on these fields are never typed into (the mouse shows "no").
 void ReadOnlyColumns(widgets::DataGrid *grid, std::initializer_list<const char16_t *> fields);
 

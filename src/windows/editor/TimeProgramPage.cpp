@@ -10,7 +10,6 @@
 #include "windows/editor/GridEngine.h"
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/TForm6.h"
-#include "windows/shell/ShellDialogs.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -30,14 +29,9 @@ namespace {
 constexpr const char16_t *ActionGrids[] = {u"DBGrid36", u"DBGrid37", u"DBGrid38"};
 constexpr const char16_t *ActionEditors[] = {u"DBComboBox13", u"DBComboBox60", u"DBComboBox61"};
 
-bool open(const ds::DataSet *t)
-{
-    return t && t->isActive() && t->state() != ds::State::Opening;
-}
-
 bool holdsRows(const ds::DataSet *t)
 {
-    return open(t) && !t->isEmpty();
+    return !gridutils::TableOpening(t) && !t->isEmpty();
 }
 
 QString fieldOf(const widgets::DrawCell &cell)
@@ -78,18 +72,6 @@ ds::DataSet *targetTable(TDM *dm, ActionTarget target)
 }
 
 } // namespace
-
-bool TimeProgramPage::runShown(const std::function<void()> &rule)
-{
-    try {
-        rule();
-        return true;
-    } catch (const ds::Error &e) {
-        // A refused value stays in the row for the user to mend.
-        Dialogs().Warning(m_form, e.message());
-        return false;
-    }
-}
 
 TimeProgramPage::TimeProgramPage() : PageBehaviour(PageIndex) {}
 
@@ -291,7 +273,7 @@ void TimeProgramPage::timerClicked(int column, int row)
         return;
     m_remembered.Shown(row + 1);
     const QString field = m_timers->gridColumn(column).fieldName;
-    if (!runShown([&] { TimerClick(*timers, field); }))
+    if (!gridutils::RunShown(m_form, [&] { TimerClick(*timers, field); }))
         return;
     m_timers->viewport()->update();
 }
@@ -299,7 +281,7 @@ void TimeProgramPage::timerClicked(int column, int row)
 void TimeProgramPage::titleExclusions()
 {
     ds::DataSet *periods = m_periods ? m_periods->dataSet() : nullptr;
-    if (!open(periods) || !m_timers)
+    if (gridutils::TableOpening(periods) || !m_timers)
         return;
     const int nome = periods->fieldIndex(u"_Nome");
     const int rows = std::min(periods->rowCount(), ExclusionPeriods);

@@ -12,7 +12,6 @@
 
 #include <QPointer>
 
-#include <functional>
 
 class QGroupBox;
 
@@ -42,8 +41,6 @@ private:
     void titleExclusions();
     void cellEntered(widgets::DataGrid *grid);
     void hideActionEditors();
-    // Runs a rule on the tables; a refusal is shown, and false returned.
-    bool runShown(const std::function<void()> &rule);
 
     TForm6 *m_form = nullptr;
     QPointer<widgets::DataGrid> m_days, m_timers, m_periods;

@@ -8,11 +8,6 @@ namespace {
 
 constexpr QStringView ExclusionPrefix = u"_DataEscusione";
 
-bool editing(const ds::DataSet &t)
-{
-    return t.state() == ds::State::Edit || t.state() == ds::State::Insert;
-}
-
 } // namespace
 
 int ExclusionPeriod(QStringView field)
@@ -44,12 +39,12 @@ void TimerClick(ds::DataSet &timers, QStringView field)
     if (!timers.isActive() || timers.isEmpty())
         return;
     if (ExclusionPeriod(field) > 0) {
-        if (!editing(timers))
+        if (!timers.editing())
             timers.edit();
         ds::Field &flag = timers.fieldByName(field);
         flag.setAsBoolean(!flag.asBoolean());
     }
-    if (editing(timers))
+    if (timers.editing())
         timers.post();
 }
 

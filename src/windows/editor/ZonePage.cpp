@@ -48,12 +48,6 @@ bool boardOfFour(int type) { return type == 1 || type == 2 || type == 4 || type 
 
 int panelType(const TForm6 &w) { return w.DataModule() ? w.DataModule()->GetSystemType() : 0; }
 
-bool opening(const widgets::DrawCell &cell)
-{
-    const ds::DataSet *t = cell.grid() ? cell.grid()->dataSet() : nullptr;
-    return !t || !t->isActive() || t->state() == ds::State::Opening;
-}
-
 } // namespace
 
 QPixmap EditorIcon(int n)
@@ -299,7 +293,7 @@ void ZonePage::paintZones(widgets::DrawCell &cell)
     const bool absent = partition > 4 && boardOfFour(type);
     if (grid != u"DBGrid10" && cell.column >= 2)
         celllooks::ButtonFace(cell, absent ? QString() : cell.text);
-    const bool open = !opening(cell);
+    const bool open = !gridutils::TableOpening(cell.grid());
     if (open && (grid == u"DBGrid15" || grid == u"DBGrid26")) {
         for (const char16_t *f : CheckFields)
             if (field == f)
