@@ -68,11 +68,15 @@ TremavoShell::~TremavoShell()
     // A login dialog still waiting would start a data module that is gone.
     delete PW;
     PW = nullptr;
+    // None is left dangling for a later run in the same process (tests run several).
     delete Form_Anagrafica;
     delete ComSetForm;
     delete Form1;
+    Form1 = nullptr;
     delete SendingDlg;
+    SendingDlg = nullptr;
     delete TypeCentral;
+    TypeCentral = nullptr;
     delete Form6;
     if (DM == m_dm.get())
         DM = nullptr;

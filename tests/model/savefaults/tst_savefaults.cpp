@@ -198,7 +198,7 @@ private slots:
     {
         QTest::addColumn<QByteArrayList>("args"); // %1 stands for the file name
         QTest::newRow("new-db") << QByteArrayList{"new-db", "%1"};
-        QTest::newRow("add-installation") << QByteArrayList{"add-installation", "%1", "2"};
+        QTest::newRow("add-installation") << QByteArrayList{"add-installation", "--create", "%1", "2"};
         QTest::newRow("write-setting") << QByteArrayList{"write-setting", "%1", "A", "B", "C"};
         QTest::newRow("convert") << QByteArrayList{"convert", "%1", "%1.xml"};
         QTest::newRow("dump") << QByteArrayList{"dump", "%1"};
