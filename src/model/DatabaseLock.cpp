@@ -48,9 +48,10 @@ DatabaseLock::LockResult DatabaseLock::lock(const QString &path)
     // The program holds its lock for hours: only a holder that has ended makes a lock stale.
     file->setStaleLockTime(0);
     // A short wait rides over the instants a lock file is being written or a stale one
-    // removed by another process; a holder that lets go between the refusal and the
-    // reading of its lock file is tried again.
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // removed by another process. A lock file that cannot be read at the refusal (its
+    // holder let go and another has only just made it) is tried again; only one that
+    // stays unreadable is said to name no process.
+    for (int attempt = 0; attempt < 5; ++attempt) {
         if (file->tryLock(kSettleMs)) {
             // Private like every file the program writes.
             QFile::setPermissions(lockFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -64,12 +65,10 @@ DatabaseLock::LockResult DatabaseLock::lock(const QString &path)
             return LockResult::failure(Refusal::Failed, QStringLiteral("its lock file %1 cannot be made (%2)").arg(lockFile, why));
         }
         Holder holder;
-        if (file->getLockInfo(&holder.pid, &holder.host, &holder.program)) {
+        if (file->getLockInfo(&holder.pid, &holder.host, &holder.program) && !holder.program.isEmpty()) {
             m_holder = holder;
             break;
         }
-        if (QFileInfo::exists(lockFile))
-            break;
     }
     if (m_holder.pid == 0)
         return LockResult::failure(Refusal::Held,
