@@ -442,12 +442,13 @@ void TForm_Anagrafica::closeEvent(QCloseEvent *event)
     if (hasInstallations()) {
         event->accept();
         Button_OkClick();
-        // With no editor to hand over to, closing the last window ends the program.
+        // With no editor to hand over to, closing the last window ends the program;
+        // a failed save keeps it open.
         if (!Editor) {
-            if (EndProgram)
-                EndProgram();
-            else
+            if (!EndProgram)
                 Dialogs().EndProgram(0);
+            else if (!EndProgram())
+                event->ignore();
         }
         return;
     }
@@ -611,13 +612,13 @@ void TForm_Anagrafica::Action2ExecuteImport()
 
 void TForm_Anagrafica::Action4ExecuteExport()
 {
-    if (!DM || DatabasePath.isEmpty() || !QFile::exists(DatabasePath))
+    if (!DM || DatabasePath.isEmpty())
         return;
     postRoot();
-    if (const TDMResult saved = DM->SaveToFile(DatabasePath); !saved) {
+    // The export is written from the installations in memory, so a database that cannot
+    // be saved where it is (a full disk) can still be saved elsewhere.
+    if (const TDMResult saved = DM->SaveToFile(DatabasePath); !saved)
         Dialogs().Warning(this, saved.message());
-        return;
-    }
     const QString chosen =
         Dialogs().SaveFileName(this, ProgramFolder(), QFileInfo(DatabasePath).fileName(), CdsFilter);
     if (chosen.isEmpty())
@@ -631,9 +632,8 @@ void TForm_Anagrafica::Action4ExecuteExport()
         Dialogs().Warning(this, locked.message());
         return;
     }
-    QString error;
-    if (!copyAtomically(DatabasePath, target, error))
-        Dialogs().Warning(this, QStringLiteral("Error could not copy the file: ") + error);
+    if (const TDMResult written = DM->SaveToFile(target); !written)
+        Dialogs().Warning(this, QStringLiteral("Error could not copy the file: ") + written.message());
 }
 
 void TForm_Anagrafica::Action3ExecuteNewConfig()

@@ -119,17 +119,24 @@ bool TremavoShell::StartDataModule()
     return true;
 }
 
-int TremavoShell::Shutdown()
+std::optional<int> TremavoShell::Shutdown()
 {
-    int code = 0;
-    // The connection window stores its time-out as it goes.
-    delete ComSetForm;
     if (m_dm) {
         DM->RegDatabase_save();
         if (!DM->DataModuleDestroy())
-            code = 1;
+            return std::nullopt;
     }
-    return code;
+    // The connection window stores its time-out as it goes.
+    delete ComSetForm;
+    return 0;
+}
+
+bool TremavoShell::endProgram()
+{
+    const std::optional<int> code = Shutdown();
+    if (code)
+        Dialogs().EndProgram(*code);
+    return code.has_value();
 }
 
 void TremavoShell::ShowMessage(const QString &text)
@@ -147,7 +154,7 @@ void TremavoShell::CreateForm_Anagrafica()
     Form_Anagrafica = new TForm_Anagrafica;
     Form_Anagrafica->ShowDatabasePath = [this](const QString &path) { ShowDatabasePath(path); };
     Form_Anagrafica->ResetConnection = [this] { resetConnection(); };
-    Form_Anagrafica->EndProgram = [this] { Dialogs().EndProgram(Shutdown()); };
+    Form_Anagrafica->EndProgram = [this] { return endProgram(); };
     m_order << Form_Anagrafica->objectName();
 }
 
@@ -193,7 +200,7 @@ void TremavoShell::CreateForm6()
         if (Form_Anagrafica)
             Form_Anagrafica->show();
     };
-    Form6->EndProgram = [this] { Dialogs().EndProgram(Shutdown()); };
+    Form6->EndProgram = [this] { return endProgram(); };
     if (Form_Anagrafica) {
         Form_Anagrafica->Editor = Form6;
         Form_Anagrafica->AdaptEditor = [this] {

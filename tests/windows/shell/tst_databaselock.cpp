@@ -1,13 +1,16 @@
 // The program and its database file: it holds the file's lock while it has it open
-// (the tool is refused, and the lock moves with an import), and it respects a lock the
-// tool holds (start, import, export, "New Conf.").
+// (the tool is refused, and the lock moves with an import), it respects a lock the
+// tool holds (start, import, export, "New Conf."), and a save that fails on the way
+// out keeps the program open with every edit and the file as it was.
 #include "windows/RecordingDialogs.h"
 #include "support/HeldDatabase.h"
 #include "support/TestRegistry.h"
 #include "support/ToolRunner.h"
 #include "model/DatabaseLock.h"
+#include "model/Lang.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
+#include "windows/editor/TForm6.h"
 #include "windows/shell/TForm_Anagrafica.h"
 #include "windows/shell/TremavoShell.h"
 
@@ -17,7 +20,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -50,6 +57,11 @@ QByteArray ourPid()
     return QByteArray::number(QCoreApplication::applicationPid());
 }
 
+QStringList temporariesIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*unfinished-save*")}, QDir::AllEntries | QDir::Hidden);
+}
+
 // A started program in a folder of its own, `installations` saved in its database.
 struct Program {
     QTemporaryDir dir;
@@ -71,6 +83,33 @@ struct Program {
         shell.reset();
         SetProgramFolder(QString());
     }
+};
+
+// Files of this process grow no larger than `bytes`, as on a full disk: a write past
+// it fails with EFBIG instead of a signal.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_old.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { lift(); }
+    void lift()
+    {
+        if (m_lifted)
+            return;
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+        m_lifted = true;
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_signal)(int) = SIG_DFL;
+    bool m_lifted = false;
 };
 
 } // namespace
@@ -105,7 +144,7 @@ private slots:
         QCOMPARE(bytesOf(db), before);
 
         DM->AddDataSet(3);
-        QCOMPARE(p.shell->Shutdown(), 0);
+        QCOMPARE(p.shell->Shutdown(), std::optional<int>(0));
         QCOMPARE(installationsIn(db), 2);
         QVERIFY(!QFile::exists(model::DatabaseLock::lockFileOf(db)));
         // The program gone, the tool goes through.
@@ -202,5 +241,126 @@ private slots:
     }
 };
 
+class TstExitSave : public QObject {
+    Q_OBJECT
+private slots:
+    // Leaving through the editor's close box or the empty registry's, with the database
+    // on a full disk: the program says why and stays, with the session's edits, the
+    // file as it was and its lock; once there is room, leaving again saves and ends.
+    void aFailedSaveOnExitKeepsTheProgramOpen_data()
+    {
+        QTest::addColumn<bool>("editor");
+        QTest::addColumn<int>("installations");
+        QTest::newRow("the editor's close box") << true << 2;
+        QTest::newRow("the registry's close box, no installation") << false << 0;
+    }
+    void aFailedSaveOnExitKeepsTheProgramOpen()
+    {
+        QFETCH(bool, editor);
+        QFETCH(int, installations);
+        Program p(installations);
+        const QString db = DatabasePath;
+        const QByteArray before = bytesOf(db);
+        QWidget *window = editor ? static_cast<QWidget *>(Form6) : static_cast<QWidget *>(Form_Anagrafica);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (editor)
+            DM->AddDataSet(3); // this session's work, not in the file yet
+        const int inMemory = DM->CDSet_Tremavo->recordCount();
+        auto leave = [&] {
+            if (!editor)
+                p.boxes.answers.enqueue(true); // "Desea salir?"
+            window->close();
+        };
+
+        FileSizeLimit full(rlim_t(before.size()) - 1);
+        leave();
+        const QStringList saveFailed = p.boxes.messages.filter(QStringLiteral("No se pudo guardar la base de datos"));
+        QCOMPARE(saveFailed.size(), 1);
+        QVERIFY2(saveFailed.first().startsWith(QStringLiteral("message: No se pudo guardar la base de datos %1: ").arg(db)),
+                 qPrintable(saveFailed.first()));
+        QVERIFY2(saveFailed.first().endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(saveFailed.first()));
+        QCOMPARE(p.boxes.ended, QList<int>());
+        QVERIFY(window->isVisible());
+        QVERIFY(DM && DM->CDSet_Tremavo->isActive());
+        QCOMPARE(DM->CDSet_Tremavo->recordCount(), inMemory);
+        QCOMPARE(bytesOf(db), before);
+        QCOMPARE(temporariesIn(p.dir.path()), QStringList());
+        QCOMPARE(holderOf(db), ourPid());
+        if (editor)
+            QVERIFY(!InputFunctionList.IsEmpty()); // the editor's lists stay with it
+        // Leaving again on the full disk fails the same way.
+        leave();
+        QCOMPARE(p.boxes.ended, QList<int>());
+        QVERIFY(window->isVisible());
+        QCOMPARE(bytesOf(db), before);
+
+        full.lift();
+        leave();
+        QCOMPARE(p.boxes.ended, QList<int>{0});
+        QCOMPARE(installationsIn(db), inMemory);
+        QVERIFY(!QFile::exists(model::DatabaseLock::lockFileOf(db)));
+    }
+
+    // The registry saves the database before an import replaces what it holds: a save
+    // that fails stops the import, and nothing of the session is lost.
+    void aFailedSaveBeforeAnImportKeepsTheDatabase()
+    {
+        Program p(2);
+        const QString db = DatabasePath;
+        const QByteArray before = bytesOf(db);
+        DM->AddDataSet(4);
+        QTemporaryDir elsewhere;
+        const QString chosen = elsewhere.filePath(QStringLiteral("otra.cds"));
+        QCOMPARE(tool({QStringLiteral("add-installation"), QStringLiteral("--create"), chosen, QStringLiteral("1")}).exitCode, 0);
+        {
+            FileSizeLimit full(rlim_t(before.size()) - 1);
+            p.boxes.files.enqueue(chosen);
+            Form_Anagrafica->Action2ExecuteImport();
+        }
+        QCOMPARE(p.boxes.messages.size(), 1);
+        QVERIFY2(p.boxes.messages.first().startsWith(QStringLiteral("warning: ")), qPrintable(p.boxes.messages.first()));
+        QVERIFY(p.boxes.messages.first().endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))));
+        QCOMPARE(DatabasePath, db);
+        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 3);
+        QCOMPARE(bytesOf(db), before);
+        QCOMPARE(holderOf(db), ourPid());
+        QVERIFY(!QFile::exists(model::DatabaseLock::lockFileOf(chosen)));
+        QCOMPARE(p.shell->Shutdown(), std::optional<int>(0));
+        QCOMPARE(installationsIn(db), 3);
+    }
+
+    // With the database's own folder gone, the program stays open after the failed
+    // exit save, and "Export DB" still writes every edit elsewhere.
+    void anExportKeepsWhatTheDatabaseCouldNot()
+    {
+        Program p(1);
+        const QString db = DatabasePath;
+        const QByteArray before = bytesOf(db);
+        DM->AddDataSet(6);
+        Form6->show();
+        const QString moved = p.dir.path() + QStringLiteral("-moved");
+        QVERIFY(QDir().rename(p.dir.path(), moved));
+        QVERIFY(!Form6->close());
+        QCOMPARE(p.boxes.ended, QList<int>());
+        QVERIFY(Form6->isVisible());
+
+        QTemporaryDir elsewhere;
+        const QString copy = elsewhere.filePath(QStringLiteral("copia.cds"));
+        p.boxes.messages.clear();
+        p.boxes.files.enqueue(copy);
+        Form_Anagrafica->Action4ExecuteExport();
+        QCOMPARE(installationsIn(copy), 2);
+        QVERIFY(!QFile::exists(model::DatabaseLock::lockFileOf(copy)));
+        QCOMPARE(bytesOf(QDir(moved).filePath(QFileInfo(db).fileName())), before);
+
+        QVERIFY(QDir().rename(moved, p.dir.path()));
+        QVERIFY(Form6->close());
+        QCOMPARE(p.boxes.ended, QList<int>{0});
+        QCOMPARE(installationsIn(db), 2);
+    }
+};
+
 TREMAVO_TEST(TstProgramLock)
+TREMAVO_TEST(TstExitSave)
 #include "tst_databaselock.moc"
