@@ -231,6 +231,47 @@ TDMResult TDM::SaveToFile(const QString &path) const
     return model::WriteDatabaseFile(path, *m_root);
 }
 
+QString DatabaseLockRefusal(const QString &path, const model::DatabaseLock &lock, model::DatabaseLock::Refusal why)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (why != model::DatabaseLock::Refusal::Held)
+        return QStringLiteral("No se puede bloquear la base de datos %1: no se puede crear %2.")
+            .arg(shown, QDir::toNativeSeparators(lock.lockFile()));
+    const model::DatabaseLock::Holder &h = lock.holder();
+    if (h.pid == 0)
+        return QStringLiteral("La base de datos %1 está bloqueada por %2, que no nombra ningún proceso: bórrelo si ningún "
+                              "programa usa la base de datos.")
+            .arg(shown, QDir::toNativeSeparators(lock.lockFile()));
+    const QString process = h.onOtherHost() ? QStringLiteral("proceso %1 en el equipo %2").arg(h.pid).arg(h.host)
+                                            : QStringLiteral("proceso %1").arg(h.pid);
+    if (h.isTool())
+        return QStringLiteral("La base de datos %1 está en uso por %2 (%3).").arg(shown, QLatin1String(model::ToolProgramName), process);
+    return QStringLiteral("La base de datos %1 está abierta en otra copia del programa (%2).").arg(shown, process);
+}
+
+TDMResult TDM::LockFile(model::DatabaseLock &lock, const QString &path)
+{
+    if (const model::DatabaseLock::LockResult r = lock.lock(path); !r)
+        return TDMResult::failure(ds::PacketError::FileError, DatabaseLockRefusal(path, lock, r.code()));
+    return {};
+}
+
+TDMResult TDM::LockDatabase(const QString &path)
+{
+    if (m_lock.isLocked() && m_lock.lockFile() == model::DatabaseLock::lockFileOf(path))
+        return {};
+    model::DatabaseLock lock;
+    if (const TDMResult r = LockFile(lock, path); !r)
+        return r;
+    AdoptDatabaseLock(std::move(lock));
+    return {};
+}
+
+void TDM::AdoptDatabaseLock(model::DatabaseLock lock)
+{
+    m_lock = std::move(lock);
+}
+
 TDMResult TDM::CreateNewDatabase()
 {
     const QDir folder(ProgramFolder());
@@ -244,13 +285,21 @@ TDMResult TDM::CreateNewDatabase()
                 .arg(QDir::toNativeSeparators(folder.path())));
     const int n = free[int(QRandomGenerator::global()->bounded(qsizetype(free.size())))];
     const QString path = folder.filePath(QStringLiteral("LunvaroTemp%1.cds").arg(n));
+    model::DatabaseLock lock;
+    const model::DatabaseLock::LockResult locked = lock.lock(path);
+    if (!locked && locked.code() == model::DatabaseLock::Refusal::Held)
+        return TDMResult::failure(ds::PacketError::FileError, DatabaseLockRefusal(path, lock, locked.code()));
     DatabasePath = path;
     FileName = path;
     m_root->emptyDataSet();
     m_root->open();
+    // A lock file that cannot be made means the database cannot be either: the save says why.
     if (const TDMResult saved = SaveToFile(path); !saved)
         return TDMResult::failure(saved.code(), QStringLiteral("No se puede crear la base de datos %1: %2")
                                                      .arg(QDir::toNativeSeparators(path), saved.message()));
+    if (!locked)
+        return TDMResult::failure(ds::PacketError::FileError, DatabaseLockRefusal(path, lock, locked.code()));
+    AdoptDatabaseLock(std::move(lock));
     return {};
 }
 
@@ -259,6 +308,16 @@ TDMResult TDM::DataModuleCreate()
     RegDatabase_load();
     bool opened = false;
     if (!DatabasePath.isEmpty() && QFileInfo(DatabasePath).isFile()) {
+        // Locked before it is read, so nothing another process writes is read stale and
+        // then saved over.
+        model::DatabaseLock lock;
+        const model::DatabaseLock::LockResult locked = lock.lock(DatabasePath);
+        if (!locked && locked.code() == model::DatabaseLock::Refusal::Held) {
+            const TDMResult r = TDMResult::failure(ds::PacketError::FileError,
+                                                   DatabaseLockRefusal(DatabasePath, lock, locked.code()));
+            ShowMessage(r.message());
+            return r;
+        }
         const TDMResult loaded = LoadFromFile(DatabasePath);
         if (loaded) {
             opened = true;
@@ -270,6 +329,13 @@ TDMResult TDM::DataModuleCreate()
                 ShowMessage(r.message());
                 return r;
             }
+            if (!locked) {
+                const TDMResult r = TDMResult::failure(ds::PacketError::FileError,
+                                                       DatabaseLockRefusal(DatabasePath, lock, locked.code()));
+                ShowMessage(r.message());
+                return r;
+            }
+            AdoptDatabaseLock(std::move(lock));
         } else {
             qWarning().noquote() << DatabasePath << loaded.message();
             ShowMessage(QString::fromUtf8(IncompatibleDatabaseMessage));
@@ -313,6 +379,7 @@ TDMResult TDM::DataModuleDestroy()
         return r;
     }
     m_root->close();
+    m_lock.unlock();
     return {};
 }
 

@@ -8,6 +8,7 @@
 //   DM->CDSet_Ingressi_Nome     its field _Nome
 //   DM->DataSource_Ingressi     the data source a control binds to
 // The structure is the one of Schema*.inc.
+#include "model/DatabaseLock.h"
 #include "model/Schema.h"
 #include "model/SystemLimits.h"
 #include "platform/dataset/DataPacket.h"
@@ -112,10 +113,11 @@ public:
 
     // Start: finds, opens or creates the database file and creates the other windows.
     // A failure has been shown to the user; the caller ends the program with a
-    // non-zero exit code.
+    // non-zero exit code. A database another process holds is a failure.
     TDMResult DataModuleCreate();
-    // End: posts what every table still holds pending and saves the file. A failed
-    // save has been shown to the user.
+    // End: posts what every table still holds pending and saves the file, then lets
+    // its lock go. A failed save has been shown to the user and changes nothing else:
+    // the tables, the lock and the file stay as they were.
     TDMResult DataModuleDestroy();
     void RegDatabase_load();
     bool RegDatabase_save();
@@ -129,6 +131,17 @@ public:
     TDMResult SaveToFile(const QString &path) const;
     // The file the root table is bound to.
     QString FileName;
+
+    // The lock on the database in use, taken before the file is read and held until
+    // DataModuleDestroy has saved it, so no other process writes the file meanwhile.
+    // Moves to `path` once that file's lock is held (the one before is let go; the file
+    // already held is kept as it is). A refusal names the holder in the program's words.
+    TDMResult LockDatabase(const QString &path);
+    // Makes a lock taken elsewhere the database's (the one before is let go).
+    void AdoptDatabaseLock(model::DatabaseLock lock);
+    const model::DatabaseLock &DatabaseLockInUse() const { return m_lock; }
+    // Takes `lock` on `path`, for a file the program writes once (an export, an archive).
+    static TDMResult LockFile(model::DatabaseLock &lock, const QString &path);
 
     // A new empty database in the program's folder, "LunvaroTemp" + 0..99 + ".cds",
     // never over an existing file; sets DatabasePath.
@@ -147,6 +160,7 @@ private:
 
     std::unique_ptr<ds::DataSet> m_root;
     ds::DataSet *m_tables[model::TableCount] = {};
+    model::DatabaseLock m_lock;
 };
 
 extern TDM *DM;
@@ -154,3 +168,6 @@ extern TDM *DM;
 extern QString DatabasePath;
 
 extern const char *const IncompatibleDatabaseMessage;
+
+// The program's words for a lock of the database at `path` that `lock` was refused.
+QString DatabaseLockRefusal(const QString &path, const model::DatabaseLock &lock, model::DatabaseLock::Refusal why);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,9 @@ namespace platform {
 
 namespace {
 
+// Between the target's name and the random part of a temporary's name.
+constexpr char kMarker[] = ".unfinished-save-";
+constexpr qsizetype kMarkerSize = sizeof kMarker - 1;
 constexpr int kRandomChars = 6; // the X's of mkstemp
 
 QString systemReason(int error)
@@ -67,16 +71,49 @@ AtomicFile::FileResult AtomicFile::open()
             std::free(real);
         }
     }
-    QByteArray pattern = m_target + '.' + QByteArray(kRandomChars, 'X');
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0)
-        return FileResult::failure(QFileDevice::OpenError, systemReason(errno));
-    m_fd = fd;
-    m_temporary = pattern;
+    if (FileResult made = createTemporary(); !made)
+        return made;
     const mode_t mode = ::stat(m_target.constData(), &st) == 0 ? (st.st_mode & 07777) : (S_IRUSR | S_IWUSR);
     if (::fchmod(m_fd, mode) != 0)
         return fail(QFileDevice::PermissionsError, errno);
     return FileResult::success();
+}
+
+AtomicFile::FileResult AtomicFile::createTemporary()
+{
+    // Another save's cleanup can take a temporary in the instant between its creation
+    // and its lock; then the name no longer leads to it and another one is made.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        QByteArray pattern = m_target + kMarker + QByteArray(kRandomChars, 'X');
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0)
+            return FileResult::failure(QFileDevice::OpenError, systemReason(errno));
+        // A lock of its own open file, so it holds against any other opening, this
+        // process's included.
+        int lockFd = ::open(pattern.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        bool taken = lockFd < 0 && errno == ENOENT;
+        if (lockFd >= 0 && ::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+            taken = errno == EWOULDBLOCK;
+            // A file system without locks: the temporary goes unguarded.
+            ::close(lockFd);
+            lockFd = -1;
+        }
+        if (!taken && lockFd >= 0) {
+            struct stat made {}, named {};
+            taken = ::fstat(fd, &made) != 0 || ::stat(pattern.constData(), &named) != 0 || made.st_dev != named.st_dev
+                    || made.st_ino != named.st_ino;
+        }
+        if (!taken) {
+            m_fd = fd;
+            m_lockFd = lockFd;
+            m_temporary = pattern;
+            return FileResult::success();
+        }
+        if (lockFd >= 0)
+            ::close(lockFd);
+        ::close(fd);
+    }
+    return FileResult::failure(QFileDevice::OpenError, QStringLiteral("No temporary file could be kept beside it"));
 }
 
 AtomicFile::FileResult AtomicFile::write(QByteArrayView bytes)
@@ -112,6 +149,10 @@ AtomicFile::FileResult AtomicFile::commit()
     if (::rename(m_temporary.constData(), m_target.constData()) != 0)
         return fail(QFileDevice::RenameError, errno);
     m_temporary.clear();
+    if (m_lockFd >= 0) {
+        ::close(m_lockFd);
+        m_lockFd = -1;
+    }
     // The rename itself is on disk once the folder is synced; a folder that cannot be
     // opened or synced does not undo a replace that has happened.
     const int dir = ::open(directoryOf(m_target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -133,22 +174,21 @@ void AtomicFile::cancel()
         ::unlink(m_temporary.constData());
         m_temporary.clear();
     }
+    if (m_lockFd >= 0) {
+        ::close(m_lockFd);
+        m_lockFd = -1;
+    }
 }
 
 bool AtomicFile::isTemporaryName(QByteArrayView target, QByteArrayView name)
 {
-    if (name.size() != target.size() + 1 + kRandomChars || !name.startsWith(target) || name[target.size()] != '.')
+    if (name.size() != target.size() + kMarkerSize + kRandomChars || !name.startsWith(target)
+        || name.sliced(target.size(), kMarkerSize) != QByteArrayView(kMarker, kMarkerSize))
         return false;
-    bool lowerOnly = true;
-    for (const char c : name.last(kRandomChars)) {
-        const bool lower = c >= 'a' && c <= 'z';
-        if (!lower && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9'))
+    for (const char c : name.last(kRandomChars))
+        if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9'))
             return false;
-        lowerOnly = lowerOnly && lower;
-    }
-    // Six small letters are far more likely a user's own name ("NAME.backup") than a
-    // random suffix; such a file is left alone.
-    return !lowerOnly;
+    return true;
 }
 
 void AtomicFile::removeStaleTemporaries() const
@@ -163,9 +203,14 @@ void AtomicFile::removeStaleTemporaries() const
         if (!isTemporaryName(base, name))
             continue;
         const QByteArray full = folder + '/' + name.toByteArray();
+        const int fd = ::open(full.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        // Its writer, while it runs, holds the lock; one that cannot be locked is left.
         struct stat st {};
-        if (::lstat(full.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlink(full.constData());
+        ::close(fd);
     }
     ::closedir(dir);
 }

@@ -712,9 +712,14 @@ void TForm6::ExitProgramma()
 void TForm6::closeEvent(QCloseEvent *event)
 {
     ExitProgramma();
+    if (EndProgram && !EndProgram()) {
+        // The save failed and the user has been told: the editor stays with every edit,
+        // to be left again once there is room, or exported elsewhere.
+        BuildPickLists();
+        event->ignore();
+        return;
+    }
     event->accept();
-    if (EndProgram)
-        EndProgram();
 }
 
 void TForm6::FormResize()

@@ -90,9 +90,11 @@ public:
     EventLogPage *EventLog() const { return m_eventLog; }
     WirelessPage *Wireless() const { return m_wireless; }
 
-    // Set by the shell: shows the customer registry; ends the program after the exit routine.
+    // Set by the shell: shows the customer registry; ends the program after the exit
+    // routine, or says false when the database could not be saved and the program
+    // stays open.
     std::function<void()> ShowRegistry;
-    std::function<void()> EndProgram;
+    std::function<bool()> EndProgram;
 
     // Commands.
     void Action1Execute();

@@ -442,12 +442,13 @@ void TForm_Anagrafica::closeEvent(QCloseEvent *event)
     if (hasInstallations()) {
         event->accept();
         Button_OkClick();
-        // With no editor to hand over to, closing the last window ends the program.
+        // With no editor to hand over to, closing the last window ends the program;
+        // a failed save keeps it open.
         if (!Editor) {
-            if (EndProgram)
-                EndProgram();
-            else
+            if (!EndProgram)
                 Dialogs().EndProgram(0);
+            else if (!EndProgram())
+                event->ignore();
         }
         return;
     }
@@ -568,20 +569,34 @@ void TForm_Anagrafica::Action2ExecuteImport()
                 return;
             }
         }
+        // The chosen file becomes the database in use: no other process may be writing it.
+        model::DatabaseLock chosenLock;
+        if (!sameFile(chosen, DatabasePath)) {
+            if (const TDMResult locked = TDM::LockFile(chosenLock, chosen); !locked) {
+                Dialogs().Warning(this, locked.message());
+                showPath();
+                return;
+            }
+        }
         if (!DM->LoadFromFile(chosen)) {
             Dialogs().Message(this, QStringLiteral("El catalogo no correspone a las tablas"));
             showPath();
             return;
         }
         DatabasePath = QFileInfo(chosen).absoluteFilePath();
+        if (chosenLock.isLocked())
+            DM->AdoptDatabaseLock(std::move(chosenLock));
         const QString folder = QDir(ProgramFolder()).absolutePath();
         const QString target = folder + QLatin1Char('/') + QFileInfo(chosen).fileName();
         if (target != DatabasePath) {
+            model::DatabaseLock targetLock;
             if (QFile::exists(target)) {
                 Dialogs().Message(this, QStringLiteral("The file is already in the directory ") + folder
                                             + QStringLiteral(" Will not be moved "));
-            } else if (QString why; copyAtomically(chosen, target, why) && DM->LoadFromFile(target)) {
+            } else if (QString why; TDM::LockFile(targetLock, target) && copyAtomically(chosen, target, why)
+                                    && DM->LoadFromFile(target)) {
                 DatabasePath = target;
+                DM->AdoptDatabaseLock(std::move(targetLock));
             } else {
                 Dialogs().Message(this, QStringLiteral("Error could not copy the file to the directory ") + folder);
             }
@@ -597,13 +612,13 @@ void TForm_Anagrafica::Action2ExecuteImport()
 
 void TForm_Anagrafica::Action4ExecuteExport()
 {
-    if (!DM || DatabasePath.isEmpty() || !QFile::exists(DatabasePath))
+    if (!DM || DatabasePath.isEmpty())
         return;
     postRoot();
-    if (const TDMResult saved = DM->SaveToFile(DatabasePath); !saved) {
+    // The export is written from the installations in memory, so a database that cannot
+    // be saved where it is (a full disk) can still be saved elsewhere.
+    if (const TDMResult saved = DM->SaveToFile(DatabasePath); !saved)
         Dialogs().Warning(this, saved.message());
-        return;
-    }
     const QString chosen =
         Dialogs().SaveFileName(this, ProgramFolder(), QFileInfo(DatabasePath).fileName(), CdsFilter);
     if (chosen.isEmpty())
@@ -612,9 +627,13 @@ void TForm_Anagrafica::Action4ExecuteExport()
     // A copy over the database itself would only risk it.
     if (sameFile(target, DatabasePath))
         return;
-    QString error;
-    if (!copyAtomically(DatabasePath, target, error))
-        Dialogs().Warning(this, QStringLiteral("Error could not copy the file: ") + error);
+    model::DatabaseLock targetLock;
+    if (const TDMResult locked = TDM::LockFile(targetLock, target); !locked) {
+        Dialogs().Warning(this, locked.message());
+        return;
+    }
+    if (const TDMResult written = DM->SaveToFile(target); !written)
+        Dialogs().Warning(this, QStringLiteral("Error could not copy the file: ") + written.message());
 }
 
 void TForm_Anagrafica::Action3ExecuteNewConfig()
@@ -638,14 +657,25 @@ void TForm_Anagrafica::Action3ExecuteNewConfig()
             return;
         }
         // Nothing is deleted until the archive holds every installation.
+        model::DatabaseLock archiveLock;
+        if (const TDMResult locked = TDM::LockFile(archiveLock, archive); !locked) {
+            Dialogs().Warning(this, locked.message());
+            return;
+        }
         if (const TDMResult archived = DM->SaveToFile(archive); !archived) {
             Dialogs().Warning(this, archived.message());
             return;
         }
+        archiveLock.unlock();
         {
             TIni ini(SettingsFilePath());
-            if (ini.ok() && !ini.PathDatabase().isEmpty())
-                DatabasePath = ini.PathDatabase();
+            if (ini.ok() && !ini.PathDatabase().isEmpty() && !sameFile(ini.PathDatabase(), DatabasePath)) {
+                // The emptied database goes to the settings' file only once no other process holds it.
+                if (const TDMResult locked = DM->LockDatabase(ini.PathDatabase()); locked)
+                    DatabasePath = ini.PathDatabase();
+                else
+                    Dialogs().Warning(this, locked.message());
+            }
         }
         ds::DataSet &root = *DM->CDSet_Tremavo;
         root.disableControls();

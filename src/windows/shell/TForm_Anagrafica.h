@@ -61,8 +61,9 @@ public:
     std::function<void()> EditorShown;
     // Drops a relay session and resets the connection choice (run by OK).
     std::function<void()> ResetConnection;
-    // Ends the program the way the editor's exit does (saving the database).
-    std::function<void()> EndProgram;
+    // Ends the program the way the editor's exit does (saving the database); false when
+    // the save failed and the program stays open.
+    std::function<bool()> EndProgram;
 
     void FormCreate();
     void FormShow();

@@ -68,11 +68,15 @@ TremavoShell::~TremavoShell()
     // A login dialog still waiting would start a data module that is gone.
     delete PW;
     PW = nullptr;
+    // None is left dangling for a later run in the same process (tests run several).
     delete Form_Anagrafica;
     delete ComSetForm;
     delete Form1;
+    Form1 = nullptr;
     delete SendingDlg;
+    SendingDlg = nullptr;
     delete TypeCentral;
+    TypeCentral = nullptr;
     delete Form6;
     if (DM == m_dm.get())
         DM = nullptr;
@@ -115,17 +119,24 @@ bool TremavoShell::StartDataModule()
     return true;
 }
 
-int TremavoShell::Shutdown()
+std::optional<int> TremavoShell::Shutdown()
 {
-    int code = 0;
-    // The connection window stores its time-out as it goes.
-    delete ComSetForm;
     if (m_dm) {
         DM->RegDatabase_save();
         if (!DM->DataModuleDestroy())
-            code = 1;
+            return std::nullopt;
     }
-    return code;
+    // The connection window stores its time-out as it goes.
+    delete ComSetForm;
+    return 0;
+}
+
+bool TremavoShell::endProgram()
+{
+    const std::optional<int> code = Shutdown();
+    if (code)
+        Dialogs().EndProgram(*code);
+    return code.has_value();
 }
 
 void TremavoShell::ShowMessage(const QString &text)
@@ -143,7 +154,7 @@ void TremavoShell::CreateForm_Anagrafica()
     Form_Anagrafica = new TForm_Anagrafica;
     Form_Anagrafica->ShowDatabasePath = [this](const QString &path) { ShowDatabasePath(path); };
     Form_Anagrafica->ResetConnection = [this] { resetConnection(); };
-    Form_Anagrafica->EndProgram = [this] { Dialogs().EndProgram(Shutdown()); };
+    Form_Anagrafica->EndProgram = [this] { return endProgram(); };
     m_order << Form_Anagrafica->objectName();
 }
 
@@ -189,7 +200,7 @@ void TremavoShell::CreateForm6()
         if (Form_Anagrafica)
             Form_Anagrafica->show();
     };
-    Form6->EndProgram = [this] { Dialogs().EndProgram(Shutdown()); };
+    Form6->EndProgram = [this] { return endProgram(); };
     if (Form_Anagrafica) {
         Form_Anagrafica->Editor = Form6;
         Form_Anagrafica->AdaptEditor = [this] {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class BoxTransferWindows;
 class QWidget;
@@ -24,9 +25,11 @@ public:
     // After the login: the data module, the database and every window. False
     // when that failed; the user has been told why.
     bool StartDataModule();
-    // The end of the run: the settings written, the database saved, the windows
-    // gone. The exit code the program ends with.
-    int Shutdown();
+    // The end of the run: the settings written, the database saved, then the windows
+    // gone, and the exit code the program ends with. When the database cannot be saved
+    // the user has been told and nothing is torn down: no code, the program stays open
+    // with every edit (to be left again, or the database exported elsewhere).
+    std::optional<int> Shutdown();
 
     // The object names of the windows, in the order they were created.
     const QStringList &CreationOrder() const { return m_order; }
@@ -47,6 +50,8 @@ public:
 
 private:
     void resetConnection();
+    // Shutdown, then the program's end; false when it stays open.
+    bool endProgram();
 
     std::unique_ptr<TDM> m_dm;
     std::unique_ptr<BoxTransferWindows> m_boxes;

@@ -36,7 +36,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("clientes.cds"));
-        QCOMPARE(run({path, QStringLiteral("6")}), 0);
+        QCOMPARE(run({QStringLiteral("--create"), path, QStringLiteral("6")}), 0);
         QCOMPARE(run({path, QStringLiteral("1")}), 0);
         TDM dm;
         QVERIFY(dm.LoadFromFile(path));
@@ -60,6 +60,7 @@ private slots:
         QTest::newRow("model not a number") << QByteArray() << QStringList{"tres"} << 2;
         QTest::newRow("no model") << QByteArray() << QStringList{} << 2;
         QTest::newRow("not a database") << QByteArray("ni una base de datos\n") << QStringList{"3"} << 1;
+        QTest::newRow("missing file") << QByteArray() << QStringList{"3"} << 1;
     }
     void refusesAndLeavesTheFile()
     {

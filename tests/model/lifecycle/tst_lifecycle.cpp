@@ -247,6 +247,7 @@ private slots:
         QCOMPARE(settingsPath(), DatabasePath);
         QVERIFY(dm.CDSet_Tremavo->isEmpty());
         QCOMPARE(ui.calls.mid(1), windowCalls(false, DatabasePath));
+        QVERIFY(dm.DataModuleDestroy().ok());
 
         // the next start opens the new file without a word
         TDM next;

@@ -12,7 +12,10 @@
 #include <QTest>
 
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using savefaults::ChildRun;
 using savefaults::runTool;
@@ -115,27 +118,49 @@ private slots:
         QVERIFY(contents(target) != before);
     }
 
-    void nextSaveRemovesStaleTemporariesOfItsOwnFile()
+    // Only a save's own temporaries go, and only once their writer has ended: a user's
+    // files beside the database, whatever their names, stay.
+    void nextSaveRemovesOnlyItsOwnStaleTemporaries()
     {
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("db.cds"));
         const QByteArray junk(20000, 'x');
-        const QStringList stale{QStringLiteral("db.cds.Ab3dEf"), QStringLiteral("db.cds.000123")};
-        const QStringList kept{QStringLiteral("db.cds.backup"), QStringLiteral("db.cds.bak"), QStringLiteral("db.cds.Ab3dEfG"),
-                               QStringLiteral("other.cds.Ab3dEf"), QStringLiteral("db.cdsxAb3dEf")};
-        for (const QString &name : stale + kept) {
+        const QStringList stale{QStringLiteral("db.cds.unfinished-save-Ab3dEf"), QStringLiteral("db.cds.unfinished-save-000123"),
+                                QStringLiteral("db.cds.unfinished-save-abcdef")};
+        const QString running = QStringLiteral("db.cds.unfinished-save-Wr1tng");
+        const QStringList users{QStringLiteral("db.cds.BACKUP"), QStringLiteral("db.cds.backup"), QStringLiteral("db.cds.copy01"),
+                                QStringLiteral("db.cds.Ab3dEf"), QStringLiteral("db.cds.bak"),
+                                QStringLiteral("db.cds.unfinished-save-Ab3dEfG"), QStringLiteral("db.cds.unfinished-save-Ab3dE"),
+                                QStringLiteral("db.cds.unfinished-save-Ab3d.f"), QStringLiteral("other.cds.unfinished-save-Ab3dEf"),
+                                QStringLiteral("db.cdsxunfinished-save-Ab3dEf")};
+        for (const QString &name : stale + users + QStringList{running}) {
             QFile f(dir.filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(junk);
         }
+        // Not files: a folder and a link of a temporary's name.
+        const QString folder = QStringLiteral("db.cds.unfinished-save-Folder");
+        const QString link = QStringLiteral("db.cds.unfinished-save-LinkTo");
+        QVERIFY(QDir(dir.path()).mkdir(folder));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("db.cds.BACKUP")), dir.filePath(link)));
+        // A save still being written holds the lock on its temporary.
+        const int writer = ::open(QFile::encodeName(dir.filePath(running)).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(writer >= 0);
+        QCOMPARE(::flock(writer, LOCK_EX | LOCK_NB), 0);
+
         TDM dm;
         QVERIFY(dm.SaveToFile(target).ok());
-        QStringList expected = kept;
-        expected << QStringLiteral("db.cds");
+        ::close(writer);
+        QStringList expected = users + QStringList{running, folder, link, QStringLiteral("db.cds")};
         expected.sort();
         QCOMPARE(entries(dir.path()), expected);
-        for (const QString &name : kept)
+        for (const QString &name : users + QStringList{running})
             QCOMPARE(contents(dir.filePath(name)), junk);
+
+        // Once its writer has ended, a temporary is a leftover too.
+        QVERIFY(dm.SaveToFile(target).ok());
+        expected.removeOne(running);
+        QCOMPARE(entries(dir.path()), expected);
     }
 
     void filesWithSecretsArePrivate_data()
@@ -173,7 +198,7 @@ private slots:
     {
         QTest::addColumn<QByteArrayList>("args"); // %1 stands for the file name
         QTest::newRow("new-db") << QByteArrayList{"new-db", "%1"};
-        QTest::newRow("add-installation") << QByteArrayList{"add-installation", "%1", "2"};
+        QTest::newRow("add-installation") << QByteArrayList{"add-installation", "--create", "%1", "2"};
         QTest::newRow("write-setting") << QByteArrayList{"write-setting", "%1", "A", "B", "C"};
         QTest::newRow("convert") << QByteArrayList{"convert", "%1", "%1.xml"};
         QTest::newRow("dump") << QByteArrayList{"dump", "%1"};

@@ -276,17 +276,26 @@ private slots:
         QVERIFY(get(dir.filePath("out.xml")).startsWith("<?xml"));
     }
 
-    void addInstallationSaysWhenItMakesTheFile()
+    // A mistyped name never becomes a new database: a missing file is made only when asked.
+    void addInstallationMakesAMissingFileOnlyWithCreate()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("new.cds");
-        const Run made = tool({QStringLiteral("add-installation"), path, QStringLiteral("2")});
+        const Run refused = tool({QStringLiteral("add-installation"), path, QStringLiteral("2")});
+        QCOMPARE(refused.code, 1);
+        QCOMPARE(refused.err, QStringLiteral("tremavo-tool: %1 does not exist; nothing written (--create makes a new database)\n")
+                                  .arg(path).toUtf8());
+        QVERIFY(refused.out.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        const Run made = tool({QStringLiteral("add-installation"), path, QStringLiteral("2"), QStringLiteral("--create")});
         QCOMPARE(made.code, 0);
         QCOMPARE(made.err, QStringLiteral("tremavo-tool: %1 does not exist: a new database is made\n").arg(path).toUtf8());
         QCOMPARE(made.out, QStringLiteral("%1: installation 1, MODEL Vorden, 1 installations\n").arg(path).toUtf8());
-        const Run again = tool({QStringLiteral("add-installation"), path, QStringLiteral("2")});
+        // On a file that exists --create changes nothing.
+        const Run again = tool({QStringLiteral("add-installation"), QStringLiteral("--create"), path, QStringLiteral("2")});
         QCOMPARE(again.code, 0);
         QVERIFY(again.err.isEmpty());
+        QCOMPARE(again.out, QStringLiteral("%1: installation 2, MODEL Vorden, 2 installations\n").arg(path).toUtf8());
     }
 
     void refusedFileGivesOneLineAndAnErrorCode_data()

@@ -1,6 +1,8 @@
 // add-installation FILE MODEL: adds one new installation of a panel model to a
-// database file and saves it; a missing file becomes a new database, and says so.
+// database file and saves it. A missing file is refused, so a mistyped name never
+// becomes a new database; with --create it is made, and that is said.
 #include "ToolCommand.h"
+#include "ToolLock.h"
 #include "ToolPath.h"
 #include "model/TDM.h"
 
@@ -8,7 +10,9 @@
 
 #include <cstdio>
 
-static int runAddInstallation(const QCommandLineParser &, const QStringList &args)
+static const QCommandLineOption kCreate(QStringLiteral("create"), QStringLiteral("Makes FILE when it does not exist."));
+
+static int runAddInstallation(const QCommandLineParser &p, const QStringList &args)
 {
     const QString path = args[0];
     if (!tool::checkFileArgument(QStringLiteral("FILE"), path) || !tool::filePath(path))
@@ -20,6 +24,14 @@ static int runAddInstallation(const QCommandLineParser &, const QStringList &arg
         std::fputs(tool::modelList().toLocal8Bit().constData(), stderr);
         return 2;
     }
+    if (!p.isSet(kCreate) && !QFileInfo::exists(path)) {
+        tool::fail(QStringLiteral("%1 does not exist; nothing written (--create makes a new database)").arg(path));
+        return 1;
+    }
+    // Held from the read to the save, so no other writer's change is lost between them.
+    model::DatabaseLock lock;
+    if (!tool::lockDatabase(lock, path))
+        return 1;
     TDM dm;
     if (QFileInfo::exists(path)) {
         // A file that does not load is left as it is.
@@ -46,5 +58,6 @@ static int runAddInstallation(const QCommandLineParser &, const QStringList &arg
 }
 
 TREMAVO_TOOL_COMMAND(addinstallation, "add-installation",
-                     "adds a new installation of panel model MODEL to the database FILE (made when missing)",
-                     "FILE MODEL", 2, 2, {}, tool::modelList, runAddInstallation)
+                     "adds a new installation of panel model MODEL to the database FILE (--create makes a missing FILE)",
+                     "FILE MODEL", 2, 2, [](QCommandLineParser &p) { p.addOption(kCreate); }, tool::modelList,
+                     runAddInstallation)

@@ -1,5 +1,6 @@
 // new-db FILE: writes an empty installation database (every table, no installation).
 #include "ToolCommand.h"
+#include "ToolLock.h"
 #include "ToolPath.h"
 #include "model/TDM.h"
 
@@ -10,6 +11,10 @@ static int runNewDb(const QCommandLineParser &, const QStringList &args)
     const QString path = args.first();
     if (!tool::checkFileArgument(QStringLiteral("FILE"), path) || !tool::filePath(path))
         return 2;
+    // Locked first, so no other writer makes the file between the look and the save.
+    model::DatabaseLock lock;
+    if (!tool::lockDatabase(lock, path))
+        return 1;
     if (QFileInfo::exists(path)) {
         tool::fail(QStringLiteral("%1 exists; not overwritten").arg(path));
         return 1;

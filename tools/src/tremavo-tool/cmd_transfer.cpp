@@ -4,6 +4,7 @@
 // The panel is reached on a serial device (--port) or through the cloud relay
 // (--relay): Origin and, unless --ca names one, the CA file come from the settings.
 #include "ToolCommand.h"
+#include "ToolLock.h"
 #include "ToolPath.h"
 
 #include "codec/SectionTable.h"
@@ -319,6 +320,10 @@ int runTransfer(const QCommandLineParser &p, const QStringList &args)
     if (o.command == TabWriteAll || o.command == TabServiceWrite)
         o.write = true;
 
+    // A read that ends in a save holds the database from the load to the save.
+    model::DatabaseLock lock;
+    if (!o.write && touchesTables(o.command) && !tool::lockDatabase(lock, o.db))
+        return 1;
     const PickListsBuilt pickLists;
     TDM dm;
     if (const TDMResult r = dm.LoadFromFile(o.db); !r) {
