@@ -711,6 +711,12 @@ void TForm6::ExitProgramma()
 
 void TForm6::closeEvent(QCloseEvent *event)
 {
+    // As the progress dialog: while a transfer runs, leaving would save a half-received
+    // installation.
+    if (TransferBusy) {
+        event->ignore();
+        return;
+    }
     ExitProgramma();
     event->accept();
     if (EndProgram)

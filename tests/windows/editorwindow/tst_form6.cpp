@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -43,6 +44,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWindow>
 
 #include "link/LinkGlobals.h"
 #include "platform/text/EditMask.h"
@@ -55,6 +57,12 @@
 namespace {
 
 using Program = EditorProgram;
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 QStringList tabTexts(const QTabWidget *t)
 {
@@ -489,6 +497,45 @@ private slots:
         QCOMPARE(ini.Placem().Height, placed.height());
         TDM reread;
         QVERIFY(reread.LoadFromFile(path));
+        QCOMPARE(reread.CDSet_Tremavo->recordCount(), 1);
+    }
+
+    // The close box while everything is being received does nothing, whether the window
+    // system or the exit command asks: the database file stays as it was. Once the
+    // transfer has ended, the same close box ends the program.
+    void closingWaitsForTheTransferToEnd()
+    {
+        Program p(1); // the simulated panel's own model: no question on the way
+        QVERIFY(p.connectPanel());
+        TForm6 &e = p.editor();
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        p.boxes.answers.enqueue(true);
+        e.Action5Execute();
+        QVERIFY(ComSet->TransferRunning());
+        for (int i = 0; i < 20 && ComSet->TransferRunning(); ++i)
+            p.tick(1);
+        QVERIFY2(TransferBusy, qPrintable(p.boxes.messages.join(" | ")));
+        const QByteArray before = bytesOf(DatabasePath);
+        QVERIFY(!before.isEmpty());
+
+        QVERIFY(!e.windowHandle()->close()); // the close box
+        QVERIFY(!e.close());                  // "SALIR" and "Exit"
+        QVERIFY(e.isVisible());
+        QVERIFY(p.boxes.ended.isEmpty());
+        QVERIFY(!InputFunctionList.Items().isEmpty());
+        QCOMPARE(bytesOf(DatabasePath), before);
+        QVERIFY(ComSet->TransferRunning());
+
+        p.tick(100000);
+        QVERIFY(!ComSet->TransferRunning());
+        QVERIFY(!TransferBusy);
+        QVERIFY2(p.boxes.messages.contains(QStringLiteral("message: Operación exitosa")),
+                 qPrintable(p.boxes.messages.join(" | ")));
+        QVERIFY(e.windowHandle()->close());
+        QCOMPARE(p.boxes.ended, QList<int>{0});
+        TDM reread;
+        QVERIFY(reread.LoadFromFile(DatabasePath));
         QCOMPARE(reread.CDSet_Tremavo->recordCount(), 1);
     }
 
