@@ -191,7 +191,8 @@ private slots:
         QFETCH(int, page);
         QFETCH(bool, monitoring);
         QFETCH(bool, transfers);
-        Program p;
+        // Opened, so that the model's PSTN page is there to be shown.
+        Program p(3, Program::OpenedFromRegistry);
         TForm6 &e = p.editor();
         e.PageControl->setCurrentIndex(page == 0 ? 1 : 0);
         e.PageControl->setCurrentIndex(page);
