@@ -578,7 +578,7 @@ void TForm6::Action5Execute()
 {
     if (!editorcommands::TransfersAllowedOn(PageControl->currentIndex()))
         return;
-    if (Dialogs().AskYesNo(this, QStringLiteral("Desea sobreescribir la configuración existente ?")))
+    if (Dialogs().WarnYesNo(this, QStringLiteral("Desea sobreescribir la configuración existente ?")))
         startTransfer(TabReadAll, false);
 }
 

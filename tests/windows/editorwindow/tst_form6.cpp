@@ -33,6 +33,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -224,13 +226,60 @@ private slots:
         TForm6 &e = p.editor();
         p.boxes.answers.enqueue(false);
         e.Action5Execute();
-        QCOMPARE(p.boxes.messages, QStringList{"ask: Desea sobreescribir la configuración existente ?"});
+        QCOMPARE(p.boxes.messages, QStringList{"warn-ask: Desea sobreescribir la configuración existente ?"});
         QVERIFY(!ComSet->TransferRunning());
         p.boxes.messages.clear();
         e.Action6Execute();
         QCOMPARE(p.boxes.messages, QStringList());
         QVERIFY(ComSet->TransferRunning());
         QCOMPARE(CommandSequence, *CommandListFor(TabWriteAll, MessagesSynced));
+    }
+
+    // The program's own box for "OBTENER TODO": a warning with Yes and No; No (or
+    // Escape) starts nothing, Yes starts the receive.
+    void receiveAllWarnsWithYesAndNo_data()
+    {
+        QTest::addColumn<int>("answer"); // a button, or 0 for Escape
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("No") << int(QMessageBox::No) << false;
+        QTest::newRow("Escape") << 0 << false;
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
+    }
+    void receiveAllWarnsWithYesAndNo()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, starts);
+        Program p;
+        QVERIFY(p.connectPanel());
+        TForm6 &e = p.editor();
+        e.show();
+        SetDialogs(nullptr); // the real boxes
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QString text;
+        int tries = 0;
+        std::function<void()> answerTheBox = [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                if (++tries < 200)
+                    QTimer::singleShot(10, &e, answerTheBox);
+                return;
+            }
+            icon = box->icon();
+            buttons = box->standardButtons();
+            text = box->text();
+            if (answer == 0)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(QMessageBox::StandardButton(answer))->click();
+        };
+        QTimer::singleShot(0, &e, answerTheBox);
+        e.Action5Execute();
+        SetDialogs(&p.boxes);
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(text, QStringLiteral("Desea sobreescribir la configuración existente ?"));
+        QCOMPARE(ComSet->TransferRunning(), starts);
     }
 
     void leavingTheTestPageStopsMonitoring()
