@@ -43,9 +43,15 @@ DataGrid::DataGrid(QWidget *parent)
     connect(this, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &index) { emit cellClicked(index.column(), index.row()); });
     connect(m_model, &TableModel::errorRaised, this, &DataGrid::errorRaised);
+    // A reset drops the view's current cell; the cursor's row comes back by itself, the
+    // column is kept here, so an editor serving it is not taken for left.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_resetColumn = currentIndex().isValid() ? currentIndex().column() : -1;
+    });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         applyColumns();
         followCursor();
+        m_resetColumn = -1;
     });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
         applySelection();
@@ -301,6 +307,9 @@ void DataGrid::followCursor()
             selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     } else {
         int column = currentIndex().isValid() ? currentIndex().column() : firstVisibleColumn();
+        if (!currentIndex().isValid() && m_resetColumn >= 0 && m_resetColumn < m_model->columnCount()
+            && !isColumnHidden(m_resetColumn))
+            column = m_resetColumn;
         if (column >= 0) {
             const QModelIndex target = m_model->index(row, column);
             if (currentIndex() != target)

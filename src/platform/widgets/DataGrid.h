@@ -154,6 +154,7 @@ private:
     bool m_syncing = false;
     bool m_applying = false;
     int m_cursorBusy = 0;
+    int m_resetColumn = -1; // the current column while the model resets
     QList<QMetaObject::Connection> m_sourceConnections;
 };
 

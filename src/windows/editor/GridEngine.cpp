@@ -205,7 +205,7 @@ GridEngine::GridEngine(TDM *dm, const PageBuilder &pages, QObject *parent)
                 for (const EditorInfo &e : std::as_const(m_editors))
                     if (e.grid == g && e.box->isVisible() && !e.box->isListOpen()
                         && (!f || !e.fields.contains(f->name(), Qt::CaseInsensitive)))
-                        e.box->hide();
+                        hideBox(e.box, g);
             });
             connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, g] {
                 for (const EditorInfo &e : std::as_const(m_editors))

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabWidget>
 
 #include <algorithm>
 
@@ -259,6 +260,35 @@ bool TableOpening(const ds::DataSet *table)
 bool TableOpening(const widgets::DataGrid *grid)
 {
     return TableOpening(grid ? grid->dataSet() : nullptr);
+}
+
+void SetTabShown(QTabWidget *tabs, int index, bool shown)
+{
+    if (!tabs || index < 0 || index >= tabs->count())
+        return;
+    // Hidden last and shown first: the bar leaves a page it may no longer show for a
+    // page it may.
+    if (shown) {
+        tabs->setTabVisible(index, true);
+        tabs->setTabEnabled(index, true);
+    } else {
+        tabs->setTabEnabled(index, false);
+        tabs->setTabVisible(index, false);
+    }
+}
+
+bool RefuseHiddenPage(QTabWidget *tabs, int previous)
+{
+    const int page = tabs ? tabs->currentIndex() : -1;
+    if (page < 0 || tabs->isTabVisible(page))
+        return false;
+    int back = previous >= 0 && previous < tabs->count() && tabs->isTabVisible(previous) ? previous : -1;
+    for (int i = 0; back < 0 && i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i))
+            back = i;
+    if (back >= 0)
+        tabs->setCurrentIndex(back);
+    return true;
 }
 
 bool RunShown(QWidget *parent, const std::function<void()> &rule)

@@ -1,8 +1,8 @@
 #pragma once
 // What the editor's grids and pages share: the standard cell colours, the drawn
 // check box of a Boolean cell, fitting column widths to a grid, widening drop-down
-// lists to their longest item, finding a column by field and reading a name from
-// another table without moving it.
+// lists to their longest item, finding a column by field, reading a name from
+// another table without moving it, and keeping hidden pages out of reach.
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -16,6 +16,7 @@ class QWidget;
 
 class QObject;
 class QPainter;
+class QTabWidget;
 
 namespace ds {
 class DataSet;
@@ -80,6 +81,13 @@ bool RowNumberRule(ds::DataSet *table);
 // The table has no rows to show yet, or is being filled: its cells are not live.
 bool TableOpening(const ds::DataSet *table);
 bool TableOpening(const widgets::DataGrid *grid);
+
+// Shows or hides a page's tab. A hidden tab is disabled as well, so that no key,
+// wheel turn or shortcut of the tab bar moves onto its page.
+void SetTabShown(QTabWidget *tabs, int index, bool shown);
+// A page change onto a hidden page is refused: the page control goes back to
+// `previous` (or to its first shown page) and true is returned.
+bool RefuseHiddenPage(QTabWidget *tabs, int previous);
 
 // Runs a rule over the tables; a table's refusal is shown over `parent`, never lost,
 // and the row keeps what was typed for the user to mend. Whether it ran through.

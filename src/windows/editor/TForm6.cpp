@@ -174,9 +174,8 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     for (QTabWidget *tabs : findChildren<QTabWidget *>())
         highlightTab(tabs);
     PageControl->setCurrentIndex(0);
-    PageControl->setTabVisible(editorpages::PstnPage, false);
-    if (auto *fpt = Control<QTabWidget>(u"PageControl_FPT"))
-        fpt->setTabVisible(1, false);
+    gridutils::SetTabShown(PageControl, editorpages::PstnPage, false);
+    gridutils::SetTabShown(Control<QTabWidget>(u"PageControl_FPT"), 1, false);
     {
         TIni ini(SettingsFilePath());
         const t_Placement p = ini.Placem();
@@ -415,6 +414,8 @@ void TForm6::connectPageControls()
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
     for (QTabWidget *tabs : PageControl->findChildren<QTabWidget *>()) {
         connect(tabs, &QTabWidget::currentChanged, this, [this, tabs] {
+            if (gridutils::RefuseHiddenPage(tabs, m_highlighted.value(tabs, 0)))
+                return;
             highlightTab(tabs);
             const QString n = tabs->objectName();
             if (n == QLatin1String("PageControl_telefoni") || n == QLatin1String("PageControl1")
@@ -467,6 +468,9 @@ void TForm6::highlightTab(QTabWidget *tabs)
 
 void TForm6::PageControlChange()
 {
+    // A page the model does not have is never current, whoever asked for it.
+    if (gridutils::RefuseHiddenPage(PageControl, m_highlighted.value(PageControl, 0)))
+        return;
     highlightTab(PageControl);
     const int page = PageControl->currentIndex();
     const editorcommands::PageCommands allowed = editorcommands::CommandsForPage(page);
@@ -574,7 +578,7 @@ void TForm6::Action5Execute()
 {
     if (!editorcommands::TransfersAllowedOn(PageControl->currentIndex()))
         return;
-    if (Dialogs().AskYesNo(this, QStringLiteral("Desea sobreescribir la configuración existente ?")))
+    if (Dialogs().WarnYesNo(this, QStringLiteral("Desea sobreescribir la configuración existente ?")))
         startTransfer(TabReadAll, false);
 }
 
@@ -711,6 +715,12 @@ void TForm6::ExitProgramma()
 
 void TForm6::closeEvent(QCloseEvent *event)
 {
+    // As the progress dialog: while a transfer runs, leaving would save a half-received
+    // installation.
+    if (TransferBusy) {
+        event->ignore();
+        return;
+    }
     ExitProgramma();
     if (EndProgram && !EndProgram()) {
         // The save failed and the user has been told: the editor stays with every edit,
@@ -739,6 +749,13 @@ void TForm6::OpenInstallation(int model)
             continue;
         tabs->setCurrentIndex(0);
         highlightTab(tabs);
+    }
+    // The test page starts on its 433 MHz devices where the model has them, and shows
+    // which of its pages is current either way.
+    if (QTabWidget *live = Pannello1151 ? Pannello1151->PageControl1 : nullptr) {
+        if (live->isTabVisible(0))
+            live->setCurrentIndex(0);
+        Pannello1151->PageControl1Change(live->currentIndex());
     }
     SetStatusImage(2);
 }

@@ -3,6 +3,7 @@
 #include "model/TDM.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DataSource.h"
+#include "windows/editor/GridUtils.h"
 #include "windows/editor/LevelBar.h"
 #include "windows/editor/StatusPictures.h"
 
@@ -19,6 +20,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using editor::DrawGrid;
 using widgets::Colors;
@@ -149,7 +152,7 @@ TPannello115::TPannello115(LiveStatusModel *live, TDM *dm, QWidget *parent)
     m_highlighted[0] = true;
     PageControl1->tabBar()->setTabTextColor(0, palette().color(QPalette::Highlight));
     DrawGrid1->setVisible(true);
-    PageControl1->setTabVisible(0, false);
+    gridutils::SetTabShown(PageControl1, 0, false);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TPannello115::PageControl1Change);
 
     if (dm) {
@@ -477,6 +480,9 @@ bool TPannello115::PageHighlighted(int index) const
 
 void TPannello115::PageControl1Change(int index)
 {
+    const auto previous = std::find(m_highlighted.begin(), m_highlighted.end(), true);
+    if (gridutils::RefuseHiddenPage(PageControl1, int(previous - m_highlighted.begin())))
+        return;
     for (std::size_t i = 0; i < m_highlighted.size(); ++i) {
         m_highlighted[i] = int(i) == index;
         PageControl1->tabBar()->setTabTextColor(int(i), m_highlighted[i] ? palette().color(QPalette::Highlight)

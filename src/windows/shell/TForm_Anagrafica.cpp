@@ -13,6 +13,7 @@
 #include "platform/widgets/DbMemo.h"
 #include "platform/widgets/DrawCell.h"
 #include "windows/shell/ShellDialogs.h"
+#include "windows/shell/TAboutBox.h"
 #include "windows/shell/TSplash.h"
 #include "windows/shell/TTypeCentral.h"
 
@@ -33,6 +34,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStyleOptionButton>
@@ -46,6 +48,7 @@ const QString Caption = QStringLiteral("Ovr for (VL-SERIES) ");
 const QString CdsFilter = QStringLiteral("*.cds (*.cds)");
 const QColor GridColour(237, 242, 252);
 constexpr int LowerPartHeight = 243;
+constexpr char UnknownModelMessage[] = "El tipo de central de esta instalación es desconocido.";
 
 struct ColumnDef {
     const char *field;
@@ -306,6 +309,13 @@ void TForm_Anagrafica::EnableCommands(bool nuevo, bool borrar, bool ok)
     Button_Ok->setEnabled(ok);
 }
 
+void TForm_Anagrafica::enableForContent()
+{
+    const bool any = hasInstallations();
+    EnableCommands(true, any, any);
+    EnableGroups(any);
+}
+
 void TForm_Anagrafica::EnableGroups(bool on)
 {
     GroupBox5->setEnabled(on);
@@ -395,8 +405,25 @@ void TForm_Anagrafica::resizeEvent(QResizeEvent *event)
 
 void TForm_Anagrafica::showEvent(QShowEvent *event)
 {
+    if (!event->spontaneous())
+        centreOnMainForm();
     QWidget::showEvent(event);
     FormShow();
+}
+
+void TForm_Anagrafica::centreOnMainForm()
+{
+    // The main form is the start picture, hidden but still in its place; without it,
+    // the screen.
+    QRect area;
+    if (AboutBox)
+        area = AboutBox->frameGeometry();
+    else if (const QScreen *s = screen())
+        area = s->availableGeometry();
+    if (!area.isValid())
+        return;
+    const QRect frame = frameGeometry();
+    move(pos() + area.center() - frame.center());
 }
 
 void TForm_Anagrafica::hideEvent(QHideEvent *event)
@@ -538,6 +565,9 @@ void TForm_Anagrafica::Button_OkClick()
         if (EditorShown)
             EditorShown();
     }
+    // Opened all the same, with the layout for any other model.
+    if (DM->GetSystemType() == 0)
+        Dialogs().Warning(Editor ? Editor : this, QString::fromUtf8(UnknownModelMessage));
     MessagesSynced = false;
     if (ResetConnection)
         ResetConnection();
@@ -602,10 +632,7 @@ void TForm_Anagrafica::Action2ExecuteImport()
             }
         }
         DM->RegDatabase_save();
-        if (hasInstallations()) {
-            EnableCommands(true, true, true);
-            EnableGroups(true);
-        }
+        enableForContent();
     }
     showPath();
 }
@@ -692,9 +719,7 @@ void TForm_Anagrafica::Action3ExecuteNewConfig()
         }
         root.enableControls();
     }
-    const bool any = hasInstallations();
-    EnableCommands(true, any, any);
-    EnableGroups(any);
+    enableForContent();
     showPath();
     activateWindow();
 }

@@ -97,6 +97,9 @@ private:
     void drawCell(widgets::DrawCell &cell);
     void postRoot();
     bool hasInstallations() const;
+    // Nuevo, Borrar, OK and the customer data as the database now holds installations or none.
+    void enableForContent();
+    void centreOnMainForm();
     void showPath();
     QString withCdsExtension(const QString &name) const;
 };

@@ -217,6 +217,43 @@ private slots:
         QVERIFY(w.viewSelectedRows().isEmpty());
     }
 
+    // Rows that come back whole (controls enabled again after a walk, a new order) keep
+    // the grid's current cell: the row follows the cursor, the column stays.
+    void theCurrentCellSurvivesAReset_data()
+    {
+        QTest::addColumn<bool>("reorder");
+        QTest::newRow("controls enabled again") << false;
+        QTest::newRow("a new order") << true;
+    }
+    void theCurrentCellSurvivesAReset()
+    {
+        QFETCH(bool, reorder);
+        Window w;
+        w.grid->setOption(DataGrid::MultiSelect);
+        w.click(0, 1);
+        w.click(2, 3, Qt::ControlModifier);
+        QCOMPARE(w.grid->selectedColumn(), 3);
+        QSignalSpy entered(w.grid, &DataGrid::columnEntered);
+        if (reorder) {
+            w.zones.addIndex(QStringLiteral("_ID__IdxD"), QStringLiteral("_ID"), true);
+            w.zones.setIndexName(QStringLiteral("_ID__IdxD"));
+        } else {
+            w.zones.disableControls();
+            w.zones.first();
+            w.zones.edit();
+            w.zones.field(u"_Nome").setAsString(QStringLiteral("Puerta"));
+            w.zones.post();
+            w.zones.setRecNo(3);
+            w.zones.enableControls();
+        }
+        QCOMPARE(w.grid->selectedColumn(), 3);
+        QCOMPARE(w.grid->currentIndex().row(), w.zones.currentRow());
+        QCOMPARE(w.zones.field(u"_ID").asInteger(), 3);
+        for (const QList<QVariant> &signal : std::as_const(entered))
+            QCOMPARE(signal.at(0).toInt(), 3);
+        QCOMPARE(w.selectedIds().size(), 2);
+    }
+
     void drawHookGetsTheCell()
     {
         Window w;

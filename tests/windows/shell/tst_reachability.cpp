@@ -213,7 +213,7 @@ private slots:
         QTest::addColumn<QString>("asked"); // the box shown on the way
 
         const QString link = QStringLiteral("ComSet");
-        const QString overwrite = QStringLiteral("ask: Desea sobreescribir la configuración existente ?");
+        const QString overwrite = QStringLiteral("warn-ask: Desea sobreescribir la configuración existente ?");
         const QString none;
         auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
 
