@@ -1,7 +1,8 @@
 // The XML reader on documents built to make it slow: one <ROW> with N attributes, and a
 // packet of N fields whose one row gives its values in reverse order. Either is refused
-// or read in time linear in N: the fitted complexity is O(N) and bytes_per_second stays
-// flat from 12 500 to 200 000 attributes.
+// or read in time linear in N: the fitted complexity is O(N). Where bytes_per_second
+// still falls with N, it is the memory of N fields outgrowing the caches: the work
+// itself (instructions counted under callgrind) grows as N.
 //
 //   build/bench/bench_packetxml --benchmark_filter=RowAttributes
 #include "platform/dataset/DataPacket.h"
