@@ -284,23 +284,40 @@ private slots:
         SetProgramFolder(QString());
     }
 
+    void anUnreadableSettingIsNamedAtStart_data()
+    {
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<QString>("named");
+        // A hand edit: a value that no longer deciphers.
+        QTest::newRow("a value that is not tokens") << false << "SECT8/";
+        // A file cut inside a value: the tokens left would decipher to the code's first digit.
+        QTest::newRow("the file cut inside a value") << true << "DEFAULTS/InstallerCode";
+    }
     void anUnreadableSettingIsNamedAtStart()
     {
+        QFETCH(bool, cut);
+        QFETCH(QString, named);
         QTemporaryDir dir;
         SetProgramFolder(dir.path());
         {
             TIni make(SettingsFilePath());
             QVERIFY(make.ok());
         }
-        // A hand edit: a value that no longer deciphers.
         QFile file(SettingsFilePath());
         QVERIFY(file.open(QIODevice::ReadWrite));
         QByteArray text = file.readAll();
-        const qsizetype at = text.indexOf("[SECT8]");
-        QVERIFY(at >= 0);
-        const qsizetype eq = text.indexOf('=', at);
-        text.insert(eq + 1, "zz");
-        QVERIFY(file.seek(0));
+        if (cut) {
+            const qsizetype at = text.indexOf("InstallerCode=");
+            QVERIFY(at >= 0);
+            text.truncate(at + qsizetype(sizeof "InstallerCode=") - 1 + 11);
+            QVERIFY(text.endsWith("InstallerCode=$54$00$AA$0"));
+        } else {
+            const qsizetype at = text.indexOf("[SECT8]");
+            QVERIFY(at >= 0);
+            const qsizetype eq = text.indexOf('=', at);
+            text.insert(eq + 1, "zz");
+        }
+        QVERIFY(file.resize(0));
         QVERIFY(file.write(text) == text.size());
         file.close();
         RecordingDialogs boxes;
@@ -308,7 +325,8 @@ private slots:
             TremavoShell shell;
             QVERIFY(shell.StartDataModule());
             QCOMPARE(boxes.messages.filter("warning: ").size(), 1);
-            QVERIFY(boxes.messages.first().contains("SECT8/"));
+            QVERIFY2(boxes.messages.first().contains(named), qPrintable(boxes.messages.first()));
+            QCOMPARE(ReadInstallationDefaults().InstallerCode, TIni::BuiltInDefaults().InstallerCode);
             shell.Shutdown();
         }
         SetProgramFolder(QString());
