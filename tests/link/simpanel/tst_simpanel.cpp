@@ -1,13 +1,13 @@
-#include "support/SimPanel.h"
+#include "sim/SimPanel.h"
 #include "support/TestRegistry.h"
 #include "link/PanelFrame.h"
 
 #include <QTest>
 
-using testsupport::Bytes;
-using testsupport::SimFault;
-using testsupport::SimFaultPlan;
-using testsupport::SimPanel;
+using sim::Bytes;
+using sim::SimFault;
+using sim::SimFaultPlan;
+using sim::SimPanel;
 
 namespace {
 
@@ -17,9 +17,9 @@ Bytes req(int cmd, int part, bool write = false, Bytes data = {0})
 }
 
 // The DATA bytes of a reply, copied out of the frame.
-Bytes dataOf(const testsupport::SimReply &reply)
+Bytes dataOf(const sim::SimReply &reply)
 {
-    const Bytes f = testsupport::flatten(reply);
+    const Bytes f = sim::flatten(reply);
     const auto d = PanelFrameData(f);
     return Bytes(d.begin(), d.end());
 }
@@ -42,7 +42,7 @@ private slots:
             QVERIFY(p.feed(std::span(r).subspan(i, 1)).empty());
         const auto replies = p.feed(std::span(r).last(1));
         QCOMPARE(replies.size(), std::size_t(1));
-        QCOMPARE(show(testsupport::flatten(replies[0])), show(SimPanel::frame(Bytes(64, 0), 2, 1)));
+        QCOMPARE(show(sim::flatten(replies[0])), show(SimPanel::frame(Bytes(64, 0), 2, 1)));
         QCOMPARE(p.pendingInput(), std::size_t(0));
     }
 
@@ -72,14 +72,14 @@ private slots:
         QCOMPARE(show(dataOf(p.answer(req(13, 0)))), show(Bytes(34, 0)));
         QCOMPARE(int(dataOf(p.answer(req(28, 4))).size()), 36);
         QCOMPARE(int(dataOf(p.answer(req(2, 1))).size()), 64);
-        const Bytes ack = testsupport::flatten(p.answer(req(13, 0, true, Bytes(34, 0x2D))));
+        const Bytes ack = sim::flatten(p.answer(req(13, 0, true, Bytes(34, 0x2D))));
         QCOMPARE(show(ack), show(SimPanel::statusFrame(0)));
         QCOMPARE(show(p.block(13, 0)), show(Bytes(34, 0x2D)));
         QCOMPARE(show(dataOf(p.answer(req(13, 0)))), show(Bytes(34, 0x2D)));
         // Another part, another block.
         QVERIFY(!p.hasBlock(13, 1));
         p.setWriteStatus(0x83);
-        QCOMPARE(show(testsupport::flatten(p.answer(req(13, 1, true, {1})))), show(SimPanel::statusFrame(0x83)));
+        QCOMPARE(show(sim::flatten(p.answer(req(13, 1, true, {1})))), show(SimPanel::statusFrame(0x83)));
     }
 
     void eventLogIsKeyedByPage()
@@ -93,9 +93,9 @@ private slots:
     void loginAndStatusImage()
     {
         SimPanel p;
-        QCOMPARE(show(testsupport::flatten(p.answer(req(0, 0, false, {1, 2, 3, 4, 5, 6})))), show(SimPanel::statusFrame(0)));
+        QCOMPARE(show(sim::flatten(p.answer(req(0, 0, false, {1, 2, 3, 4, 5, 6})))), show(SimPanel::statusFrame(0)));
         p.setLoginStatus(0x82);
-        QCOMPARE(show(testsupport::flatten(p.answer(req(0, 0, false, {1})))), show(SimPanel::statusFrame(0x82)));
+        QCOMPARE(show(sim::flatten(p.answer(req(0, 0, false, {1})))), show(SimPanel::statusFrame(0x82)));
         Bytes image(448);
         for (std::size_t i = 0; i < image.size(); ++i)
             image[i] = std::uint8_t(i * 3);
@@ -110,14 +110,14 @@ private slots:
         p.injectFault({SimFault::BadEnd});
         QVERIFY(p.answer(req(2, 0)).empty());
         QVERIFY(p.answer(req(2, 0)).empty());
-        const Bytes badEnd = testsupport::flatten(p.answer(req(2, 0)));
+        const Bytes badEnd = sim::flatten(p.answer(req(2, 0)));
         QCOMPARE(int(badEnd.back()), 0x13);
-        QVERIFY(PanelFrameIntact(testsupport::flatten(p.answer(req(2, 0)))));
+        QVERIFY(PanelFrameIntact(sim::flatten(p.answer(req(2, 0)))));
         p.injectFault({SimFault::BadChecksum}, -1);
         for (int i = 0; i < 3; ++i)
-            QVERIFY(!PanelFrameIntact(testsupport::flatten(p.answer(req(2, 0)))));
+            QVERIFY(!PanelFrameIntact(sim::flatten(p.answer(req(2, 0)))));
         p.clearFaults();
-        QVERIFY(PanelFrameIntact(testsupport::flatten(p.answer(req(2, 0)))));
+        QVERIFY(PanelFrameIntact(sim::flatten(p.answer(req(2, 0)))));
     }
 
     void faultShapes()
@@ -129,19 +129,19 @@ private slots:
         const auto plan = p.answer(req(9, 0));
         QCOMPARE(plan.size(), std::size_t(2));
         QCOMPARE(plan[1].delayMs, 123);
-        QCOMPARE(show(testsupport::flatten(plan)), show(SimPanel::frame(Bytes(64, 0), 9, 0)));
+        QCOMPARE(show(sim::flatten(plan)), show(SimPanel::frame(Bytes(64, 0), 9, 0)));
 
         SimFaultPlan longer{SimFault::LengthOverstated};
         longer.extra = 4;
         p.injectFault(longer);
-        const Bytes over = testsupport::flatten(p.answer(req(20, 0)));
+        const Bytes over = sim::flatten(p.answer(req(20, 0)));
         QCOMPARE(int(over.size()), 8 + 7);
         QCOMPARE(int(over[2]), 12);
         QVERIFY(PanelFrameIntact(over));
 
         SimFaultPlan foreign{SimFault::ForeignReply};
         p.injectFault(foreign);
-        const Bytes f = testsupport::flatten(p.answer(req(9, 2)));
+        const Bytes f = sim::flatten(p.answer(req(9, 2)));
         QVERIFY(PanelFrameIntact(f));
         QCOMPARE(int(f[4]), 10);
         QCOMPARE(int(f[3]), 2);
@@ -149,7 +149,7 @@ private slots:
         SimFaultPlan st{SimFault::DamagedStatusReply};
         st.status = 0x81;
         p.injectFault(st);
-        const Bytes d = testsupport::flatten(p.answer(req(9, 0)));
+        const Bytes d = sim::flatten(p.answer(req(9, 0)));
         QCOMPARE(int(d.size()), 8);
         QCOMPARE(int(d[5]), 0x81);
         QVERIFY(!PanelFrameIntact(d));

@@ -17,8 +17,8 @@
 using namespace rig;
 using testsupport::ScopedSectionBody;
 using testsupport::ScopedSectionWithoutBody;
-using testsupport::SimFault;
-using testsupport::SimFaultPlan;
+using sim::SimFault;
+using sim::SimFaultPlan;
 
 namespace {
 
@@ -78,7 +78,7 @@ codec::SectionBody passBody(int code)
     return b;
 }
 
-void setPanelModel(testsupport::SimPanel &sim, int model)
+void setPanelModel(sim::SimPanel &sim, int model)
 {
     Bytes image = sim.statusImage();
     image[60] = std::uint8_t(model);

@@ -46,7 +46,7 @@
 
 #include "link/LinkGlobals.h"
 #include "platform/text/EditMask.h"
-#include "support/Pty.h"
+#include "sim/Pty.h"
 
 #include <QSet>
 

@@ -9,7 +9,7 @@
 #include "windows/editorwindow/EditorProgram.h"
 #include "windows/RecordingDialogs.h"
 #include "windows/ScreenSnap.h"
-#include "support/Pty.h"
+#include "sim/Pty.h"
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
 #include "link/RelayTransport.h"
@@ -159,7 +159,7 @@ void chooseLink(const QString &choice)
     QTest::mouseClick(ComSetForm->Connect, Qt::LeftButton);
 }
 
-bool connectSerial(testsupport::PtyPanel &panel)
+bool connectSerial(sim::PtyPanel &panel)
 {
     chooseLink(panel.devicePath());
     return panel.ok() && SerialPort && SerialPort->IsOpen();
@@ -222,7 +222,7 @@ private slots:
         SetProgramFolder(dir.path());
         RecordingDialogs boxes;
         std::unique_ptr<testsupport::TestRelay> server;
-        std::unique_ptr<testsupport::PtyPanel> panel;
+        std::unique_ptr<sim::PtyPanel> panel;
         UserRun run;
         QVERIFY(run.start(Password, true));
         // A new database: the registry alone, with nothing to open yet.
@@ -235,7 +235,7 @@ private slots:
             server = std::make_unique<testsupport::TestRelay>();
             QVERIFY(connectRelay(boxes, *server));
         } else {
-            panel = std::make_unique<testsupport::PtyPanel>();
+            panel = std::make_unique<sim::PtyPanel>();
             QVERIFY(connectSerial(*panel));
         }
         TForm6 &e = *Form6;
@@ -387,7 +387,7 @@ private slots:
             server = std::make_unique<testsupport::TestRelay>();
             QVERIFY(connectRelay(p.boxes, *server));
         }
-        testsupport::PtyPanel panel;
+        sim::PtyPanel panel;
         QVERIFY(connectSerial(panel));
         const int chosen = linkChoice()->currentIndex();
         QVERIFY(chosen > 0);
