@@ -1,8 +1,10 @@
 #include "sim/SimPanel.h"
 #include "support/TestRegistry.h"
 #include "link/PanelFrame.h"
+#include "model/SystemLimits.h"
 
 #include <QTest>
+#include <algorithm>
 
 using sim::Bytes;
 using sim::SimFault;
@@ -101,6 +103,86 @@ private slots:
             image[i] = std::uint8_t(i * 3);
         p.setStatusImage(image);
         QCOMPARE(show(dataOf(p.answer(req(1, 6)))), show(Bytes(image.begin() + 384, image.end())));
+    }
+
+    // Each model: its code in the status image, no input or output beyond its limits,
+    // and a block never written as long as the model's block of that section.
+    void playsEachModel_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("inputs");
+        QTest::addColumn<int>("outputs");
+        QTest::newRow("Tarsel") << 1 << 16 << 4;
+        QTest::newRow("Vorden") << 2 << 32 << 8;
+        QTest::newRow("Vordenplus") << 3 << 64 << 14;
+        QTest::newRow("Quennet") << 4 << 16 << 8;
+        QTest::newRow("Sarvel") << 5 << 32 << 8;
+        QTest::newRow("Doltam") << 6 << 64 << 16; // 17 outputs, 16 in the image
+        QTest::newRow("DoltamGPRS") << 7 << 64 << 14;
+    }
+    void playsEachModel()
+    {
+        QFETCH(int, model);
+        QFETCH(int, inputs);
+        QFETCH(int, outputs);
+        SimPanel p(model);
+        QCOMPARE(p.model(), model);
+        Bytes image;
+        for (int part = 0; part < 7; ++part) {
+            const Bytes d = dataOf(p.answer(req(1, part)));
+            image.insert(image.end(), d.begin(), d.end());
+        }
+        QCOMPARE(int(image.size()), SimPanel::StatusImageSize);
+        QCOMPARE(int(image[60]), model);
+        // None on beyond the model's last, some among its last eight.
+        auto lit = [&](int at, int from, int to) {
+            int n = 0;
+            for (int i = from; i < to; ++i)
+                n += (image[std::size_t(at + i / 8)] >> (i % 8)) & 1;
+            return n;
+        };
+        QCOMPARE(lit(0, inputs, 64), 0);
+        QVERIFY(lit(0, inputs - 8, inputs) > 0);
+        QCOMPARE(lit(8, outputs, 16), 0);
+        QVERIFY(lit(8, outputs - 8 < 0 ? 0 : outputs - 8, outputs) > 0);
+        QCOMPARE(int(ModelSystemLimits[model - 1].SystemZones), inputs);
+        QCOMPARE(std::min(16, int(ModelSystemLimits[model - 1].OutputLimit())), outputs);
+        // The login answers the same for every model: accepted.
+        QCOMPARE(show(sim::flatten(p.answer(req(0, 0, false, {1, 2, 3, 4, 5, 6})))), show(SimPanel::statusFrame(0)));
+        QCOMPARE(int(dataOf(p.answer(req(13, 0))).size()), 34);
+        QCOMPARE(int(dataOf(p.answer(req(28, 10))).size()), 36);
+        QCOMPARE(int(dataOf(p.answer(req(42, 1))).size()), 56);
+        QCOMPARE(int(dataOf(p.answer(req(11, 0))).size()), 64);
+        QCOMPARE(p.readLength(45), 17);
+    }
+
+    // Another model: a fresh status image of it; what was written stays.
+    void anotherModelKeepsTheBlocks()
+    {
+        SimPanel p;
+        QCOMPARE(p.model(), SimPanel::DefaultModel);
+        QCOMPARE(int(p.statusImage()[60]), 1);
+        p.answer(req(24, 3, true, Bytes(64, 0x41)));
+        p.setModel(6);
+        QCOMPARE(p.model(), 6);
+        QCOMPARE(show(p.statusImage()), show(SimPanel::seededStatusImage(6)));
+        QCOMPARE(int(p.statusImage()[60]), 6);
+        QCOMPARE(show(dataOf(p.answer(req(24, 3)))), show(Bytes(64, 0x41)));
+        // A number that is no model plays the default one.
+        p.setModel(9);
+        QCOMPARE(p.model(), SimPanel::DefaultModel);
+        QCOMPARE(SimPanel(0).model(), SimPanel::DefaultModel);
+    }
+
+    // Only the sections of the section table are answered.
+    void aSectionBeyondTheTableIsRefused()
+    {
+        SimPanel p;
+        QCOMPARE(show(sim::flatten(p.answer(req(63, 0)))), show(SimPanel::statusFrame(SimPanel::RefusedStatus)));
+        QCOMPARE(show(sim::flatten(p.answer(req(200, 0, true, Bytes(64, 1))))),
+                 show(SimPanel::statusFrame(SimPanel::RefusedStatus)));
+        QVERIFY(!p.hasBlock(200, 0));
+        QCOMPARE(show(dataOf(p.answer(req(62, 79)))), show(Bytes(64, 0)));
     }
 
     void faultsApplyInOrderAndRunOut()

@@ -32,13 +32,13 @@ bool stdinCanClose()
     return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || ::isatty(STDIN_FILENO);
 }
 
-// "1 Tarsel, 2 Vorden, ..." from the model table.
-QString modelChoices()
+// The models by number, from the model table, for the help.
+QString modelList()
 {
-    QStringList models;
+    QString out = QStringLiteral("N is the panel model, by number:\n");
     for (int m = 1; m <= 7; ++m)
-        models << QStringLiteral("%1 %2").arg(m).arg(PanelModelNames[m].mid(6)); // without "MODEL "
-    return models.join(QStringLiteral(", "));
+        out += QStringLiteral("  %1  %2\n").arg(m).arg(PanelModelNames[m].mid(6)); // without "MODEL "
+    return out;
 }
 
 QString panelText(const sim::SimPanel &panel)
@@ -102,7 +102,7 @@ int main(int argc, char **argv)
                                           QStringLiteral("HEX"));
     const QCommandLineOption modelOption(
         QStringLiteral("model"),
-        QStringLiteral("The panel model it plays (default %1): %2.").arg(sim::SimPanel::DefaultModel).arg(modelChoices()),
+        QStringLiteral("The panel model it plays, 1..7 (default %1; listed below).").arg(sim::SimPanel::DefaultModel),
         QStringLiteral("N"));
     const QCommandLineOption keepOption(QStringLiteral("keep-running"), QStringLiteral("Ignores stdin; runs until killed."));
     const QCommandLineOption blockOption(QStringLiteral("block"),
@@ -122,7 +122,8 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(help)) {
         QString text = parser.helpText();
-        text = QStringLiteral("usage: panel-sim [options]\n") + text.mid(text.indexOf(u'\n') + 1).trimmed() + u'\n';
+        text = QStringLiteral("usage: panel-sim [options]\n") + text.mid(text.indexOf(u'\n') + 1).trimmed()
+               + QStringLiteral("\n\n") + modelList();
         std::fputs(qPrintable(text), stdout);
         return 0;
     }
