@@ -49,10 +49,12 @@ struct EditorProgram {
     }
     TForm6 &editor() { return *Form6; }
 
-    // Points the connection core at a simulated panel on a pseudo-terminal.
+    // Points the connection core at a simulated panel on a pseudo-terminal, of the
+    // installation's model: no question comes between a command and its transfer.
     bool connectPanel()
     {
         panel = std::make_unique<sim::PtyPanel>();
+        panel->sim().setModel(DM->GetSystemType());
         ComSet->SetLinkChoice(panel->devicePath());
         ComSet->SetFast(true);
         ComSet->SetFirstByteDeadline(120);
