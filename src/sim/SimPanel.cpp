@@ -31,7 +31,8 @@ int blockLength(int section, int model)
     return def ? def->blockLengthFor(model) : PartBytes;
 }
 
-// Bit i of the state bytes that start at `at`, for i below `count`, from a pattern.
+// The state bits of `bytes` bytes from `at` on: a fixed pattern (byte k is 0x11 * (k + 1)) for
+// the first `count` inputs or outputs, off for those the model does not have.
 void setStates(Bytes &image, int at, int bytes, int count)
 {
     for (int i = 0; i < bytes * 8 && i < count; ++i) {
