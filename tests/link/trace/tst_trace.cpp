@@ -282,7 +282,7 @@ private slots:
         const Bytes code = hex("34 30 35 31 36 32");
         QCOMPARE(TErrorName(r.ex.ErrorSendData(0, 0, code, false, 1)), TErrorName(SENDOK));
         const QStringList &t = r.host.trace;
-        const Bytes status = testsupport::SimPanel::statusFrame(0);
+        const Bytes status = sim::SimPanel::statusFrame(0);
         QStringList expected = FrameTraceLines(BuildPanelFrame(code, 0, 0, false), TraceSent, true);
         expected += FrameTraceLines(status, TraceReceived);
         expected << ChecksumTraceLine(status);
@@ -294,7 +294,7 @@ private slots:
     {
         Serial r;
         QVERIFY(r.ready());
-        r.sim().injectFault({testsupport::SimFault::Silence});
+        r.sim().injectFault({sim::SimFault::Silence});
         QCOMPARE(TErrorName(r.ex.ErrorSendData(2, 0, readRequest, false, 64)), TErrorName(REPLY));
         QCOMPARE(r.host.trace.last(), QStringLiteral("---------- No byte receive ------------"));
         QVERIFY(!r.host.trace.join(QLatin1Char('\n')).contains(QLatin1String("CHKSUM Calcolato")));
@@ -330,7 +330,7 @@ private slots:
         r.sim().setBlock(2, 0, hex("41 42"));
         QCOMPARE(TErrorName(r.ex.ErrorSendData(2, 0, readRequest, false, 64)), TErrorName(SENDOK));
         QStringList expected = FrameTraceLines(hex("02 00 01 00 02 00 18 03"), TraceSent);
-        expected += FrameTraceLines(testsupport::SimPanel::frame(hex("41 42"), 2, 0), TraceReceived);
+        expected += FrameTraceLines(sim::SimPanel::frame(hex("41 42"), 2, 0), TraceReceived);
         QCOMPARE(r.host.trace, expected);
     }
 };

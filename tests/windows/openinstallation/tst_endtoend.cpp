@@ -9,10 +9,11 @@
 #include "windows/editorwindow/EditorProgram.h"
 #include "windows/RecordingDialogs.h"
 #include "windows/ScreenSnap.h"
-#include "support/Pty.h"
+#include "sim/Pty.h"
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
 #include "link/RelayTransport.h"
+#include "link/TransferTexts.h"
 #include "model/SharedState.h"
 #include "model/SystemLimits.h"
 #include "model/TDM.h"
@@ -31,6 +32,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -159,7 +161,7 @@ void chooseLink(const QString &choice)
     QTest::mouseClick(ComSetForm->Connect, Qt::LeftButton);
 }
 
-bool connectSerial(testsupport::PtyPanel &panel)
+bool connectSerial(sim::PtyPanel &panel)
 {
     chooseLink(panel.devicePath());
     return panel.ok() && SerialPort && SerialPort->IsOpen();
@@ -192,12 +194,26 @@ bool connectRelay(RecordingDialogs &boxes, testsupport::TestRelay &relay)
     return true;
 }
 
-// The transfer runs to its end, one tick of the transfer timer at a time.
-bool succeeded(RecordingDialogs &boxes)
+// The transfer runs to its end, one tick of the transfer timer at a time: called here
+// one after another, or, onTimer, fired by the timer itself at its 50 ms while the
+// event loop runs, as in the program.
+bool succeeded(RecordingDialogs &boxes, bool onTimer = false)
 {
+    if (onTimer) {
+        if (!ComSet->Timer1.isActive() || ComSet->Timer1.interval() != TransferTickMs)
+            return false;
+        if (!QTest::qWaitFor([] { return !ComSet->TransferRunning(); }, 5 * 60 * 1000))
+            return false;
+    }
     for (int i = 0; i < 4000 && ComSet->TransferRunning(); ++i)
         ComSet->Timer1Timer();
     return !ComSet->TransferRunning() && boxes.messages.contains(QStringLiteral("message: Operación exitosa"));
+}
+
+// The question a panel of another model asks.
+bool askedForAnotherModel(const RecordingDialogs &boxes)
+{
+    return boxes.messages.contains(QStringLiteral("ask: ") + DifferentModelQuestion());
 }
 
 } // namespace
@@ -205,24 +221,29 @@ bool succeeded(RecordingDialogs &boxes)
 class TstEndToEnd : public QObject {
     Q_OBJECT
 private slots:
+    // Every model on the serial line and two of each family on the relay, each against
+    // a panel of its own model; one send goes on the transfer timer's own ticks.
     void sendAllThenReceiveAllIntoAFreshInstallation_data()
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<bool>("relay");
-        QTest::newRow("Vordenplus, serial line") << 3 << false;
-        QTest::newRow("Doltam, serial line") << 6 << false;
-        QTest::newRow("Tarsel, relay") << 1 << true;
-        QTest::newRow("DoltamGPRS, relay") << 7 << true;
+        QTest::addColumn<bool>("onTimer");
+        for (int m = 1; m <= 7; ++m)
+            QTest::newRow(qPrintable(PanelModelNames[m].mid(6) + QStringLiteral(", serial line")))
+                << m << false << (m == 1);
+        for (int m : {1, 2, 4, 7})
+            QTest::newRow(qPrintable(PanelModelNames[m].mid(6) + QStringLiteral(", relay"))) << m << true << false;
     }
     void sendAllThenReceiveAllIntoAFreshInstallation()
     {
         QFETCH(int, model);
         QFETCH(bool, relay);
+        QFETCH(bool, onTimer);
         QTemporaryDir dir;
         SetProgramFolder(dir.path());
         RecordingDialogs boxes;
         std::unique_ptr<testsupport::TestRelay> server;
-        std::unique_ptr<testsupport::PtyPanel> panel;
+        std::unique_ptr<sim::PtyPanel> panel;
         UserRun run;
         QVERIFY(run.start(Password, true));
         // A new database: the registry alone, with nothing to open yet.
@@ -233,9 +254,11 @@ private slots:
         QVERIFY(UserRun::openInstallation());
         if (relay) {
             server = std::make_unique<testsupport::TestRelay>();
+            server->panel().setModel(model);
             QVERIFY(connectRelay(boxes, *server));
         } else {
-            panel = std::make_unique<testsupport::PtyPanel>();
+            panel = std::make_unique<sim::PtyPanel>();
+            panel->sim().setModel(model);
             QVERIFY(connectSerial(*panel));
         }
         TForm6 &e = *Form6;
@@ -244,10 +267,11 @@ private slots:
         QCOMPARE(sent.account, QStringLiteral("A7C9")); // the box's mask makes it upper case
         QCOMPARE(sent.words, QStringList({"COCINA", "PUERTA PATIO"}));
         QCOMPARE(sent.partitionName, QStringList{"41 PUERTA PATIO"});
-        // The simulated panel names no model of ours: the user goes on with it.
-        boxes.answers.enqueue(true);
+        // The panel is of the installation's model: nothing is asked.
         e.SendAll->trigger();
-        QVERIFY2(succeeded(boxes), qPrintable(boxes.messages.join(" | ")));
+        QVERIFY2(succeeded(boxes, onTimer), qPrintable(boxes.messages.join(" | ")));
+        QVERIFY2(!boxes.messages.join(u'|').contains(QStringLiteral("ask: ")), qPrintable(boxes.messages.join(" | ")));
+        QCOMPARE(e.StatusPanels[4]->text(), QStringLiteral("ID:%1").arg(model));
 
         // A fresh installation of the same model, made and opened in the registry.
         e.Anagrafica1->trigger();
@@ -273,9 +297,9 @@ private slots:
         }
         boxes.messages.clear();
         boxes.answers.enqueue(true);
-        boxes.answers.enqueue(true);
         e.GetAll->trigger();
         QVERIFY2(succeeded(boxes), qPrintable(boxes.messages.join(" | ")));
+        QVERIFY2(!askedForAnotherModel(boxes), qPrintable(boxes.messages.join(" | ")));
         const Values received = current();
         QCOMPARE(received.zoneEntryTime, sent.zoneEntryTime);
         QCOMPARE(received.user, sent.user);
@@ -387,7 +411,7 @@ private slots:
             server = std::make_unique<testsupport::TestRelay>();
             QVERIFY(connectRelay(p.boxes, *server));
         }
-        testsupport::PtyPanel panel;
+        sim::PtyPanel panel;
         QVERIFY(connectSerial(panel));
         const int chosen = linkChoice()->currentIndex();
         QVERIFY(chosen > 0);
