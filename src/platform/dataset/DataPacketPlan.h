@@ -62,4 +62,23 @@ std::unique_ptr<LevelPlan> makePlan(const PacketLevel &level, const TableDef &de
 // Refuses a packet whose levels hold a change log.
 void checkNoChangeLog(const PacketLevel &level);
 
+// Where a writer puts the packet as it builds it: pieces in file order, none larger than
+// about kPiece plus one row. put throws Failure when the bytes cannot be taken.
+class PacketSink {
+public:
+    static constexpr qsizetype kPiece = 256 * 1024;
+    virtual ~PacketSink() = default;
+    virtual void put(QByteArrayView bytes) = 0;
+};
+
+// Every piece appended to one buffer.
+class BufferSink : public PacketSink {
+public:
+    explicit BufferSink(QByteArray &out) : m_out(out) { m_out.clear(); }
+    void put(QByteArrayView bytes) override { m_out.append(bytes); }
+
+private:
+    QByteArray &m_out;
+};
+
 } // namespace ds::packet

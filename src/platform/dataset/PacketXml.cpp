@@ -524,9 +524,25 @@ private:
 
 // Writing -------------------------------------------------------------------------
 
+// The document as it is built; from the rows on, what is held goes to the sink whenever
+// a row ends with a piece's worth.
 class Writer {
 public:
+    explicit Writer(PacketSink &sink) : m_sink(sink) {}
+
     QByteArray out;
+
+    void rowDone()
+    {
+        if (out.size() >= PacketSink::kPiece)
+            flush();
+    }
+    void flush()
+    {
+        if (!out.isEmpty())
+            m_sink.put(out);
+        out.resize(0); // keeps its room for the next piece
+    }
 
     void raw(const char *s) { out.append(s); }
     void raw(QByteArrayView s) { out.append(s); }
@@ -590,6 +606,9 @@ public:
         out.append(value);
         out.append('"');
     }
+
+private:
+    PacketSink &m_sink;
 };
 
 QByteArray checkedName(const QString &name, const char *what)
@@ -782,6 +801,7 @@ public:
             }
             if (!anyChild) {
                 m_w.raw("/>");
+                m_w.rowDone();
                 continue;
             }
             m_w.out.append('>');
@@ -803,6 +823,7 @@ public:
             m_w.raw("</");
             m_w.out.append(rowName);
             m_w.out.append('>');
+            m_w.rowDone();
         }
     }
 
@@ -1049,9 +1070,9 @@ void PacketXmlReader::readRows(const LevelPlan &plan, Store *dest)
         lx.bad(QStringLiteral("content after the data packet"), lx.pos());
 }
 
-QByteArray writeXmlPacket(const PacketLevel &meta, const LevelPlan &plan, const Store &rows)
+void writeXmlPacket(const PacketLevel &meta, const LevelPlan &plan, const Store &rows, PacketSink &sink)
 {
-    Writer w;
+    Writer w(sink);
     w.raw("<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA>");
     writeFields(w, meta, plan);
     w.raw("<PARAMS");
@@ -1059,7 +1080,7 @@ QByteArray writeXmlPacket(const PacketLevel &meta, const LevelPlan &plan, const 
     w.raw("/></METADATA><ROWDATA>");
     RowWriter(w).rows(plan, rows, "ROW");
     w.raw("</ROWDATA></DATAPACKET>");
-    return std::move(w.out);
+    w.flush();
 }
 
 } // namespace ds::packet
