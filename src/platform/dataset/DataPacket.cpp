@@ -168,14 +168,17 @@ void encodeToFile(const PacketLevel &meta, const LevelPlan &plan, const Store &r
     sink.commit();
 }
 
-// Reads into dest, whose structure is fixed: a checking pass first, so a refused file
-// leaves dest as it was.
-void loadChecked(Source &src, const TableDef &def, const std::function<void(const std::function<void(Store &)> &)> &replace)
+// Reads into dest, whose structure is fixed. When dest holds rows, a checking pass comes
+// first, so a refused file leaves them as they were; an empty dest is filled in one pass
+// and emptied again when the file is refused.
+void loadChecked(Source &src, const TableDef &def, bool destEmpty,
+                 const std::function<void(const std::function<void(Store &)> &)> &replace)
 {
     PacketLevel meta;
     src.readMeta(meta);
     const auto plan = makePlan(meta, def, true);
-    src.readRows(*plan, nullptr);
+    if (!destEmpty)
+        src.readRows(*plan, nullptr);
     replace([&](Store &s) { src.readRows(*plan, &s); });
 }
 
@@ -196,12 +199,13 @@ void readPacket(Source &src, Packet &out, const QString &tableName)
 
 void loadIntoStore(Source &src, Store &dest)
 {
-    loadChecked(src, dest.def(), [&](const std::function<void(Store &)> &fill) {
+    loadChecked(src, dest.def(), dest.rowCount() == 0, [&](const std::function<void(Store &)> &fill) {
         dest.beginBulk();
         try {
             dest.clear();
             fill(dest);
         } catch (...) {
+            dest.clear(); // rows of a refused file are not kept
             dest.endBulk();
             throw;
         }
@@ -213,7 +217,10 @@ void loadIntoRoot(Source &src, DataSet &root)
 {
     if (root.parent())
         fail(PacketError::Unsupported, QStringLiteral("only a top table is loaded from a file"));
-    loadChecked(src, root.def(), [&](const std::function<void(Store &)> &fill) { root.load(fill); });
+    // A pending edit or insertion is dropped by the load: it counts as rows.
+    const bool empty = root.store() && root.store()->rowCount() == 0
+        && (root.state() == State::Inactive || root.state() == State::Browse);
+    loadChecked(src, root.def(), empty, [&](const std::function<void(Store &)> &fill) { root.load(fill); });
 }
 
 } // namespace

@@ -216,12 +216,16 @@ public:
         if (count > quint64(m_in.left() / minRow))
             fail(PR::Damaged, QStringLiteral("damaged file: %1 claims %2 rows at offset %3, more than the rest of the file holds")
                                   .arg(levelLabel(l)).arg(count).arg(m_in.offset()));
-        if (s)
-            s->reserveRows(qsizetype(count));
-        for (quint64 i = 0; i < count; ++i) {
-            m_budget.row(l);
-            row(l, s, i);
+        m_budget.rows(l, count);
+        // Every row made at once, then filled: a file that turns out damaged is not
+        // kept (the caller empties the table).
+        qsizetype first = 0;
+        if (s) {
+            s->appendRows(qsizetype(count));
+            first = s->rowCount() - qsizetype(count);
         }
+        for (quint64 i = 0; i < count; ++i)
+            row(l, s, i, s ? s->rowAt(int(first + qsizetype(i))) : 0);
     }
 
 private:
@@ -248,7 +252,7 @@ private:
         return v;
     }
 
-    void row(const LevelPlan &l, Store *s, quint64 index)
+    void row(const LevelPlan &l, Store *s, quint64 index, RowId r)
     {
         const quint8 status = *take(1, l, index, nullptr);
         if (status & 3)
@@ -258,7 +262,6 @@ private:
         QVarLengthArray<unsigned char, 32> flags(l.flagBytes);
         if (l.flagBytes)
             std::memcpy(flags.data(), take(quint64(l.flagBytes), l, index, nullptr), size_t(l.flagBytes));
-        const RowId r = s ? s->appendRow() : 0;
         const int n = int(l.fields.size());
         for (int k = 0; k < n; ++k) {
             if ((flags[k >> 2] >> ((k & 3) * 2)) & 3)

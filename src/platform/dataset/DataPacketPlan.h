@@ -42,6 +42,12 @@ class MemoryBudget {
 public:
     explicit MemoryBudget(qsizetype fileBytes) : m_left(quint64(fileBytes) * 64 + (quint64(256) << 20)) {}
     void row(const LevelPlan &l) { spend(24 * quint64(l.fields.size()) + 16); }
+    void rows(const LevelPlan &l, quint64 n)
+    {
+        if (n > m_left)
+            fail(PacketError::Damaged, QStringLiteral("damaged file: its rows would need more memory than a file of its size can"));
+        spend(n * (24 * quint64(l.fields.size()) + 16));
+    }
     void table(const LevelPlan &l) { spend(320 * quint64(l.fields.size()) + 64); }
 
 private:
