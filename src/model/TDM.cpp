@@ -9,6 +9,10 @@
 #include <QRandomGenerator>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+
+#include <utility>
+
 using model::FieldKind;
 using model::FieldSpec;
 using model::TableId;
@@ -226,6 +230,37 @@ TDMResult TDM::LoadFromFile(const QString &path)
     return loaded;
 }
 
+TDM::FileStamp TDM::stampOf(const QString &path)
+{
+    FileStamp st;
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return st;
+    st.path = path;
+    st.size = qint64(info.st_size);
+    st.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    st.inode = quint64(info.st_ino);
+    st.device = quint64(info.st_dev);
+    return st;
+}
+
+TDMResult TDM::LoadAhead(const QString &path)
+{
+    m_loadedAhead = {};
+    const FileStamp before = stampOf(path);
+    const TDMResult loaded = LoadFromFile(path);
+    // A file that changed while it was read is read again at the start.
+    if (loaded && before.size >= 0 && stampOf(path) == before)
+        m_loadedAhead = before;
+    return loaded;
+}
+
+bool TDM::takeLoadedAhead(const QString &path)
+{
+    const FileStamp ahead = std::exchange(m_loadedAhead, FileStamp{});
+    return ahead.size >= 0 && ahead.path == path && FileName == path && stampOf(path) == ahead;
+}
+
 TDMResult TDM::SaveToFile(const QString &path) const
 {
     return model::WriteDatabaseFile(path, *m_root);
@@ -259,7 +294,7 @@ TDMResult TDM::DataModuleCreate()
     RegDatabase_load();
     bool opened = false;
     if (!DatabasePath.isEmpty() && QFileInfo(DatabasePath).isFile()) {
-        const TDMResult loaded = LoadFromFile(DatabasePath);
+        const TDMResult loaded = takeLoadedAhead(DatabasePath) ? TDMResult{} : LoadFromFile(DatabasePath);
         if (loaded) {
             opened = true;
             const QString folder = QFileInfo(DatabasePath).absolutePath();
