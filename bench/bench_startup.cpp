@@ -6,7 +6,8 @@
 // - installations:200: a settings file naming a database of 200 installations.
 //
 // Counters: fade_to_login_ms is the time from the end of the picture's fade to the
-// login dialog showing; editor_shown tells whether the editor stood behind the registry.
+// login dialog showing; editor_shown tells whether the editor stood behind the registry;
+// windows_before_return is the share of runs whose windows existed before the Return.
 #include "BenchDatabases.h"
 
 #include "link/LinkGlobals.h"
@@ -84,6 +85,7 @@ void BM_LoginToRegistry(benchmark::State &state)
     const int installations = int(state.range(0));
     double fadeToLogin = 0;
     bool editorShown = false;
+    int windowsBefore = 0;
     for (auto _ : state) {
         QTemporaryDir dir;
         SetProgramFolder(dir.path());
@@ -113,6 +115,7 @@ void BM_LoginToRegistry(benchmark::State &state)
                 QTest::keyClick(PW->Password, c.toLatin1());
                 QTest::qWait(200);
             }
+            windowsBefore += Form6 ? 1 : 0;
             qApp->installEventFilter(&watch);
             QElapsedTimer clock;
             clock.start();
@@ -140,6 +143,7 @@ void BM_LoginToRegistry(benchmark::State &state)
     }
     state.counters["fade_to_login_ms"] = fadeToLogin;
     state.counters["editor_shown"] = editorShown ? 1 : 0;
+    state.counters["windows_before_return"] = state.iterations() ? double(windowsBefore) / double(state.iterations()) : 0;
     state.counters["installations"] = installations;
 }
 
