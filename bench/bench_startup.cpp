@@ -43,6 +43,7 @@ public:
     void Message(QWidget *, const QString &text) override { unexpected(text); }
     void Warning(QWidget *, const QString &text) override { unexpected(text); }
     bool AskYesNo(QWidget *, const QString &text) override { return unexpected(text), false; }
+    bool WarnYesNo(QWidget *, const QString &text) override { return unexpected(text), false; }
     bool AskYesCancel(QWidget *, const QString &text) override { return unexpected(text), false; }
     std::optional<QString> AskPassword(QWidget *, const QString &, const QString &prompt) override
     {
