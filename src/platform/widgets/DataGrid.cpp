@@ -287,7 +287,8 @@ QRect DataGrid::cellRect(int column, int row) const
 
 int DataGrid::clientWidth() const
 {
-    return viewport()->width() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
+    // The indicator counts at its own width, whatever room the row header takes.
+    return viewport()->width() + (verticalHeader()->isVisible() ? kIndicatorWidth : 0);
 }
 
 void DataGrid::followCursor()

@@ -86,7 +86,7 @@ public:
     QRect cellRect(int column, int row) const;
     // An in-place editor is open over a cell.
     bool isEditingCell() const { return state() == EditingState; }
-    // The width inside the frame: indicator and cells.
+    // The width inside the frame: the indicator (at kIndicatorWidth) and the cells.
     int clientWidth() const;
 
     // Multi-row selection, in view order. Selected rows stay selected across a new

@@ -10,7 +10,7 @@ namespace {
 const PageNode Nodes[] = {
     // Page 0
     {0, NodeKind::Sheet, u"TabSheet4"},
-    {1, NodeKind::Panel, u"", nullptr, nullptr, NodeFlag::Horizontal},
+    {1, NodeKind::Panel, u"", nullptr, nullptr, NodeFlag::Vertical}, // the users' grid across the page
     {2, NodeKind::Grid, u"DBGrid6"},
     {2, NodeKind::Group, u"GroupBox14"},
     {3, NodeKind::RadioGroup, u"DBRadioGroup1", u"DataSource_ParVari", u"_Lunghezza_codici"},
@@ -519,10 +519,10 @@ const PageNode Nodes[] = {
     {6, NodeKind::Grid, u"DBGrid35"},
     {2, NodeKind::Group, u"GroupBox118"},
     {3, NodeKind::Group, u"GroupBox85"}, // titled with the current timer
-    {4, NodeKind::Splitter, u"Splitter23"},
+    {4, NodeKind::Splitter, u"Splitter23", nullptr, nullptr, NodeFlag::Vertical}, // the three lists stacked
     {5, NodeKind::Group, u"GroupBox87"},
     {6, NodeKind::Grid, u"DBGrid36"},
-    {5, NodeKind::Splitter, u"Splitter24", nullptr, nullptr, NodeFlag::Vertical}, // the short lists stacked
+    {5, NodeKind::Splitter, u"Splitter24", nullptr, nullptr, NodeFlag::Vertical},
     {6, NodeKind::Group, u"GroupBox88"},
     {7, NodeKind::Grid, u"DBGrid37"},
     {6, NodeKind::Group, u"GroupBox89"},
@@ -628,13 +628,13 @@ const PageNode Nodes[] = {
     {3, NodeKind::Label, u"Label19"},
     {3, NodeKind::Edit, u"DBEdit15", u"DataSource_Tremavo", u"_Net_GPRS_UserName", NodeFlag::Disabled},
     {3, NodeKind::ComboBox, u"DBComboBox40", u"DataSource_Tremavo", u"_Net_GPRS_SetNetwork", NodeFlag::Disabled},
-    {1, NodeKind::Label, u"Label49"},
+    {1, NodeKind::Label, u"Label49", nullptr, nullptr, NodeFlag::Hidden}, // the group's own title says it
     // Page 17
     {0, NodeKind::Sheet, u"TabSheet28"},
     {1, NodeKind::Grid, u"DBGrid43"},
     // Page 18
     {0, NodeKind::Sheet, u"TabSheet43"},
-    {1, NodeKind::Group, u"GroupBox117"},
+    {1, NodeKind::Group, u"GroupBox117", nullptr, nullptr, NodeFlag::Horizontal},
     {2, NodeKind::RadioGroup, u"DBRadioGroup3", u"DataSource_Tremavo", u"_Net_Priority1"},
     {2, NodeKind::RadioGroup, u"DBRadioGroup5", u"DataSource_Tremavo", u"_Net_Priority2"},
     {2, NodeKind::RadioGroup, u"DBRadioGroup6", u"DataSource_Tremavo", u"_Net_Priority3"},

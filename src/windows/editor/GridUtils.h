@@ -49,6 +49,12 @@ void FixDBGridColumnsWidth(widgets::DataGrid *grid);
 // button face, bold or not), and keeps that as its least width when columns are fitted.
 void FitColumnToTexts(widgets::DataGrid *grid, QStringView field, const QStringList &texts, bool bold = false);
 
+// Gives every shown column at least the width its title needs in the title font and
+// its rows' texts need in bold (as the focused cell shows them), and keeps that as
+// its least width; column 0, which keeps its width when columns are fitted, is only
+// widened. Widths never shrink here.
+void FitColumnsToContents(widgets::DataGrid *grid);
+
 // Standard colours of a cell, then the grid's own drawing; rows of the grid's
 // multi-selection keep the selection painting.
 void ColoraGriglia(widgets::DrawCell &cell);

@@ -145,7 +145,6 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     : QMainWindow(parent), m_dm(dm)
 {
     setObjectName(QStringLiteral("Form6"));
-    resize(1092 + 28, 675 + 60);
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSize(8);
     setFont(f);
@@ -162,6 +161,7 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     createStatusBar();
     createPages(live);
     addLinkBars(*this);
+    resize(DesignedSize());
 
     // FormCreate.
     ApplyDesignTexts(this);
@@ -171,6 +171,7 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     m_behaviours = MakePageBehaviours();
     for (const auto &b : m_behaviours)
         b->Attach(*this);
+    FitGridsToContents();
     for (QTabWidget *tabs : findChildren<QTabWidget *>())
         highlightTab(tabs);
     PageControl->setCurrentIndex(0);
@@ -314,13 +315,12 @@ void TForm6::createMenus()
     item(GetTabs, "GetTabs", Action18);
     item(SendTabs, "SendTabs", Action8);
 
-    Debug1 = bar->addMenu(QStringLiteral("Debug"));
-    Debug1->setObjectName(QStringLiteral("Debug1Menu"));
-    Debug1Item = Debug1->addAction(QStringLiteral("Debug"));
-    Debug1Item->setObjectName(QStringLiteral("Debug1"));
-    Debug1Item->setCheckable(true);
-    connect(Debug1Item, &QAction::triggered, this, &TForm6::Debug1Click);
-    Debug1->menuAction()->setVisible(false);
+    // The hidden item on the bar itself, ticked and unticked by each choice.
+    Debug1 = bar->addAction(QStringLiteral("Debug"));
+    Debug1->setObjectName(QStringLiteral("Debug1"));
+    Debug1->setCheckable(true);
+    connect(Debug1, &QAction::triggered, this, &TForm6::Debug1Click);
+    Debug1->setVisible(false);
 }
 
 void TForm6::createStatusBar()
@@ -397,15 +397,19 @@ void TForm6::styleGrids()
             col.tag = c == 0 ? 0 : col.width;
             g->setGridColumn(c, col);
         }
+        gridutils::FitColumnsToContents(g);
         gridutils::FixDBGridColumnsWidth(g);
+        // A grid given another width (a splitter moved by the user or by code, a scroll
+        // bar come or gone) spreads its columns over it again.
+        g->viewport()->installEventFilter(this);
     }
-    for (QSplitter *s : PageControl->findChildren<QSplitter *>()) {
+    // A title is never shortened; titles that do not fit in a row scroll.
+    for (QTabWidget *tabs : findChildren<QTabWidget *>()) {
+        tabs->setElideMode(Qt::ElideNone);
+        tabs->setUsesScrollButtons(true);
+    }
+    for (QSplitter *s : PageControl->findChildren<QSplitter *>())
         s->setHandleWidth(10);
-        connect(s, &QSplitter::splitterMoved, this, [s] {
-            for (widgets::DataGrid *g : s->findChildren<widgets::DataGrid *>())
-                gridutils::FixDBGridColumnsWidth(g);
-        });
-    }
     for (auto *c : PageControl->findChildren<widgets::BoundComboBox *>())
         gridutils::ComboBox_AutoWidth(c);
 }
@@ -429,6 +433,11 @@ void TForm6::connectPageControls()
             }
         });
     }
+}
+
+QSize TForm6::DesignedSize() const
+{
+    return DesignedClientSize + QSize(0, menuBar()->sizeHint().height());
 }
 
 QWidget *TForm6::Control(QStringView name) const
@@ -654,7 +663,7 @@ void TForm6::SetUpCOM1Click()
 
 void TForm6::Debug1Click()
 {
-    if (Debug1Item->isChecked() && Form1)
+    if (Debug1->isChecked() && Form1)
         Form1->show();
 }
 
@@ -666,7 +675,7 @@ void TForm6::ToggleCloudManagement()
 
 void TForm6::ToggleDebugMenu()
 {
-    Debug1->menuAction()->setVisible(!Debug1->menuAction()->isVisible());
+    Debug1->setVisible(!Debug1->isVisible());
 }
 
 void TForm6::ToggleTestCommands()
@@ -726,9 +735,23 @@ void TForm6::FormResize()
     }
 }
 
+void TForm6::FitGridsToContents()
+{
+    for (widgets::DataGrid *g : Grids())
+        gridutils::FitColumnsToContents(g);
+    // A column an in-place editor serves shows its items: it is wide enough for each.
+    if (m_engine)
+        m_engine->ForEachEditorColumn([](widgets::DataGrid *g, const QString &field, const QStringList &items) {
+            gridutils::FitColumnToTexts(g, field, items, true);
+        });
+    for (widgets::DataGrid *g : Grids())
+        gridutils::FixDBGridColumnsWidth(g);
+}
+
 void TForm6::OpenInstallation(int model)
 {
     modellayout::Apply(*this, model);
+    FitGridsToContents();
     for (QTabWidget *tabs : {PageControl, Control<QTabWidget>(u"PageControl_FPT")}) {
         if (!tabs)
             continue;
@@ -753,6 +776,11 @@ void TForm6::showEvent(QShowEvent *event)
 
 bool TForm6::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (auto *g = w ? qobject_cast<widgets::DataGrid *>(w->parentWidget()) : nullptr; g && g->viewport() == w)
+            gridutils::FixDBGridColumnsWidth(g);
+    }
     // The command hints show only while the window takes input (the registry disables it).
     // The hint is asked of the command's own button, not of the bar.
     if (event->type() == QEvent::ToolTip && !isEnabled()) {

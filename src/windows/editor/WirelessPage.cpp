@@ -120,14 +120,27 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
             g->setGridColumn(c, col);
         }
         g->setDrawCellHandler([this](widgets::DrawCell &cell) { DBGridWirelessDrawColumnCell(cell); });
+        // The level bars' and supervision's texts, written 5 pixels in.
+        const QString none = QStringLiteral(" INDISPONIBL");
+        const QString noneLevel = QStringLiteral("INDISPONIBL %");
+        gridutils::FitColumnToTexts(g, u"_Batt", {none, noneLevel, QStringLiteral("100 %")}, true);
+        gridutils::FitColumnToTexts(g, u"_Segnale",
+                                    {none, noneLevel, QStringLiteral("Suficiente %"), QStringLiteral("Excelente %")},
+                                    true);
+        gridutils::FitColumnToTexts(g, u"_Supervisione", {none, QStringLiteral(" No calculado"),
+                                                          QStringLiteral(" 253  Min.")}, true);
         connect(g, &widgets::DataGrid::cellClicked, this, &WirelessPage::DBGridWirelessCellClick);
         connect(g, &widgets::DataGrid::columnEntered, this, [this, g] { currentCellChanged(g, false); });
         connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, g] { currentCellChanged(g, false); });
     }
+    // A device is edited on its own: no multi-row choice here.
+    if (auto *g = form->Control<widgets::DataGrid>(u"DBGrid46"))
+        g->setOption(widgets::DataGrid::MultiSelect, false);
     for (const wireless::ZirelSubPage &sub : wireless::ZirelSubPages) {
         auto *g = form->Control<widgets::DataGrid>(sub.grid);
         if (!g)
             continue;
+        g->setOption(widgets::DataGrid::MultiSelect, false);
         if (g->columnCount() > 0) {
             widgets::GridColumn col = g->gridColumn(0);
             col.readOnly = true;
