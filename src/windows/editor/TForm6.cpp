@@ -119,6 +119,33 @@ std::vector<QPixmap> modelPictures(QSize size)
     return out;
 }
 
+// The event log's columns keep the widths it gives them, and the timers' exclusion
+// columns the least widths their page gives them.
+bool hasGivenWidths(const widgets::DataGrid *g)
+{
+    return g->objectName() == u"DBGrid1";
+}
+
+// Widened to titles and rows; a least width the page set below a title's (the timers'
+// exclusion columns) stays the column's least width.
+void fitToContents(widgets::DataGrid *g)
+{
+    if (hasGivenWidths(g))
+        return;
+    std::vector<int> tags;
+    for (int c = 0; c < g->columnCount(); ++c)
+        tags.push_back(g->gridColumn(c).tag);
+    gridutils::FitColumnsToContents(g);
+    for (int c = 0; c < g->columnCount(); ++c) {
+        widgets::GridColumn col = g->gridColumn(c);
+        if (g->objectName() == u"DBGrid34" && col.fieldName.startsWith(QLatin1String("_DataEscusione"))
+            && col.tag != tags[std::size_t(c)]) {
+            col.tag = tags[std::size_t(c)];
+            g->setGridColumn(c, col);
+        }
+    }
+}
+
 // The add and remove link commands, in a small bar at the top of each group of links.
 void addLinkBars(TForm6 &w)
 {
@@ -397,7 +424,7 @@ void TForm6::styleGrids()
             col.tag = c == 0 ? 0 : col.width;
             g->setGridColumn(c, col);
         }
-        gridutils::FitColumnsToContents(g);
+        fitToContents(g);
         gridutils::FixDBGridColumnsWidth(g);
         // A grid given another width (a splitter moved by the user or by code, a scroll
         // bar come or gone) spreads its columns over it again.
@@ -738,7 +765,7 @@ void TForm6::FormResize()
 void TForm6::FitGridsToContents()
 {
     for (widgets::DataGrid *g : Grids())
-        gridutils::FitColumnsToContents(g);
+        fitToContents(g);
     // A column an in-place editor serves shows its items: it is wide enough for each.
     if (m_engine)
         m_engine->ForEachEditorColumn([](widgets::DataGrid *g, const QString &field, const QStringList &items) {

@@ -138,6 +138,9 @@ private slots:
         // Grids whose columns, each at the least width its title and texts need, are
         // wider than their page gives at this size: they scroll sideways, each cell whole.
         check.scrollingGrids << ScrollingGrids;
+        // The timers' exclusion columns keep their 4-pixel least width (the time-program
+        // page's rule): in a narrow pane their period titles are cut. Known, left open.
+        check.narrowTitleGrids << QStringLiteral("DBGrid34");
         const QString name = QStringLiteral("model %1").arg(model);
         if (e.size() != e.DesignedSize())
             check.misfits << QStringLiteral("%1: the window is %2 x %3, not %4 x %5")
@@ -146,6 +149,9 @@ private slots:
         const bool pictures = model == 3 || model == 7;
         int shot = 0;
         const auto atEach = [&](const QString &here) {
+            // No page makes the window grow past its size.
+            if (e.size() != e.DesignedSize())
+                check.misfits << QStringLiteral("%1: the window is %2 x %3").arg(here).arg(e.width()).arg(e.height());
             check.checkWindow(here);
             if (pictures) {
                 const QString file = QStringLiteral("%1/model%2-%3-%4.png")
