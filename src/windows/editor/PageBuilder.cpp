@@ -298,6 +298,11 @@ QWidget *PageBuilder::make(const PageNode &node, QWidget *parent)
     }
     case NodeKind::RadioGroup:
         w = new widgets::DbRadioGroup(name, source, field, QString(), items, parent);
+        // Short items side by side, where a tall group would not fit the panel.
+        if (auto *box = qobject_cast<QBoxLayout *>(w->layout()); box && node.has(NodeFlag::Horizontal)) {
+            box->setDirection(QBoxLayout::LeftToRight);
+            box->setContentsMargins(6, 2, 6, 2);
+        }
         break;
     case NodeKind::Label:
         w = new QLabel(parent);

@@ -14,6 +14,7 @@
 #include "windows/editor/WirelessRules.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QPainter>
 #include <QStyle>
@@ -83,6 +84,15 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
         for (int part = 5; part <= 8; ++part)
             if (auto *c = form->Control<widgets::DbCheckBox>(QStringLiteral("DBCheckBoxZirel_T%1P%2").arg(key).arg(part)))
                 c->setText(QString::number(part));
+    // The remote's panel holds four keys of options: set close, they fit the page's height.
+    if (QWidget *remote = form->Control(u"Panel_DevType4"))
+        for (QLayout *l : remote->findChildren<QLayout *>()) {
+            l->setContentsMargins(4, 2, 4, 2);
+            if (auto *grid = qobject_cast<QGridLayout *>(l))
+                grid->setVerticalSpacing(2);
+            else
+                l->setSpacing(4);
+        }
     auto lookup = [form](const QString &name, const char16_t *source) {
         if (auto *l = form->Control<widgets::DbLookupComboBox>(name)) {
             l->setListSource(form->Source(source));

@@ -165,6 +165,10 @@ private slots:
                     e.Wireless()->ShowOptionPanel(type);
                     settle();
                     check.checkWindow(here + QStringLiteral(" type %1").arg(type));
+                    if (pictures)
+                        QVERIFY(e.grab().save(QStringLiteral("%1/model%2-%3-%4-type%5.png")
+                                                  .arg(designedDir()).arg(model).arg(shot, 2, 10, QLatin1Char('0'))
+                                                  .arg(fileName(here.section(QLatin1Char('/'), 1))).arg(type)));
                 }
                 e.Wireless()->ShowOptionPanel(0);
             }
