@@ -73,6 +73,8 @@ public:
     GridColumn gridColumn(int column) const;
     void setGridColumn(int column, const GridColumn &value);
     void setColumnVisible(int column, bool visible);
+    // The width the column's title takes across in its shape, without the margins.
+    int titleWidth(int column) const;
     int columnOfField(QStringView fieldName) const; // -1 when no column shows it
     ds::Field *columnField(int column) const;
     // The current (focused) column, -1 when none.

@@ -4,14 +4,16 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbComboBox.h"
 #include "platform/widgets/DbLookupComboBox.h"
-#include "platform/widgets/TableModel.h"
 #include "windows/shell/ShellDialogs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
+#include <QSplitter>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -100,9 +102,8 @@ void FitColumnToTexts(widgets::DataGrid *grid, QStringView field, const QStringL
     QFont font = grid->font();
     font.setBold(bold);
     const QFontMetrics text(font);
-    const QFontMetrics title(grid->horizontalHeader()->font());
     widgets::GridColumn col = grid->gridColumn(column);
-    int width = title.horizontalAdvance(grid->tableModel()->headerData(column, Qt::Horizontal).toString()) + Margin;
+    int width = grid->titleWidth(column) + Margin;
     for (const QString &t : texts)
         width = std::max(width, text.horizontalAdvance(t) + Margin);
     if (width <= col.width && width <= col.tag)
@@ -121,6 +122,8 @@ void FitColumnsToContents(widgets::DataGrid *grid)
     // Enough rows to see the texts a column holds; the grids hold a few hundred at most.
     constexpr int RowsMeasured = 300;
     constexpr int WordsIndent = 32;
+    // The drawn check box, 15 pixels with its outline, and a few pixels either side.
+    constexpr int CheckBoxRoom = 21;
     QFont bold = grid->font();
     bold.setBold(true);
     const QFontMetrics text(bold);
@@ -132,8 +135,13 @@ void FitColumnsToContents(widgets::DataGrid *grid)
         if (!col.visible || col.fieldName.isEmpty())
             continue;
         int need = grid->horizontalHeader()->sectionSizeHint(c);
-        for (int r = 0; r < rows; ++r)
-            need = std::max(need, text.horizontalAdvance(model->index(r, c).data(Qt::DisplayRole).toString()) + Margin);
+        // A Boolean cell shows a drawn box, never its value's text.
+        const ds::Field *field = grid->columnField(c);
+        if (field && field->type() == ds::FieldType::Boolean)
+            need = std::max(need, CheckBoxRoom);
+        else
+            for (int r = 0; r < rows; ++r)
+                need = std::max(need, text.horizontalAdvance(model->index(r, c).data(Qt::DisplayRole).toString()) + Margin);
         // A name of a table with message words shows the words after it.
         if (set && col.fieldName == QLatin1String("_Nome") && set->fieldIndex(u"_Msg4") >= 0) {
             const int name = set->fieldIndex(u"_Nome");
@@ -158,6 +166,53 @@ void FitColumnsToContents(widgets::DataGrid *grid)
             col.tag = std::max(col.tag, need);
         grid->setGridColumn(c, col);
     }
+}
+
+int LeastWidth(const QWidget *w)
+{
+    if (auto *g = qobject_cast<const widgets::DataGrid *>(w)) {
+        int sum = 2 * g->frameWidth() + g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g)
+            + (g->testOption(widgets::DataGrid::Indicator) ? widgets::DataGrid::kIndicatorWidth : 0);
+        const int line = g->testOption(widgets::DataGrid::ColumnLines) ? 1 : 0;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            const widgets::GridColumn col = g->gridColumn(c);
+            if (col.visible && !g->isColumnHidden(c))
+                sum += (col.tag > 0 ? col.tag : col.width) + line;
+        }
+        return sum;
+    }
+    if (!w->findChild<const widgets::DataGrid *>())
+        return w->minimumSizeHint().width();
+    const auto *split = qobject_cast<const QSplitter *>(w);
+    const auto *row = qobject_cast<const QHBoxLayout *>(w->layout());
+    const bool across = (split && split->orientation() == Qt::Horizontal) || row;
+    // A page control's pages are hidden but the one shown; each may be shown.
+    const bool pages = qobject_cast<const QStackedWidget *>(w) != nullptr;
+    int inside = 0;
+    int panes = 0;
+    for (QObject *o : w->children()) {
+        auto *c = qobject_cast<const QWidget *>(o);
+        if (!c || c->isWindow() || (c->isHidden() && !pages) || (split && qobject_cast<const QSplitterHandle *>(c)))
+            continue;
+        const int least = LeastWidth(c);
+        inside = across ? inside + least : std::max(inside, least);
+        ++panes;
+    }
+    if (across && panes > 1)
+        inside += (panes - 1) * (split ? split->handleWidth() : row->spacing());
+    const QMargins frame = w->contentsMargins();
+    const QMargins margins = w->layout() ? w->layout()->contentsMargins() : QMargins();
+    return inside + frame.left() + frame.right() + margins.left() + margins.right();
+}
+
+void ShareByLeastWidths(QSplitter *splitter)
+{
+    if (!splitter || splitter->orientation() != Qt::Horizontal)
+        return;
+    QList<int> least;
+    for (int i = 0; i < splitter->count(); ++i)
+        least << (splitter->widget(i)->isHidden() ? 0 : LeastWidth(splitter->widget(i)));
+    splitter->setSizes(least);
 }
 
 void ColoraGriglia(widgets::DrawCell &cell)

@@ -119,6 +119,44 @@ std::vector<QPixmap> modelPictures(QSize size)
     return out;
 }
 
+// Titles set narrow where a grid's columns would not fit its page on one line each:
+// columns of check boxes and short codes read their titles upright, and long titles
+// over short cells take two lines. A field is named whole or by the start it shares
+// with its siblings.
+struct ShapedTitles {
+    const char16_t *grid;
+    widgets::GridColumn::TitleShape shape;
+    std::initializer_list<const char16_t *> fields;
+};
+
+const ShapedTitles TitleShapes[] = {
+    {u"DBGrid6", widgets::GridColumn::TitleShape::Upright, {u"_Pz", u"_Grp"}},
+    {u"DBGrid34", widgets::GridColumn::TitleShape::Upright, {u"_DataEscusione"}},
+    {u"DBGrid2", widgets::GridColumn::TitleShape::Upright, {u"_FPT_"}},
+    {u"DBGrid39", widgets::GridColumn::TitleShape::Upright, {u"_FPT_"}},
+    {u"DBGrid40", widgets::GridColumn::TitleShape::Upright, {u"_Code"}},
+    {u"DBGrid27", widgets::GridColumn::TitleShape::TwoLines,
+     {u"_CondFunzionamento", u"_PulseDuration", u"_PulseDelay", u"_AutoReset"}},
+    {u"DBGrid46", widgets::GridColumn::TitleShape::TwoLines, {u"_Input"}},
+    {u"DBGrid4", widgets::GridColumn::TitleShape::TwoLines, {u"_TempoUscita"}},
+};
+
+void shapeTitles(widgets::DataGrid *g)
+{
+    for (const ShapedTitles &s : TitleShapes) {
+        if (g->objectName() != QStringView(s.grid))
+            continue;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            widgets::GridColumn col = g->gridColumn(c);
+            for (const char16_t *f : s.fields)
+                if (col.fieldName.startsWith(QStringView(f)) && col.titleShape != s.shape) {
+                    col.titleShape = s.shape;
+                    g->setGridColumn(c, col);
+                }
+        }
+    }
+}
+
 // The event log's columns keep the widths it gives them, and the timers' exclusion
 // columns the least widths their page gives them.
 bool hasGivenWidths(const widgets::DataGrid *g)
@@ -418,6 +456,7 @@ void TForm6::styleGrids()
         // The standard cell colours until a page's own painting takes over.
         g->setDefaultDrawing(false);
         g->setDrawCellHandler(&gridutils::ColoraGriglia);
+        shapeTitles(g);
         // Each column's minimum is its design width; column 0 keeps its width.
         for (int c = 0; c < g->columnCount(); ++c) {
             widgets::GridColumn col = g->gridColumn(c);
@@ -773,6 +812,10 @@ void TForm6::FitGridsToContents()
         });
     for (widgets::DataGrid *g : Grids())
         gridutils::FixDBGridColumnsWidth(g);
+    // Lists side by side whose columns fit the page only when each has the room its
+    // columns need: the partitions beside the zones, the three 4+2 code lists.
+    for (const char16_t *name : {u"Splitter11", u"Splitter10", u"Splitter8", u"Splitter12"})
+        gridutils::ShareByLeastWidths(Control<QSplitter>(name));
 }
 
 void TForm6::OpenInstallation(int model)

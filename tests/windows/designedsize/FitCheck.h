@@ -209,10 +209,15 @@ private:
                     const int size = header->sectionSize(logical);
                     const QRectF section = across ? QRectF(at, 0, size, header->viewport()->height())
                                                   : QRectF(0, at, header->viewport()->width(), size);
-                    if (!fitsAcross(t.rect, section) && !narrowTitleGrids.contains(header->parentWidget()->objectName()))
+                    if (!fitsAcross(t.rect, section))
                         report(header->parentWidget(), t.text,
                                QStringLiteral("needs %1 px, its column title has %2")
                                    .arg(qCeil(t.rect.width())).arg(int(section.width())));
+                    // A title upright or on two lines needs the header's height too.
+                    else if (!fitsDown(t.rect, section))
+                        report(header->parentWidget(), t.text,
+                               QStringLiteral("needs %1 px down, its column title has %2")
+                                   .arg(qCeil(t.rect.height())).arg(int(section.height())));
                 }
                 continue;
             }
@@ -281,8 +286,6 @@ public:
     // The page controls whose titles may scroll, and the grids whose columns may (by name).
     QStringList scrollingTabs;
     QStringList scrollingGrids;
-    // Grids whose columns may be narrower than their titles by their page's own rule.
-    QStringList narrowTitleGrids;
 };
 
 } // namespace fitcheck

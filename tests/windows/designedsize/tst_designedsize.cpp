@@ -97,17 +97,16 @@ void walkTabs(QTabWidget *tabs, const QString &context, const std::function<void
     tabs->setCurrentIndex(0);
 }
 
+// Grids whose columns, each at the least width its title and texts need, are wider
+// than the page gives them at this size, titles upright or on two lines where that
+// helps: they scroll sideways, each cell whole.
 const QStringList ScrollingGrids{
-    QStringLiteral("DBGrid6"),  // users: type, code, eight partitions, four groups
-    QStringLiteral("DBGrid15"), // zone functions: fourteen columns of choices
-    QStringLiteral("DBGrid27"), // output functions and conditions
-    QStringLiteral("DBGrid32"), // system events: eight call types
-    QStringLiteral("DBGrid46"), // 433 MHz devices: twelve columns
-    QStringLiteral("DBGrid4"),  // partitions, beside two zone lists
-    QStringLiteral("DBGrid2"),  // the three 4+2 code lists side by side
-    QStringLiteral("DBGrid39"),
-    QStringLiteral("DBGrid40"),
-    QStringLiteral("DBGrid34"), // timers: eight exclusion periods
+    // Zone functions: fourteen columns of choices (1360 to 1480 px at their least)
+    // beside the board's picture, more than the page's whole width.
+    QStringLiteral("DBGrid15"),
+    // System events: eight call columns, each showing "No configurdo" in bold, and
+    // the event names need 1110 px; the page has 1018.
+    QStringLiteral("DBGrid32"),
 };
 
 } // namespace
@@ -135,12 +134,7 @@ private slots:
         // The main page control's eighteen titles need about 1500 pixels in one row,
         // more than any window this size has: they alone scroll, each title whole.
         check.scrollingTabs << QStringLiteral("PageControl");
-        // Grids whose columns, each at the least width its title and texts need, are
-        // wider than their page gives at this size: they scroll sideways, each cell whole.
         check.scrollingGrids << ScrollingGrids;
-        // The timers' exclusion columns keep their 4-pixel least width (the time-program
-        // page's rule): in a narrow pane their period titles are cut. Known, left open.
-        check.narrowTitleGrids << QStringLiteral("DBGrid34");
         const QString name = QStringLiteral("model %1").arg(model);
         if (e.size() != e.DesignedSize())
             check.misfits << QStringLiteral("%1: the window is %2 x %3, not %4 x %5")
