@@ -2,8 +2,9 @@
 // Whether every text a window shows fits the space it is drawn in. Each visible
 // widget is painted by itself onto a device that keeps the texts drawn (with the
 // widths the widget's own fonts give them), and each text is held against its
-// space: a grid cell, a column title's section, a tab, the widget itself, and every
-// widget around it up to the window (or the scroll area it scrolls in). A text the
+// space: a grid cell (of a data grid or of a drawn grid), a column title's section,
+// a tab, the widget itself, and every widget around it up to the window (or the
+// scroll area it scrolls in). A text the
 // widget shortened with an ellipsis does not fit either, and nor do columns that
 // need the grid to scroll sideways.
 #include <QAbstractItemView>
@@ -20,6 +21,8 @@
 #include <QTableView>
 #include <QTextItem>
 #include <QWidget>
+
+#include "windows/editor/DrawGrid.h"
 
 #include <memory>
 
@@ -195,6 +198,7 @@ private:
         auto *parentView = qobject_cast<QAbstractItemView *>(w.parentWidget());
         auto *header = qobject_cast<QHeaderView *>(w.parentWidget());
         auto *tabs = qobject_cast<QTabBar *>(&w);
+        auto *drawn = qobject_cast<editor::DrawGrid *>(w.parentWidget());
         for (const DrawnText &t : texts) {
             if (t.text.contains(QChar(0x2026))) {
                 report(header ? header->parentWidget() : &w, t.text, QStringLiteral("is shortened"));
@@ -234,6 +238,19 @@ private:
                                    .arg(qCeil(t.rect.width())).arg(int(t.rect.left() - cell.left()))
                                    .arg(index.column()).arg(int(cell.width())));
                 }
+                continue;
+            }
+            if (drawn && &w == drawn->viewport()) {
+                // A text painted in a cell of a drawn grid keeps within that cell.
+                const QPoint start(qRound(t.rect.left()) + 1, qRound(centre.y()));
+                for (int r = 0; r < drawn->RowCount(); ++r)
+                    for (int c = 0; c < drawn->ColCount(); ++c) {
+                        const QRect cell = drawn->CellRect(c, r);
+                        if (cell.contains(start) && !fitsAcross(t.rect, cell))
+                            report(drawn, t.text,
+                                   QStringLiteral("needs %1 px, its cell (column %2) is %3 px wide")
+                                       .arg(qCeil(t.rect.width())).arg(c).arg(cell.width()));
+                    }
                 continue;
             }
             if (tabs) {
