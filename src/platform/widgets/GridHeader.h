@@ -4,12 +4,11 @@
 
 #include "platform/widgets/GridColumn.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QStringList>
 
 namespace widgets {
-
-class TableModel;
 
 class GridHeader final : public QHeaderView {
     Q_OBJECT
