@@ -1,23 +1,14 @@
 #pragma once
 // List functions for slots: a global pick list, an editor drop-down's items by
-// its object name, or a model's own output-function pair.
+// its object name (model/ControlNames.h), or a model's own output-function pair.
 //   {.field = "_TipoIngresso", .coding = Coding::Item, .names = GlobalList<&InputTypeList>}
-//   {.field = "_GSM_NetworkType", .coding = Coding::Item, .names = EditorList<u"DBComboBox52">}
+//   {.field = "_GSM_NetworkType", .coding = Coding::Item, .names = EditorList<ctl::GsmNetworkEditor>}
 #include "codec/Layout.h"
 #include "model/Captions.h"
+#include "model/ControlNames.h"
 #include "model/Lang.h"
 
-#include <algorithm>
-#include <cstddef>
-
 namespace codec {
-
-template <std::size_t N>
-struct ListName {
-    char16_t text[N]{};
-    constexpr ListName(const char16_t (&s)[N]) { std::copy_n(s, N, text); }
-    constexpr QStringView view() const { return QStringView(text, qsizetype(N - 1)); }
-};
 
 template <PickList *List>
 const PickList *GlobalList(int)
@@ -25,10 +16,10 @@ const PickList *GlobalList(int)
     return List;
 }
 
-template <ListName Name>
+template <const QStringView &Name>
 const PickList *EditorList(int)
 {
-    return EditorItemList(Name.view());
+    return EditorItemList(Name);
 }
 
 inline const PickList *ModelOutputFunctions(int model)

@@ -46,7 +46,7 @@ enum : unsigned short {
 struct PageNode {
     int depth;
     NodeKind kind;
-    const char16_t *name;
+    QStringView name;
     const char16_t *dataSource = nullptr;
     const char16_t *field = nullptr;
     unsigned short flags = 0;
@@ -57,9 +57,9 @@ struct PageNode {
 // An in-place drop-down placed over the cells of one grid (the first field is its
 // binding until it is placed over another column).
 struct InPlaceEditor {
-    const char16_t *name;
+    QStringView name;
     NodeKind kind;
-    const char16_t *grid;
+    QStringView grid;
     const char16_t *dataSource;
     std::span<const char16_t *const> fields;
 };

@@ -1,5 +1,6 @@
 #include "windows/editor/GridEngine.h"
 
+#include "model/ControlNames.h"
 #include "windows/editor/EventLogRules.h"
 
 #include "model/Captions.h"
@@ -25,22 +26,22 @@
 
 namespace {
 
-bool isOneOf(QStringView name, std::initializer_list<const char16_t *> names)
+bool isOneOf(QStringView name, std::initializer_list<QStringView> names)
 {
-    for (const char16_t *n : names)
-        if (name == QStringView(n))
+    for (QStringView n : names)
+        if (name == n)
             return true;
     return false;
 }
 
 bool isMessageEditor(QStringView name)
 {
-    return isOneOf(name, {u"DBComboBox1", u"DBComboBox7", u"DBComboBox5", u"DBComboBox11"});
+    return isOneOf(name, {ctl::ZoneWordEditor, ctl::OutputWordEditor, ctl::PartitionWordEditor, ctl::GroupWordEditor});
 }
 
 bool isCodeEditor(QStringView name)
 {
-    return isOneOf(name, {u"DBComboBox10", u"DBComboBox9", u"DBComboBox12"});
+    return isOneOf(name, {ctl::ZoneReportCodeEditor, ctl::UserReportCodeEditor, ctl::SystemReportCodeEditor});
 }
 
 bool isEnter(int key)
@@ -173,9 +174,9 @@ GridEngine::GridEngine(TDM *dm, const PageBuilder &pages, QObject *parent)
 
     for (const editorpages::InPlaceEditor &def : editorpages::InPlaceEditors()) {
         EditorInfo e;
-        e.name = QString::fromUtf16(def.name);
+        e.name = def.name.toString();
         e.box = qobject_cast<widgets::BoundComboBox *>(pages.Widget(e.name));
-        e.grid = qobject_cast<widgets::DataGrid *>(pages.Widget(QString::fromUtf16(def.grid)));
+        e.grid = qobject_cast<widgets::DataGrid *>(pages.Widget(def.grid));
         for (const char16_t *f : def.fields)
             e.fields << QString::fromUtf16(f);
         if (e.box && e.grid)
@@ -215,7 +216,7 @@ GridEngine::GridEngine(TDM *dm, const PageBuilder &pages, QObject *parent)
         }
         connect(g, &widgets::DataGrid::cellClicked, this, [this, g](int column, int row) { cellClicked(g, column, row); });
         connect(g, &widgets::DataGrid::titleClicked, this, [this, g](int column) { titleClicked(g, column); });
-        if (name != u"DBGrid1" && name != u"DBGrid45")
+        if (name != ctl::EventLogGrid && name != ctl::OutputLinkListGrid)
             connect(g, &widgets::DataGrid::mouseMovedOverCell, this,
                     [this, g](int column, int row) { mouseMoved(g, column, row); });
     }
@@ -483,9 +484,9 @@ void GridEngine::changed(EditorInfo &e)
         return;
     if (isCodeEditor(e.name))
         run([&] { m_rules->DBComboBoxIDCChange(box); });
-    else if (e.name == u"DBLookupComboBox6") {
+    else if (e.name == ctl::ZoneUserEditor) {
         if (e.box->dataSource() && e.box->dataSource()->isEditing())
-            run([&] { m_rules->MultiLookUpComboBox(box, u"DBGrid26"); });
+            run([&] { m_rules->MultiLookUpComboBox(box, ctl::ZonePartitionsGrid); });
         else
             box.Hide();
     } else
@@ -501,16 +502,16 @@ void GridEngine::connectEditor(EditorInfo &e)
             changed(*x);
     });
     // The zones' user lookup opens its list at a width of its own (the zone page's).
-    if (name != u"DBLookupComboBox6")
+    if (name != ctl::ZoneUserEditor)
         connect(b, &widgets::BoundComboBox::droppedDown, this, [b] { gridutils::ComboBox_AutoWidth(b); });
-    if (name != u"DBComboBox52")
+    if (name != ctl::GsmNetworkEditor)
         connect(b, &widgets::BoundComboBox::mouseLeft, this, [this, b] {
             if (EditorInfo *x = info(b); x && m_rules && b->isVisible()) {
                 Box box(*x);
                 run([&] { m_rules->LeaveBox(box); });
             }
         });
-    if (name == u"DBLookupComboBox6") {
+    if (name == ctl::ZoneUserEditor) {
         connect(b, &widgets::BoundComboBox::closedUp, b, &QWidget::hide);
         if (m_dm && m_dm->dataSource(model::TableId::Utenti)) {
             auto *lookup = static_cast<widgets::DbLookupComboBox *>(b);
@@ -526,7 +527,7 @@ void GridEngine::connectEditor(EditorInfo &e)
     auto *combo = qobject_cast<widgets::DbComboBox *>(b);
     if (!combo)
         return;
-    if (isMessageEditor(name) || name == u"DBComboBox29") {
+    if (isMessageEditor(name) || name == ctl::ZoneAdaptationEditor) {
         connect(combo, &widgets::DbComboBox::exited, this, [this, b] {
             if (EditorInfo *x = info(b); x && m_rules && b->isVisible()) {
                 Box box(*x);
@@ -534,7 +535,7 @@ void GridEngine::connectEditor(EditorInfo &e)
             }
         });
         combo->installEventFilter(this);
-    } else if (name == u"DBComboBox43") {
+    } else if (name == ctl::ReceiverProtocolEditor) {
         connect(combo, &widgets::DbComboBox::exited, this, [b] {
             if (b->isVisible() && !b->isListOpen())
                 b->hide();
@@ -551,7 +552,7 @@ bool GridEngine::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
     Box box(*e);
-    if (e->name == u"DBComboBox29") {
+    if (e->name == ctl::ZoneAdaptationEditor) {
         if (isEnter(key)) {
             run([&] { m_rules->CommitAdaptation(box); });
             return true;
@@ -583,13 +584,15 @@ void GridEngine::mouseMoved(widgets::DataGrid *g, int column, int row)
 void GridEngine::titleClicked(widgets::DataGrid *g, int column)
 {
     const QString name = g->objectName();
-    if (name == u"DBGrid43") {
+    if (name == ctl::MessageWordsGrid) {
         ds::DataSet *words = g->dataSet();
         const ds::Field *f = g->columnField(column);
         if (words && words->isActive() && f)
             run([&] { eventlog::SortClientDataSet(*words, f->name()); });
-    } else if (isOneOf(name, {u"DBGrid6", u"DBGrid10", u"DBGrid15", u"DBGrid11", u"DBGrid26", u"DBGrid16",
-                              u"DBGrid27", u"DBGrid29", u"DBGrid32", u"DBGrid34", u"DBGrid46"})) {
+    } else if (isOneOf(name,
+                       {ctl::UsersGrid, ctl::ZoneWordsGrid, ctl::ZoneFunctionsGrid, ctl::ZonePhonesGrid,
+                        ctl::ZonePartitionsGrid, ctl::OutputWordsGrid, ctl::OutputFunctionsGrid, ctl::OutputPhonesGrid,
+                        ctl::SystemEventsGrid, ctl::TimersGrid, ctl::Radio433Grid})) {
         gridutils::FixDBGridColumnsWidth(g);
     }
 }
@@ -603,14 +606,14 @@ void GridEngine::connectPanels()
 {
     const auto widget = [this](QStringView name) { return m_pages.Widget(name); };
     // A check box that enables (or, inverted, disables) a set of controls.
-    const auto enabling = [this, widget](QStringView boxName, std::initializer_list<const char16_t *> controls,
+    const auto enabling = [this, widget](QStringView boxName, std::initializer_list<QStringView> controls,
                                          bool inverted) {
         auto *box = qobject_cast<QCheckBox *>(widget(boxName));
         if (!box)
             return;
         QList<QPointer<QWidget>> targets;
-        for (const char16_t *c : controls) {
-            const QString name = QString::fromUtf16(c);
+        for (QStringView c : controls) {
+            const QString name = c.toString();
             if (QWidget *w = widget(name))
                 targets << w;
             if (QWidget *reveal = widget(PageBuilder::RevealName(name)))
@@ -624,20 +627,22 @@ void GridEngine::connectPanels()
         connect(box, &QCheckBox::toggled, this, apply);
         apply();
     };
-    enabling(u"DBCheckBox20", {u"DBEdit12", u"DBEdit15", u"DBEdit16", u"DBComboBox40"}, false);
-    enabling(u"DBCheckBox13", {u"DBEdit3", u"DBEdit4", u"DBEdit5", u"DBEdit6", u"DBEdit7"}, true);
-    enabling(u"DBCheckBox50",
-             {u"DBEdit1", u"DBEdit2", u"DBEdit33", u"DBEdit8", u"DBEdit9", u"DBEdit10", u"DBEdit11", u"DBEdit34",
-              u"DBCheckBox14", u"DBCheckBox15", u"DBCheckBox18"},
-             false);
+    enabling(ctl::GprsEnableCheck,
+             {ctl::GprsApnEdit, ctl::GprsUserNameEdit, ctl::GprsPasswordEdit, ctl::GprsNetworkBox}, false);
+    enabling(ctl::DhcpCheck, {ctl::LocalIpEdit, ctl::SubnetMaskEdit, ctl::GatewayEdit, ctl::Dns1Edit, ctl::Dns2Edit},
+             true);
+    enabling(ctl::CloudEnableCheck,
+             {ctl::NetUserNameEdit, ctl::NetPasswordEdit, ctl::SystemNameEdit, ctl::CloudNameEdit, ctl::CloudUrl1Edit,
+              ctl::CloudUrl2Edit, ctl::CloudUrl3Edit, ctl::CloudTokenEdit, ctl::NotifyArmingCheck,
+              ctl::NotifyUsersCheck, ctl::NotifyAlarmsCheck}, false);
 
-    for (const char16_t *name : {u"DBEdit13", u"DBEdit14"})
+    for (QStringView name : {ctl::InstallerCodeEdit, ctl::ResetCodeEdit})
         if (auto *edit = qobject_cast<widgets::DbEdit *>(widget(name)))
             edit->installEventFilter(new EnterPosts(edit));
 
-    if (auto *codes = qobject_cast<widgets::DbRadioGroup *>(widget(u"DBRadioGroup1")))
+    if (auto *codes = qobject_cast<widgets::DbRadioGroup *>(widget(ctl::CodeLengthRadio)))
         connect(codes, &widgets::DbRadioGroup::changed, this, [widget] {
-            if (auto *g = qobject_cast<widgets::DataGrid *>(widget(u"DBGrid6")))
+            if (auto *g = qobject_cast<widgets::DataGrid *>(widget(ctl::UsersGrid)))
                 g->viewport()->update();
         });
     for (int i = 1; i <= 7; ++i)
@@ -649,7 +654,7 @@ void GridEngine::connectPanels()
 
     // At most one repeater relays a device.
     static const QRegularExpression repeater(QStringLiteral("^_Repeater[1-4]$"), QRegularExpression::CaseInsensitiveOption);
-    if (QWidget *wireless = widget(u"TabSheet10"))
+    if (QWidget *wireless = widget(ctl::WirelessSheet))
         for (widgets::DbCheckBox *c : wireless->findChildren<widgets::DbCheckBox *>())
             if (repeater.match(c->dataField()).hasMatch())
                 BindExcluder(c);

@@ -1,5 +1,6 @@
 #include "windows/editor/WirelessPage.h"
 
+#include "model/ControlNames.h"
 #include "model/SystemLimits.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
@@ -65,19 +66,19 @@ void textAt(QPainter &p, const QRect &cell, const QString &text, int dx = 5, int
 WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form), m_dm(dm)
 {
     // Lists of the option panels.
-    auto items = [form](const char16_t *name, const QStringList &list) {
+    auto items = [form](QStringView name, const QStringList &list) {
         if (auto *c = form->Control<widgets::DbComboBox>(name))
             c->setItems(list);
     };
-    items(u"DBComboBoxZirel1_Switch", numbers(0, 32));
-    items(u"DBComboBoxZirel3_Pulse", numbers(1, 4));
-    items(u"DBComboBoxZirel5_Pulse", numbers(1, 4));
-    items(u"DBComboBoxZirel6_Sens", numbers(0, 7));
-    items(u"DBComboBoxZirel7_Sens", numbers(0, 15));
+    items(ctl::DeviceType1SwitchBox, numbers(0, 32));
+    items(ctl::DeviceType3PulsesBox, numbers(1, 4));
+    items(ctl::DeviceType5PulsesBox, numbers(1, 4));
+    items(ctl::DeviceType6SensitivityBox, numbers(0, 7));
+    items(ctl::DeviceType7SensitivityBox, numbers(0, 15));
     for (int g = 21; g <= 30; ++g)
         if (auto *r = form->Control<widgets::DbRadioGroup>(QStringLiteral("DBRadioGroup%1").arg(g)))
             r->setItems(numbers(1, 4));
-    for (const char16_t *n : {u"DBCheckBoxZirel3_Led", u"DBCheckBoxZirel5_Led", u"DBCheckBoxZirel6_Led"})
+    for (QStringView n : {ctl::DeviceType3LedCheck, ctl::DeviceType5LedCheck, ctl::DeviceType6LedCheck})
         if (auto *c = form->Control<widgets::DbCheckBox>(n))
             c->setText(QStringLiteral("LED"));
     for (int key = 3; key <= 4; ++key)
@@ -85,7 +86,7 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
             if (auto *c = form->Control<widgets::DbCheckBox>(QStringLiteral("DBCheckBoxZirel_T%1P%2").arg(key).arg(part)))
                 c->setText(QString::number(part));
     // The remote's panel holds four keys of options: set close, they fit the page's height.
-    if (QWidget *remote = form->Control(u"Panel_DevType4"))
+    if (QWidget *remote = form->Control(ctl::RemoteOptionsPanel))
         for (QLayout *l : remote->findChildren<QLayout *>()) {
             l->setContentsMargins(4, 2, 4, 2);
             if (auto *grid = qobject_cast<QGridLayout *>(l))
@@ -100,7 +101,7 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
             l->setListField(QStringLiteral("_Nome"));
         }
     };
-    lookup(QStringLiteral("DBLookupComboBoxZirel_User"), u"DataSource_Utenti");
+    lookup(ctl::RemoteUserBox.toString(), u"DataSource_Utenti");
     for (int key = 1; key <= 4; ++key)
         lookup(QStringLiteral("DBLookupComboBoxZirel_OutT%1").arg(key), u"DataSource_Uscite");
 
@@ -122,7 +123,7 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
         connect(box, &widgets::BoundComboBox::closedUp, box, &QWidget::hide);
     }
 
-    if (auto *g = form->Control<widgets::DataGrid>(u"DBGrid46")) {
+    if (auto *g = form->Control<widgets::DataGrid>(ctl::Radio433Grid)) {
         g->setOption(widgets::DataGrid::Indicator, false);
         for (int c = 0; c < g->columnCount(); ++c) {
             widgets::GridColumn col = g->gridColumn(c);
@@ -144,7 +145,7 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
         connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, g] { currentCellChanged(g, false); });
     }
     // A device is edited on its own: no multi-row choice here.
-    if (auto *g = form->Control<widgets::DataGrid>(u"DBGrid46"))
+    if (auto *g = form->Control<widgets::DataGrid>(ctl::Radio433Grid))
         g->setOption(widgets::DataGrid::MultiSelect, false);
     for (const wireless::ZirelSubPage &sub : wireless::ZirelSubPages) {
         auto *g = form->Control<widgets::DataGrid>(sub.grid);
@@ -167,16 +168,16 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
 
     if (auto *pages = form->PageControl)
         connect(pages, &QTabWidget::currentChanged, this, [this, pages](int i) {
-            if (pages->widget(i) == m_form->Control(u"TabSheet10"))
+            if (pages->widget(i) == m_form->Control(ctl::WirelessSheet))
                 TabSheet10Show();
         });
-    if (auto *pc1 = form->Control<QTabWidget>(u"PageControl1"))
+    if (auto *pc1 = form->Control<QTabWidget>(ctl::WirelessPages))
         connect(pc1, &QTabWidget::currentChanged, this, [this, pc1](int i) {
-            if (pc1->widget(i) == m_form->Control(u"TabSheet45"))
+            if (pc1->widget(i) == m_form->Control(ctl::Radio868Sheet))
                 TabSheet45Show();
             ShowOptionPanel(0);
         });
-    if (auto *pc2 = form->Control<QTabWidget>(u"PageControl2")) {
+    if (auto *pc2 = form->Control<QTabWidget>(ctl::Radio868Pages)) {
         connect(pc2, &QTabWidget::currentChanged, this, [this](int i) {
             ZirelSubPageShow(i);
             ShowOptionPanel(0);
@@ -205,7 +206,7 @@ void WirelessPage::ZirelSubPageShow(int index)
 
 void WirelessPage::TabSheet45Show()
 {
-    if (auto *pc2 = m_form->Control<QTabWidget>(u"PageControl2"))
+    if (auto *pc2 = m_form->Control<QTabWidget>(ctl::Radio868Pages))
         ZirelSubPageShow(pc2->currentIndex());
 }
 
@@ -229,7 +230,7 @@ void WirelessPage::ShowOptionPanel(int type)
             }
     }
     if (type == 0)
-        if (auto *g = m_form->Control<QGroupBox>(u"GroupBox17"))
+        if (auto *g = m_form->Control<QGroupBox>(ctl::DeviceOptionsGroup))
             g->setTitle(QString());
 }
 
@@ -252,7 +253,7 @@ void WirelessPage::showSelectedDevice(ds::DataSet &t)
 {
     const int type = t.field(u"_Tipo").asInteger();
     ShowOptionPanel(wireless::InvalidZirelType(type) ? 0 : type);
-    if (auto *g = m_form->Control<QGroupBox>(u"GroupBox17"))
+    if (auto *g = m_form->Control<QGroupBox>(ctl::DeviceOptionsGroup))
         g->setTitle(t.field(u"_Nome").asString() + QLatin1String("  ") + QString::number(t.field(u"_ID").asInteger()));
 }
 
@@ -271,7 +272,7 @@ void WirelessPage::placeBox(widgets::DataGrid *grid, QWidget *box, int column)
 
 void WirelessPage::DBGridWirelessCellClick(int column, int)
 {
-    auto *g = m_form->Control<widgets::DataGrid>(u"DBGrid46");
+    auto *g = m_form->Control<widgets::DataGrid>(ctl::Radio433Grid);
     ds::DataSet *t = m_dm ? m_dm->CDSet_DeviceRadio : nullptr;
     if (!g || !t || t->isEmpty())
         return;

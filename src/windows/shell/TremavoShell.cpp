@@ -1,6 +1,7 @@
 #include "windows/shell/TremavoShell.h"
 
 #include "link/RelayTransport.h"
+#include "model/ControlNames.h"
 #include "model/TIni.h"
 #include "transfer/TComSet.h"
 #include "windows/editor/TForm6.h"
@@ -351,8 +352,8 @@ void TremavoShell::CreateForm6()
     }
     if (ComSetForm)
         ComSetForm->RelayEndpoint = [](RelaySettings &settings, QString &error) {
-            auto *host = Form6 ? Form6->findChild<QLineEdit *>(QStringLiteral("Edit2")) : nullptr;
-            auto *port = Form6 ? Form6->findChild<QLineEdit *>(QStringLiteral("Edit3")) : nullptr;
+            auto *host = Form6 ? Form6->findChild<QLineEdit *>(ctl::RelayHostEdit.toString()) : nullptr;
+            auto *port = Form6 ? Form6->findChild<QLineEdit *>(ctl::RelayPortEdit.toString()) : nullptr;
             if (port) {
                 bool ok = false;
                 const int value = port->text().trimmed().toInt(&ok);

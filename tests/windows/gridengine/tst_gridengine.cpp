@@ -3,6 +3,7 @@
 // and the editor hides; a word chosen with the mouse gets its number; moving to
 // another column hides the editor; the cursor over the grids; title clicks; the
 // parameter panels' enablings and the one-of-four repeater boxes.
+#include "model/ControlNames.h"
 #include "windows/editorwindow/ShownEditor.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
@@ -74,11 +75,11 @@ private slots:
     void clickShowsTheEditorAndAChoiceIsPostedOnce()
     {
         Window w;
-        widgets::DataGrid *g = w.grid(u"DBGrid6");
+        widgets::DataGrid *g = w.grid(ctl::UsersGrid);
         ds::DataSet &users = *DM->CDSet_Utenti;
         const int column = g->columnOfField(u"_TipolUtenti");
         QVERIFY(column > 0);
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(u"DBComboBox14"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(ctl::UserTypeEditor));
         QVERIFY(box && box->isHidden());
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, column, 2));
         QCOMPARE(users.recNo(), 3);
@@ -103,13 +104,13 @@ private slots:
     void aWordChosenWithTheMouseGetsItsNumber()
     {
         Window w;
-        widgets::DataGrid *g = w.grid(u"DBGrid10");
+        widgets::DataGrid *g = w.grid(ctl::ZoneWordsGrid);
         ds::DataSet &zones = *DM->CDSet_Ingressi;
         const int column = g->columnOfField(u"_Msg3");
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, column, 4));
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->PlacedEditor(u"DBGrid10"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->PlacedEditor(ctl::ZoneWordsGrid));
         QVERIFY(box);
-        QCOMPARE(box->objectName(), QStringLiteral("DBComboBox1"));
+        QCOMPARE(box->objectName(), ctl::ZoneWordEditor.toString());
         QCOMPARE(box->dataField(), QStringLiteral("_Msg3"));
         ds::DataSet &words = *DM->CDSet_Messaggi;
         QCOMPARE(box->count(), words.recordCount());
@@ -124,10 +125,10 @@ private slots:
     void anotherColumnHidesTheEditor()
     {
         Window w;
-        widgets::DataGrid *g = w.grid(u"DBGrid15");
+        widgets::DataGrid *g = w.grid(ctl::ZoneFunctionsGrid);
         const int function = g->columnOfField(u"_FuncIngresso");
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, function, 1));
-        QWidget *box = w.e().Engine()->Editor(u"DBComboBox32");
+        QWidget *box = w.e().Engine()->Editor(ctl::ZoneFunctionEditor);
         QVERIFY(box->isVisible());
         QCOMPARE(static_cast<widgets::DbComboBox *>(box)->dataField(), QStringLiteral("_FuncIngresso"));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, g->columnOfField(u"_Nome"), 1));
@@ -142,7 +143,7 @@ private slots:
     void aYesNoCellFlipsAndSpreads()
     {
         Window w;
-        widgets::DataGrid *g = w.grid(u"DBGrid26");
+        widgets::DataGrid *g = w.grid(ctl::ZonePartitionsGrid);
         ds::DataSet &zones = *DM->CDSet_Ingressi;
         // Partition cells react only on zones whose function takes partitions.
         for (int rec : {1, 2, 3, 4})
@@ -173,8 +174,8 @@ private slots:
     {
         Window w;
         w.e().PageControl->setCurrentIndex(0);
-        QWidget *edit = w.e().Control(u"DBEdit13");
-        w.e().Control(PageBuilder::RevealName(u"DBEdit13"))->setProperty("checked", true);
+        QWidget *edit = w.e().Control(ctl::InstallerCodeEdit);
+        w.e().Control(PageBuilder::RevealName(ctl::InstallerCodeEdit))->setProperty("checked", true);
         edit->setFocus();
         QApplication::processEvents();
         QTest::keyClick(edit, Qt::Key_End);
@@ -190,7 +191,7 @@ private slots:
     void adaptationKeysOpenTheListAndTheChoiceSpreads()
     {
         Window w;
-        widgets::DataGrid *g = w.grid(u"DBGrid44");
+        widgets::DataGrid *g = w.grid(ctl::ZoneAdaptationGrid);
         ds::DataSet &rows = *DM->CDSet_Adattamento;
         QVERIFY(rows.recordCount() >= 4);
         const int name = g->columnOfField(u"_Nome");
@@ -198,7 +199,7 @@ private slots:
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, name, 0));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, name, 1));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, value, 2));
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(u"DBComboBox29"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(ctl::ZoneAdaptationEditor));
         QVERIFY(box->isVisible());
         QVERIFY(!box->isListOpen());
         QTest::keyClick(box, Qt::Key_A);
@@ -221,7 +222,7 @@ private slots:
     void cursorOverTheGrid()
     {
         Window w;
-        widgets::DataGrid *g = w.grid(u"DBGrid6");
+        widgets::DataGrid *g = w.grid(ctl::UsersGrid);
         widgets::GridColumn first = g->gridColumn(0);
         first.readOnly = true;
         g->setGridColumn(0, first);
@@ -242,7 +243,7 @@ private slots:
     void titleClicks()
     {
         Window w;
-        widgets::DataGrid *zones = w.grid(u"DBGrid15");
+        widgets::DataGrid *zones = w.grid(ctl::ZoneFunctionsGrid);
         ds::DataSet &z = *DM->CDSet_Ingressi;
         const QString order = z.indexFieldNames();
         QHeaderView *h = zones->horizontalHeader();
@@ -250,7 +251,7 @@ private slots:
         QCOMPARE(z.indexFieldNames(), order);
         QCOMPARE(z.indexName(), QString());
 
-        widgets::DataGrid *wordsGrid = w.grid(u"DBGrid43");
+        widgets::DataGrid *wordsGrid = w.grid(ctl::MessageWordsGrid);
         ds::DataSet &words = *DM->CDSet_Messaggi;
         const int text = wordsGrid->columnOfField(u"_Messaggio");
         h = wordsGrid->horizontalHeader();
@@ -266,26 +267,27 @@ private slots:
     void parameterPanelEnablings()
     {
         Window w;
-        auto *gprs = w.e().Control<widgets::DbCheckBox>(u"DBCheckBox20");
-        auto *dhcp = w.e().Control<widgets::DbCheckBox>(u"DBCheckBox13");
-        auto *cloud = w.e().Control<widgets::DbCheckBox>(u"DBCheckBox50");
+        auto *gprs = w.e().Control<widgets::DbCheckBox>(ctl::GprsEnableCheck);
+        auto *dhcp = w.e().Control<widgets::DbCheckBox>(ctl::DhcpCheck);
+        auto *cloud = w.e().Control<widgets::DbCheckBox>(ctl::CloudEnableCheck);
         QVERIFY(!gprs->isChecked() && dhcp->isChecked() && !cloud->isChecked());
         gprs->click();
-        for (const char16_t *n : {u"DBEdit12", u"DBEdit15", u"DBEdit16", u"DBComboBox40"})
-            QVERIFY2(w.e().Control(n)->isEnabled(), qPrintable(QString::fromUtf16(n)));
+        for (QStringView n : {ctl::GprsApnEdit, ctl::GprsUserNameEdit, ctl::GprsPasswordEdit, ctl::GprsNetworkBox})
+            QVERIFY2(w.e().Control(n)->isEnabled(), qPrintable(n.toString()));
         dhcp->click();
-        for (const char16_t *n : {u"DBEdit3", u"DBEdit4", u"DBEdit5", u"DBEdit6", u"DBEdit7"})
-            QVERIFY2(w.e().Control(n)->isEnabled(), qPrintable(QString::fromUtf16(n)));
+        for (QStringView n : {ctl::LocalIpEdit, ctl::SubnetMaskEdit, ctl::GatewayEdit, ctl::Dns1Edit, ctl::Dns2Edit})
+            QVERIFY2(w.e().Control(n)->isEnabled(), qPrintable(n.toString()));
         cloud->click();
-        for (const char16_t *n : {u"DBEdit1", u"DBEdit2", u"DBEdit33", u"DBEdit8", u"DBEdit9", u"DBEdit34",
-                                  u"DBCheckBox14", u"DBCheckBox15", u"DBCheckBox18"})
-            QVERIFY2(w.e().Control(n)->isEnabled(), qPrintable(QString::fromUtf16(n)));
+        for (QStringView n : {ctl::NetUserNameEdit, ctl::NetPasswordEdit, ctl::SystemNameEdit, ctl::CloudNameEdit,
+                              ctl::CloudUrl1Edit, ctl::CloudTokenEdit, ctl::NotifyArmingCheck, ctl::NotifyUsersCheck,
+                              ctl::NotifyAlarmsCheck})
+            QVERIFY2(w.e().Control(n)->isEnabled(), qPrintable(n.toString()));
         gprs->click();
         cloud->click();
         dhcp->click();
-        QVERIFY(!w.e().Control(u"DBEdit16")->isEnabled());
-        QVERIFY(!w.e().Control(u"DBEdit2")->isEnabled());
-        QVERIFY(!w.e().Control(u"DBEdit3")->isEnabled());
+        QVERIFY(!w.e().Control(ctl::GprsPasswordEdit)->isEnabled());
+        QVERIFY(!w.e().Control(ctl::NetPasswordEdit)->isEnabled());
+        QVERIFY(!w.e().Control(ctl::LocalIpEdit)->isEnabled());
         QVERIFY(DM->CDSet_Tremavo_Net_DHCP->asBoolean());
     }
 

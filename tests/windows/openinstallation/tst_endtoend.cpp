@@ -5,6 +5,7 @@
 // over the serial line or the relay, a fresh installation of the same model that
 // receives everything back, the event log exported, the editor's exit, and the
 // database as it was left once the program has started again.
+#include "model/ControlNames.h"
 #include "windows/openinstallation/UserRun.h"
 #include "windows/editorwindow/EditorProgram.h"
 #include "windows/RecordingDialogs.h"
@@ -135,7 +136,7 @@ void typeInto(TForm6 &e, QStringView name, const QString &text)
 
 void changeSeveralPages(TForm6 &e)
 {
-    typeInto(e, u"DBEdit25", QStringLiteral("a7c9"));
+    typeInto(e, ctl::PartitionId1Edit, QStringLiteral("a7c9"));
     change(*DM->CDSet_Ingressi, *DM->CDSet_Ingressi_TimeInIngresso, QStringLiteral("45"));
     change(*DM->CDSet_Utenti, *DM->CDSet_Utenti_Nome, QStringLiteral("ANA"));
     change(*DM->CDSet_Phone, *DM->CDSet_Phone_Tel, QStringLiteral("911223344"));
@@ -178,8 +179,8 @@ bool connectRelay(RecordingDialogs &boxes, testsupport::TestRelay &relay)
         ini.WriteInteger(QStringLiteral("RELAY"), QStringLiteral("PORT"), relay.port());
         ini.WriteString(QStringLiteral("RELAY"), QStringLiteral("CAFILE"), relay.caFile());
     }
-    auto *host = Form6 ? Form6->findChild<QLineEdit *>(QStringLiteral("Edit2")) : nullptr;
-    auto *port = Form6 ? Form6->findChild<QLineEdit *>(QStringLiteral("Edit3")) : nullptr;
+    auto *host = Form6 ? Form6->findChild<QLineEdit *>(ctl::RelayHostEdit.toString()) : nullptr;
+    auto *port = Form6 ? Form6->findChild<QLineEdit *>(ctl::RelayPortEdit.toString()) : nullptr;
     if (!host || !port)
         return false;
     host->setText(QStringLiteral("127.0.0.1"));

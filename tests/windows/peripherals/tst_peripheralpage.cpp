@@ -2,6 +2,7 @@
 // yes/no cells with the keypads' and readers' sound and enabling coupling, the key list
 // reaching the keypad-key drop-down as it drops, the typing switch, the LED grid's
 // title and row names, the radio identifier typed as hex, and pictures of the page.
+#include "model/ControlNames.h"
 #include "windows/ScreenSnap.h"
 #include "windows/editorwindow/ShownEditor.h"
 #include "windows/receivers/ReceiverWindow.h"
@@ -74,8 +75,8 @@ void gotoDevice(ds::DataSet &t, int id)
 void showZirel(TForm6 &e, int sub)
 {
     e.PageControl->setCurrentIndex(8);
-    e.Control<QTabWidget>(u"PageControl1")->setCurrentIndex(1);
-    e.Control<QTabWidget>(u"PageControl2")->setCurrentIndex(sub);
+    e.Control<QTabWidget>(ctl::WirelessPages)->setCurrentIndex(1);
+    e.Control<QTabWidget>(ctl::Radio868Pages)->setCurrentIndex(sub);
     e.Wireless()->ZirelSubPageShow(sub);
 }
 
@@ -91,7 +92,7 @@ widgets::DataGrid *deviceGrid(ShownEditor &p, int device)
     e.Wireless()->MultiSelectWirelessZirel();
     gotoDevice(t, device);
     QApplication::processEvents();
-    return e.Control<widgets::DataGrid>(u"DBGrid48");
+    return e.Control<widgets::DataGrid>(ctl::RadioDevicesGrid);
 }
 
 // Keys typed one by one where the focus is, as the keyboard delivers them.
@@ -118,23 +119,39 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         // Keypads: _Enable, _Sound1.._Sound4; readers: _Enable, _Sound1.._Sound3.
-        QTest::newRow("keypad 1 _Enable stays enabled, its sounds kept") << 3 << "DBGrid18" << 0 << "_Enable" << "11111" << "11111";
-        QTest::newRow("keypad 1 _Enable silent stays enabled") << 3 << "DBGrid18" << 0 << "_Enable" << "10000" << "10000";
-        QTest::newRow("model 1: keypad 1 _Enable stays enabled") << 1 << "DBGrid18" << 0 << "_Enable" << "10110" << "10110";
-        QTest::newRow("keypad 2 _Enable disables and clears four sounds") << 3 << "DBGrid18" << 1 << "_Enable" << "11111" << "00000";
-        QTest::newRow("keypad 2 disabled _Enable enables it silent") << 3 << "DBGrid18" << 1 << "_Enable" << "00000" << "10000";
-        QTest::newRow("keypad 2 _Sound4 while _Sound1 off enables it") << 3 << "DBGrid18" << 1 << "_Sound4" << "00000" << "10001";
-        QTest::newRow("keypad 3 _Sound2 with _Sound1 on leaves _Enable") << 3 << "DBGrid18" << 2 << "_Sound2" << "01000" << "01100";
-        QTest::newRow("keypad 3 _Sound1 on turned off") << 3 << "DBGrid18" << 2 << "_Sound1" << "11000" << "10000";
-        QTest::newRow("reader 1 _Sound3 disabled and silent enables it") << 3 << "DBGrid17" << 0 << "_Sound3" << "0000" << "1001";
-        QTest::newRow("reader 1 _Sound1 disabled enables it") << 3 << "DBGrid17" << 0 << "_Sound1" << "0000" << "1100";
-        QTest::newRow("reader 2 _Enable disables and clears three sounds") << 3 << "DBGrid17" << 1 << "_Enable" << "1111" << "0000";
-        QTest::newRow("reader 1 can be disabled") << 2 << "DBGrid17" << 0 << "_Enable" << "1000" << "0000";
-        QTest::newRow("output expansion 1 _Enable flips") << 3 << "DBGrid13" << 0 << "_Enable" << "0" << "1";
-        QTest::newRow("wireless expansion 1 _Enable flips") << 3 << "DBGrid14" << 0 << "_Enable" << "1" << "0";
-        QTest::newRow("IP module _Enable flips") << 3 << "DBGrid42" << 0 << "_Enable" << "0" << "1";
-        QTest::newRow("input expansion 1 _Enable flips") << 3 << "DBGrid12" << 0 << "_Enable" << "0" << "1";
-        QTest::newRow("LED row 2 _Led3 flips alone") << 3 << "DBGrid28" << 1 << "_Led3" << "1100" << "1110";
+        QTest::newRow("keypad 1 _Enable stays enabled, its sounds kept") << 3 << ctl::KeypadsGrid.toString() << 0
+                                                                         << "_Enable" << "11111" << "11111";
+        QTest::newRow("keypad 1 _Enable silent stays enabled") << 3 << ctl::KeypadsGrid.toString() << 0 << "_Enable"
+                                                               << "10000" << "10000";
+        QTest::newRow("model 1: keypad 1 _Enable stays enabled") << 1 << ctl::KeypadsGrid.toString() << 0 << "_Enable"
+                                                                 << "10110" << "10110";
+        QTest::newRow("keypad 2 _Enable disables and clears four sounds") << 3 << ctl::KeypadsGrid.toString() << 1
+                                                                          << "_Enable" << "11111" << "00000";
+        QTest::newRow("keypad 2 disabled _Enable enables it silent") << 3 << ctl::KeypadsGrid.toString() << 1
+                                                                     << "_Enable" << "00000" << "10000";
+        QTest::newRow("keypad 2 _Sound4 while _Sound1 off enables it") << 3 << ctl::KeypadsGrid.toString() << 1
+                                                                       << "_Sound4" << "00000" << "10001";
+        QTest::newRow("keypad 3 _Sound2 with _Sound1 on leaves _Enable") << 3 << ctl::KeypadsGrid.toString() << 2
+                                                                         << "_Sound2" << "01000" << "01100";
+        QTest::newRow("keypad 3 _Sound1 on turned off") << 3 << ctl::KeypadsGrid.toString() << 2 << "_Sound1"
+                                                        << "11000" << "10000";
+        QTest::newRow("reader 1 _Sound3 disabled and silent enables it") << 3 << ctl::ReadersGrid.toString() << 0
+                                                                         << "_Sound3" << "0000" << "1001";
+        QTest::newRow("reader 1 _Sound1 disabled enables it") << 3 << ctl::ReadersGrid.toString() << 0 << "_Sound1"
+                                                              << "0000" << "1100";
+        QTest::newRow("reader 2 _Enable disables and clears three sounds") << 3 << ctl::ReadersGrid.toString() << 1
+                                                                           << "_Enable" << "1111" << "0000";
+        QTest::newRow("reader 1 can be disabled") << 2 << ctl::ReadersGrid.toString() << 0 << "_Enable" << "1000"
+                                                  << "0000";
+        QTest::newRow("output expansion 1 _Enable flips") << 3 << ctl::OutputExpandersGrid.toString() << 0 << "_Enable"
+                                                          << "0" << "1";
+        QTest::newRow("wireless expansion 1 _Enable flips") << 3 << ctl::RadioExpandersGrid.toString() << 0
+                                                            << "_Enable" << "1" << "0";
+        QTest::newRow("IP module _Enable flips") << 3 << ctl::IpModulesGrid.toString() << 0 << "_Enable" << "0" << "1";
+        QTest::newRow("input expansion 1 _Enable flips") << 3 << ctl::InputExpandersGrid.toString() << 0 << "_Enable"
+                                                         << "0" << "1";
+        QTest::newRow("LED row 2 _Led3 flips alone") << 3 << ctl::ReaderLedsGrid.toString() << 1 << "_Led3" << "1100"
+                                                     << "1110";
     }
     void checkClicks()
     {
@@ -157,7 +174,7 @@ private slots:
         QCOMPARE(bits(t, fields), after);
         QCOMPARE(t.state(), ds::State::Browse);
         QCOMPARE(t.fieldByName(u"_ID").asInteger(), row + 1);
-        if (grid == u"DBGrid12") // the zone pages follow the input expansions at once
+        if (grid == ctl::InputExpandersGrid) // the zone pages follow the input expansions at once
             QCOMPARE(p.e().Engine()->Rules().ExpInActive(), after == u"1");
         QVERIFY(p.boxes.messages.isEmpty());
     }
@@ -183,9 +200,9 @@ private slots:
         ds::DataSet &outputs = *DM->CDSet_Uscite;
         ds::DataSet &keypads = *DM->CDSet_Tastiere;
         setText(keypads, 1, u"_M2", nameOf(zones, 12));
-        widgets::DataGrid *g = p.grid(u"DBGrid18");
+        widgets::DataGrid *g = p.grid(ctl::KeypadsGrid);
         clickCell(g, g->columnOfField(field), keypadRow);
-        auto *box = qobject_cast<widgets::DbComboBox *>(p.e().Engine()->Editor(u"DBComboBox30"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(p.e().Engine()->Editor(ctl::KeypadKeyEditor));
         QVERIFY(box);
         QVERIFY(box->isVisible());
         QCOMPARE(box->dataField(), field);
@@ -238,14 +255,14 @@ private slots:
         QFETCH(int, model);
         QFETCH(QString, chosen);
         ShownEditor p(model, {1300, 900});
-        widgets::DataGrid *g = p.grid(u"DBGrid41");
+        widgets::DataGrid *g = p.grid(ctl::GsmModulesGrid);
         QVERIFY(g && g->isVisible());
         ds::DataSet &t = *g->dataSet();
         QVERIFY(t.rowCount() > 0);
         setText(t, 1, u"_GSM_NetworkType", chosen == u"OFF" ? QStringLiteral("Nolva3G") : QStringLiteral("OFF"));
         const int column = g->columnOfField(u"_GSM_NetworkType");
         clickCell(g, column, 0);
-        auto *box = qobject_cast<widgets::DbComboBox *>(p.e().Engine()->Editor(u"DBComboBox52"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(p.e().Engine()->Editor(ctl::GsmNetworkEditor));
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->items(), (QStringList{QStringLiteral("OFF"), QStringLiteral("NolvaGPRS"), QStringLiteral("Nolva3G")}));
         QCOMPARE(box->geometry().topLeft(), g->visualRect(g->tableModel()->index(0, column)).topLeft() + QPoint(2, 2));
@@ -284,15 +301,15 @@ private slots:
         QTest::addColumn<QString>("grid");
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("typing");
-        QTest::newRow("input expansion name") << "DBGrid12" << "_Nome" << true;
-        QTest::newRow("input expansion number") << "DBGrid12" << "_ID" << false;
-        QTest::newRow("GSM module name") << "DBGrid41" << "_Nome" << true;
-        QTest::newRow("GSM network type") << "DBGrid41" << "_GSM_NetworkType" << false;
-        QTest::newRow("keypad name") << "DBGrid18" << "_Nome" << true;
-        QTest::newRow("keypad sound") << "DBGrid18" << "_Sound1" << false;
-        QTest::newRow("keypad key") << "DBGrid18" << "_M1" << false;
-        QTest::newRow("reader name") << "DBGrid17" << "_Nome" << true;
-        QTest::newRow("LED row name") << "DBGrid28" << "_Nome" << false;
+        QTest::newRow("input expansion name") << ctl::InputExpandersGrid.toString() << "_Nome" << true;
+        QTest::newRow("input expansion number") << ctl::InputExpandersGrid.toString() << "_ID" << false;
+        QTest::newRow("GSM module name") << ctl::GsmModulesGrid.toString() << "_Nome" << true;
+        QTest::newRow("GSM network type") << ctl::GsmModulesGrid.toString() << "_GSM_NetworkType" << false;
+        QTest::newRow("keypad name") << ctl::KeypadsGrid.toString() << "_Nome" << true;
+        QTest::newRow("keypad sound") << ctl::KeypadsGrid.toString() << "_Sound1" << false;
+        QTest::newRow("keypad key") << ctl::KeypadsGrid.toString() << "_M1" << false;
+        QTest::newRow("reader name") << ctl::ReadersGrid.toString() << "_Nome" << true;
+        QTest::newRow("LED row name") << ctl::ReaderLedsGrid.toString() << "_Nome" << false;
     }
     void typingSwitch()
     {
@@ -341,9 +358,9 @@ private slots:
         // The LED grid's name column is titled with the reader clicked.
         ds::DataSet &readers = *DM->CDSet_Prese;
         setText(readers, 2, u"_Nome", QStringLiteral("ENTRADA"));
-        widgets::DataGrid *readerGrid = p.grid(u"DBGrid17");
+        widgets::DataGrid *readerGrid = p.grid(ctl::ReadersGrid);
         clickCell(readerGrid, readerGrid->columnOfField(u"_Nome"), 1);
-        auto *leds = p.e().Control<widgets::DataGrid>(u"DBGrid28");
+        auto *leds = p.e().Control<widgets::DataGrid>(ctl::ReaderLedsGrid);
         const int column = leds->columnOfField(u"_Nome");
         QCoreApplication::processEvents();
         QCOMPARE(leds->tableModel()->headerData(column, Qt::Horizontal).toString(), QStringLiteral("ENTRADA"));
@@ -370,9 +387,9 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, ledRow);
         ShownEditor p(model, {1300, 900});
-        widgets::DataGrid *readers = p.grid(u"DBGrid17");
+        widgets::DataGrid *readers = p.grid(ctl::ReadersGrid);
         clickCell(readers, readers->columnOfField(u"_Nome"), 0);
-        auto *leds = p.e().Control<widgets::DataGrid>(u"DBGrid28");
+        auto *leds = p.e().Control<widgets::DataGrid>(ctl::ReaderLedsGrid);
         QVERIFY(leds && leds->isVisible());
         ds::DataSet &partitions = *DM->CDSet_Parziali;
         ds::DataSet &rows = *leds->dataSet();
@@ -426,8 +443,8 @@ private slots:
     {
         QFETCH(int, model);
         ShownEditor p(model, {1300, 900});
-        widgets::DataGrid *readers = p.grid(u"DBGrid17");
-        auto *leds = p.e().Control<widgets::DataGrid>(u"DBGrid28");
+        widgets::DataGrid *readers = p.grid(ctl::ReadersGrid);
+        auto *leds = p.e().Control<widgets::DataGrid>(ctl::ReaderLedsGrid);
         QApplication::processEvents();
         for (widgets::DataGrid *g : {readers, leds}) {
             QVERIFY(g->isVisible());
@@ -504,7 +521,7 @@ private slots:
         ds::DataSet &devices = *DM->CDSet_DeviceRadioZirel;
         gotoDevice(devices, 57);
         QApplication::processEvents();
-        auto *g = p.e().Control<widgets::DataGrid>(u"DBGrid49");
+        auto *g = p.e().Control<widgets::DataGrid>(ctl::ScenariosGrid);
         QVERIFY(g && g->isVisible());
         ds::DataSet &scenarios = *g->dataSet();
         QVERIFY(scenarios.rowCount() > row);
@@ -535,19 +552,19 @@ private slots:
         ds::DataSet &keypads = *DM->CDSet_Tastiere;
         setText(keypads, 1, u"_M1", nameOf(*DM->CDSet_Ingressi, SystemLimits.ZonesPerPartition + 1));
         setText(*DM->CDSet_Parziali, 2, u"_Msg1", QStringLiteral("COCINA"));
-        p.grid(u"DBGrid12");
+        p.grid(ctl::InputExpandersGrid);
         screensnap::snap(p.e(), QStringLiteral("peripherals-expansions-model%1").arg(model));
-        widgets::DataGrid *g = p.grid(u"DBGrid18");
+        widgets::DataGrid *g = p.grid(ctl::KeypadsGrid);
         clickCell(g, g->columnOfField(u"_M2"), 1);
         // The key drop-down stays over the cell clicked while the window paints.
-        QWidget *box = p.e().Engine()->Editor(u"DBComboBox30");
+        QWidget *box = p.e().Engine()->Editor(ctl::KeypadKeyEditor);
         screensnap::snap(p.e(), QStringLiteral("peripherals-keypads-model%1").arg(model));
         QVERIFY(box->isVisible());
         QCOMPARE(keypads.recNo(), 2);
         QCOMPARE(g->selectedColumn(), g->columnOfField(u"_M2"));
         QCOMPARE(box->geometry().topLeft(), g->visualRect(g->tableModel()->index(1, g->columnOfField(u"_M2"))).topLeft() + QPoint(2, 2));
         // A click in another grid of the page sends it away.
-        auto *readers = p.e().Control<widgets::DataGrid>(u"DBGrid17");
+        auto *readers = p.e().Control<widgets::DataGrid>(ctl::ReadersGrid);
         clickCell(readers, readers->columnOfField(u"_Nome"), 0);
         QVERIFY(!box->isVisible());
     }
@@ -557,18 +574,18 @@ private slots:
     {
         QTest::addColumn<QString>("grid");
         QTest::addColumn<bool>("click");
-        QTest::newRow("readers, keyboard") << "DBGrid17" << false;
-        QTest::newRow("LEDs, keyboard") << "DBGrid28" << false;
-        QTest::newRow("readers, click") << "DBGrid17" << true;
+        QTest::newRow("readers, keyboard") << ctl::ReadersGrid.toString() << false;
+        QTest::newRow("LEDs, keyboard") << ctl::ReaderLedsGrid.toString() << false;
+        QTest::newRow("readers, click") << ctl::ReadersGrid.toString() << true;
     }
     void keyDropDownLeavesWithTheFocus()
     {
         QFETCH(QString, grid);
         QFETCH(bool, click);
         ShownEditor p(3, {1300, 900});
-        widgets::DataGrid *keypads = p.grid(u"DBGrid18");
+        widgets::DataGrid *keypads = p.grid(ctl::KeypadsGrid);
         clickCell(keypads, keypads->columnOfField(u"_M1"), 2);
-        QWidget *box = p.e().Engine()->Editor(u"DBComboBox30");
+        QWidget *box = p.e().Engine()->Editor(ctl::KeypadKeyEditor);
         QApplication::processEvents();
         QVERIFY(box->isVisible());
         auto *other = p.e().Control<widgets::DataGrid>(grid);

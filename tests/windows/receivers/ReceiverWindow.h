@@ -1,6 +1,7 @@
 #pragma once
 // The Contact ID page of a started program on one of its sheets, and what a test
 // reads back from a grid's painting: a cell's picture and what it holds.
+#include "model/ControlNames.h"
 #include "windows/users/PageWindow.h"
 #include "platform/widgets/DrawCell.h"
 #include "windows/editor/CellLooks.h"
@@ -17,7 +18,7 @@ inline constexpr int ContactIdPageIndex = 10;
 inline TForm6 &showContactIdSheet(EditorProgram &p, int sheet)
 {
     TForm6 &e = showPage(p, ContactIdPageIndex);
-    if (auto *sheets = e.Control<QTabWidget>(u"PageControl_FPT"))
+    if (auto *sheets = e.Control<QTabWidget>(ctl::ContactIdPages))
         sheets->setCurrentIndex(sheet);
     QApplication::processEvents();
     return e;

@@ -1,6 +1,7 @@
 #pragma once
 // The editor shown on its time-program page, with its grids and tables, clicks on
 // cells as the user makes them and the pixels of a cell.
+#include "model/ControlNames.h"
 #include "windows/editorwindow/ShownEditor.h"
 #include "windows/receivers/ReceiverWindow.h"
 #include "platform/dataset/DataSet.h"
@@ -14,9 +15,9 @@ struct TimePage : ShownEditor {
 
     explicit TimePage(int model = 3, QSize size = QSize(1400, 900)) : ShownEditor(model, size)
     {
-        days = grid(u"DBGrid33");
-        timers = e().Control<widgets::DataGrid>(u"DBGrid34");
-        periods = e().Control<widgets::DataGrid>(u"DBGrid35");
+        days = grid(ctl::DaysGrid);
+        timers = e().Control<widgets::DataGrid>(ctl::TimersGrid);
+        periods = e().Control<widgets::DataGrid>(ctl::ExclusionPeriodsGrid);
     }
     ds::DataSet &dayTable() { return *DM->CDSet_Time_Day; }
     ds::DataSet &timerTable() { return *DM->CDSet_Time_Timers; }

@@ -3,6 +3,7 @@
 // and is masked while typed, the partition columns a four-partition model lacks stay
 // as they are on a click while the others flip, a chosen type goes to every selected
 // user, the reveal toggle shows the codes, and pictures of the page.
+#include "model/ControlNames.h"
 #include "windows/ScreenSnap.h"
 #include "windows/users/PageWindow.h"
 #include "support/TestRegistry.h"
@@ -67,7 +68,7 @@ private slots:
         EditorProgram p(model, EditorProgram::OpenedFromRegistry);
         QCOMPARE(DM->GetSystemType(), model);
         TForm6 &e = showPage(p, 0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        auto *g = e.Control<widgets::DataGrid>(ctl::UsersGrid);
         QVERIFY(g);
         const int column = g->columnOfField(field);
         QVERIFY(column > 0);
@@ -102,7 +103,7 @@ private slots:
         QFETCH(bool, typing);
         EditorProgram p(3, EditorProgram::OpenedFromRegistry);
         TForm6 &e = showPage(p, 0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        auto *g = e.Control<widgets::DataGrid>(ctl::UsersGrid);
         clickCell(g, 0, 0);
         clickCellWith(g, 0, 2, Qt::ControlModifier);
         QCOMPARE(g->selectedRowCount(), 2);
@@ -132,7 +133,7 @@ private slots:
         QFETCH(QString, stored);
         EditorProgram p(3, EditorProgram::OpenedFromRegistry);
         TForm6 &e = showPage(p, 0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        auto *g = e.Control<widgets::DataGrid>(ctl::UsersGrid);
         ds::DataSet &users = *DM->CDSet_Utenti;
         clickCell(g, g->columnOfField(u"_Nome"), 1);
         QTest::keyClicks(g, typed.left(1));
@@ -164,7 +165,7 @@ private slots:
         QFETCH(QString, mask);
         EditorProgram p(model, EditorProgram::OpenedFromRegistry);
         TForm6 &e = showPage(p, 0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        auto *g = e.Control<widgets::DataGrid>(ctl::UsersGrid);
         UsersPage::SetCodeMasks(*DM, QStringLiteral("CCCCCCCC;1;_"));
         setCodeLength(stored);
         clickCell(g, g->columnOfField(u"_Nome"), 1);
@@ -172,11 +173,11 @@ private slots:
         clickCell(g, g->columnOfField(u"_Codice"), 1);
         QCOMPARE(DM->CDSet_Utenti_Codice->editMask(), mask);
         QCOMPARE(DM->CDSet_Tremavo_PswInstallatore->editMask(), mask);
-        auto *installer = e.Control<widgets::DbEdit>(u"DBEdit13");
+        auto *installer = e.Control<widgets::DbEdit>(ctl::InstallerCodeEdit);
         QVERIFY(installer);
         QCOMPARE(installer->editMask(), mask);
         // Choosing the other length with the code cell current changes the masks with it.
-        auto *length = e.Control<widgets::DbRadioGroup>(u"DBRadioGroup1");
+        auto *length = e.Control<widgets::DbRadioGroup>(ctl::CodeLengthRadio);
         QVERIFY(length);
         const bool four = mask.startsWith(u"9999;");
         length->button(four ? 0 : 1)->click();
@@ -194,8 +195,8 @@ private slots:
     {
         EditorProgram p(3, EditorProgram::OpenedFromRegistry);
         TForm6 &e = showPage(p, 0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
-        auto *reveal = e.findChild<QCheckBox *>(QStringLiteral("CheckBoxMostrarCodigos"));
+        auto *g = e.Control<widgets::DataGrid>(ctl::UsersGrid);
+        auto *reveal = e.findChild<QCheckBox *>(ctl::ShowCodesCheck.toString());
         QVERIFY(reveal);
         setCodeLength(1);
         setCode(2, QStringLiteral("123456"));
@@ -231,7 +232,7 @@ private slots:
     {
         EditorProgram p(3, EditorProgram::OpenedFromRegistry);
         TForm6 &e = showPage(p, 0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        auto *g = e.Control<widgets::DataGrid>(ctl::UsersGrid);
         ds::DataSet &users = *DM->CDSet_Utenti;
         clickCell(g, 0, 1);
         clickCellWith(g, 0, 3, Qt::ControlModifier);
@@ -262,13 +263,13 @@ private slots:
         QFETCH(int, clicked);
         EditorProgram p(3, EditorProgram::OpenedFromRegistry);
         TForm6 &e = showPage(p, 0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        auto *g = e.Control<widgets::DataGrid>(ctl::UsersGrid);
         ds::DataSet &users = *DM->CDSet_Utenti;
         for (int rec : chosen)
             clickCellWith(g, 0, rec - 1, Qt::ControlModifier);
         const int type = g->columnOfField(u"_TipolUtenti");
         clickCellWith(g, type, clicked - 1, chosen.isEmpty() ? Qt::NoModifier : Qt::ControlModifier);
-        auto *box = qobject_cast<widgets::DbComboBox *>(e.Engine()->Editor(u"DBComboBox14"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(e.Engine()->Editor(ctl::UserTypeEditor));
         QVERIFY(box && box->isVisible());
         const QString picked = QStringLiteral("Usuario activa salidas");
         pickItem(box, int(box->items().indexOf(picked)));
@@ -287,7 +288,7 @@ private slots:
     {
         EditorProgram p(3, EditorProgram::OpenedFromRegistry);
         TForm6 &e = showPage(p, 0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        auto *g = e.Control<widgets::DataGrid>(ctl::UsersGrid);
         ds::DataSet &users = *DM->CDSet_Utenti;
         users.setRecNo(2);
         users.remove();
@@ -324,9 +325,11 @@ private slots:
         EditorProgram p(model, EditorProgram::OpenedFromRegistry);
         TForm6 &e = showPage(p, page);
         if (page == 6 || page == 7) {
-            auto *owners = e.Control<widgets::DataGrid>(page == 6 ? u"DBGrid4" : u"DBGrid25");
-            auto *source = e.Control<widgets::DataGrid>(page == 6 ? u"DBGrid5" : u"DBGrid22");
-            auto *links = e.Control<widgets::DataGrid>(page == 6 ? u"DBGrid7" : u"DBGrid21");
+            auto *owners = e.Control<widgets::DataGrid>(page == 6 ? ctl::PartitionsGrid : ctl::GroupsGrid);
+            auto *source = e.Control<widgets::DataGrid>(page == 6 ? ctl::PartitionZoneCandidatesGrid
+                                                                  : ctl::GroupPartitionCandidatesGrid);
+            auto *links = e.Control<widgets::DataGrid>(page == 6 ? ctl::PartitionZoneLinksGrid
+                                                                 : ctl::GroupPartitionLinksGrid);
             clickCell(owners, 1, 1);
             clickCell(source, 1, 0);
             clickCell(source, 1, 2);
@@ -342,7 +345,7 @@ private slots:
     {
         EditorProgram p(2, EditorProgram::OpenedFromRegistry);
         TForm6 &e = showPage(p, 0);
-        auto *reveal = e.findChild<QCheckBox *>(QStringLiteral("CheckBoxMostrarCodigos"));
+        auto *reveal = e.findChild<QCheckBox *>(ctl::ShowCodesCheck.toString());
         QVERIFY(reveal);
         QVERIFY(!reveal->isChecked());
         screensnap::snap(e, QStringLiteral("users-codes-masked"));
