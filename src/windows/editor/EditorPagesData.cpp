@@ -13,19 +13,19 @@ const PageNode Nodes[] = {
     // Page 0
     {0, NodeKind::Sheet, ctl::UsersSheet},
     {1, NodeKind::Panel, u"", nullptr, nullptr, NodeFlag::Vertical}, // the users' grid across the page
-    {2, NodeKind::Grid, ctl::UsersGrid},
+    {2, NodeKind::Grid, ctl::UsersGrid, nullptr, nullptr, NodeFlag::FitsOnTitleClick},
     {2, NodeKind::Group, u"GroupBox14"},
-    {3, NodeKind::RadioGroup, ctl::CodeLengthRadio, u"DataSource_ParVari", u"_Lunghezza_codici"},
+    {3, NodeKind::RadioGroup, ctl::CodeLengthRadio, u"DataSource_ParVari", u"_Lunghezza_codici", NodeFlag::DropsFocus},
     {3, NodeKind::Group, u"GroupBox66"},
-    {4, NodeKind::Edit, ctl::InstallerCodeEdit, u"DataSource_Tremavo", u"_PswInstallatore", NodeFlag::Secret},
+    {4, NodeKind::Edit, ctl::InstallerCodeEdit, u"DataSource_Tremavo", u"_PswInstallatore", NodeFlag::Secret | NodeFlag::PostsOnEnter},
     // Page 1
     {0, NodeKind::Sheet, ctl::ZonesSheet},
     {1, NodeKind::PageControl, u"PageControl_Ingressi"},
     {2, NodeKind::Sheet, u"TabSheet15"},
-    {3, NodeKind::Grid, ctl::ZoneWordsGrid},
+    {3, NodeKind::Grid, ctl::ZoneWordsGrid, nullptr, nullptr, NodeFlag::FitsOnTitleClick},
     {2, NodeKind::Sheet, u"PageControl_Ingressi_Sheet1"},
     {3, NodeKind::Splitter, ctl::ZoneFunctionsSplitter},
-    {4, NodeKind::Grid, ctl::ZoneFunctionsGrid},
+    {4, NodeKind::Grid, ctl::ZoneFunctionsGrid, nullptr, nullptr, NodeFlag::FitsOnTitleClick},
     {4, NodeKind::Panel, u"", nullptr, nullptr, NodeFlag::Vertical},
     {5, NodeKind::Panel, ctl::WiringPanelGroup, nullptr, nullptr, NodeFlag::Vertical},
     {6, NodeKind::Group, ctl::WiringPanel},
@@ -35,9 +35,9 @@ const PageNode Nodes[] = {
     {8, NodeKind::Label, ctl::WiringLabel2},
     {8, NodeKind::Label, ctl::WiringLabel3},
     {2, NodeKind::Sheet, u"PageControl_Ingressi_Sheet2"},
-    {3, NodeKind::Grid, ctl::ZonePhonesGrid},
+    {3, NodeKind::Grid, ctl::ZonePhonesGrid, nullptr, nullptr, NodeFlag::FitsOnTitleClick},
     {2, NodeKind::Sheet, u"PageControl_Ingressi_Sheet3"},
-    {3, NodeKind::Grid, ctl::ZonePartitionsGrid},
+    {3, NodeKind::Grid, ctl::ZonePartitionsGrid, nullptr, nullptr, NodeFlag::FitsOnTitleClick},
     {2, NodeKind::Sheet, u"PageControl_Ingressi_Sheet4"},
     {3, NodeKind::Grid, ctl::ZoneAdaptationGrid},
     // Page 2
@@ -46,13 +46,13 @@ const PageNode Nodes[] = {
     {2, NodeKind::Group, u"GroupBox73"},
     {3, NodeKind::PageControl, u"PageControl_Uscite"},
     {4, NodeKind::Sheet, u"TabSheet19"},
-    {5, NodeKind::Grid, ctl::OutputWordsGrid},
+    {5, NodeKind::Grid, ctl::OutputWordsGrid, nullptr, nullptr, NodeFlag::FitsOnTitleClick},
     {4, NodeKind::Sheet, u"PageControl_Uscite_Sheet1"},
-    {5, NodeKind::Grid, ctl::OutputFunctionsGrid},
+    {5, NodeKind::Grid, ctl::OutputFunctionsGrid, nullptr, nullptr, NodeFlag::FitsOnTitleClick},
     {4, NodeKind::Sheet, u"PageControl_Uscite_Sheet2"},
-    {5, NodeKind::Grid, ctl::OutputPhonesGrid},
+    {5, NodeKind::Grid, ctl::OutputPhonesGrid, nullptr, nullptr, NodeFlag::FitsOnTitleClick},
     {4, NodeKind::Sheet, u"PageControl_Uscite_Sheet3"},
-    {5, NodeKind::Grid, ctl::OutputLinkListGrid, u"DataSource_Uscite"},
+    {5, NodeKind::Grid, ctl::OutputLinkListGrid, u"DataSource_Uscite", nullptr, NodeFlag::NoHoverCursor},
     {2, NodeKind::Panel, u"", nullptr, nullptr, NodeFlag::Vertical},
     {3, NodeKind::Group, ctl::OutputUserLinksGroup},
     {4, NodeKind::Splitter, ctl::OutputUserLinksSplitter},
@@ -103,7 +103,7 @@ const PageNode Nodes[] = {
     {3, NodeKind::Group, u"GroupBox69"},
     {4, NodeKind::ComboBox, ctl::CallAttemptsBox, u"DataSource_ParVari", u"_NumTentativiChiamate"},
     {3, NodeKind::Group, ctl::ResetCodeGroup},
-    {4, NodeKind::Edit, ctl::ResetCodeEdit, u"DataSource_Tremavo", u"_PswReset", NodeFlag::Secret},
+    {4, NodeKind::Edit, ctl::ResetCodeEdit, u"DataSource_Tremavo", u"_PswReset", NodeFlag::Secret | NodeFlag::PostsOnEnter},
     {3, NodeKind::Group, u"GroupBox109"},
     {4, NodeKind::ComboBox, ctl::MessageRepeatsBox, u"DataSource_ParVari", u"_RipetizioneMessaggio"},
     {3, NodeKind::Group, u"GroupBox108"},
@@ -165,7 +165,7 @@ const PageNode Nodes[] = {
     {6, NodeKind::ComboBox, ctl::SquawkTimeBox, u"DataSource_ParVari", u"_Sqk_Time"},
     {2, NodeKind::Sheet, u"TabSheet39"},
     {3, NodeKind::CheckBox, u"DBCheckBox39", u"DataSource_ParVari", u"_EN50131", NodeFlag::OnOff},
-    {3, NodeKind::RadioGroup, ctl::BatteryChargeRadio, u"DataSource_ParVari", u"_RicaricaBatteria"},
+    {3, NodeKind::RadioGroup, ctl::BatteryChargeRadio, u"DataSource_ParVari", u"_RicaricaBatteria", NodeFlag::DropsFocus},
     {3, NodeKind::Group, u"GroupBox50"},
     {4, NodeKind::ComboBox, ctl::AutoExclusionCyclesBox, u"DataSource_ParVari", u"_CicliAutoesc"},
     {3, NodeKind::Group, u"GroupBox53"},
@@ -196,7 +196,7 @@ const PageNode Nodes[] = {
     {3, NodeKind::Group, u"GroupBox94"},
     {4, NodeKind::CheckBox, ctl::AcceptCallsCheck, u"DataSource_ParVari", u"_AccettaChiamate", NodeFlag::OnOff},
     {2, NodeKind::Sheet, u"TabSheet41"},
-    {3, NodeKind::RadioGroup, ctl::LearningSignalRadio, u"DataSource_ParVari", u"_TipoApprendimento"},
+    {3, NodeKind::RadioGroup, ctl::LearningSignalRadio, u"DataSource_ParVari", u"_TipoApprendimento", NodeFlag::DropsFocus},
     {3, NodeKind::Group, u"GroupBox77"},
     {4, NodeKind::CheckBox, u"DBCheckBox40", u"DataSource_ParVari", u"_SaturazioneRadio", NodeFlag::OnOff},
     {3, NodeKind::Group, u"GroupBox11"},
@@ -231,7 +231,7 @@ const PageNode Nodes[] = {
     {0, NodeKind::Sheet, ctl::WirelessSheet},
     {1, NodeKind::PageControl, ctl::WirelessPages},
     {2, NodeKind::Sheet, u"TabSheet44"},
-    {3, NodeKind::Grid, ctl::Radio433Grid},
+    {3, NodeKind::Grid, ctl::Radio433Grid, nullptr, nullptr, NodeFlag::FitsOnTitleClick},
     {2, NodeKind::Sheet, ctl::Radio868Sheet},
     {3, NodeKind::Splitter, u"Splitter4"},
     {4, NodeKind::PageControl, ctl::Radio868Pages},
@@ -448,7 +448,7 @@ const PageNode Nodes[] = {
     {6, NodeKind::CheckBox, u"DBCheckBox85"},
     // Page 9
     {0, NodeKind::Sheet, ctl::SystemEventsSheet},
-    {1, NodeKind::Grid, ctl::SystemEventsGrid},
+    {1, NodeKind::Grid, ctl::SystemEventsGrid, nullptr, nullptr, NodeFlag::FitsOnTitleClick},
     // Page 10
     {0, NodeKind::Sheet, ctl::ContactIdSheet},
     {1, NodeKind::PageControl, ctl::ContactIdPages},
@@ -529,7 +529,7 @@ const PageNode Nodes[] = {
     {3, NodeKind::Group, ctl::TimersGroup},
     {4, NodeKind::Splitter, u"Splitter25", nullptr, nullptr, NodeFlag::Vertical},
     {5, NodeKind::Group, ctl::DayTimersGroup}, // titled with the current day
-    {6, NodeKind::Grid, ctl::TimersGrid},
+    {6, NodeKind::Grid, ctl::TimersGrid, nullptr, nullptr, NodeFlag::FitsOnTitleClick},
     {5, NodeKind::Group, u"GroupBox90"},
     {6, NodeKind::Grid, ctl::ExclusionPeriodsGrid},
     {2, NodeKind::Group, u"GroupBox118"},
@@ -589,7 +589,7 @@ const PageNode Nodes[] = {
     {2, NodeKind::CheckBox, u"DBCheckBox5", u"DataSource_Tremavo", u"_PSTN_CtrlRingB", NodeFlag::OnOff},
     // Page 15
     {0, NodeKind::Sheet, ctl::EventLogSheet},
-    {1, NodeKind::Grid, ctl::EventLogGrid},
+    {1, NodeKind::Grid, ctl::EventLogGrid, nullptr, nullptr, NodeFlag::NoHoverCursor},
     {1, NodeKind::PlainComboBox, ctl::EventLogTextsBox, nullptr, nullptr, NodeFlag::Hidden},
     // Page 16
     {0, NodeKind::Sheet, ctl::NetworkSheet},
@@ -647,14 +647,14 @@ const PageNode Nodes[] = {
     {1, NodeKind::Label, u"Label49", nullptr, nullptr, NodeFlag::Hidden}, // the group's own title says it
     // Page 17
     {0, NodeKind::Sheet, ctl::MessageWordsSheet},
-    {1, NodeKind::Grid, ctl::MessageWordsGrid},
+    {1, NodeKind::Grid, ctl::MessageWordsGrid, nullptr, nullptr, NodeFlag::SortsOnTitleClick},
     // Page 18
     {0, NodeKind::Sheet, ctl::PrioritySheet},
     {1, NodeKind::Group, u"GroupBox117", nullptr, nullptr, NodeFlag::Horizontal},
-    {2, NodeKind::RadioGroup, ctl::Priority1Radio, u"DataSource_Tremavo", u"_Net_Priority1"},
-    {2, NodeKind::RadioGroup, ctl::Priority2Radio, u"DataSource_Tremavo", u"_Net_Priority2"},
-    {2, NodeKind::RadioGroup, ctl::Priority3Radio, u"DataSource_Tremavo", u"_Net_Priority3"},
-    {2, NodeKind::RadioGroup, ctl::Priority4Radio, u"DataSource_Tremavo", u"_Net_Priority4"},
+    {2, NodeKind::RadioGroup, ctl::Priority1Radio, u"DataSource_Tremavo", u"_Net_Priority1", NodeFlag::DropsFocus},
+    {2, NodeKind::RadioGroup, ctl::Priority2Radio, u"DataSource_Tremavo", u"_Net_Priority2", NodeFlag::DropsFocus},
+    {2, NodeKind::RadioGroup, ctl::Priority3Radio, u"DataSource_Tremavo", u"_Net_Priority3", NodeFlag::DropsFocus},
+    {2, NodeKind::RadioGroup, ctl::Priority4Radio, u"DataSource_Tremavo", u"_Net_Priority4", NodeFlag::DropsFocus},
 };
 
 const char16_t *const DBComboBox14Fields[] = {u"_TipolUtenti"};
@@ -689,30 +689,30 @@ const char16_t *const Input5Fields[] = {u"_Input5"};
 
 const InPlaceEditor Editors[] = {
     {ctl::UserTypeEditor, NodeKind::ComboBox, ctl::UsersGrid, u"DataSource_Utenti", DBComboBox14Fields},
-    {ctl::ZoneWordEditor, NodeKind::ComboBox, ctl::ZoneWordsGrid, u"DataSource_Ingressi", DBComboBox1Fields},
+    {ctl::ZoneWordEditor, NodeKind::ComboBox, ctl::ZoneWordsGrid, u"DataSource_Ingressi", DBComboBox1Fields, EditorKind::MessageWord},
     {ctl::ZoneFunctionEditor, NodeKind::ComboBox, ctl::ZoneFunctionsGrid, u"DataSource_Ingressi", DBComboBox32Fields},
     {ctl::ZoneCallTypeEditor, NodeKind::ComboBox, ctl::ZonePhonesGrid, u"DataSource_Ingressi", DBComboBox2Fields},
     {ctl::ZoneUserEditor, NodeKind::LookupComboBox, ctl::ZonePartitionsGrid, u"DataSource_Ingressi",
      DBLookupComboBox6Fields},
     {ctl::ZoneAdaptationEditor, NodeKind::ComboBox, ctl::ZoneAdaptationGrid, u"DataSource_Adattamento",
      DBComboBox29Fields},
-    {ctl::OutputWordEditor, NodeKind::ComboBox, ctl::OutputWordsGrid, u"DataSource_Uscite", DBComboBox7Fields},
+    {ctl::OutputWordEditor, NodeKind::ComboBox, ctl::OutputWordsGrid, u"DataSource_Uscite", DBComboBox7Fields, EditorKind::MessageWord},
     {ctl::OutputFunctionEditor, NodeKind::ComboBox, ctl::OutputFunctionsGrid, u"DataSource_Uscite", DBComboBox3Fields},
     {ctl::KeypadKeyEditor, NodeKind::ComboBox, ctl::KeypadsGrid, u"DataSource_Tastiere", DBComboBox30Fields},
     {ctl::GsmNetworkEditor, NodeKind::ComboBox, ctl::GsmModulesGrid, u"DataSource_ExpGSM", DBComboBox52Fields},
-    {ctl::PartitionWordEditor, NodeKind::ComboBox, ctl::PartitionsGrid, u"DataSource_Parziali", DBComboBox5Fields},
+    {ctl::PartitionWordEditor, NodeKind::ComboBox, ctl::PartitionsGrid, u"DataSource_Parziali", DBComboBox5Fields, EditorKind::MessageWord},
     {ctl::ExitTimeEditor, NodeKind::ComboBox, ctl::PartitionsGrid, u"DataSource_Parziali", DBComboBox24Fields},
-    {ctl::GroupWordEditor, NodeKind::ComboBox, ctl::GroupsGrid, u"DataSource_Group", DBComboBox11Fields},
+    {ctl::GroupWordEditor, NodeKind::ComboBox, ctl::GroupsGrid, u"DataSource_Group", DBComboBox11Fields, EditorKind::MessageWord},
     {ctl::EventCallTypeEditor, NodeKind::ComboBox, ctl::SystemEventsGrid, u"DataSource_Eventi_Sistema",
      DBComboBox38Fields},
     {ctl::ReceiverProtocolEditor, NodeKind::ComboBox, ctl::ReceiversGrid, u"DataSource_ContactID", DBComboBox43Fields},
     {ctl::ContactIdCodeEditor, NodeKind::ComboBox, ctl::ContactIdEventsGrid, u"DataSource_ContactID_Eventi",
      DBComboBox45Fields},
     {ctl::ZoneReportCodeEditor, NodeKind::ComboBox, ctl::ZoneReportCodesGrid, u"DataSource_Ingressi",
-     DBComboBox10Fields},
-    {ctl::UserReportCodeEditor, NodeKind::ComboBox, ctl::UserReportCodesGrid, u"DataSource_Utenti", DBComboBox9Fields},
+     DBComboBox10Fields, EditorKind::Code},
+    {ctl::UserReportCodeEditor, NodeKind::ComboBox, ctl::UserReportCodesGrid, u"DataSource_Utenti", DBComboBox9Fields, EditorKind::Code},
     {ctl::SystemReportCodeEditor, NodeKind::ComboBox, ctl::SystemReportCodesGrid, u"DataSource_FPT",
-     DBComboBox12Fields},
+     DBComboBox12Fields, EditorKind::Code},
     {ctl::TimerUserActionEditor, NodeKind::ComboBox, ctl::TimerUsersGrid, u"DataSource_Time_Utenti",
      DBComboBox13Fields},
     {ctl::TimerPartitionActionEditor, NodeKind::ComboBox, ctl::TimerPartitionsGrid, u"DataSource_Time_Parziali",
@@ -740,6 +740,20 @@ const InPlaceEditor Editors[] = {
      Input3Fields},
 };
 
+const QStringView GprsControls[] = {ctl::GprsApnEdit, ctl::GprsUserNameEdit, ctl::GprsPasswordEdit, ctl::GprsNetworkBox};
+const QStringView LanAddresses[] = {ctl::LocalIpEdit, ctl::SubnetMaskEdit, ctl::GatewayEdit, ctl::Dns1Edit,
+                                    ctl::Dns2Edit};
+const QStringView CloudControls[] = {ctl::NetUserNameEdit, ctl::NetPasswordEdit, ctl::SystemNameEdit,
+                                     ctl::CloudNameEdit, ctl::CloudUrl1Edit, ctl::CloudUrl2Edit,
+                                     ctl::CloudUrl3Edit, ctl::CloudTokenEdit, ctl::NotifyArmingCheck,
+                                     ctl::NotifyUsersCheck, ctl::NotifyAlarmsCheck};
+
+const Enabling Enables[] = {
+    {ctl::GprsEnableCheck, GprsControls},
+    {ctl::DhcpCheck, LanAddresses, true}, // the addresses come from DHCP
+    {ctl::CloudEnableCheck, CloudControls},
+};
+
 } // namespace
 
 std::span<const PageNode> PageNodes()
@@ -750,6 +764,11 @@ std::span<const PageNode> PageNodes()
 std::span<const InPlaceEditor> InPlaceEditors()
 {
     return Editors;
+}
+
+std::span<const Enabling> Enablings()
+{
+    return Enables;
 }
 
 } // namespace editorpages

@@ -171,6 +171,11 @@ void PeripheralPage::Attach(TForm6 &w)
     });
     if (widgets::BoundComboBox *keys = engine->Editor(ctl::KeypadKeyEditor))
         QObject::connect(keys, &widgets::BoundComboBox::droppedDown, keys, [this] { refreshKeyList(); });
+    // The GSM module's type box stays where it is when the mouse leaves it: a choice is
+    // posted as it is made.
+    GridEngine::EditorRules gsmType;
+    gsmType.mouseLeft = [](gridrules::EditorBox &) {};
+    engine->SetEditorRules(ctl::GsmNetworkEditor, std::move(gsmType));
 
     if (auto *g = w.Control<widgets::DataGrid>(ctl::ScenariosGrid)) {
         g->setDrawCellHandler([](widgets::DrawCell &cell) {

@@ -59,6 +59,15 @@ void ReceiverPage::attachReceivers(TForm6 &w)
     });
     engine->SetPlaceFilter(ctl::ReceiverProtocolEditor,
                            [](int, int row) { return receivers::ReceiverHasCoding(row + 1); });
+    // Leaving the coding box with its list closed hides it; nothing is stored.
+    if (widgets::BoundComboBox *coding = engine->Editor(ctl::ReceiverProtocolEditor)) {
+        GridEngine::EditorRules rules;
+        rules.exited = [coding](gridrules::EditorBox &) {
+            if (coding->isVisible() && !coding->isListOpen())
+                coding->hide();
+        };
+        engine->SetEditorRules(ctl::ReceiverProtocolEditor, std::move(rules));
+    }
 }
 
 void ReceiverPage::attachContactIdEvents(TForm6 &w)

@@ -127,8 +127,11 @@ void UsersPage::Attach(TForm6 &w)
             installer->reload();
     };
     QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, grid, codeMask);
-    if (length)
+    if (length) {
+        // The codes show at the chosen length at once.
+        QObject::connect(length, &widgets::DbRadioGroup::changed, grid, [grid] { grid->viewport()->update(); });
         QObject::connect(length, &widgets::DbRadioGroup::changed, grid, codeMask);
+    }
 
     engine->SetCellPainter(ctl::UsersGrid, [length, reveal](widgets::DrawCell &cell) {
         gridutils::ColoraGriglia(cell);

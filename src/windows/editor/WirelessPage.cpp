@@ -9,6 +9,7 @@
 #include "platform/widgets/DbComboBox.h"
 #include "platform/widgets/DbLookupComboBox.h"
 #include "platform/widgets/DbRadioGroup.h"
+#include "windows/editor/GridEngine.h"
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/LevelBar.h"
 #include "windows/editor/TForm6.h"
@@ -18,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabWidget>
@@ -94,6 +96,12 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
             else
                 l->setSpacing(4);
         }
+    // At most one repeater relays a device.
+    static const QRegularExpression repeater(QStringLiteral("^_Repeater[1-4]$"), QRegularExpression::CaseInsensitiveOption);
+    if (QWidget *wireless = form->Control(ctl::WirelessSheet))
+        for (widgets::DbCheckBox *c : wireless->findChildren<widgets::DbCheckBox *>())
+            if (repeater.match(c->dataField()).hasMatch())
+                GridEngine::BindExcluder(c);
     auto lookup = [form](const QString &name, const char16_t *source) {
         if (auto *l = form->Control<widgets::DbLookupComboBox>(name)) {
             l->setListSource(form->Source(source));

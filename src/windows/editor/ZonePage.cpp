@@ -7,6 +7,7 @@
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DbLookupComboBox.h"
 #include "platform/widgets/DrawCell.h"
 #include "windows/editor/CellLooks.h"
 #include "windows/editor/GridEngine.h"
@@ -38,6 +39,13 @@ constexpr const char16_t *CheckFields[] = {u"_Test", u"_BloccoEx", u"_AutoEx", u
 constexpr int WiringScale = 2;
 // Where the terminal labels sit over the wiring picture (Label_Z .. Label_Z3), on the plan.
 constexpr QPoint LabelSpots[4] = {{8, 6}, {60, 6}, {112, 6}, {112, 62}};
+
+// Keys that move the focus or only modify: they leave the adaptation editor's list alone.
+bool movesFocusOrModifies(int key)
+{
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape || key == Qt::Key_Shift
+           || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr;
+}
 
 int partitionOf(QStringView field)
 {
@@ -227,10 +235,48 @@ void ZonePage::Attach(TForm6 &w)
         const PickList *list = zonerules::ZoneEditorList(field);
         return list ? list->Items() : QStringList();
     });
-    if (widgets::BoundComboBox *lookup = engine->Editor(ctl::ZoneUserEditor))
-        QObject::connect(lookup, &widgets::BoundComboBox::droppedDown, lookup, [lookup] {
-            lookup->view()->setMinimumWidth(zonerules::LinkUserListWidth(lookup->width()));
-        });
+    // The zone's user: a lookup of the users' names that opens its list at a width of
+    // its own and hides as the list closes; a choice made while the zones are being
+    // edited goes to every selected zone.
+    if (auto *lookup = qobject_cast<widgets::DbLookupComboBox *>(engine->Editor(ctl::ZoneUserEditor))) {
+        QObject::connect(lookup, &widgets::BoundComboBox::closedUp, lookup, &QWidget::hide);
+        if (dm->dataSource(model::TableId::Utenti)) {
+            for (const widgets::DataGrid *g : w.Grids())
+                if (g->dataSource() && g->dataSource()->objectName() == u"DataSource_Utenti") {
+                    lookup->setListSource(g->dataSource());
+                    break;
+                }
+            lookup->setKeyField(QStringLiteral("_Nome"));
+            lookup->setListField(QStringLiteral("_Nome"));
+        }
+        GridEngine::EditorRules rules;
+        rules.changed = [engine, lookup](gridrules::EditorBox &box) {
+            if (lookup->dataSource() && lookup->dataSource()->isEditing())
+                engine->Rules().MultiLookUpComboBox(box, ctl::ZonePartitionsGrid);
+            else
+                box.Hide();
+        };
+        rules.droppedDown = [lookup] { lookup->view()->setMinimumWidth(zonerules::LinkUserListWidth(lookup->width())); };
+        engine->SetEditorRules(ctl::ZoneUserEditor, std::move(rules));
+    }
+    // The adaptation editor: any key opens its list, Enter stores and spreads the value
+    // shown, and leaving the box stores it as the mouse leaving does.
+    if (widgets::BoundComboBox *adaptation = engine->Editor(ctl::ZoneAdaptationEditor)) {
+        GridEngine::EditorRules rules;
+        rules.exited = [engine](gridrules::EditorBox &box) { engine->Rules().LeaveBox(box); };
+        rules.keyPressed = [engine, adaptation](gridrules::EditorBox &box, int key) {
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                engine->Rules().CommitAdaptation(box);
+                return true;
+            }
+            if (!box.ListOpen() && !movesFocusOrModifies(key)) {
+                adaptation->showPopup();
+                return true;
+            }
+            return false;
+        };
+        engine->SetEditorRules(ctl::ZoneAdaptationEditor, std::move(rules));
+    }
     // The linked user is looked up only for a zone whose function takes partitions.
     engine->SetPlaceFilter(ctl::ZoneUserEditor, [dm](int, int) {
         return dm->CDSet_Ingressi->fieldByName(u"_EnablePzX").asBoolean();
