@@ -17,6 +17,7 @@
 #include "codec/SectionFrame.h"
 #include "codec/SectionLink.h"
 #include "codec/SectionTable.h"
+#include "codec/SectionsParameters.h"
 #include "link/LinkGlobals.h"
 #include "link/TransferWindows.h"
 #include "model/Lang.h"
@@ -223,6 +224,9 @@ void writeSeeds(const QString &folder)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication app(*argc, *argv);
+    // Section 29 sends the clock: one fixed time, so that two writes agree and an input
+    // does the same whenever it runs.
+    codec::SetPanelClock([] { return QDateTime(QDate(2027, 3, 14), QTime(9, 26, 53)); });
     prepared = new Prepared;
     // TREMAVO_FUZZ_SEEDS=folder: write the seeds there and end.
     if (const QString folder = qEnvironmentVariable("TREMAVO_FUZZ_SEEDS"); !folder.isEmpty()) {

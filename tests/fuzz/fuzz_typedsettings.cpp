@@ -144,11 +144,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(relay.Origin == builtIn.Origin || relay.Origin == fileValue(path, section, QStringLiteral("ORIGIN")));
     FUZZ_CHECK(hasNoControls(relay.CaFile));
     FUZZ_CHECK(relay.CaFile.isEmpty() || relay.CaFile == fileValue(path, section, QStringLiteral("CAFILE")));
-    // A value the file holds but cannot give is named, and reads as missing.
-    for (const QString &named : read.UnreadableSettings()) {
-        const qsizetype slash = named.indexOf(u'/');
-        FUZZ_CHECK(slash > 0);
-        FUZZ_CHECK(!fileValue(path, named.left(slash), named.mid(slash + 1)));
+    // The values the file holds but cannot give are named, each once, in file order.
+    {
+        TCryptingIni ini(path);
+        ini.UseInternalVersion(SettingsCipher::Key);
+        QStringList malformed;
+        for (const QString &s : ini.Sections())
+            for (const QString &k : ini.Keys(s))
+                if (ini.ReadValue(s, k).code() == TCryptingIni::ReadError::Malformed)
+                    malformed << s + u'/' + k;
+        FUZZ_CHECK(read.UnreadableSettings() == malformed);
     }
 
     // Written back with the program's writers, into a copy of the file.
