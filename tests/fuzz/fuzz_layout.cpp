@@ -192,13 +192,14 @@ struct Section {
 };
 
 // Seeds: what each fresh installation sends of each section, one file per section and
-// model ("section-52-model-3"), the form a panel answers in.
+// model ("section-52-model-3"), the form a panel answers in; zeros for a section that
+// is only read.
 void writeSeeds(const QString &folder)
 {
     for (int code = codec::FirstTableSection; code <= codec::LastSection; ++code) {
         const codec::SectionDef &def = *codec::FindSection(code);
         const codec::SectionBody *body = codec::FindSectionBody(code);
-        if (!body || !body->write || def.writeSendsNothing)
+        if (!body)
             continue;
         for (int model = 0; model <= 7; ++model) {
             if (model == 0 && def.model != codec::ModelNeed::Any)
@@ -210,8 +211,11 @@ void writeSeeds(const QString &folder)
             QByteArray bytes;
             bytes.append(char(code - codec::FirstTableSection));
             bytes.append(char(model));
-            for (const Block &b : section.writeAll())
-                bytes.append(reinterpret_cast<const char *>(b.data()), qsizetype(b.size()));
+            if (!body->write || def.writeSendsNothing || def.readOnly)
+                bytes.append(QByteArray(def.parts * def.blockLengthFor(model), '\0'));
+            else
+                for (const Block &b : section.writeAll())
+                    bytes.append(reinterpret_cast<const char *>(b.data()), qsizetype(b.size()));
             QFile file(QDir(folder).filePath(QStringLiteral("section-%1-model-%2").arg(code).arg(model)));
             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
                 std::abort();
