@@ -29,6 +29,17 @@ namespace {
 const QColor ActiveCaptionGradient{0xB9, 0xD1, 0xEA};   // the system's gradient of an active caption
 const QColor InactiveCaptionGradient{0xD7, 0xE4, 0xF2}; // and of an inactive one
 
+// The zone-link lookup of input `input` (from 1) of a 433 MHz device or of an 868 MHz one.
+QStringView zoneLinkBox(bool zirel, int input)
+{
+    static constexpr QStringView Radio433[] = {ctl::Radio433Input1Editor, ctl::Radio433Input2Editor,
+                                               ctl::Radio433Input3Editor, ctl::Radio433Input4Editor,
+                                               ctl::Radio433Input5Editor};
+    static constexpr QStringView Radio868[] = {ctl::RadioDeviceInput1Editor, ctl::RadioDeviceInput2Editor,
+                                               ctl::RadioDeviceInput3Editor};
+    return zirel ? Radio868[input - 1] : Radio433[input - 1];
+}
+
 int inputOf(const QString &field)
 {
     if (field.size() == 7 && field.startsWith(QLatin1String("_Input")))
@@ -115,11 +126,11 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
 
     // The zone links.
     for (int k : {1, 2, 3, 4, 5, 7, 8, 9}) {
-        auto *box = form->Control<widgets::DbLookupComboBox>(QStringLiteral("DBLookupComboBox%1").arg(k));
-        if (!box)
-            continue;
         const bool zirel = k >= 7;
         const int input = zirel ? k - 6 : k;
+        auto *box = form->Control<widgets::DbLookupComboBox>(zoneLinkBox(zirel, input));
+        if (!box)
+            continue;
         box->setListSource(form->Source(u"DataSource_ZoneRadio"));
         box->setKeyField(QStringLiteral("_Nome"));
         box->setListField(QStringLiteral("_Nome"));
@@ -286,7 +297,7 @@ void WirelessPage::DBGridWirelessCellClick(int column, int)
         return;
     const int input = inputOf(g->gridColumn(column).fieldName);
     for (int k = 1; k <= 5; ++k) {
-        QWidget *box = m_form->Control(QStringLiteral("DBLookupComboBox%1").arg(k));
+        QWidget *box = m_form->Control(zoneLinkBox(false, k));
         if (!box)
             continue;
         if (k == input && wireless::InputOffered433(t->field(u"_Tipo").asInteger(), k))
@@ -305,7 +316,7 @@ void WirelessPage::DBGridWirelessZirelCellClick(widgets::DataGrid *grid, int col
     const int type = t->field(u"_Tipo").asInteger();
     const int input = inputOf(field);
     for (int k = 1; k <= 3; ++k) {
-        QWidget *box = m_form->Control(QStringLiteral("DBLookupComboBox%1").arg(k + 6));
+        QWidget *box = m_form->Control(zoneLinkBox(true, k));
         if (!box)
             continue;
         if (k == input && wireless::InputOfferedZirel(type, k))
@@ -343,7 +354,7 @@ void WirelessPage::currentCellChanged(widgets::DataGrid *grid, bool zirel)
     // Boxes of other columns go away.
     const int input = inputOf(field);
     for (int k = 1; k <= (zirel ? 3 : 5); ++k)
-        if (QWidget *box = m_form->Control(QStringLiteral("DBLookupComboBox%1").arg(zirel ? k + 6 : k)))
+        if (QWidget *box = m_form->Control(zoneLinkBox(zirel, k)))
             if (k != input)
                 box->hide();
     if (zirel && field != QLatin1String("_NomeDevice"))
