@@ -18,7 +18,7 @@ inline constexpr QStringView UsersGrid = u"DBGrid6";
 inline constexpr QStringView UserTypeEditor = u"DBComboBox14"; // in-place: the user's type
 inline constexpr QStringView CodeLengthRadio = u"DBRadioGroup1"; // the users' code length
 inline constexpr QStringView InstallerCodeEdit = u"DBEdit13";
-inline constexpr QStringView ShowCodesCheck = u"CheckBoxMostrarCodigos"; // "Mostrar": shows the codes unmasked
+inline constexpr QStringView ShowCodesCheck = u"CheckBoxMostrarCodigos"; // "Mostrar códigos": the codes unmasked
 
 // Page 1 "ZONAS"
 inline constexpr QStringView ZonesSheet = u"TabSheet1";
@@ -224,7 +224,7 @@ inline constexpr QStringView GprsIp1ProtocolRadio = u"DBRadioGroup19";
 inline constexpr QStringView GprsMonitorTimeoutBox = u"DBComboBox31";
 inline constexpr QStringView GprsSessionTimeoutBox = u"DBComboBox33";
 inline constexpr QStringView GprsMonitorAddressEdit = u"DBEdit19";
-inline constexpr QStringView PartitionId1Edit = u"DBEdit25"; // the installation's identifier per partition
+inline constexpr QStringView PartitionId1Edit = u"DBEdit25"; // the Contact ID account code of each partition
 inline constexpr QStringView PartitionId5Edit = u"DBEdit29";
 inline constexpr QStringView PartitionId6Edit = u"DBEdit30";
 inline constexpr QStringView PartitionId7Edit = u"DBEdit31";
