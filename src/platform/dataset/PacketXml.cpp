@@ -558,9 +558,25 @@ private:
 
 // Writing -------------------------------------------------------------------------
 
+// The document as it is built; from the rows on, what is held goes to the sink whenever
+// a row ends with a piece's worth.
 class Writer {
 public:
+    explicit Writer(PacketSink &sink) : m_sink(sink) {}
+
     QByteArray out;
+
+    void rowDone()
+    {
+        if (out.size() >= PacketSink::kPiece)
+            flush();
+    }
+    void flush()
+    {
+        if (!out.isEmpty())
+            m_sink.put(out);
+        out.resize(0); // keeps its room for the next piece
+    }
 
     void raw(const char *s) { out.append(s); }
     void raw(QByteArrayView s) { out.append(s); }
@@ -624,6 +640,9 @@ public:
         out.append(value);
         out.append('"');
     }
+
+private:
+    PacketSink &m_sink;
 };
 
 QByteArray checkedName(const QString &name, const char *what)
@@ -816,6 +835,7 @@ public:
             }
             if (!anyChild) {
                 m_w.raw("/>");
+                m_w.rowDone();
                 continue;
             }
             m_w.out.append('>');
@@ -837,6 +857,7 @@ public:
             m_w.raw("</");
             m_w.out.append(rowName);
             m_w.out.append('>');
+            m_w.rowDone();
         }
     }
 
@@ -1083,9 +1104,9 @@ void PacketXmlReader::readRows(const LevelPlan &plan, Store *dest)
         lx.bad(QStringLiteral("content after the data packet"), lx.pos());
 }
 
-QByteArray writeXmlPacket(const PacketLevel &meta, const LevelPlan &plan, const Store &rows)
+void writeXmlPacket(const PacketLevel &meta, const LevelPlan &plan, const Store &rows, PacketSink &sink)
 {
-    Writer w;
+    Writer w(sink);
     w.raw("<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA>");
     writeFields(w, meta, plan);
     w.raw("<PARAMS");
@@ -1093,7 +1114,7 @@ QByteArray writeXmlPacket(const PacketLevel &meta, const LevelPlan &plan, const 
     w.raw("/></METADATA><ROWDATA>");
     RowWriter(w).rows(plan, rows, "ROW");
     w.raw("</ROWDATA></DATAPACKET>");
-    return std::move(w.out);
+    w.flush();
 }
 
 } // namespace ds::packet

@@ -83,6 +83,9 @@ public:
     void clear();
     // Room for n more rows, made once (a reader that knows the count before the rows).
     void reserveRows(qsizetype n);
+    // n rows at the end, all values null, made at once (a reader that knows the count
+    // before the rows): rowAt(rowCount() - n) .. rowAt(rowCount() - 1).
+    void appendRows(qsizetype n);
 
     // Tells listeners once at the end instead of per change (loading).
     void beginBulk();
@@ -111,6 +114,7 @@ public:
 private:
     struct Column;
     RowId allocSlot();
+    void addNullBlock();
     void freeSlot(RowId r);
     void rebuildRanks() const;
     bool nullBit(RowId r, int f) const;

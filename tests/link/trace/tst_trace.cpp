@@ -164,7 +164,7 @@ private slots:
             QTest::addRow("%d/%d read back", section, part) << BuildPanelFrame(block, s, p, false) << TraceReceived << false;
         }
         // What a write of a hidden block is answered with: one status byte.
-        QTest::newRow("status reply") << testsupport::SimPanel::statusFrame(0x80) << TraceReceived << false;
+        QTest::newRow("status reply") << sim::SimPanel::statusFrame(0x80) << TraceReceived << false;
     }
     void whichFramesHideTheirData()
     {
@@ -254,14 +254,14 @@ private slots:
         QFETCH(bool, relay);
         auto run = [&](auto &r) {
             r.sim().setBlock(51, 0, secretBlock(64));
-            r.sim().injectFault({.kind = testsupport::SimFault::ForeignReply, .command = 51, .part = 1});
+            r.sim().injectFault({.kind = sim::SimFault::ForeignReply, .command = 51, .part = 1});
             r.ex.ErrorSendData(51, 0, readRequest, false, 64);
             QCOMPARE(maskedData(r.host.trace), 1 + 64);
             QVERIFY(shownData(r.host.trace).isEmpty());
             // The same reply to a request for a shown block shows.
             r.host.trace.clear();
             r.sim().setBlock(51, 2, secretBlock(64));
-            r.sim().injectFault({.kind = testsupport::SimFault::ForeignReply, .command = 51, .part = 3});
+            r.sim().injectFault({.kind = sim::SimFault::ForeignReply, .command = 51, .part = 3});
             r.ex.ErrorSendData(51, 2, readRequest, false, 64);
             QCOMPARE(shownData(r.host.trace).size(), 1 + 64);
         };

@@ -336,9 +336,39 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, expected);
-        { TIni ini(m_path); }
+        {
+            // The object that made the file checks the same as any other.
+            TIni made(m_path);
+            QCOMPARE(int(made.checkLogin(typed)), expected);
+        }
         TIni ini(m_path);
         QCOMPARE(int(ini.checkLogin(typed)), expected);
+    }
+
+    // A new file takes the record derived ahead: a full-strength salted record of the
+    // built-in password, taken by one file only (the next derives a salt of its own).
+    void newFileTakesTheRecordDerivedAhead()
+    {
+        PrepareNewSettingsRecord();
+        const QString second = m_path + QStringLiteral(".second");
+        QFile::remove(second);
+        {
+            TIni first(m_path);
+            TIni other(second);
+            QVERIFY(first.ok() && other.ok());
+        }
+        const QString a = decipheredValue(m_path, "SECT3", "VALUE");
+        const QString b = decipheredValue(second, "SECT3", "VALUE");
+        QVERIFY(a.startsWith(QStringLiteral("pbkdf2-sha256$310000$")));
+        QVERIFY(b.startsWith(QStringLiteral("pbkdf2-sha256$310000$")));
+        QCOMPARE(a.section(u'$', 2, 2).size(), 32);
+        QVERIFY(a.section(u'$', 2, 2) != b.section(u'$', 2, 2));
+        for (const QString &path : {m_path, second}) {
+            TIni ini(path);
+            QCOMPARE(ini.checkLogin("qorvu"), TIni::LoginCheck::Accepted);
+            QCOMPARE(ini.checkLogin("Qorvu"), TIni::LoginCheck::Refused);
+        }
+        QFile::remove(second);
     }
 
     void changedPasswordIsSaltedAndReplacesTheOld()
@@ -346,6 +376,9 @@ private slots:
         {
             TIni ini(m_path);
             QVERIFY(ini.setLogin(QString::fromUtf8("contraseña")));
+            // The object that made the file no longer takes the built-in password.
+            QCOMPARE(ini.checkLogin("qorvu"), TIni::LoginCheck::Refused);
+            QCOMPARE(ini.checkLogin(QString::fromUtf8("contraseña")), TIni::LoginCheck::Accepted);
         }
         const QString first = decipheredValue(m_path, "SECT3", "VALUE");
         TIni ini(m_path);
