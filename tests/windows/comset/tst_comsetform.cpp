@@ -1,6 +1,6 @@
 // The connection window: its port list, the groups each choice shows, and the
 // serial and relay connects against the simulated panel and the test relay.
-#include "windows/RecordingDialogs.h"
+#include "windows/support/RecordingDialogs.h"
 #include "sim/Pty.h"
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"

@@ -5,8 +5,8 @@
 // must fit its space (FitCheck); the misfits are listed. Pictures of every page at
 // that size, for models 3 and 7, go to the test output (screens/designed/).
 #include "windows/designedsize/FitCheck.h"
-#include "windows/editorwindow/EditorProgram.h"
-#include "windows/ScreenSnap.h"
+#include "windows/support/EditorWindow.h"
+#include "windows/support/ScreenSnap.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -124,7 +124,7 @@ private slots:
     void editorPagesFitTheirTexts()
     {
         QFETCH(int, model);
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
+        EditorWindow p(model, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.editor();
         e.show();
         QVERIFY(QTest::qWaitForWindowExposed(&e));

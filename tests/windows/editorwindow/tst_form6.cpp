@@ -1,8 +1,7 @@
 // The editor window on the real data module: its pages and their order, the
 // caption data on every named object, the command enabling per page, the test
 // commands, the setup command and the exit sequence.
-#include "windows/editorwindow/EditorProgram.h"
-#include "windows/editorwindow/ShownEditor.h"
+#include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "link/TransferTexts.h"
 #include "model/Captions.h"
@@ -59,7 +58,7 @@
 
 namespace {
 
-using Program = EditorProgram;
+using Program = EditorWindow;
 
 QByteArray bytesOf(const QString &path)
 {
@@ -483,8 +482,8 @@ private slots:
     void commandHintsOnlyWhileTheWindowIsEnabled()
     {
         QFETCH(bool, enabled);
-        ShownEditor p;
-        TForm6 &e = p.e();
+        EditorWindow p(3, EditorWindow::Shown);
+        TForm6 &e = p.editor();
         e.setEnabled(enabled);
         for (QAction *a : {e.Action1, e.Action20, e.Action5, e.Action7}) {
             QToolTip::hideText();

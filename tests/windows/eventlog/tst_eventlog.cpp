@@ -1,8 +1,8 @@
 // The event-log page: the CSV bytes of the visible rows and their file, the filter
 // texts of a cell and the rows they keep, the title-click order, the context menu,
 // the jump from an event to its object's page, and the cell colours.
-#include "windows/ScreenSnap.h"
-#include "windows/editorwindow/EditorProgram.h"
+#include "windows/support/EditorWindow.h"
+#include "windows/support/ScreenSnap.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/text/Cp1252.h"
@@ -18,8 +18,6 @@
 #include <QTabWidget>
 
 #include <sys/stat.h>
-
-using Program = EditorProgram;
 
 namespace {
 
@@ -131,7 +129,7 @@ private slots:
     {
         QFETCH(QList<LogRow>, rows);
         QFETCH(QByteArray, body);
-        Program p;
+        EditorWindow p;
         fill(*DM->CDSet_Log, rows);
         const QByteArray bytes = eventlog::CsvBytes(*DM->CDSet_Log);
         QCOMPARE(bytes, eventlog::CsvHeader() + body);
@@ -141,7 +139,7 @@ private slots:
 
     void csvFollowsTheVisibleRowsInTheirOrder()
     {
-        Program p;
+        EditorWindow p;
         ds::DataSet &log = *DM->CDSet_Log;
         fill(log, sampleRows());
         QCOMPARE(ids(log), (QList<int>{4, 2, 1, 3, 5, 6})); // date order
@@ -155,7 +153,7 @@ private slots:
 
     void exportWritesTheFileThroughTheSaveDialog()
     {
-        Program p;
+        EditorWindow p;
         fill(*DM->CDSet_Log, sampleRows());
         DM->CDSet_Log->setRecNo(3);
         const QString path = p.dir.filePath(QStringLiteral("eventos"));
@@ -190,7 +188,7 @@ private slots:
         QFETCH(int, umask);
         QFETCH(int, before);
         QFETCH(int, after);
-        Program p;
+        EditorWindow p;
         fill(*DM->CDSet_Log, sampleRows());
         const QString path = p.dir.filePath(QStringLiteral("eventos.csv"));
         const QByteArray name = QFile::encodeName(path);
@@ -220,7 +218,7 @@ private slots:
 
     void exportThatCannotOpenSaysSoAndKeepsTheOldFile()
     {
-        Program p;
+        EditorWindow p;
         fill(*DM->CDSet_Log, sampleRows());
         const QString missingFolder = p.dir.filePath(QStringLiteral("nope/eventos.csv"));
         p.boxes.files.enqueue(missingFolder);
@@ -275,7 +273,7 @@ private slots:
         QVERIFY(text);
         QCOMPARE(*text, filter);
         // On the page: the focused cell of that column.
-        Program p;
+        EditorWindow p;
         fill(*DM->CDSet_Log, sampleRows());
         auto *grid = p.editor().Control<widgets::DataGrid>(u"DBGrid1");
         ds::DataSet &log = *DM->CDSet_Log;
@@ -296,7 +294,7 @@ private slots:
     {
         QVERIFY(!eventlog::FilterText(u"_ID", u"3"));
         QVERIFY(!eventlog::FilterText(u"_ColorEvent", u"1"));
-        Program p;
+        EditorWindow p;
         ds::DataSet &log = *DM->CDSet_Log;
         auto *grid = p.editor().Control<widgets::DataGrid>(u"DBGrid1");
         grid->setSelectedColumn(2);
@@ -311,7 +309,7 @@ private slots:
 
     void titleClicksToggleTheOrder()
     {
-        Program p;
+        EditorWindow p;
         ds::DataSet &log = *DM->CDSet_Log;
         fill(log, sampleRows());
         auto *grid = p.editor().Control<widgets::DataGrid>(u"DBGrid1");
@@ -348,7 +346,7 @@ private slots:
 
     void sortRefusesWhatCannotBeOrdered()
     {
-        Program p;
+        EditorWindow p;
         QVERIFY(!eventlog::SortClientDataSet(*DM->CDSet_Log, u"_Nope"));
         QVERIFY(!eventlog::SortClientDataSet(*DM->CDSet_Tremavo, u"_Ingressi"));
         QCOMPARE(DM->CDSet_Log->indexName(), QString());
@@ -359,7 +357,7 @@ private slots:
 
     void contextMenuFollowsTheFocusedCell()
     {
-        Program p;
+        EditorWindow p;
         EventLogPage *page = p.editor().EventLog();
         auto *grid = p.editor().Control<widgets::DataGrid>(u"DBGrid1");
         QCOMPARE(page->PopupMenu1->actions().size(), 4);
@@ -418,7 +416,7 @@ private slots:
 
     void jumpModeShowsTheObjectsPageAndRow()
     {
-        Program p;
+        EditorWindow p;
         TForm6 &e = p.editor();
         fill(*DM->CDSet_Log, sampleRows());
         e.PageControl->setCurrentIndex(editorpages::EventLogPage);
@@ -465,7 +463,7 @@ private slots:
 
     void cellsAreBandedAndTheSwatchColouredByCategory()
     {
-        Program p;
+        EditorWindow p;
         TForm6 &e = p.editor();
         fill(*DM->CDSet_Log, sampleRows());
         e.resize(1200, 700);

@@ -5,10 +5,10 @@
 // over the serial line or the relay, a fresh installation of the same model that
 // receives everything back, the event log exported, the editor's exit, and the
 // database as it was left once the program has started again.
-#include "windows/openinstallation/UserRun.h"
-#include "windows/editorwindow/EditorProgram.h"
-#include "windows/RecordingDialogs.h"
-#include "windows/ScreenSnap.h"
+#include "windows/support/EditorWindow.h"
+#include "windows/support/RecordingDialogs.h"
+#include "windows/support/ScreenSnap.h"
+#include "windows/support/UserRun.h"
 #include "sim/Pty.h"
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
@@ -440,7 +440,7 @@ private slots:
     {
         QFETCH(bool, relayFirst);
         QFETCH(bool, reset);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         std::unique_ptr<testsupport::TestRelay> server;
         if (relayFirst) {
             server = std::make_unique<testsupport::TestRelay>();

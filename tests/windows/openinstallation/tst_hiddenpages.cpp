@@ -4,7 +4,7 @@
 // of code, and the receive and send commands stay as the page shown allows; the
 // pages the model has are all reached. The test page starts on its 433 MHz devices
 // where the model has them.
-#include "windows/editorwindow/ShownEditor.h"
+#include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "model/Lang.h"
 #include "model/TDM.h"
@@ -39,15 +39,6 @@ QList<QTabWidget *> pageControls(TForm6 &e)
     if (!out.contains(e.Pannello1151->PageControl1))
         out << e.Pannello1151->PageControl1;
     return out;
-}
-
-// Brings the page control's own page into view, all the way up.
-void bringForward(TForm6 &e, QTabWidget *tabs)
-{
-    for (QWidget *w = tabs; w && w != &e; w = w->parentWidget())
-        if (auto *outer = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
-            if (outer->indexOf(w) >= 0)
-                outer->setCurrentWidget(w);
 }
 
 // The page a step from `from` lands on, or -1 when there is none that way.
@@ -101,8 +92,8 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(QStringList, hidden);
-        ShownEditor w(model == 0 ? 3 : model);
-        TForm6 &e = w.e();
+        EditorWindow w(model == 0 ? 3 : model, EditorWindow::Shown);
+        TForm6 &e = w.editor();
         if (model == 0) {
             DM->CDSet_Tremavo->edit();
             DM->CDSet_Tremavo_TipoCentrale->setAsString(QStringLiteral("?"));
@@ -120,7 +111,7 @@ private slots:
 
         for (QTabWidget *tabs : pageControls(e)) {
             const QString name = nameOf(e, tabs);
-            bringForward(e, tabs);
+            w.bringForward(tabs);
             QTabBar *bar = tabs->tabBar();
             // Every page the model has is reached with the arrow keys, one by one.
             tabs->setCurrentIndex(shownNeighbour(tabs, -1, 1));
@@ -186,8 +177,8 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(int, then);
-        ShownEditor w(model);
-        QTabWidget *live = w.e().Pannello1151->PageControl1;
+        EditorWindow w(model, EditorWindow::Shown);
+        QTabWidget *live = w.editor().Pannello1151->PageControl1;
         // The current tab alone stands out.
         const auto highlighted = [live] {
             const int other = 1 - live->currentIndex();

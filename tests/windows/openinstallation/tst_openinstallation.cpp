@@ -1,7 +1,7 @@
 // Opening an installation from the registry: the editor's pages, grid columns and
 // controls as each panel model (and an unknown model, which is said) leaves them, the first page of
 // both page controls brought back, and what the opening forgets.
-#include "windows/editorwindow/EditorProgram.h"
+#include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "model/SharedState.h"
 #include "model/SystemLimits.h"
@@ -21,7 +21,7 @@
 namespace {
 
 // The installation's model field set to `model` (0: a text naming no model), then OK.
-void openAs(EditorProgram &p, int model)
+void openAs(EditorWindow &p, int model)
 {
     DM->CDSet_Tremavo->edit();
     DM->CDSet_Tremavo_TipoCentrale->setAsString(model == 0 ? QStringLiteral("?") : PanelModelNames[model]);
@@ -94,7 +94,7 @@ private slots:
     {
         QFETCH(int, model);
         // Opened first as another layout, so every control has something to undo.
-        EditorProgram p(model == 7 ? 1 : 7, EditorProgram::OpenedFromRegistry);
+        EditorWindow p(model == 7 ? 1 : 7, EditorWindow::OpenedFromRegistry);
         openAs(p, model);
         TForm6 &e = p.editor();
         const bool other = model == 0;
@@ -176,7 +176,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, first);
         QFETCH(int, last);
-        EditorProgram p(1, EditorProgram::OpenedFromRegistry);
+        EditorWindow p(1, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.editor();
         widgets::DataGrid *g = grid(e, gridName);
         widgets::GridColumn source = g->gridColumn(from);
@@ -192,7 +192,7 @@ private slots:
     // What a model 7 installation hides, a model 1 installation opened after it shows.
     void reopeningAnotherModelUndoesTheLayout()
     {
-        EditorProgram p(7, EditorProgram::OpenedFromRegistry);
+        EditorWindow p(7, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.editor();
         QVERIFY(!tabShown(e, u"PageControl", 14));
         QVERIFY(!tabShown(e, u"PageControl1", 0));
@@ -209,7 +209,7 @@ private slots:
     // the editor with the model picture and forgets the words were in step.
     void openingStartsOnTheFirstPages()
     {
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.editor();
         auto *fpt = e.Control<QTabWidget>(u"PageControl_FPT");
         e.PageControl->setCurrentIndex(10);

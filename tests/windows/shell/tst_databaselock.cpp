@@ -2,7 +2,7 @@
 // (the tool is refused, and the lock moves with an import), it respects a lock the
 // tool holds (start, import, export, "New Conf."), and a save that fails on the way
 // out keeps the program open with every edit and the file as it was.
-#include "windows/RecordingDialogs.h"
+#include "windows/support/RecordingDialogs.h"
 #include "support/HeldDatabase.h"
 #include "support/TestRegistry.h"
 #include "support/ToolRunner.h"

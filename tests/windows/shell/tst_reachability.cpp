@@ -2,9 +2,9 @@
 // the program has started as main() starts it: buttons and menu items clicked,
 // shortcuts and hidden chords typed, context menus opened with the right button.
 // Each row says what the user does and what then shows.
-#include "windows/openinstallation/UserRun.h"
-#include "windows/RecordingDialogs.h"
-#include "windows/ScreenSnap.h"
+#include "windows/support/RecordingDialogs.h"
+#include "windows/support/ScreenSnap.h"
+#include "windows/support/UserRun.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"

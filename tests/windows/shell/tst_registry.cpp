@@ -1,6 +1,6 @@
 // The customer registry and the panel-model dialog: enabled states, column fitting,
 // create and delete, import, export and a new database, on the real data module.
-#include "windows/RecordingDialogs.h"
+#include "windows/support/RecordingDialogs.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"

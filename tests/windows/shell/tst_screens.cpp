@@ -1,8 +1,8 @@
 // Pictures of the shell's windows as a user sees them, written to the build's test
 // output (screens/): the start picture, the login, the registry with three
 // installations and the connection window for each kind of choice.
-#include "windows/RecordingDialogs.h"
-#include "windows/ScreenSnap.h"
+#include "windows/support/RecordingDialogs.h"
+#include "windows/support/ScreenSnap.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"

@@ -1,7 +1,7 @@
 // The start picture's fade, the login dialog and the start of the data module with
 // the program's windows in their order.
-#include "windows/RecordingDialogs.h"
-#include "windows/openinstallation/UserRun.h"
+#include "windows/support/RecordingDialogs.h"
+#include "windows/support/UserRun.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"

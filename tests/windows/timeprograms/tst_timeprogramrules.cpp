@@ -77,7 +77,7 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(bool, flips);
-        EditorProgram p(3);
+        EditorWindow p(3);
         ds::DataSet &timers = *DM->CDSet_Time_Timers;
         timers.setRecNo(2);
         timers.edit();
@@ -98,7 +98,7 @@ private slots:
 
     void rowNumberRule()
     {
-        EditorProgram p(3);
+        EditorWindow p(3);
         ds::DataSet &periods = *DM->CDSet_Time_Esclusione_Data;
         periods.setRecNo(3);
         QVERIFY(!gridutils::RowNumberRule(&periods));
@@ -126,7 +126,7 @@ private slots:
         QFETCH(int, target);
         QFETCH(int, recNo);
         QFETCH(QString, expected);
-        EditorProgram p(3);
+        EditorWindow p(3);
         setField(*DM->CDSet_Utenti, 5, u"_Nome", u"ANA"_s);
         setField(*DM->CDSet_Parziali, 2, u"_Msg1", u"ENTRADA"_s);
         for (const auto &[field, word] : {std::pair{u"_Msg1", u"LUZ"}, {u"_Msg2", u""}, {u"_Msg3", u"PATIO"}, {u"_Msg4", u"NORTE"}})

@@ -3,8 +3,9 @@
 // and is masked while typed, the partition columns a four-partition model lacks stay
 // as they are on a click while the others flip, a chosen type goes to every selected
 // user, the reveal toggle shows the codes, and pictures of the page.
-#include "windows/ScreenSnap.h"
-#include "windows/users/PageWindow.h"
+#include "windows/support/EditorWindow.h"
+#include "windows/support/ScreenSnap.h"
+#include "windows/support/TypingCases.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DbComboBox.h"
@@ -64,9 +65,9 @@ private slots:
         QFETCH(int, model);
         QFETCH(QString, field);
         QFETCH(bool, flips);
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
+        EditorWindow p(model, EditorWindow::OpenedFromRegistry);
         QCOMPARE(DM->GetSystemType(), model);
-        TForm6 &e = showPage(p, 0);
+        TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
         QVERIFY(g);
         const int column = g->columnOfField(field);
@@ -87,34 +88,31 @@ private slots:
     // many rows as are selected.
     void typingSwitch_data()
     {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<bool>("typing");
-        QTest::newRow("name is typed") << "_Nome" << true;
-        QTest::newRow("code is typed") << "_Codice" << true;
-        QTest::newRow("type is chosen") << "_TipolUtenti" << false;
-        QTest::newRow("partition is chosen") << "_Pz1" << false;
-        QTest::newRow("group is chosen") << "_Grp3" << false;
-        QTest::newRow("number is not typed") << "_ID" << false;
+        typingcases::addColumns();
+        QTest::newRow("name is typed") << "DBGrid6" << "_Nome" << true;
+        QTest::newRow("code is typed") << "DBGrid6" << "_Codice" << true;
+        QTest::newRow("type is chosen") << "DBGrid6" << "_TipolUtenti" << false;
+        QTest::newRow("partition is chosen") << "DBGrid6" << "_Pz1" << false;
+        QTest::newRow("group is chosen") << "DBGrid6" << "_Grp3" << false;
+        QTest::newRow("number is not typed") << "DBGrid6" << "_ID" << false;
     }
     void typingSwitch()
     {
-        QFETCH(QString, field);
-        QFETCH(bool, typing);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        const typingcases::Case c = typingcases::fetch();
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(UsersPageIndex);
+        auto *g = e.Control<widgets::DataGrid>(c.grid);
         clickCell(g, 0, 0);
-        clickCellWith(g, 0, 2, Qt::ControlModifier);
+        clickCell(g, 0, 2, Qt::ControlModifier);
         QCOMPARE(g->selectedRowCount(), 2);
-        clickCellWith(g, g->columnOfField(field), 3, Qt::ControlModifier);
-        QApplication::processEvents();
-        QCOMPARE(g->testOption(widgets::DataGrid::Editing), typing);
-        QCOMPARE(g->testOption(widgets::DataGrid::MultiSelect), !typing);
+        clickCell(g, c.field, 3, Qt::ControlModifier);
+        QCOMPARE(g->testOption(widgets::DataGrid::MultiSelect), !c.typing);
         // Typing drops the rows chosen before.
-        if (typing)
+        if (c.typing)
             QCOMPARE(g->selectedRowCount(), 0);
         else
             QVERIFY(g->selectedRowCount() > 0);
+        typingcases::verify(g, c, 3);
     }
 
     // A typed name is posted as soon as another column is entered; a name may hold
@@ -130,8 +128,8 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 0);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
         ds::DataSet &users = *DM->CDSet_Utenti;
         clickCell(g, g->columnOfField(u"_Nome"), 1);
@@ -162,8 +160,8 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, stored);
         QFETCH(QString, mask);
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 0);
+        EditorWindow p(model, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
         UsersPage::SetCodeMasks(*DM, QStringLiteral("CCCCCCCC;1;_"));
         setCodeLength(stored);
@@ -192,8 +190,8 @@ private slots:
     // is typed is masked until the codes are revealed.
     void typedCodeInFourDigits()
     {
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 0);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
         auto *reveal = e.findChild<QCheckBox *>(QStringLiteral("CheckBoxMostrarCodigos"));
         QVERIFY(reveal);
@@ -229,15 +227,15 @@ private slots:
     // A flipped group goes to every selected user.
     void flipSpreadsOverSelectedUsers()
     {
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 0);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
         ds::DataSet &users = *DM->CDSet_Utenti;
         clickCell(g, 0, 1);
-        clickCellWith(g, 0, 3, Qt::ControlModifier);
+        clickCell(g, 0, 3, Qt::ControlModifier);
         users.setRecNo(5);
         const bool before = users.fieldByName(u"_Grp2").asBoolean();
-        clickCellWith(g, g->columnOfField(u"_Grp2"), 4, Qt::ControlModifier);
+        clickCell(g, g->columnOfField(u"_Grp2"), 4, Qt::ControlModifier);
         QApplication::processEvents();
         for (int rec : {2, 4, 5}) {
             users.setRecNo(rec);
@@ -260,14 +258,14 @@ private slots:
     {
         QFETCH(QList<int>, chosen);
         QFETCH(int, clicked);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 0);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
         ds::DataSet &users = *DM->CDSet_Utenti;
         for (int rec : chosen)
-            clickCellWith(g, 0, rec - 1, Qt::ControlModifier);
+            clickCell(g, 0, rec - 1, Qt::ControlModifier);
         const int type = g->columnOfField(u"_TipolUtenti");
-        clickCellWith(g, type, clicked - 1, chosen.isEmpty() ? Qt::NoModifier : Qt::ControlModifier);
+        clickCell(g, type, clicked - 1, chosen.isEmpty() ? Qt::NoModifier : Qt::ControlModifier);
         auto *box = qobject_cast<widgets::DbComboBox *>(e.Engine()->Editor(u"DBComboBox14"));
         QVERIFY(box && box->isVisible());
         const QString picked = QStringLiteral("Usuario activa salidas");
@@ -285,8 +283,8 @@ private slots:
     // entered (the numbers have a gap after a user was deleted).
     void editedRowTakesItsNumber()
     {
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 0);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
         ds::DataSet &users = *DM->CDSet_Utenti;
         users.setRecNo(2);
@@ -321,8 +319,8 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, page);
         QFETCH(QString, name);
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, page);
+        EditorWindow p(model, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(page);
         if (page == 6 || page == 7) {
             auto *owners = e.Control<widgets::DataGrid>(page == 6 ? u"DBGrid4" : u"DBGrid25");
             auto *source = e.Control<widgets::DataGrid>(page == 6 ? u"DBGrid5" : u"DBGrid22");
@@ -340,8 +338,8 @@ private slots:
 
     void revealToggleAndPicture()
     {
-        EditorProgram p(2, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 0);
+        EditorWindow p(2, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(0);
         auto *reveal = e.findChild<QCheckBox *>(QStringLiteral("CheckBoxMostrarCodigos"));
         QVERIFY(reveal);
         QVERIFY(!reveal->isChecked());

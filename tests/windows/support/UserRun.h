@@ -2,10 +2,8 @@
 // The program as one run of its process: started as main() starts it (the start
 // picture, then the login dialog, answered by typing into it), driven through its
 // windows, and ended by dropping everything a new process would not have.
-#include "link/LinkGlobals.h"
-#include "model/SharedState.h"
+#include "windows/support/EditorWindow.h"
 #include "model/TDM.h"
-#include "transfer/TComSet.h"
 #include "windows/editor/TForm6.h"
 #include "windows/shell/TAboutBox.h"
 #include "windows/shell/TForm_Anagrafica.h"
@@ -113,15 +111,9 @@ struct UserRun {
     // Everything a new process starts without.
     void end()
     {
-        if (ComSet)
-            ComSet->Timer1.stop();
-        SerialPort.reset();
-        shell.reset();
+        EndProgram(shell);
         about.reset();
         AboutBox = nullptr;
-        TransferBusy = false;
-        PanelConnected = false;
-        MessagesSynced = false;
     }
 
     static bool fail(const char *why)
