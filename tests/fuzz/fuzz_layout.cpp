@@ -57,7 +57,6 @@ struct World {
     World()
     {
         SetProgramFolder(folder.path());
-        BuildPickLists();
         for (int model = 1; model <= 7; ++model) {
             dm[model] = std::make_unique<TDM>();
             dm[model]->AddDataSet(model);

@@ -703,7 +703,6 @@ void TForm6::Timer2Timer()
 
 void TForm6::ExitProgramma()
 {
-    FreePickLists();
     TIni ini(SettingsFilePath());
     if (!ini.ok())
         return;
@@ -725,7 +724,6 @@ void TForm6::closeEvent(QCloseEvent *event)
     if (EndProgram && !EndProgram()) {
         // The save failed and the user has been told: the editor stays with every edit,
         // to be left again once there is room, or exported elsewhere.
-        BuildPickLists();
         event->ignore();
         return;
     }

@@ -118,7 +118,7 @@ public:
 
     void Timer1Timer();
     void Timer2Timer();
-    // Frees the pick lists and writes the settings (database path, placement, time-out).
+    // Writes the settings (database path, placement, time-out).
     void ExitProgramma();
     void FormResize();
     // Fits the pages to the panel model of the installation being opened and brings

@@ -3,6 +3,7 @@
 #include "model/Lang.h"
 #include "model/SystemLimits.h"
 #include "model/TDM.h"
+#include "model/Vocabulary.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DataGrid.h"
@@ -315,7 +316,8 @@ void ZonePage::paintZones(widgets::DrawCell &cell)
     }
     TDM *dm = m_form->DataModule();
     if (grid == u"DBGrid15" && field == u"_TipoIngresso" && zonerules::TwinsShown(type, dm->CDSet_ExpIngressi)) {
-        if (auto colour = zonerules::TwinColour(type, zone, InputTypeList.IndexOf(cell.text))) {
+        const int wiring = model::Vocabulary::Get().InputTypeList.IndexOf(cell.text);
+        if (auto colour = zonerules::TwinColour(type, zone, wiring)) {
             p.fillRect(cell.rect, widgets::Colors::fromBgr(*colour));
             p.setPen(Qt::black);
             p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
@@ -354,7 +356,7 @@ void ZonePage::ShowWiring(int zone)
         return;
     }
     look->setRecNo(zone);
-    const int i = InputTypeList.IndexOf(look->fieldByName(u"_TipoIngresso").asString());
+    const int i = model::Vocabulary::Get().InputTypeList.IndexOf(look->fieldByName(u"_TipoIngresso").asString());
     if (i < 0)
         return;
     m_picture->setPixmap(WiringBitmap(i));

@@ -10,6 +10,7 @@
 #include "model/SharedState.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
+#include "model/Vocabulary.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbCheckBox.h"
@@ -56,6 +57,12 @@
 #include <QSet>
 
 #include <memory>
+
+namespace {
+
+const model::Vocabulary &words() { return model::Vocabulary::Get(); }
+
+} // namespace
 
 namespace {
 
@@ -555,11 +562,12 @@ private slots:
         e.setGeometry(40, 50, 1000, 700);
         const QRect placed = e.geometry();
         const QString path = DatabasePath;
-        QVERIFY(!InputFunctionList.Items().isEmpty());
+        QVERIFY(!words().InputFunctionList.Items().isEmpty());
         QVERIFY(e.close());
         QCOMPARE(p.boxes.ended, QList<int>{0});
-        for (const NamedPickList &l : AllPickLists())
-            QVERIFY2(l.list->Items().isEmpty(), l.name);
+        // The vocabulary is constant: leaving empties none of its lists.
+        for (const model::Vocabulary::NamedList &l : words().AllLists())
+            QVERIFY2(!l.list->Items().isEmpty(), l.name);
         TIni ini(SettingsFilePath());
         QCOMPARE(ini.Timeout(), connectionWindow ? 400 : 180);
         QCOMPARE(ini.PathDatabase(), path);
@@ -595,7 +603,7 @@ private slots:
         QVERIFY(!e.close());                  // "SALIR" and "Exit"
         QVERIFY(e.isVisible());
         QVERIFY(p.boxes.ended.isEmpty());
-        QVERIFY(!InputFunctionList.Items().isEmpty());
+        QVERIFY(!words().InputFunctionList.Items().isEmpty());
         QCOMPARE(bytesOf(DatabasePath), before);
         QVERIFY(ComSet->TransferRunning());
 
@@ -716,3 +724,4 @@ private slots:
 
 TREMAVO_TEST(TstForm6)
 #include "tst_form6.moc"
+

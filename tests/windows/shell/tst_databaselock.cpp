@@ -10,6 +10,7 @@
 #include "model/Lang.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
+#include "model/Vocabulary.h"
 #include "windows/editor/TForm6.h"
 #include "windows/shell/TForm_Anagrafica.h"
 #include "windows/shell/TremavoShell.h"
@@ -25,6 +26,12 @@
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
+
+namespace {
+
+const model::Vocabulary &words() { return model::Vocabulary::Get(); }
+
+} // namespace
 
 namespace {
 
@@ -288,7 +295,7 @@ private slots:
         QCOMPARE(temporariesIn(p.dir.path()), QStringList());
         QCOMPARE(holderOf(db), ourPid());
         if (editor)
-            QVERIFY(!InputFunctionList.IsEmpty()); // the editor's lists stay with it
+            QVERIFY(!words().InputFunctionList.IsEmpty()); // the editor's lists stay with it
         // Leaving again on the full disk fails the same way.
         leave();
         QCOMPARE(p.boxes.ended, QList<int>());
@@ -364,3 +371,4 @@ private slots:
 TREMAVO_TEST(TstProgramLock)
 TREMAVO_TEST(TstExitSave)
 #include "tst_databaselock.moc"
+

@@ -9,6 +9,7 @@
 #include "support/TestRegistry.h"
 #include "model/Lang.h"
 #include "model/TDM.h"
+#include "model/Vocabulary.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbComboBox.h"
@@ -33,6 +34,12 @@
 #include <QTest>
 
 #include <numeric>
+
+namespace {
+
+const model::Vocabulary &words() { return model::Vocabulary::Get(); }
+
+} // namespace
 
 namespace {
 
@@ -125,7 +132,7 @@ private slots:
         QCOMPARE(sirenShown, model != 1);
         if (sirenShown) {
             w.click(g, u"_AttSirIngresso", zone - 1);
-            QCOMPARE(box->items(), SirenModeList.Items());
+            QCOMPARE(box->items(), words().SirenModeList.Items());
         }
     }
 
@@ -233,7 +240,7 @@ private slots:
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->items().size(), conditions);
         w.click(g, u"_FunzioneUscita", 0);
-        QCOMPARE(box->items(), OutputFunctionListOf(model)->Items());
+        QCOMPARE(box->items(), words().OutputFunctionListOf(model)->Items());
         // Only the pulse times are typed.
         w.click(g, u"_PulseDuration", 0);
         QVERIFY(g->testOption(widgets::DataGrid::Editing));
@@ -682,3 +689,4 @@ private slots:
 
 TREMAVO_TEST(TstZonePages)
 #include "tst_zonepages.moc"
+
