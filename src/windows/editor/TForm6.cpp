@@ -51,8 +51,6 @@
 #include <QTimer>
 #include <QToolBar>
 
-TForm6 *Form6 = nullptr;
-
 namespace {
 
 using editorpages::PageNode;
@@ -141,8 +139,8 @@ void addLinkBars(TForm6 &w)
 
 } // namespace
 
-TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
-    : QMainWindow(parent), m_dm(dm)
+TForm6::TForm6(TDM *dm, const EditorLinks &links, QWidget *parent)
+    : QMainWindow(parent), m_dm(dm), m_core(links.ComSet), m_connection(links.ComSetForm), m_trace(links.Form1)
 {
     setObjectName(QStringLiteral("Form6"));
     resize(1092 + 28, 675 + 60);
@@ -160,7 +158,7 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     createActions();
     createMenus();
     createStatusBar();
-    createPages(live);
+    createPages(m_core ? &m_core->LiveStatus() : nullptr);
     addLinkBars(*this);
 
     // FormCreate.
@@ -213,10 +211,11 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     qApp->installEventFilter(this);
 }
 
-TForm6::~TForm6()
+TForm6::~TForm6() = default;
+
+TComSet *TForm6::Core() const
 {
-    if (Form6 == this)
-        Form6 = nullptr;
+    return m_core;
 }
 
 void TForm6::createActions()
@@ -556,8 +555,8 @@ void TForm6::Action3Execute()
 
 void TForm6::startTransfer(int tabCmd, bool write)
 {
-    if (ComSet)
-        ComSet->RecicleCommand(tabCmd, write);
+    if (m_core)
+        m_core->RecicleCommand(tabCmd, write);
 }
 
 void TForm6::Action18Execute()
@@ -593,8 +592,8 @@ void TForm6::Action4Execute()
     if (Action4->isChecked()) {
         startTransfer(TabLiveMonitoringOn, false);
     } else {
-        if (ComSet)
-            ComSet->Timer1.stop();
+        if (m_core)
+            m_core->Timer1.stop();
         startTransfer(TabLiveMonitoringOff, false);
     }
 }
@@ -642,24 +641,24 @@ void TForm6::Action24_temp_sendExecute()
 
 void TForm6::SetUpCOM1Click()
 {
-    if (!ComSetForm)
+    if (!m_connection)
         return;
-    QComboBox *choice = ComSetForm->ComboBox1;
+    QComboBox *choice = m_connection->ComboBox1;
     const QString previous = choice->currentText();
     {
         const QSignalBlocker quiet(choice);
-        ComSetForm->EnumComPort();
+        m_connection->EnumComPort();
         const int found = choice->findText(previous, Qt::MatchExactly);
         choice->setCurrentIndex(found < 0 ? 0 : found);
     }
-    ComSetForm->ComboBox1Change();
-    ComSetForm->show();
+    m_connection->ComboBox1Change();
+    m_connection->show();
 }
 
 void TForm6::Debug1Click()
 {
-    if (Debug1Item->isChecked() && Form1)
-        Form1->show();
+    if (Debug1Item->isChecked() && m_trace)
+        m_trace->show();
 }
 
 void TForm6::ToggleCloudManagement()
@@ -709,7 +708,7 @@ void TForm6::ExitProgramma()
     ini.setPathDatabase(DatabasePath);
     const QRect g = geometry();
     ini.setPlacem({g.left(), g.top(), g.width(), g.height()});
-    ini.setTimeout(ComSetForm ? ComSetForm->ScrollBar1->value() : 180);
+    ini.setTimeout(m_connection ? m_connection->ScrollBar1->value() : 180);
 }
 
 void TForm6::closeEvent(QCloseEvent *event)

@@ -124,9 +124,8 @@ QString RecordText(ds::DataSet *t, int rec, bool withWords, QStringView field)
     return withWords ? text + QLatin1Char(' ') + zonerules::RecordWords(*t, rec) : text;
 }
 
-void SetPhoneTitle(widgets::DrawCell &cell, int k)
+void SetPhoneTitle(const TDM *dm, widgets::DrawCell &cell, int k)
 {
-    TDM *dm = DM;
     const QString phone = gridutils::GetNameTable(dm ? dm->CDSet_Phone : nullptr, u"_Nome", k);
     widgets::DataGrid *g = cell.grid();
     if (g->gridColumn(cell.column).title != phone) {
@@ -308,7 +307,7 @@ void ZonePage::paintZones(widgets::DrawCell &cell)
         p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
     }
     if (grid == u"DBGrid11" && field.startsWith(u"_TipoChiamataTel"))
-        SetPhoneTitle(cell, field.back().digitValue());
+        SetPhoneTitle(m_form->DataModule(), cell, field.back().digitValue());
     if ((grid == u"DBGrid26" || grid == u"DBGrid11") && field == u"_Nome") {
         p.fillRect(cell.rect, cell.background);
         p.setPen(cell.foreground);

@@ -31,40 +31,40 @@ struct EditorProgram {
         shell = std::make_unique<TremavoShell>();
         if (!shell->StartDataModule())
             qFatal("the data module did not start");
-        DM->AddDataSet(model);
+        shell->DM()->AddDataSet(model);
         if (opening == OpenedFromRegistry)
-            Form_Anagrafica->Button_OkClick();
+            shell->Form_Anagrafica()->Button_OkClick();
         else
-            DM->SelectSystem(model);
+            shell->DM()->SelectSystem(model);
     }
     ~EditorProgram()
     {
-        if (ComSet)
-            ComSet->Timer1.stop();
+        if (shell->ComSet())
+            shell->ComSet()->Timer1.stop();
         SerialPort.reset();
         shell.reset();
         SetProgramFolder(QString());
         TransferBusy = false;
         PanelConnected = false;
     }
-    TForm6 &editor() { return *Form6; }
+    TForm6 &editor() { return *shell->Form6(); }
 
     // Points the connection core at a simulated panel on a pseudo-terminal, of the
     // installation's model: no question comes between a command and its transfer.
     bool connectPanel()
     {
         panel = std::make_unique<sim::PtyPanel>();
-        panel->sim().setModel(DM->GetSystemType());
-        ComSet->SetLinkChoice(panel->devicePath());
-        ComSet->SetFast(true);
-        ComSet->SetFirstByteDeadline(120);
-        ComSet->ConnectClick();
+        panel->sim().setModel(shell->DM()->GetSystemType());
+        shell->ComSet()->SetLinkChoice(panel->devicePath());
+        shell->ComSet()->SetFast(true);
+        shell->ComSet()->SetFirstByteDeadline(120);
+        shell->ComSet()->ConnectClick();
         return panel->ok() && SerialPort && SerialPort->IsOpen();
     }
     // Runs the transfer's ticks until it ends (or `ticks` have run).
     void tick(int ticks)
     {
-        for (int i = 0; i < ticks && ComSet->TransferRunning(); ++i)
-            ComSet->Timer1Timer();
+        for (int i = 0; i < ticks && shell->ComSet()->TransferRunning(); ++i)
+            shell->ComSet()->Timer1Timer();
     }
 };

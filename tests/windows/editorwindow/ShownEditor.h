@@ -12,13 +12,13 @@ struct ShownEditor : EditorProgram {
     explicit ShownEditor(int model = 3, QSize size = {}) : EditorProgram(model, OpenedFromRegistry)
     {
         if (size.isValid())
-            Form6->resize(size);
-        Form6->show();
-        Form6->activateWindow();
-        if (!QTest::qWaitForWindowActive(Form6))
+            shell->Form6()->resize(size);
+        shell->Form6()->show();
+        shell->Form6()->activateWindow();
+        if (!QTest::qWaitForWindowActive(shell->Form6()))
             qFatal("the editor window did not become active");
     }
-    TForm6 &e() { return *Form6; }
+    TForm6 &e() { return *shell->Form6(); }
     // Shows the page (and nested page) holding a grid.
     widgets::DataGrid *grid(QStringView name)
     {

@@ -32,7 +32,7 @@ private slots:
         TForm6 &e = showPage(p, PhoneBookPageIndex);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid3");
         QVERIFY(g && g->isVisible());
-        ds::DataSet &phone = *DM->CDSet_Phone;
+        ds::DataSet &phone = *p.shell->DM()->CDSet_Phone;
         const int column = g->columnOfField(field);
         QVERIFY(column >= 0 && g->gridColumn(column).visible);
         phone.setRecNo(4);
@@ -90,7 +90,7 @@ private slots:
         EditorProgram p(3, EditorProgram::OpenedFromRegistry);
         TForm6 &e = showPage(p, PhoneBookPageIndex);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid3");
-        ds::DataSet &phone = *DM->CDSet_Phone;
+        ds::DataSet &phone = *p.shell->DM()->CDSet_Phone;
         const int number = g->columnOfField(u"_Tel");
         const int name = g->columnOfField(u"_Nome");
         clickCell(g, number, 2);
@@ -113,7 +113,7 @@ private slots:
     void eventColumnsTakeThePhoneNames()
     {
         EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        ds::DataSet &phone = *DM->CDSet_Phone;
+        ds::DataSet &phone = *p.shell->DM()->CDSet_Phone;
         phone.setRecNo(2);
         phone.edit();
         phone.fieldByName(u"_Nome").setAsString(QStringLiteral("GUARDIA"));

@@ -18,9 +18,9 @@ struct TimePage : ShownEditor {
         timers = e().Control<widgets::DataGrid>(u"DBGrid34");
         periods = e().Control<widgets::DataGrid>(u"DBGrid35");
     }
-    ds::DataSet &dayTable() { return *DM->CDSet_Time_Day; }
-    ds::DataSet &timerTable() { return *DM->CDSet_Time_Timers; }
-    ds::DataSet &periodTable() { return *DM->CDSet_Time_Esclusione_Data; }
+    ds::DataSet &dayTable() { return *shell->DM()->CDSet_Time_Day; }
+    ds::DataSet &timerTable() { return *shell->DM()->CDSet_Time_Timers; }
+    ds::DataSet &periodTable() { return *shell->DM()->CDSet_Time_Esclusione_Data; }
     QString title(QStringView box) { return e().Control<QGroupBox>(box)->title(); }
 
     QModelIndex index(widgets::DataGrid *g, int column, int row) { return g->tableModel()->index(row, column); }

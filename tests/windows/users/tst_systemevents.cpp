@@ -52,7 +52,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, red);
         EditorProgram p(model, EditorProgram::OpenedFromRegistry);
-        QCOMPARE(DM->GetSystemType(), model);
+        QCOMPARE(p.shell->DM()->GetSystemType(), model);
         TForm6 &e = showPage(p, 9);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid32");
         QVERIFY(g);

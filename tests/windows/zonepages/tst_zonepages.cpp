@@ -59,7 +59,7 @@ struct Window : ShownEditor {
     // Output 1 gets the function and is chosen on the link sub-page.
     void chooseOutput(const QString &function)
     {
-        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", function);
+        testsupport::setAt(*shell->DM()->CDSet_Uscite, 1, u"_FunzioneUscita", function);
         widgets::DataGrid *outputs = grid(u"DBGrid45");
         click(outputs, u"_Nome", 0);
         repaint(outputs);
@@ -119,7 +119,7 @@ private slots:
         QFETCH(int, zone);
         QFETCH(int, items);
         Window w(model);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 2, u"_TipoIngresso", TwoZone);
         testsupport::setAt(zones, 6, u"_TipoIngresso", TwoZone);
         widgets::DataGrid *g = w.grid(u"DBGrid15");
@@ -139,7 +139,7 @@ private slots:
     void partitionCellsReactOnlyWhereTheyApply()
     {
         Window w(4);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 1, u"_EnablePzX", false);
         testsupport::setAt(zones, 2, u"_EnablePzX", true);
         testsupport::setAt(zones, 1, u"_Pz1", false);
@@ -162,7 +162,7 @@ private slots:
     void wiringPanelLabelsTheSelectedZone()
     {
         Window w(1);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 3, u"_TipoIngresso", TwoZone);
         widgets::DataGrid *g = w.grid(u"DBGrid15");
         w.click(g, u"_Nome", 2);
@@ -194,7 +194,7 @@ private slots:
         Window w(model);
         w.e().PageControl->setCurrentWidget(w.e().Control(u"TabSheet28"));
         widgets::DataGrid *g = w.grid(u"DBGrid43");
-        ds::DataSet &words = *DM->CDSet_Messaggi;
+        ds::DataSet &words = *w.shell->DM()->CDSet_Messaggi;
         int row = -1;
         for (int r = 0; r < words.rowCount(); ++r)
             if (words.valueAt(r, words.fieldIndex(u"_ID")).toInt() == word)
@@ -208,14 +208,14 @@ private slots:
     void wordsShowWhole()
     {
         Window w(3);
-        testsupport::setAt(*DM->CDSet_Messaggi, 2, u"_Messaggio", QStringLiteral("TELECOMUNICACION"));
+        testsupport::setAt(*w.shell->DM()->CDSet_Messaggi, 2, u"_Messaggio", QStringLiteral("TELECOMUNICACION"));
         w.e().PageControl->setCurrentWidget(w.e().Control(u"TabSheet28"));
         widgets::DataGrid *g = w.grid(u"DBGrid43");
         const int column = g->columnOfField(u"_Messaggio");
         QFont bold = g->font();
         bold.setBold(true);
         const QFontMetrics metrics(bold);
-        ds::DataSet &words = *DM->CDSet_Messaggi;
+        ds::DataSet &words = *w.shell->DM()->CDSet_Messaggi;
         for (int r = 0; r < words.rowCount(); ++r) {
             const QString word = words.valueAt(r, words.fieldIndex(u"_Messaggio")).toString();
             QVERIFY2(metrics.horizontalAdvance(word) + 5 < g->columnWidth(column), qPrintable(word));
@@ -291,7 +291,7 @@ private slots:
         QFETCH(QString, links);
         QFETCH(QString, linksGrid);
         Window w(3);
-        ds::DataSet &outputs = *DM->CDSet_Uscite;
+        ds::DataSet &outputs = *w.shell->DM()->CDSet_Uscite;
         for (int rec : {3, 5}) {
             testsupport::setAt(outputs, rec, u"_FunzioneUscita", function);
             testsupport::setAt(outputs, rec, u"_Nome", QStringLiteral("PUERTA %1").arg(rec));
@@ -326,7 +326,7 @@ private slots:
         w.chooseOutput(QStringLiteral("Zona"));
         widgets::DataGrid *zones = w.grid(u"DBGrid19");
         widgets::DataGrid *links = w.grid(u"DBGrid20");
-        ds::DataSet &inLink = *DM->CDSet_InLink;
+        ds::DataSet &inLink = *w.shell->DM()->CDSet_InLink;
         const int before = inLink.recordCount();
         w.click(zones, u"_Nome", 1);
         QCOMPARE(zones->selectedRowCount(), 1);
@@ -410,7 +410,7 @@ private slots:
     {
         QFETCH(bool, takesPartitions);
         Window w(3);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 1, u"_EnablePzX", takesPartitions);
         widgets::DataGrid *g = w.grid(u"DBGrid26");
         w.click(g, u"_LinkUser", 0);
@@ -483,7 +483,7 @@ private slots:
         QCOMPARE(g->gridColumn(column).visible, !bare);
         g->setColumnVisible(column, true);
         for (bool takes : {false, true}) {
-            testsupport::setAt(*DM->CDSet_Ingressi, 2, u"_EnablePzX", takes);
+            testsupport::setAt(*w.shell->DM()->CDSet_Ingressi, 2, u"_EnablePzX", takes);
             const QImage cell = cellImage(g, field, 1);
             QVERIFY(!cell.isNull());
             QCOMPARE(cell == bareFace(cell.size()), bare);
@@ -494,7 +494,7 @@ private slots:
     void chosenLinkRowsShowABand()
     {
         Window w(3);
-        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
+        testsupport::setAt(*w.shell->DM()->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
         widgets::DataGrid *outputs = w.grid(u"DBGrid45");
         w.click(outputs, u"_Nome", 0);
         widgets::DataGrid *zones = w.grid(u"DBGrid19");
@@ -565,7 +565,7 @@ private slots:
         QFETCH(int, pane);
         QFETCH(bool, scrolls);
         Window w(3);
-        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", function);
+        testsupport::setAt(*w.shell->DM()->CDSet_Uscite, 1, u"_FunzioneUscita", function);
         w.click(w.grid(u"DBGrid45"), u"_Nome", 0);
         auto *scroll = w.e().findChild<QScrollArea *>(QStringLiteral("ScrollBox_Links"));
         QVERIFY(scroll);
@@ -660,10 +660,10 @@ private slots:
     {
         QFETCH(int, model);
         Window w(model);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 3, u"_TipoIngresso", TwoZone);
         testsupport::setAt(zones, 7, u"_TipoIngresso", TwoZone);
-        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
+        testsupport::setAt(*w.shell->DM()->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
         const QString base = QStringLiteral("zones-model%1-").arg(model);
         for (const char16_t *name : {u"DBGrid10", u"DBGrid15", u"DBGrid11", u"DBGrid26", u"DBGrid44"}) {
             widgets::DataGrid *g = w.grid(name);
