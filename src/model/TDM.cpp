@@ -146,7 +146,9 @@ bool folderIsWritable(const QString &folder)
 
 TDM::TDM()
 {
-    m_root = std::make_unique<ds::DataSet>(TableDefOf(TableId::Tremavo));
+    // The structure is the same for every data module; it is built once.
+    static const auto structure = std::make_shared<const ds::TableDef>(TableDefOf(TableId::Tremavo));
+    m_root = std::make_unique<ds::DataSet>(structure);
     const auto tables = model::schemaTables();
     for (const TableSpec &t : tables) {
         ds::DataSet *set = m_root.get();

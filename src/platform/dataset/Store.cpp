@@ -534,6 +534,60 @@ void Store::clear()
     tellListeners(m_listeners, [&](StoreListener *l) { l->storeReset(*this); });
 }
 
+void Store::copyRows(const Store &from)
+{
+    if (&from == this)
+        return;
+    if (from.m_cols.size() != m_cols.size())
+        throw Error(m_def->name, QString(), QStringLiteral("rows of a table of another structure cannot be copied"));
+    for (size_t f = 0; f < m_cols.size(); ++f)
+        if (from.m_cols[f].kind() != m_cols[f].kind())
+            throw Error(m_def->name, m_def->field(int(f)).name,
+                        QStringLiteral("rows of a table of another structure cannot be copied"));
+    std::vector<Column> cols;
+    cols.reserve(m_cols.size());
+    for (size_t f = 0; f < m_cols.size(); ++f) {
+        const Column &src = from.m_cols[f];
+        Column &c = cols.emplace_back(src.kind());
+        switch (src.kind()) {
+        case StorageKind::Int32: c.i32() = src.i32(); break;
+        case StorageKind::Int64: c.i64() = src.i64(); break;
+        case StorageKind::Float: c.f64() = src.f64(); break;
+        case StorageKind::Bool: c.u8() = src.u8(); break;
+        case StorageKind::Text: c.text() = src.text(); break;
+        case StorageKind::Bytes: c.bytes() = src.bytes(); break;
+        case StorageKind::Nested: {
+            const auto &children = src.nested();
+            auto &to = c.nested();
+            to.resize(children.size());
+            for (size_t r = 0; r < children.size(); ++r)
+                if (children[r]) {
+                    to[r] = std::make_unique<Store>(m_def->field(int(f)).child);
+                    to[r]->copyRows(*children[r]);
+                }
+            break;
+        }
+        }
+    }
+    // The old child rows go first, as in clear(): their cursors are told.
+    for (Column &c : m_cols)
+        if (c.kind() == StorageKind::Nested)
+            for (auto &n : c.nested())
+                n.reset();
+    m_cols = std::move(cols);
+    m_nulls = from.m_nulls;
+    m_gen = from.m_gen;
+    m_free = from.m_free;
+    m_natural = from.m_natural;
+    m_rank = from.m_rank;
+    m_rankValid = from.m_rankValid;
+    if (m_bulk) {
+        m_bulkDirty = true;
+        return;
+    }
+    tellListeners(m_listeners, [&](StoreListener *l) { l->storeReset(*this); });
+}
+
 void Store::beginBulk()
 {
     ++m_bulk;

@@ -137,7 +137,7 @@ TForm_Anagrafica::TForm_Anagrafica(TDM *dm, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint), m_dm(dm)
 {
     setObjectName(QStringLiteral("Form_Anagrafica"));
-    resize(669, 513);
+    resize(DesignedSize);
     setMinimumHeight(240);
 
     auto *outer = new QVBoxLayout(this);
@@ -267,6 +267,8 @@ void TForm_Anagrafica::FormCreate()
     palette.setColor(QPalette::Base, GridColour);
     DBGrid1->setPalette(palette);
     QFont titles(QStringLiteral("Tahoma"));
+    // Where Tahoma is missing, a face as narrow keeps the titles within their columns.
+    titles.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
     titles.setPixelSize(13);
     DBGrid1->horizontalHeader()->setFont(titles);
 
@@ -285,6 +287,8 @@ void TForm_Anagrafica::FormCreate()
     columns[3].tag = 16;
     columns[4].tag = 16;
     DBGrid1->setColumns(columns);
+    // Never narrower than a title or a cell's text needs in the fonts shown.
+    gridutils::FitColumnsToContents(DBGrid1);
     const bool any = hasInstallations();
     EnableCommands(true, any, any);
     EnableGroups(any);
@@ -428,6 +432,7 @@ void TForm_Anagrafica::hideEvent(QHideEvent *event)
 
 void TForm_Anagrafica::FormShow()
 {
+    gridutils::FitColumnsToContents(DBGrid1);
     FixDBGridColumnsWidth();
     if (Editor) {
         setWindowTitle(Editor->windowTitle());

@@ -448,9 +448,9 @@ private slots:
         QVERIFY(!cloud->isHidden());
         QTest::keyClick(&e, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(cloud->isHidden());
-        QVERIFY(!e.Debug1->menuAction()->isVisible());
+        QVERIFY(!e.Debug1->isVisible());
         QTest::keyClick(&e, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(e.Debug1->menuAction()->isVisible());
+        QVERIFY(e.Debug1->isVisible());
         QVERIFY(!e.Action24_temp_recv->isVisible() && !e.Action24_temp_send->isVisible());
         QTest::keyClick(&e, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(e.Action24_temp_recv->isVisible() && e.Action24_temp_send->isVisible());

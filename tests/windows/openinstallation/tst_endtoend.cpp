@@ -21,6 +21,7 @@
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbEdit.h"
+#include "windows/editor/EditorPages.h"
 #include "windows/editor/EventLogRules.h"
 #include "windows/editor/TForm6.h"
 #include "windows/link/TComSetForm.h"
@@ -216,6 +217,25 @@ bool askedForAnotherModel(const RecordingDialogs &boxes)
     return boxes.messages.contains(QStringLiteral("ask: ") + DifferentModelQuestion());
 }
 
+// A day and a half of events in the panel's memory, its first page as the panel
+// keeps it: code, object, hour, minute, day, month, year, second, category
+// (0x80 added: not read yet).
+void seedEventLog(sim::SimPanel &sim)
+{
+    constexpr int LogSection = 50;
+    constexpr std::size_t BlockBytes = 64;
+    const std::uint8_t events[][9] = {
+        {1, 0, 8, 2, 14, 5, 24, 10, 1},     {3, 4, 9, 41, 14, 5, 24, 33, 0x82}, {2, 0, 9, 45, 14, 5, 24, 5, 1},
+        {5, 0, 13, 20, 14, 5, 24, 0, 3},    {6, 0, 13, 52, 14, 5, 24, 40, 3},   {13, 0, 18, 7, 15, 5, 24, 12, 0x82},
+        {38, 0, 18, 9, 15, 5, 24, 1, 4},
+    };
+    sim::Bytes page;
+    for (const auto &e : events)
+        page.insert(page.end(), std::begin(e), std::end(e));
+    page.resize(BlockBytes, 0);
+    sim.setBlock(LogSection, 0, page);
+}
+
 } // namespace
 
 class TstEndToEnd : public QObject {
@@ -310,6 +330,17 @@ private slots:
         QCOMPARE(received.outputName, sent.outputName);
         QCOMPARE(received.partitionName, sent.partitionName);
 
+        // The panel's event log, read from the event page's menu.
+        seedEventLog(relay ? server->panel() : panel->sim());
+        e.PageControl->setCurrentIndex(editorpages::EventLogPage);
+        boxes.messages.clear();
+        // A panel of another model than the installation's is accepted, where asked.
+        boxes.answers.enqueue(true);
+        e.Action13->trigger();
+        QVERIFY2(succeeded(*run.shell, boxes), qPrintable(boxes.messages.join(" | ")));
+        boxes.answers.clear();
+        QCOMPARE(run.shell->DM()->CDSet_Log->recordCount(), 7);
+
         // The event log's CSV export, through the save dialog.
         const QString csv = dir.filePath(QStringLiteral("eventos"));
         boxes.files.enqueue(csv);
@@ -319,6 +350,10 @@ private slots:
         const QByteArray bytes = exported.readAll();
         QVERIFY(bytes.startsWith("N\xB0;TIPO DE EVENTO;DESCRIPCI\xD3N DEL EVENTO;OBJECTO;LEIDO;FECHA/HORA;\r\n"));
         QCOMPARE(bytes, eventlog::CsvBytes(*run.shell->DM()->CDSet_Log));
+        // The log as read, on its page at the window's designed size.
+        e.resize(e.DesignedSize());
+        screensnap::snap(e, QStringLiteral("event-log-received-model%1").arg(model));
+        QCOMPARE(e.size(), e.DesignedSize());
 
         // The editor's exit saves the database and ends the program with 0.
         QVERIFY(boxes.ended.isEmpty());
