@@ -1,8 +1,7 @@
 #pragma once
-// The Spanish vocabulary of the program: fixed name tables, the global pick
-// lists that pair display texts with panel codes, the locale's date and time
-// separators and the version text. Pure data; no widget is involved, so the
-// codec, the rules and the editor all read the same lists.
+// The Spanish vocabulary of the program: the pick list type, fixed name tables,
+// the locale's date and time separators and the version text. Pure data; no
+// widget is involved. The pick lists themselves are model::Vocabulary's.
 //
 // The database stores display texts (a zone's function is "Robo", not its
 // code); mapping a text to a code goes through a full name/code list pair.
@@ -103,63 +102,6 @@ extern const std::array<QStringView, 29> OutputFunctionCodesType4;
 extern const std::array<QStringView, 29> OutputFunctionCodesType5;
 extern const std::array<QStringView, 33> OutputFunctionCodesType6;
 extern const std::array<QStringView, 31> OutputFunctionCodesType7;
-
-// ---------------------------------------------------------------------------
-// The 33 global pick lists. They are empty until BuildPickLists() runs (the
-// editor window's creation calls it first) and empty again after
-// FreePickLists() (the editor's exit routine).
-
-extern PickList InputFunctionList;
-extern PickList InputFunctionCodeList;
-extern PickList InputTypeList;
-extern PickList InputTypeCodeList;
-extern PickList InputTypeList16;
-extern PickList InputTypeList6;
-extern PickList InputTypeWirelessList;
-extern PickList SirenModeList;
-extern PickList SirenModeCodeList;
-extern PickList Numbers1To100List;
-extern PickList Numbers0To10List;
-extern PickList Numbers0To240List;
-extern PickList OutputFunctionListType1;
-extern PickList OutputFunctionListType2;
-extern PickList OutputFunctionListType3;
-extern PickList OutputFunctionListType4;
-extern PickList OutputFunctionListType5;
-extern PickList OutputFunctionListType6;
-extern PickList OutputFunctionListType7;
-extern PickList OutputFunctionCodeListType1;
-extern PickList OutputFunctionCodeListType2;
-extern PickList OutputFunctionCodeListType3;
-extern PickList OutputFunctionCodeListType4;
-extern PickList OutputFunctionCodeListType5;
-extern PickList OutputFunctionCodeListType6;
-extern PickList OutputFunctionCodeListType7;
-extern PickList OutputConditionList4;
-extern PickList OutputConditionList;
-extern PickList OutputConditionCodeList;
-extern PickList PolarityList;
-extern PickList PolarityCodeList;
-extern PickList ContactTypeList;
-// The open installation's message words, refilled by each message-word
-// editor when it is placed; no reader uses it without refilling it.
-extern PickList MessageWordList;
-
-// Fills every pick list from scratch in its fixed order (a second call
-// rebuilds them; MessageWordList is only cleared).
-void BuildPickLists();
-// Empties all 33 lists.
-void FreePickLists();
-// All 33 lists with their names, in building order, for walks and checks.
-struct NamedPickList {
-    const char *name;
-    PickList *list;
-};
-std::span<const NamedPickList> AllPickLists();
-
-// The output function lists of a panel type 1..7; nullptr for any other type.
-const PickList *OutputFunctionListOf(int panelType);
-const PickList *OutputFunctionCodeListOf(int panelType);
 
 // Text to code through a name/code list pair: the code at the position of
 // the first name equal to text (ignoring case); a null text when the name is

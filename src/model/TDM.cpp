@@ -18,7 +18,6 @@ using model::FieldSpec;
 using model::TableId;
 using model::TableSpec;
 
-TDM *DM = nullptr;
 QString DatabasePath;
 
 const char *const IncompatibleDatabaseMessage =
@@ -167,11 +166,7 @@ TDM::TDM()
     InstallRules();
 }
 
-TDM::~TDM()
-{
-    if (DM == this)
-        DM = nullptr;
-}
+TDM::~TDM() = default;
 
 ds::DataSet *TDM::tableByName(QStringView name) const
 {

@@ -1,12 +1,13 @@
 #pragma once
 // The data module: owns every table of the installation database, one field object
-// per field and one data source per bound table. One instance, DM, created after the
-// login and destroyed at exit.
+// per field and one data source per bound table. The program's one instance is made
+// after the login and destroyed at exit by the shell, which hands it to every window
+// that shows or changes the database.
 //
 // Tables, field objects and data sources carry the names the rest of the program uses:
-//   DM->CDSet_Ingressi          the zones table (a cursor; nested in the root record)
-//   DM->CDSet_Ingressi_Nome     its field _Nome
-//   DM->DataSource_Ingressi     the data source a control binds to
+//   dm->CDSet_Ingressi          the zones table (a cursor; nested in the root record)
+//   dm->CDSet_Ingressi_Nome     its field _Nome
+//   dm->DataSource_Ingressi     the data source a control binds to
 // The structure is the one of Schema*.inc.
 #include "model/DatabaseLock.h"
 #include "model/Schema.h"
@@ -181,7 +182,6 @@ private:
     model::DatabaseLock m_lock;
 };
 
-extern TDM *DM;
 // The full path of the database file in use.
 extern QString DatabasePath;
 

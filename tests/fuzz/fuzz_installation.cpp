@@ -89,7 +89,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static QCoreApplication app(*argc, *argv);
     world = new World;
     SetProgramFolder(world->folder.path());
-    BuildPickLists();
     if (const QString folder = qEnvironmentVariable("TREMAVO_FUZZ_SEEDS"); !folder.isEmpty()) {
         writeSeeds(folder);
         std::exit(0);

@@ -77,7 +77,6 @@ struct Prepared {
     Prepared()
     {
         SetProgramFolder(folder.path());
-        BuildPickLists();
         for (int k = 1; k <= 7; ++k) {
             dm[std::size_t(k)] = std::make_unique<TDM>();
             dm[std::size_t(k)]->AddDataSet(k);

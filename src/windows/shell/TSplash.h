@@ -25,7 +25,7 @@ public:
 };
 
 // The open wait box; null when none is open.
-extern QWidget *WaitForm;
+QWidget *WaitForm();
 
 // Closes the wait box when it goes out of scope, on every path.
 class WaitBoxScope {

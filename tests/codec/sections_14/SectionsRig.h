@@ -58,7 +58,6 @@ struct Installation : rig::Serial {
         : Serial(PanelModelNames[std::clamp(panelModel, 0, 7)])
         , model(panelModel)
     {
-        BuildPickLists();
         // Without a panel model the rows follow the last model selected: make it one with every row.
         if (panelModel < 1 || panelModel > 7)
             dm.SelectSystem(3);

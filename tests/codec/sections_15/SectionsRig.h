@@ -20,13 +20,12 @@ using rig::Bytes;
 using rig::show;
 
 // What every test class here runs in: the program's folder in a temporary
-// directory (no settings file: the built-in defaults) and the pick lists built.
+// directory (no settings file: the built-in defaults).
 struct Environment {
     QTemporaryDir dir;
     Environment()
     {
         SetProgramFolder(dir.path());
-        BuildPickLists();
     }
     ~Environment() { SetProgramFolder(QString()); }
     bool ok() const { return dir.isValid(); }

@@ -84,7 +84,6 @@ public:
     {
         SetProgramFolder(m_dir.path());
         SetSeparatorLocale(locale);
-        BuildPickLists();
     }
     ~Environment()
     {

@@ -47,7 +47,6 @@ struct Rig {
     explicit Rig(QStringList ports = {})
     {
         SetProgramFolder(dir.path());
-        DM = &dm;
         dm.AddDataSet(4);
         core.SetDataModule(&dm);
         core.SetWindows(&windows);
@@ -59,7 +58,6 @@ struct Rig {
         form.reset();
         TComSetForm::PortLister = {};
         SerialPort.reset();
-        DM = nullptr;
         SetProgramFolder(QString());
     }
     void choose(const QString &text) { form->ComboBox1->setCurrentText(text); }

@@ -128,15 +128,15 @@ private slots:
     {
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         auto *siren = p.editor().Control<widgets::DbComboBox>(u"DBComboBox17");
-        DM->CDSet_ParVari->edit();
-        DM->CDSet_ParVari->field(u"_TempoSirena").setAsInteger(30);
-        DM->CDSet_ParVari->post();
+        p.shell->DM()->CDSet_ParVari->edit();
+        p.shell->DM()->CDSet_ParVari->field(u"_TempoSirena").setAsInteger(30);
+        p.shell->DM()->CDSet_ParVari->post();
         QCOMPARE(siren->currentText(), QStringLiteral("30"));
-        DM->CDSet_ParVari->edit();
-        DM->CDSet_ParVari->field(u"_TempoSirena").setAsInteger(250);
-        DM->CDSet_ParVari->post();
+        p.shell->DM()->CDSet_ParVari->edit();
+        p.shell->DM()->CDSet_ParVari->field(u"_TempoSirena").setAsInteger(250);
+        p.shell->DM()->CDSet_ParVari->post();
         QCOMPARE(siren->currentIndex(), -1);
-        QCOMPARE(DM->CDSet_ParVari->field(u"_TempoSirena").asInteger(), 250);
+        QCOMPARE(p.shell->DM()->CDSet_ParVari->field(u"_TempoSirena").asInteger(), 250);
         // A new installation's ringback pause is item 45.
         QCOMPARE(p.editor().Control<QComboBox>(u"DBComboBox25")->currentIndex(), 45);
     }
@@ -206,7 +206,7 @@ private slots:
         for (const char16_t *name : {u"DBCheckBox13", u"DBCheckBox50", u"DBCheckBox20", u"DBEdit19"})
             QVERIFY2(p.editor().Control(name)->isEnabled(), qPrintable(QString::fromUtf16(name)));
         // The address edits follow the DHCP box from the start: a new installation takes its address from DHCP.
-        QVERIFY(DM->CDSet_Tremavo_Net_DHCP->asBoolean());
+        QVERIFY(p.shell->DM()->CDSet_Tremavo_Net_DHCP->asBoolean());
         QVERIFY(!p.editor().Control(u"DBEdit3")->isEnabled());
         for (const char16_t *name : {u"DBCheckBox117", u"GroupBox110"})
             QVERIFY2(p.editor().Control(name)->isHidden(), qPrintable(QString::fromUtf16(name)));
@@ -251,7 +251,7 @@ private slots:
     void theDateMaskKeepsTheYear()
     {
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
-        const text::EditMask mask(DM->CDSet_ParVari_Data->editMask());
+        const text::EditMask mask(p.shell->DM()->CDSet_ParVari_Data->editMask());
         const QString stored = QStringLiteral("26 DIC 2026");
         QCOMPARE(mask.storedText(mask.cellsFromStored(stored)), stored);
         QCOMPARE(mask.firstInvalid(mask.cellsFromStored(stored)), -1);
@@ -272,7 +272,7 @@ private slots:
             qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget())->setCurrentWidget(page);
         QTRY_VERIFY(tamper->isVisible());
         const QString item = tamper->itemText(1);
-        const int size = DM->CDSet_ParVari->field(u"_TipoTamperLinea").size();
+        const int size = w.shell->DM()->CDSet_ParVari->field(u"_TipoTamperLinea").size();
         QCOMPARE(item, QStringLiteral("Con resistencia de fin de linea"));
         QVERIFY(item.size() > size);
 
@@ -284,27 +284,27 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
         QTRY_VERIFY(!tamper->isListOpen());
         e.Action20Execute();
-        QCOMPARE(DM->CDSet_ParVari->field(u"_TipoTamperLinea").asString(), item.left(size));
+        QCOMPARE(w.shell->DM()->CDSet_ParVari->field(u"_TipoTamperLinea").asString(), item.left(size));
         QCOMPARE(tamper->currentIndex(), 1);
 
         e.PageControl->setCurrentIndex(0);
         e.PageControl->setCurrentWidget(e.Control(u"TabSheet6"));
         QCOMPARE(tamper->currentIndex(), 1);
         QCOMPARE(tamper->currentText(), item);
-        Form_Anagrafica->Button_OkClick();
+        w.shell->Form_Anagrafica()->Button_OkClick();
         QCOMPARE(tamper->currentIndex(), 1);
     }
 
     void noSelectionForAnUnknownLineTermination()
     {
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
-        DM->CDSet_ParVari->edit();
-        DM->CDSet_ParVari->field(u"_TipoTamperLinea").setAsString(QStringLiteral("Otra"));
-        DM->CDSet_ParVari->post();
+        p.shell->DM()->CDSet_ParVari->edit();
+        p.shell->DM()->CDSet_ParVari->field(u"_TipoTamperLinea").setAsString(QStringLiteral("Otra"));
+        p.shell->DM()->CDSet_ParVari->post();
         QCOMPARE(p.editor().Control<QComboBox>(u"DBComboBox18")->currentIndex(), -1);
-        DM->CDSet_ParVari->edit();
-        DM->CDSet_ParVari->field(u"_TipoTamperLinea").setAsString(QStringLiteral("Normalmente cerrado"));
-        DM->CDSet_ParVari->post();
+        p.shell->DM()->CDSet_ParVari->edit();
+        p.shell->DM()->CDSet_ParVari->field(u"_TipoTamperLinea").setAsString(QStringLiteral("Normalmente cerrado"));
+        p.shell->DM()->CDSet_ParVari->post();
         QCOMPARE(p.editor().Control<QComboBox>(u"DBComboBox18")->currentIndex(), 0);
     }
 };

@@ -61,7 +61,7 @@ private slots:
     {
         EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(u"DBGrid6");
-        ds::DataSet &users = *DM->CDSet_Utenti;
+        ds::DataSet &users = *w.shell->DM()->CDSet_Utenti;
         const int column = g->columnOfField(u"_TipolUtenti");
         QVERIFY(column > 0);
         auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(u"DBComboBox14"));
@@ -90,14 +90,14 @@ private slots:
     {
         EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(u"DBGrid10");
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         const int column = g->columnOfField(u"_Msg3");
         clickCell(g, column, 4);
         auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->PlacedEditor(u"DBGrid10"));
         QVERIFY(box);
         QCOMPARE(box->objectName(), QStringLiteral("DBComboBox1"));
         QCOMPARE(box->dataField(), QStringLiteral("_Msg3"));
-        ds::DataSet &words = *DM->CDSet_Messaggi;
+        ds::DataSet &words = *w.shell->DM()->CDSet_Messaggi;
         QCOMPARE(box->count(), words.recordCount());
         pickItem(box, 6);
         QVERIFY(box->isHidden());
@@ -129,7 +129,7 @@ private slots:
     {
         EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(u"DBGrid26");
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         // Partition cells react only on zones whose function takes partitions.
         for (int rec : {1, 2, 3, 4})
             testsupport::setAt(zones, rec, u"_EnablePzX", true);
@@ -166,10 +166,10 @@ private slots:
         QTest::keyClick(edit, Qt::Key_End);
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, QStringLiteral("7"));
-        QVERIFY(DM->CDSet_Tremavo->state() != ds::State::Browse);
+        QVERIFY(w.shell->DM()->CDSet_Tremavo->state() != ds::State::Browse);
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(DM->CDSet_Tremavo->state(), ds::State::Browse);
-        QVERIFY(DM->CDSet_Tremavo_PswInstallatore->asString().endsWith(u'7'));
+        QCOMPARE(w.shell->DM()->CDSet_Tremavo->state(), ds::State::Browse);
+        QVERIFY(w.shell->DM()->CDSet_Tremavo_PswInstallatore->asString().endsWith(u'7'));
     }
 
     // The adaptation editor: a key opens its list; the choice made there goes to every selected row.
@@ -177,7 +177,7 @@ private slots:
     {
         EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(u"DBGrid44");
-        ds::DataSet &rows = *DM->CDSet_Adattamento;
+        ds::DataSet &rows = *w.shell->DM()->CDSet_Adattamento;
         QVERIFY(rows.recordCount() >= 4);
         const int name = g->columnOfField(u"_Nome");
         const int value = g->columnOfField(u"_Adattamento");
@@ -229,7 +229,7 @@ private slots:
     {
         EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *zones = w.grid(u"DBGrid15");
-        ds::DataSet &z = *DM->CDSet_Ingressi;
+        ds::DataSet &z = *w.shell->DM()->CDSet_Ingressi;
         const QString order = z.indexFieldNames();
         QHeaderView *h = zones->horizontalHeader();
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(1) + 5, 5));
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(z.indexName(), QString());
 
         widgets::DataGrid *wordsGrid = w.grid(u"DBGrid43");
-        ds::DataSet &words = *DM->CDSet_Messaggi;
+        ds::DataSet &words = *w.shell->DM()->CDSet_Messaggi;
         const int text = wordsGrid->columnOfField(u"_Messaggio");
         h = wordsGrid->horizontalHeader();
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(text) + 5, 5));
@@ -272,13 +272,13 @@ private slots:
         QVERIFY(!w.editor().Control(u"DBEdit16")->isEnabled());
         QVERIFY(!w.editor().Control(u"DBEdit2")->isEnabled());
         QVERIFY(!w.editor().Control(u"DBEdit3")->isEnabled());
-        QVERIFY(DM->CDSet_Tremavo_Net_DHCP->asBoolean());
+        QVERIFY(w.shell->DM()->CDSet_Tremavo_Net_DHCP->asBoolean());
     }
 
     void oneRepeaterOfFour()
     {
         EditorWindow w(7, EditorWindow::Shown);
-        ds::DataSet &devices = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &devices = *w.shell->DM()->CDSet_DeviceRadioZirel;
         QVERIFY(devices.recordCount() > 0);
         devices.first();
         devices.edit();

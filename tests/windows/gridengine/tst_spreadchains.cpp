@@ -107,7 +107,7 @@ private slots:
         QFETCH(bool, partitions);
         EditorWindow w(3, EditorWindow::Shown, {1280, 800});
         widgets::DataGrid *g = w.grid(u"DBGrid15");
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         for (int rec = 17; rec <= 21; ++rec)
             testsupport::setAt(zones, rec, u"_FuncIngresso", before);
         QCOMPARE(flagAt(zones, 19, u"_EnablePzX"), !partitions);
@@ -183,7 +183,7 @@ private slots:
             pickItem(box, pick);
         QVERIFY(box->isHidden());
 
-        ds::DataSet &words = *DM->CDSet_Messaggi;
+        ds::DataSet &words = *w.shell->DM()->CDSet_Messaggi;
         words.setRecNo(pick + 1);
         const QString word = words.fieldByName(u"_Messaggio").asString();
         const QString id = words.fieldByName(u"_ID").asString();

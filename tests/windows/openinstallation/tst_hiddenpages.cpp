@@ -95,10 +95,10 @@ private slots:
         EditorWindow w(model == 0 ? 3 : model, EditorWindow::Shown);
         TForm6 &e = w.editor();
         if (model == 0) {
-            DM->CDSet_Tremavo->edit();
-            DM->CDSet_Tremavo_TipoCentrale->setAsString(QStringLiteral("?"));
-            DM->CDSet_Tremavo->post();
-            Form_Anagrafica->Button_OkClick();
+            w.shell->DM()->CDSet_Tremavo->edit();
+            w.shell->DM()->CDSet_Tremavo_TipoCentrale->setAsString(QStringLiteral("?"));
+            w.shell->DM()->CDSet_Tremavo->post();
+            w.shell->Form_Anagrafica()->Button_OkClick();
         }
         QStringList found;
         for (QTabWidget *tabs : pageControls(e))
@@ -186,10 +186,10 @@ private slots:
         };
         QCOMPARE(live->currentIndex(), model == 7 ? 1 : 0);
         QVERIFY(highlighted());
-        DM->CDSet_Tremavo->edit();
-        DM->CDSet_Tremavo_TipoCentrale->setAsString(PanelModelNames[then]);
-        DM->CDSet_Tremavo->post();
-        Form_Anagrafica->Button_OkClick();
+        w.shell->DM()->CDSet_Tremavo->edit();
+        w.shell->DM()->CDSet_Tremavo_TipoCentrale->setAsString(PanelModelNames[then]);
+        w.shell->DM()->CDSet_Tremavo->post();
+        w.shell->Form_Anagrafica()->Button_OkClick();
         QCOMPARE(live->currentIndex(), then == 7 ? 1 : 0);
         QVERIFY(highlighted());
     }

@@ -23,11 +23,11 @@ namespace {
 // The installation's model field set to `model` (0: a text naming no model), then OK.
 void openAs(EditorWindow &p, int model)
 {
-    DM->CDSet_Tremavo->edit();
-    DM->CDSet_Tremavo_TipoCentrale->setAsString(model == 0 ? QStringLiteral("?") : PanelModelNames[model]);
-    DM->CDSet_Tremavo->post();
-    Form_Anagrafica->Button_OkClick();
-    (void)p;
+    TDM &dm = *p.shell->DM();
+    dm.CDSet_Tremavo->edit();
+    dm.CDSet_Tremavo_TipoCentrale->setAsString(model == 0 ? QStringLiteral("?") : PanelModelNames[model]);
+    dm.CDSet_Tremavo->post();
+    p.shell->Form_Anagrafica()->Button_OkClick();
 }
 
 bool shown(TForm6 &e, QStringView name)
@@ -216,7 +216,7 @@ private slots:
         fpt->setCurrentIndex(2);
         e.SetStatusImage(0);
         MessagesSynced = true;
-        Form_Anagrafica->Button_OkClick();
+        p.shell->Form_Anagrafica()->Button_OkClick();
         QCOMPARE(e.PageControl->currentWidget(), e.Control(u"TabSheet4"));
         QCOMPARE(fpt->currentWidget(), e.Control(u"TabSheet33"));
         QVERIFY(e.TabHighlighted(e.PageControl, 0));
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(e.Image2->pixmap().toImage(), e.ImageList3()[2].toImage());
         QVERIFY(!MessagesSynced);
         QVERIFY(e.isVisible());
-        QVERIFY(Form_Anagrafica->Button_Crea->isEnabled());
+        QVERIFY(p.shell->Form_Anagrafica()->Button_Crea->isEnabled());
     }
 };
 

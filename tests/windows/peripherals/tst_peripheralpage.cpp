@@ -67,7 +67,7 @@ QString nameOf(ds::DataSet &t, int recNo)
 widgets::DataGrid *deviceGrid(EditorWindow &p, int device)
 {
     TForm6 &e = p.showZirel(2);
-    ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+    ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
     gotoDevice(t, device);
     t.edit();
     t.fieldByName(u"_NomeDevice").setAsString(QStringLiteral("Marlo-B"));
@@ -162,9 +162,9 @@ private slots:
         EditorWindow p(2, EditorWindow::Shown, {1300, 900});
         QCOMPARE(SystemLimits.ZonesPerPartition, 8);
         QCOMPARE(SystemLimits.SystemZones, 32);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
-        ds::DataSet &outputs = *DM->CDSet_Uscite;
-        ds::DataSet &keypads = *DM->CDSet_Tastiere;
+        ds::DataSet &zones = *p.shell->DM()->CDSet_Ingressi;
+        ds::DataSet &outputs = *p.shell->DM()->CDSet_Uscite;
+        ds::DataSet &keypads = *p.shell->DM()->CDSet_Tastiere;
         setText(keypads, 1, u"_M2", nameOf(zones, 12));
         widgets::DataGrid *g = p.grid(u"DBGrid18");
         clickCell(g, g->columnOfField(field), keypadRow);
@@ -255,7 +255,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, keypad);
         EditorWindow p(3);
-        ds::DataSet &keypads = *DM->CDSet_Tastiere;
+        ds::DataSet &keypads = *p.shell->DM()->CDSet_Tastiere;
         setText(keypads, 2, u"_M2", QStringLiteral("ZONA DOBLE"));
         setText(keypads, 3, u"_M1", QStringLiteral("ZONA DOBLE"));
         QCOMPARE(zonerules::GetM1M2Key(keypads, name), keypad);
@@ -308,7 +308,7 @@ private slots:
         QFETCH(int, ledRow);
         QFETCH(bool, withWord);
         EditorWindow p(model, EditorWindow::Shown, {1300, 900});
-        ds::DataSet &partitions = *DM->CDSet_Parziali;
+        ds::DataSet &partitions = *p.shell->DM()->CDSet_Parziali;
         QCOMPARE(partitions.rowCount(), SystemLimits.Partitions);
         if (ledRow <= partitions.rowCount())
             setText(partitions, ledRow, u"_Msg1", QStringLiteral("COCINA"));
@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(partitions.recNo(), 1); // read without moving the partitions
 
         // The LED grid's name column is titled with the reader clicked.
-        ds::DataSet &readers = *DM->CDSet_Prese;
+        ds::DataSet &readers = *p.shell->DM()->CDSet_Prese;
         setText(readers, 2, u"_Nome", QStringLiteral("ENTRADA"));
         widgets::DataGrid *readerGrid = p.grid(u"DBGrid17");
         clickCell(readerGrid, readerGrid->columnOfField(u"_Nome"), 1);
@@ -353,7 +353,7 @@ private slots:
         clickCell(readers, readers->columnOfField(u"_Nome"), 0);
         auto *leds = p.editor().Control<widgets::DataGrid>(u"DBGrid28");
         QVERIFY(leds && leds->isVisible());
-        ds::DataSet &partitions = *DM->CDSet_Parziali;
+        ds::DataSet &partitions = *p.shell->DM()->CDSet_Parziali;
         ds::DataSet &rows = *leds->dataSet();
         const int column = leds->columnOfField(u"_Nome");
         // The text sits at the cell's left: a column widened meanwhile shows the same pixels there.
@@ -434,7 +434,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         EditorWindow p(4, EditorWindow::Shown, {1300, 900});
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         widgets::DataGrid *g = deviceGrid(p, 25);
         QVERIFY(g);
         const QString before = t.fieldByName(u"_ID_Radio").asString();
@@ -455,7 +455,7 @@ private slots:
     void otherColumnsKeepTheirKeys()
     {
         EditorWindow p(4, EditorWindow::Shown, {1300, 900});
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         widgets::DataGrid *g = deviceGrid(p, 25);
         g->setFocus();
         g->setSelectedColumn(g->columnOfField(u"_Nome"));
@@ -480,7 +480,7 @@ private slots:
         QFETCH(int, row);
         EditorWindow p(4, EditorWindow::Shown, {1300, 900});
         p.showZirel(3);
-        ds::DataSet &devices = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &devices = *p.shell->DM()->CDSet_DeviceRadioZirel;
         gotoDevice(devices, 57);
         QApplication::processEvents();
         auto *g = p.editor().Control<widgets::DataGrid>(u"DBGrid49");
@@ -511,9 +511,9 @@ private slots:
     {
         QFETCH(int, model);
         EditorWindow p(model, EditorWindow::Shown, {1300, 800});
-        ds::DataSet &keypads = *DM->CDSet_Tastiere;
-        setText(keypads, 1, u"_M1", nameOf(*DM->CDSet_Ingressi, SystemLimits.ZonesPerPartition + 1));
-        setText(*DM->CDSet_Parziali, 2, u"_Msg1", QStringLiteral("COCINA"));
+        ds::DataSet &keypads = *p.shell->DM()->CDSet_Tastiere;
+        setText(keypads, 1, u"_M1", nameOf(*p.shell->DM()->CDSet_Ingressi, SystemLimits.ZonesPerPartition + 1));
+        setText(*p.shell->DM()->CDSet_Parziali, 2, u"_Msg1", QStringLiteral("COCINA"));
         p.grid(u"DBGrid12");
         screensnap::snap(p.editor(), QStringLiteral("peripherals-expansions-model%1").arg(model));
         widgets::DataGrid *g = p.grid(u"DBGrid18");
@@ -559,7 +559,7 @@ private slots:
         }
         QApplication::processEvents();
         QVERIFY(!box->isVisible());
-        QCOMPARE(DM->CDSet_Tastiere->fieldByName(u"_M1").asString(), QStringLiteral("No configurada"));
+        QCOMPARE(p.shell->DM()->CDSet_Tastiere->fieldByName(u"_M1").asString(), QStringLiteral("No configurada"));
     }
 };
 

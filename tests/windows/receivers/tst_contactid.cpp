@@ -56,11 +56,11 @@ private slots:
         QFETCH(int, row);
         QFETCH(bool, inert);
         EditorWindow p(model, EditorWindow::OpenedFromRegistry);
-        QCOMPARE(DM->GetSystemType(), model);
+        QCOMPARE(p.shell->DM()->GetSystemType(), model);
         TForm6 &e = p.showContactIdSheet(1);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid31");
         QVERIFY(g && g->isVisible());
-        ds::DataSet &events = *DM->CDSet_ContactID_Eventi;
+        ds::DataSet &events = *p.shell->DM()->CDSet_ContactID_Eventi;
         QVERIFY(events.recordCount() >= row);
         const int name = g->columnOfField(u"_Nome");
         const int code = g->columnOfField(u"_CodiceIDC");
@@ -113,7 +113,7 @@ private slots:
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showContactIdSheet(1);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid31");
-        ds::DataSet &events = *DM->CDSet_ContactID_Eventi;
+        ds::DataSet &events = *p.shell->DM()->CDSet_ContactID_Eventi;
         // The models show the first receiver's column only.
         const int tel1 = g->columnOfField(u"_Tel1");
         const auto value = [&](int rec) {
@@ -160,7 +160,7 @@ private slots:
         EditorWindow p(model, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showContactIdSheet(1);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid31");
-        ds::DataSet &events = *DM->CDSet_ContactID_Eventi;
+        ds::DataSet &events = *p.shell->DM()->CDSet_ContactID_Eventi;
         const auto value = [&](int rec) {
             events.setRecNo(rec);
             return events.fieldByName(field).asString();
@@ -218,7 +218,7 @@ private slots:
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid30");
         QVERIFY(g && g->isVisible());
         QVERIFY(!g->testOption(widgets::DataGrid::MultiSelect));
-        ds::DataSet &numbers = *DM->CDSet_ContactID;
+        ds::DataSet &numbers = *p.shell->DM()->CDSet_ContactID;
         QCOMPARE(numbers.recordCount(), 8);
         const int coding = g->columnOfField(u"_FPT_Cod");
         // Every row holds a coding; only the main numbers show theirs.
@@ -288,7 +288,7 @@ private slots:
         TForm6 &e = p.showContactIdSheet(2);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid39");
         QVERIFY(g && g->isVisible());
-        ds::DataSet &users = *DM->CDSet_Utenti;
+        ds::DataSet &users = *p.shell->DM()->CDSet_Utenti;
         users.setRecNo(2);
         users.edit();
         users.fieldByName(u"_Nome").setAsString(QStringLiteral("AB"));

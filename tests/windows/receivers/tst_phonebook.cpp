@@ -34,7 +34,7 @@ private slots:
         TForm6 &e = p.showPage(PhoneBookPageIndex);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid3");
         QVERIFY(g && g->isVisible());
-        ds::DataSet &phone = *DM->CDSet_Phone;
+        ds::DataSet &phone = *p.shell->DM()->CDSet_Phone;
         const int column = g->columnOfField(field);
         QVERIFY(column >= 0 && g->gridColumn(column).visible);
         phone.setRecNo(4);
@@ -84,7 +84,7 @@ private slots:
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(PhoneBookPageIndex);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid3");
-        ds::DataSet &phone = *DM->CDSet_Phone;
+        ds::DataSet &phone = *p.shell->DM()->CDSet_Phone;
         const int number = g->columnOfField(u"_Tel");
         const int name = g->columnOfField(u"_Nome");
         clickCell(g, number, 2);
@@ -107,7 +107,7 @@ private slots:
     void eventColumnsTakeThePhoneNames()
     {
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
-        ds::DataSet &phone = *DM->CDSet_Phone;
+        ds::DataSet &phone = *p.shell->DM()->CDSet_Phone;
         phone.setRecNo(2);
         phone.edit();
         phone.fieldByName(u"_Nome").setAsString(QStringLiteral("GUARDIA"));

@@ -76,7 +76,7 @@ private slots:
     {
         QFETCH(QString, field);
         EditorWindow p(3);
-        ds::DataSet &phone = *DM->CDSet_Phone;
+        ds::DataSet &phone = *p.shell->DM()->CDSet_Phone;
         QCOMPARE(phone.recordCount(), 8);
         phone.setRecNo(3);
         const bool before = phone.fieldByName(field).asBoolean();

@@ -9,18 +9,19 @@ EditorWindow::EditorWindow(int model, Opening opening, QSize size)
     shell = std::make_unique<TremavoShell>();
     if (!shell->StartDataModule())
         qFatal("the data module did not start");
-    DM->AddDataSet(model);
+    shell->DM()->AddDataSet(model);
     if (opening == Selected) {
-        DM->SelectSystem(model);
+        shell->DM()->SelectSystem(model);
         return;
     }
-    Form_Anagrafica->Button_OkClick();
+    shell->Form_Anagrafica()->Button_OkClick();
     if (opening == Shown) {
+        TForm6 &e = editor();
         if (size.isValid())
-            Form6->resize(size);
-        Form6->show();
-        Form6->activateWindow();
-        if (!QTest::qWaitForWindowActive(Form6))
+            e.resize(size);
+        e.show();
+        e.activateWindow();
+        if (!QTest::qWaitForWindowActive(&e))
             qFatal("the editor window did not become active");
     }
 }
@@ -68,7 +69,7 @@ TForm6 &EditorWindow::showZirel(int sub)
 
 void EditorWindow::bringForward(QWidget *widget)
 {
-    for (QWidget *w = widget; w && w != Form6; w = w->parentWidget())
+    for (QWidget *w = widget; w && w != shell->Form6(); w = w->parentWidget())
         if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
             if (tabs->indexOf(w) >= 0)
                 tabs->setCurrentWidget(w);
@@ -85,24 +86,26 @@ widgets::DataGrid *EditorWindow::grid(QStringView name)
 bool EditorWindow::connectPanel()
 {
     panel = std::make_unique<sim::PtyPanel>();
-    panel->sim().setModel(DM->GetSystemType());
-    ComSet->SetLinkChoice(panel->devicePath());
-    ComSet->SetFast(true);
-    ComSet->SetFirstByteDeadline(120);
-    ComSet->ConnectClick();
+    panel->sim().setModel(shell->DM()->GetSystemType());
+    TComSet *core = shell->ComSet();
+    core->SetLinkChoice(panel->devicePath());
+    core->SetFast(true);
+    core->SetFirstByteDeadline(120);
+    core->ConnectClick();
     return panel->ok() && SerialPort && SerialPort->IsOpen();
 }
 
 void EditorWindow::tick(int ticks)
 {
-    for (int i = 0; i < ticks && ComSet->TransferRunning(); ++i)
-        ComSet->Timer1Timer();
+    TComSet *core = shell->ComSet();
+    for (int i = 0; i < ticks && core->TransferRunning(); ++i)
+        core->Timer1Timer();
 }
 
 void EndProgram(std::unique_ptr<TremavoShell> &shell)
 {
-    if (ComSet)
-        ComSet->Timer1.stop();
+    if (shell && shell->ComSet())
+        shell->ComSet()->Timer1.stop();
     SerialPort.reset();
     shell.reset();
     TransferBusy = false;

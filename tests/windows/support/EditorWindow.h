@@ -47,7 +47,7 @@ struct EditorWindow {
     EditorWindow(const EditorWindow &) = delete;
     EditorWindow &operator=(const EditorWindow &) = delete;
 
-    TForm6 &editor() { return *Form6; }
+    TForm6 &editor() { return *shell->Form6(); }
 
     // The window shown at 1200 x 900 on a page of its page control.
     TForm6 &showPage(int page);

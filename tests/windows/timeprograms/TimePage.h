@@ -16,9 +16,9 @@ struct TimePage : EditorWindow {
         timers = editor().Control<widgets::DataGrid>(u"DBGrid34");
         periods = editor().Control<widgets::DataGrid>(u"DBGrid35");
     }
-    ds::DataSet &dayTable() { return *DM->CDSet_Time_Day; }
-    ds::DataSet &timerTable() { return *DM->CDSet_Time_Timers; }
-    ds::DataSet &periodTable() { return *DM->CDSet_Time_Esclusione_Data; }
+    ds::DataSet &dayTable() { return *shell->DM()->CDSet_Time_Day; }
+    ds::DataSet &timerTable() { return *shell->DM()->CDSet_Time_Timers; }
+    ds::DataSet &periodTable() { return *shell->DM()->CDSet_Time_Esclusione_Data; }
     QString title(QStringView box) { return editor().Control<QGroupBox>(box)->title(); }
 };
 

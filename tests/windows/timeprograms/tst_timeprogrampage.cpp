@@ -289,9 +289,9 @@ private slots:
         TimePage p(3);
         auto *g = p.editor().Control<widgets::DataGrid>(grid);
         ds::DataSet &copies = *g->dataSet();
-        ds::DataSet &installation = grid == u"DBGrid36" ? *DM->CDSet_Utenti
-                                    : grid == u"DBGrid37" ? *DM->CDSet_Parziali
-                                                          : *DM->CDSet_Uscite;
+        ds::DataSet &installation = grid == u"DBGrid36" ? *p.shell->DM()->CDSet_Utenti
+                                    : grid == u"DBGrid37" ? *p.shell->DM()->CDSet_Parziali
+                                                          : *p.shell->DM()->CDSet_Uscite;
         const QString nameField = grid == u"DBGrid36" ? QStringLiteral("_Nome") : QStringLiteral("_Msg1");
         const int column = g->columnOfField(u"_Nome");
         QVERIFY(copies.recordCount() >= row && installation.recordCount() >= row);

@@ -196,7 +196,7 @@ private slots:
         QFETCH(QString, box);
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         const bool word = field == u"_Msg1";
-        ds::DataSet &words = *DM->CDSet_Messaggi;
+        ds::DataSet &words = *p.shell->DM()->CDSet_Messaggi;
         if (word) {
             words.setRecNo(7);
             words.edit();
@@ -249,7 +249,7 @@ private slots:
         QFETCH(int, linkId);
         QFETCH(int, zoneRec);
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *p.shell->DM()->CDSet_Ingressi;
         // Names that sort apart from the numbers.
         for (int rec = 1; rec <= zones.recordCount(); ++rec) {
             zones.setRecNo(rec);

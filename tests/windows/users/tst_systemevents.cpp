@@ -38,7 +38,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, red);
         EditorWindow p(model, EditorWindow::OpenedFromRegistry);
-        QCOMPARE(DM->GetSystemType(), model);
+        QCOMPARE(p.shell->DM()->GetSystemType(), model);
         TForm6 &e = p.showPage(9);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid32");
         QVERIFY(g);

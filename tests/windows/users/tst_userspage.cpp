@@ -20,27 +20,27 @@
 
 namespace {
 
-void setCodeLength(int stored)
+void setCodeLength(TDM &dm, int stored)
 {
-    ds::DataSet &parameters = DM->CDSet_ParVari_Lunghezza_codici->dataSet();
+    ds::DataSet &parameters = dm.CDSet_ParVari_Lunghezza_codici->dataSet();
     parameters.edit();
-    DM->CDSet_ParVari_Lunghezza_codici->setAsInteger(stored);
+    dm.CDSet_ParVari_Lunghezza_codici->setAsInteger(stored);
     parameters.post();
 }
 
-void setCode(int rec, const QString &code)
+void setCode(TDM &dm, int rec, const QString &code)
 {
-    ds::DataSet &users = *DM->CDSet_Utenti;
+    ds::DataSet &users = *dm.CDSet_Utenti;
     users.setRecNo(rec);
     users.edit();
-    DM->CDSet_Utenti_Codice->setAsString(code);
+    dm.CDSet_Utenti_Codice->setAsString(code);
     users.post();
 }
 
-QString codeOf(int rec)
+QString codeOf(TDM &dm, int rec)
 {
-    DM->CDSet_Utenti->setRecNo(rec);
-    return DM->CDSet_Utenti_Codice->asString();
+    dm.CDSet_Utenti->setRecNo(rec);
+    return dm.CDSet_Utenti_Codice->asString();
 }
 
 } // namespace
@@ -66,7 +66,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(bool, flips);
         EditorWindow p(model, EditorWindow::OpenedFromRegistry);
-        QCOMPARE(DM->GetSystemType(), model);
+        QCOMPARE(p.shell->DM()->GetSystemType(), model);
         TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
         QVERIFY(g);
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(g->gridColumn(column).visible, flips || !field.startsWith(u"_Pz"));
         g->setColumnVisible(column, true);
         QCoreApplication::processEvents();
-        ds::DataSet &users = *DM->CDSet_Utenti;
+        ds::DataSet &users = *p.shell->DM()->CDSet_Utenti;
         users.setRecNo(2);
         const bool before = users.fieldByName(field).asBoolean();
         clickCell(g, column, 1);
@@ -131,7 +131,7 @@ private slots:
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
-        ds::DataSet &users = *DM->CDSet_Utenti;
+        ds::DataSet &users = *p.shell->DM()->CDSet_Utenti;
         clickCell(g, g->columnOfField(u"_Nome"), 1);
         QTest::keyClicks(g, typed.left(1));
         QVERIFY(g->isEditingCell());
@@ -163,13 +163,13 @@ private slots:
         EditorWindow p(model, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
-        UsersPage::SetCodeMasks(*DM, QStringLiteral("CCCCCCCC;1;_"));
-        setCodeLength(stored);
+        UsersPage::SetCodeMasks(*p.shell->DM(), QStringLiteral("CCCCCCCC;1;_"));
+        setCodeLength(*p.shell->DM(), stored);
         clickCell(g, g->columnOfField(u"_Nome"), 1);
-        QCOMPARE(DM->CDSet_Utenti_Codice->editMask(), QStringLiteral("CCCCCCCC;1;_"));
+        QCOMPARE(p.shell->DM()->CDSet_Utenti_Codice->editMask(), QStringLiteral("CCCCCCCC;1;_"));
         clickCell(g, g->columnOfField(u"_Codice"), 1);
-        QCOMPARE(DM->CDSet_Utenti_Codice->editMask(), mask);
-        QCOMPARE(DM->CDSet_Tremavo_PswInstallatore->editMask(), mask);
+        QCOMPARE(p.shell->DM()->CDSet_Utenti_Codice->editMask(), mask);
+        QCOMPARE(p.shell->DM()->CDSet_Tremavo_PswInstallatore->editMask(), mask);
         auto *installer = e.Control<widgets::DbEdit>(u"DBEdit13");
         QVERIFY(installer);
         QCOMPARE(installer->editMask(), mask);
@@ -179,9 +179,9 @@ private slots:
         const bool four = mask.startsWith(u"9999;");
         length->button(four ? 0 : 1)->click();
         QApplication::processEvents();
-        QCOMPARE(DM->CDSet_ParVari_Lunghezza_codici->asInteger(), four ? 0 : 1);
+        QCOMPARE(p.shell->DM()->CDSet_ParVari_Lunghezza_codici->asInteger(), four ? 0 : 1);
         const QString other = four ? QStringLiteral("999999;1;_") : QStringLiteral("9999;1;_");
-        QCOMPARE(DM->CDSet_Utenti_Codice->editMask(), other);
+        QCOMPARE(p.shell->DM()->CDSet_Utenti_Codice->editMask(), other);
         QCOMPARE(installer->editMask(), other);
     }
 
@@ -195,8 +195,8 @@ private slots:
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
         auto *reveal = e.findChild<QCheckBox *>(QStringLiteral("CheckBoxMostrarCodigos"));
         QVERIFY(reveal);
-        setCodeLength(1);
-        setCode(2, QStringLiteral("123456"));
+        setCodeLength(*p.shell->DM(), 1);
+        setCode(*p.shell->DM(), 2, QStringLiteral("123456"));
         const int code = g->columnOfField(u"_Codice");
         clickCell(g, code, 1);
         QTest::keyClick(g, Qt::Key_F2);
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("1234"));
         clickCell(g, g->columnOfField(u"_Grp1"), 0);
         QApplication::processEvents();
-        QCOMPARE(codeOf(2), QStringLiteral("123456"));
+        QCOMPARE(codeOf(*p.shell->DM(), 2), QStringLiteral("123456"));
 
         reveal->setChecked(true);
         clickCell(g, code, 1);
@@ -220,8 +220,8 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("9876"));
         clickCell(g, g->columnOfField(u"_Grp1"), 0);
         QApplication::processEvents();
-        QCOMPARE(DM->CDSet_Utenti->state(), ds::State::Browse);
-        QCOMPARE(codeOf(2), QStringLiteral("9876"));
+        QCOMPARE(p.shell->DM()->CDSet_Utenti->state(), ds::State::Browse);
+        QCOMPARE(codeOf(*p.shell->DM(), 2), QStringLiteral("9876"));
     }
 
     // A flipped group goes to every selected user.
@@ -230,7 +230,7 @@ private slots:
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
-        ds::DataSet &users = *DM->CDSet_Utenti;
+        ds::DataSet &users = *p.shell->DM()->CDSet_Utenti;
         clickCell(g, 0, 1);
         clickCell(g, 0, 3, Qt::ControlModifier);
         users.setRecNo(5);
@@ -261,7 +261,7 @@ private slots:
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
-        ds::DataSet &users = *DM->CDSet_Utenti;
+        ds::DataSet &users = *p.shell->DM()->CDSet_Utenti;
         for (int rec : chosen)
             clickCell(g, 0, rec - 1, Qt::ControlModifier);
         const int type = g->columnOfField(u"_TipolUtenti");
@@ -286,7 +286,7 @@ private slots:
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
-        ds::DataSet &users = *DM->CDSet_Utenti;
+        ds::DataSet &users = *p.shell->DM()->CDSet_Utenti;
         users.setRecNo(2);
         users.remove();
         users.setRecNo(2);

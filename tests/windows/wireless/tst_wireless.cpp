@@ -40,7 +40,7 @@ QList<int> span(int from, int to)
 
 void chooseType(TForm6 &e, int device, const QString &name)
 {
-    ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+    ds::DataSet &t = *e.DataModule()->CDSet_DeviceRadioZirel;
     gotoDevice(t, device);
     t.edit();
     t.field(u"_NomeDevice").setAsString(name);
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(QString::fromUtf16(wireless::ZirelSubPages[size_t(sub)].filter), filter);
         EditorWindow p(4);
         TForm6 &e = p.editor();
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         QCOMPARE(t.recordCount(), 128);
         p.showZirel(sub);
         QCOMPARE(t.filter(), filter);
@@ -117,7 +117,7 @@ private slots:
         EditorWindow p(4);
         TForm6 &e = p.editor();
         p.showZirel(sub);
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         // Options that the defaults (or the reset) must overwrite.
         gotoDevice(t, device);
         const int position = t.recNo();
@@ -154,7 +154,7 @@ private slots:
         TForm6 &e = p.editor();
         p.showZirel(0);
         chooseType(e, 3, QStringLiteral("Wibra-B"));
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         t.edit();
         for (const char *f : {"_Input2", "_Input5"})
             t.field(f).setAsString(QStringLiteral("x"));
@@ -270,7 +270,7 @@ private slots:
         e.EnableWindow(); // as the registry leaves it once closed
         p.showZirel(2);
         chooseType(e, 25, QStringLiteral("Marlo-B"));
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         gotoDevice(t, 25);
         auto *led = e.Control<widgets::DbCheckBox>(u"DBCheckBox105");
         QVERIFY(led);
@@ -331,10 +331,10 @@ private slots:
         QCOMPARE(out->items(), (QStringList{"OFF", "ON", "ON/OFF", "--"}));
         auto *user = p.editor().Control<widgets::DbLookupComboBox>(u"DBLookupComboBoxZirel_User");
         QCOMPARE(user->keyField(), QStringLiteral("_ID"));
-        QCOMPARE(user->listSource()->dataSet(), DM->CDSet_Utenti);
+        QCOMPARE(user->listSource()->dataSet(), p.shell->DM()->CDSet_Utenti);
         auto *output = p.editor().Control<widgets::DbLookupComboBox>(u"DBLookupComboBoxZirel_OutT3");
         QCOMPARE(output->dataField(), QStringLiteral("_RemCrt_OutT3"));
-        QCOMPARE(output->listSource()->dataSet(), DM->CDSet_Uscite);
+        QCOMPARE(output->listSource()->dataSet(), p.shell->DM()->CDSet_Uscite);
     }
 
     void inputsOfferedAndCrossed433_data()
@@ -457,8 +457,8 @@ private slots:
     void zoneLinkListNamesTheInput()
     {
         EditorWindow p(4);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
-        ds::DataSet &list = *DM->CDSet_ZoneRadio;
+        ds::DataSet &zones = *p.shell->DM()->CDSet_Ingressi;
+        ds::DataSet &list = *p.shell->DM()->CDSet_ZoneRadio;
         for (int z : {5, 6}) {
             zones.setRecNo(z);
             zones.edit();
@@ -488,8 +488,8 @@ private slots:
     {
         EditorWindow p(4);
         TForm6 &e = p.editor();
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
-        ds::DataSet &list = *DM->CDSet_ZoneRadio;
+        ds::DataSet &zones = *p.shell->DM()->CDSet_Ingressi;
+        ds::DataSet &list = *p.shell->DM()->CDSet_ZoneRadio;
         for (int z : {5, 6}) {
             zones.setRecNo(z);
             zones.edit();
@@ -499,7 +499,7 @@ private slots:
             list.field(u"_ID").setAsInteger(z);
             list.post();
         }
-        ds::DataSet &dev = *DM->CDSet_DeviceRadio;
+        ds::DataSet &dev = *p.shell->DM()->CDSet_DeviceRadio;
         dev.setRecNo(2);
         dev.edit();
         dev.field(u"_Tipo").setAsInteger(1);
@@ -530,7 +530,7 @@ private slots:
         e.resize(1200, 700);
         e.show();
         e.PageControl->setCurrentIndex(8);
-        ds::DataSet &dev = *DM->CDSet_DeviceRadio;
+        ds::DataSet &dev = *p.shell->DM()->CDSet_DeviceRadio;
         auto *grid = e.Control<widgets::DataGrid>(u"DBGrid46");
         dev.setRecNo(1);
         dev.edit();
@@ -564,7 +564,7 @@ private slots:
         TForm6 &e = p.editor();
         p.showZirel(0);
         auto *g9 = e.Control<widgets::DataGrid>(u"DBGrid9");
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         chooseType(e, 65, QStringLiteral("Wibra-B"));
         gotoDevice(t, 65);
         QCOMPARE(t.recNo(), 21);
@@ -588,7 +588,7 @@ private slots:
     {
         EditorWindow p(4);
         TForm6 &e = p.editor();
-        ds::DataSet &dev = *DM->CDSet_DeviceRadio;
+        ds::DataSet &dev = *p.shell->DM()->CDSet_DeviceRadio;
         const int types[] = {1, 2, 3, 4, 0, 7, 8, 9};
         for (int i = 0; i < 8; ++i) {
             dev.setRecNo(i + 1);
@@ -618,7 +618,7 @@ private slots:
         chooseType(e, 25, QStringLiteral("Marlo-B"));
         chooseType(e, 26, QStringLiteral("Pesket-B"));
         chooseType(e, 27, QStringLiteral("Okrin-B"));
-        ds::DataSet &z = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &z = *p.shell->DM()->CDSet_DeviceRadioZirel;
         gotoDevice(z, 28);
         z.edit();
         z.field(u"_Tipo").setAsInteger(13);

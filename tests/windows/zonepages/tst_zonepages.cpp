@@ -10,6 +10,7 @@
 #include "support/TestRegistry.h"
 #include "model/Lang.h"
 #include "model/TDM.h"
+#include "model/Vocabulary.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbComboBox.h"
@@ -37,6 +38,8 @@
 
 namespace {
 
+const model::Vocabulary &words() { return model::Vocabulary::Get(); }
+
 const QSize WindowSize(1280, 800);
 
 void repaint(widgets::DataGrid *g)
@@ -48,7 +51,7 @@ void repaint(widgets::DataGrid *g)
 // Output 1 gets the function and is chosen on the link sub-page.
 void chooseOutput(EditorWindow &w, const QString &function)
 {
-    testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", function);
+    testsupport::setAt(*w.shell->DM()->CDSet_Uscite, 1, u"_FunzioneUscita", function);
     widgets::DataGrid *outputs = w.grid(u"DBGrid45");
     clickCell(outputs, u"_Nome", 0);
     repaint(outputs);
@@ -107,7 +110,7 @@ private slots:
         QFETCH(int, zone);
         QFETCH(int, items);
         EditorWindow w(model, EditorWindow::Shown, WindowSize);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 2, u"_TipoIngresso", TwoZone);
         testsupport::setAt(zones, 6, u"_TipoIngresso", TwoZone);
         widgets::DataGrid *g = w.grid(u"DBGrid15");
@@ -120,14 +123,14 @@ private slots:
         QCOMPARE(sirenShown, model != 1);
         if (sirenShown) {
             clickCell(g, u"_AttSirIngresso", zone - 1);
-            QCOMPARE(box->items(), SirenModeList.Items());
+            QCOMPARE(box->items(), words().SirenModeList.Items());
         }
     }
 
     void partitionCellsReactOnlyWhereTheyApply()
     {
         EditorWindow w(4, EditorWindow::Shown, WindowSize);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 1, u"_EnablePzX", false);
         testsupport::setAt(zones, 2, u"_EnablePzX", true);
         testsupport::setAt(zones, 1, u"_Pz1", false);
@@ -150,7 +153,7 @@ private slots:
     void wiringPanelLabelsTheSelectedZone()
     {
         EditorWindow w(1, EditorWindow::Shown, WindowSize);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 3, u"_TipoIngresso", TwoZone);
         widgets::DataGrid *g = w.grid(u"DBGrid15");
         clickCell(g, u"_Nome", 2);
@@ -182,7 +185,7 @@ private slots:
         EditorWindow w(model, EditorWindow::Shown, WindowSize);
         w.editor().PageControl->setCurrentWidget(w.editor().Control(u"TabSheet28"));
         widgets::DataGrid *g = w.grid(u"DBGrid43");
-        ds::DataSet &words = *DM->CDSet_Messaggi;
+        ds::DataSet &words = *w.shell->DM()->CDSet_Messaggi;
         int row = -1;
         for (int r = 0; r < words.rowCount(); ++r)
             if (words.valueAt(r, words.fieldIndex(u"_ID")).toInt() == word)
@@ -196,14 +199,14 @@ private slots:
     void wordsShowWhole()
     {
         EditorWindow w(3, EditorWindow::Shown, WindowSize);
-        testsupport::setAt(*DM->CDSet_Messaggi, 2, u"_Messaggio", QStringLiteral("TELECOMUNICACION"));
+        testsupport::setAt(*w.shell->DM()->CDSet_Messaggi, 2, u"_Messaggio", QStringLiteral("TELECOMUNICACION"));
         w.editor().PageControl->setCurrentWidget(w.editor().Control(u"TabSheet28"));
         widgets::DataGrid *g = w.grid(u"DBGrid43");
         const int column = g->columnOfField(u"_Messaggio");
         QFont bold = g->font();
         bold.setBold(true);
         const QFontMetrics metrics(bold);
-        ds::DataSet &words = *DM->CDSet_Messaggi;
+        ds::DataSet &words = *w.shell->DM()->CDSet_Messaggi;
         for (int r = 0; r < words.rowCount(); ++r) {
             const QString word = words.valueAt(r, words.fieldIndex(u"_Messaggio")).toString();
             QVERIFY2(metrics.horizontalAdvance(word) + 5 < g->columnWidth(column), qPrintable(word));
@@ -228,7 +231,7 @@ private slots:
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->items().size(), conditions);
         clickCell(g, u"_FunzioneUscita", 0);
-        QCOMPARE(box->items(), OutputFunctionListOf(model)->Items());
+        QCOMPARE(box->items(), words().OutputFunctionListOf(model)->Items());
         // Only the pulse times are typed.
         clickCell(g, u"_PulseDuration", 0);
         QVERIFY(g->testOption(widgets::DataGrid::Editing));
@@ -279,7 +282,7 @@ private slots:
         QFETCH(QString, links);
         QFETCH(QString, linksGrid);
         EditorWindow w(3, EditorWindow::Shown, WindowSize);
-        ds::DataSet &outputs = *DM->CDSet_Uscite;
+        ds::DataSet &outputs = *w.shell->DM()->CDSet_Uscite;
         for (int rec : {3, 5}) {
             testsupport::setAt(outputs, rec, u"_FunzioneUscita", function);
             testsupport::setAt(outputs, rec, u"_Nome", QStringLiteral("PUERTA %1").arg(rec));
@@ -314,7 +317,7 @@ private slots:
         chooseOutput(w, QStringLiteral("Zona"));
         widgets::DataGrid *zones = w.grid(u"DBGrid19");
         widgets::DataGrid *links = w.grid(u"DBGrid20");
-        ds::DataSet &inLink = *DM->CDSet_InLink;
+        ds::DataSet &inLink = *w.shell->DM()->CDSet_InLink;
         const int before = inLink.recordCount();
         clickCell(zones, u"_Nome", 1);
         QCOMPARE(zones->selectedRowCount(), 1);
@@ -398,7 +401,7 @@ private slots:
     {
         QFETCH(bool, takesPartitions);
         EditorWindow w(3, EditorWindow::Shown, WindowSize);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 1, u"_EnablePzX", takesPartitions);
         widgets::DataGrid *g = w.grid(u"DBGrid26");
         clickCell(g, u"_LinkUser", 0);
@@ -471,7 +474,7 @@ private slots:
         QCOMPARE(g->gridColumn(column).visible, !bare);
         g->setColumnVisible(column, true);
         for (bool takes : {false, true}) {
-            testsupport::setAt(*DM->CDSet_Ingressi, 2, u"_EnablePzX", takes);
+            testsupport::setAt(*w.shell->DM()->CDSet_Ingressi, 2, u"_EnablePzX", takes);
             const QImage cell = cellImage(g, field, 1);
             QVERIFY(!cell.isNull());
             QCOMPARE(cell == bareFace(cell.size()), bare);
@@ -482,7 +485,7 @@ private slots:
     void chosenLinkRowsShowABand()
     {
         EditorWindow w(3, EditorWindow::Shown, WindowSize);
-        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
+        testsupport::setAt(*w.shell->DM()->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
         widgets::DataGrid *outputs = w.grid(u"DBGrid45");
         clickCell(outputs, u"_Nome", 0);
         widgets::DataGrid *zones = w.grid(u"DBGrid19");
@@ -553,7 +556,7 @@ private slots:
         QFETCH(int, pane);
         QFETCH(bool, scrolls);
         EditorWindow w(3, EditorWindow::Shown, WindowSize);
-        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", function);
+        testsupport::setAt(*w.shell->DM()->CDSet_Uscite, 1, u"_FunzioneUscita", function);
         clickCell(w.grid(u"DBGrid45"), u"_Nome", 0);
         auto *scroll = w.editor().findChild<QScrollArea *>(QStringLiteral("ScrollBox_Links"));
         QVERIFY(scroll);
@@ -648,10 +651,10 @@ private slots:
     {
         QFETCH(int, model);
         EditorWindow w(model, EditorWindow::Shown, WindowSize);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 3, u"_TipoIngresso", TwoZone);
         testsupport::setAt(zones, 7, u"_TipoIngresso", TwoZone);
-        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
+        testsupport::setAt(*w.shell->DM()->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
         const QString base = QStringLiteral("zones-model%1-").arg(model);
         for (const char16_t *name : {u"DBGrid10", u"DBGrid15", u"DBGrid11", u"DBGrid26", u"DBGrid44"}) {
             widgets::DataGrid *g = w.grid(name);
@@ -677,3 +680,4 @@ private slots:
 
 TREMAVO_TEST(TstZonePages)
 #include "tst_zonepages.moc"
+
