@@ -39,7 +39,6 @@ public:
     void Add(const QString &text) { m_items.append(text); }
     void Insert(int index, const QString &text) { m_items.insert(index, text); }
     void Assign(const QStringList &items) { m_items = items; }
-    void Assign(std::span<const QStringView> items);
 
     QStringList::const_iterator begin() const { return m_items.cbegin(); }
     QStringList::const_iterator end() const { return m_items.cend(); }

@@ -102,12 +102,6 @@ QString SettingsFilePath()
     return QDir(ProgramFolder()).filePath(SettingsFileName);
 }
 
-InstallationDefaults ReadInstallationDefaults()
-{
-    TIni ini(SettingsFilePath());
-    return ini.Defaults();
-}
-
 QString MakePasswordRecord(const QString &password)
 {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);

@@ -95,9 +95,6 @@ private:
     QStringList m_unreadable;
 };
 
-// The installation defaults of the settings file in the program's folder.
-InstallationDefaults ReadInstallationDefaults();
-
 // "%d_%d_%d_%d_" + "ES" + "_Ovr.ini" from the program's version.
 QString MakeSettingsFileName();
 // Built once at start-up; the settings file's name in the program's folder.

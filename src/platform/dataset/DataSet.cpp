@@ -870,17 +870,6 @@ QString DataSet::textAt(int row, int field) const
     return cellToText(t, storeCell(*m_store, r, field));
 }
 
-bool DataSet::isNullAt(int row, int field) const
-{
-    RowId r = 0;
-    bool buf = false;
-    if (!rowSlot(row, r, buf) || field < 0 || field >= fieldCount())
-        return true;
-    if (buf)
-        return m_buffer[size_t(field)].null;
-    return m_store->isNull(r, field);
-}
-
 Bookmark DataSet::bookmarkAt(int row) const
 {
     RowId r = 0;

@@ -166,13 +166,6 @@ Store::~Store()
     tellListeners(m_listeners, [&](StoreListener *l) { l->storeDestroyed(*this); });
 }
 
-int Store::naturalIndexOf(RowId r) const
-{
-    if (!isLive(r))
-        return -1;
-    return int(rank(r));
-}
-
 std::uint32_t Store::rank(RowId r) const
 {
     if (!m_rankValid)
@@ -433,13 +426,6 @@ void Store::reserveRows(qsizetype n)
 RowId Store::appendRow()
 {
     const RowId r = addRowQuiet(0, true);
-    notifyInserted(r);
-    return r;
-}
-
-RowId Store::insertRowBefore(RowId before)
-{
-    const RowId r = addRowQuiet(before, false);
     notifyInserted(r);
     return r;
 }

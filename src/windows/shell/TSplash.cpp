@@ -58,16 +58,6 @@ bool TSplash::AvvioAttesa(QWidget *owner, QWidget *form, const QString &sMsg)
     return true;
 }
 
-void TSplash::AttesaSetMsg(const QString &sMsg)
-{
-    if (!WaitForm)
-        return;
-    WaitForm->setFixedWidth(std::max(1, 8 * int(sMsg.size())));
-    if (auto *label = WaitForm->findChild<QLabel *>(QStringLiteral("EtichettaAttesa")))
-        label->setText(lines(sMsg));
-    WaitForm->repaint();
-}
-
 bool TSplash::FineAttesa(QWidget *)
 {
     if (!WaitForm)
