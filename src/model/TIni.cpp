@@ -102,6 +102,15 @@ QString SettingsFilePath()
     return QDir(ProgramFolder()).filePath(SettingsFileName);
 }
 
+RelayConfig ReadRelayConfig()
+{
+    const QString path = SettingsFilePath();
+    if (!QFileInfo::exists(path))
+        return BuiltInRelayConfig();
+    TIni ini(path);
+    return ini.Relay();
+}
+
 QString MakePasswordRecord(const QString &password)
 {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);

@@ -107,6 +107,10 @@ void SetProgramFolder(const QString &folder);
 // ProgramFolder() joined with SettingsFileName.
 QString SettingsFilePath();
 
+// The relay section of the settings file in the program's folder; the built-in values
+// when there is none (no file is made).
+RelayConfig ReadRelayConfig();
+
 // Salted PBKDF2-SHA256 record of a password ("pbkdf2-sha256$iterations$salt$hash",
 // hex) and its constant-time check. Empty text when the system offers no randomness.
 QString MakePasswordRecord(const QString &password);
