@@ -2,14 +2,11 @@
 
 #include "model/TCryptingIni.h"
 #include "platform/AppVersion.h"
+#include "platform/crypto/Crypto.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 namespace {
 
@@ -59,14 +56,7 @@ constexpr int kHashBytes = 32;
 
 QByteArray pbkdf2(const QString &password, const QByteArray &salt, int iterations)
 {
-    const QByteArray pw = password.toUtf8();
-    QByteArray out(kHashBytes, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(pw.constData(), int(pw.size()), reinterpret_cast<const unsigned char *>(salt.constData()),
-                          int(salt.size()), iterations, EVP_sha256(), kHashBytes,
-                          reinterpret_cast<unsigned char *>(out.data()))
-        != 1)
-        return {};
-    return out;
+    return crypto::pbkdf2Sha256(password.toUtf8(), salt, iterations, kHashBytes).valueOr(QByteArray());
 }
 
 QString g_programFolder;
@@ -113,9 +103,10 @@ RelayConfig ReadRelayConfig()
 
 QString MakePasswordRecord(const QString &password)
 {
-    QByteArray salt(kSaltBytes, Qt::Uninitialized);
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), kSaltBytes) != 1)
+    const auto random = crypto::randomBytes(kSaltBytes);
+    if (!random)
         return {};
+    const QByteArray &salt = *random;
     const QByteArray hash = pbkdf2(password, salt, kIterations);
     if (hash.isEmpty())
         return {};
@@ -151,8 +142,7 @@ bool PasswordMatchesRecord(const QString &password, const QString &record, bool 
     if (wellFormed)
         *wellFormed = true;
     const QByteArray actual = pbkdf2(password, salt, iterations);
-    return actual.size() == expected.size()
-        && CRYPTO_memcmp(actual.constData(), expected.constData(), size_t(expected.size())) == 0;
+    return crypto::equalConstantTime(actual, expected);
 }
 
 TIni::TIni(const QString &filename)
