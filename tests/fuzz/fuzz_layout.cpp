@@ -60,7 +60,8 @@ struct World {
         BuildPickLists();
         for (int model = 1; model <= 7; ++model) {
             dm[model] = std::make_unique<TDM>();
-            dm[model]->AddDataSet(model);
+            if (!dm[model]->AddDataSet(model))
+                std::abort();
         }
     }
 };

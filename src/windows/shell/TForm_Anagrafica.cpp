@@ -340,12 +340,9 @@ void TForm_Anagrafica::postRoot()
         return;
     ds::DataSet &root = *DM->CDSet_Tremavo;
     if (root.state() == ds::State::Edit || root.state() == ds::State::Insert) {
-        try {
-            DataSource_Tremavo->updateRecord();
-            root.post();
-        } catch (const std::exception &e) {
-            Dialogs().Warning(this, QString::fromUtf8(e.what()));
-        }
+        DataSource_Tremavo->updateRecord();
+        if (const TDMResult posted = DM->Post(root); !posted)
+            Dialogs().Warning(this, posted.message());
     }
 }
 
@@ -510,11 +507,8 @@ void TForm_Anagrafica::Button_CreaClick()
     {
         WaitBoxScope wait(this, this, QStringLiteral("Espere\rCONFIGURACIÓN EN PROCESO..."));
         postRoot();
-        try {
-            DM->AddDataSet(TypeCentral->ComboBox1->currentIndex());
-        } catch (const std::exception &e) {
-            Dialogs().Warning(this, QString::fromUtf8(e.what()));
-        }
+        if (const TDMResult added = DM->AddDataSet(TypeCentral->ComboBox1->currentIndex()); !added)
+            Dialogs().Warning(this, added.message());
     }
     TypeCentral->ComboBox1->setCurrentIndex(-1);
     if (hasInstallations()) {
@@ -537,11 +531,8 @@ void TForm_Anagrafica::Button_EliminaClick()
     if (Dialogs().AskYesCancel(this, QStringLiteral("Eliminar la configuración seleccionada?"))) {
         ShowEditor(false);
         WaitBoxScope wait(this, this, QStringLiteral("Espere\rEliminación de configuración en proceso..."));
-        try {
-            DM->DeleteMasterRecord();
-        } catch (const std::exception &e) {
-            Dialogs().Warning(this, QString::fromUtf8(e.what()));
-        }
+        if (const TDMResult deleted = DM->DeleteMasterRecord(); !deleted)
+            Dialogs().Warning(this, deleted.message());
     }
     const bool any = hasInstallations();
     ShowEditor(any);
@@ -706,18 +697,13 @@ void TForm_Anagrafica::Action3ExecuteNewConfig()
         }
         ds::DataSet &root = *DM->CDSet_Tremavo;
         root.disableControls();
-        try {
-            while (root.recordCount() > 0) {
-                root.first();
-                DM->DeleteMasterRecord();
-            }
-        } catch (const std::exception &e) {
-            root.enableControls();
-            Dialogs().Warning(this, QString::fromUtf8(e.what()));
+        const TDMResult emptied = DM->DeleteAllInstallations();
+        root.enableControls();
+        if (!emptied) {
+            Dialogs().Warning(this, emptied.message());
             showPath();
             return;
         }
-        root.enableControls();
     }
     enableForContent();
     showPath();

@@ -13,6 +13,7 @@
 #include "transfer/TComSet.h"
 #include "windows/link/TComSetForm.h"
 #include "windows/shell/BoxTransferWindows.h"
+#include "support/NewInstallation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,7 +49,7 @@ struct Rig {
     {
         SetProgramFolder(dir.path());
         DM = &dm;
-        dm.AddDataSet(4);
+        testsupport::newInstallation(dm, 4);
         core.SetDataModule(&dm);
         core.SetWindows(&windows);
         TComSetForm::PortLister = [ports] { return ports; };

@@ -12,6 +12,7 @@
 #include "windows/editor/TForm6.h"
 #include "windows/shell/TForm_Anagrafica.h"
 #include "windows/shell/TremavoShell.h"
+#include "support/NewInstallation.h"
 
 #include <QTemporaryDir>
 
@@ -31,7 +32,7 @@ struct EditorProgram {
         shell = std::make_unique<TremavoShell>();
         if (!shell->StartDataModule())
             qFatal("the data module did not start");
-        DM->AddDataSet(model);
+        testsupport::newInstallation(*DM, model);
         if (opening == OpenedFromRegistry)
             Form_Anagrafica->Button_OkClick();
         else

@@ -13,6 +13,7 @@
 #include "windows/editor/TForm6.h"
 #include "windows/shell/TForm_Anagrafica.h"
 #include "windows/shell/TremavoShell.h"
+#include "support/NewInstallation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,7 +75,7 @@ struct Program {
         if (!shell->StartDataModule())
             qFatal("the data module did not start");
         for (int i = 0; i < installations; ++i)
-            DM->AddDataSet(i % 7 + 1);
+            testsupport::newInstallation(*DM, i % 7 + 1);
         if (!DM->SaveToFile(DatabasePath))
             qFatal("the database was not saved");
     }
@@ -143,7 +144,7 @@ private slots:
                                   .toUtf8());
         QCOMPARE(bytesOf(db), before);
 
-        DM->AddDataSet(3);
+        QVERIFY(DM->AddDataSet(3).ok());
         QCOMPARE(p.shell->Shutdown(), std::optional<int>(0));
         QCOMPARE(installationsIn(db), 2);
         QVERIFY(!QFile::exists(model::DatabaseLock::lockFileOf(db)));
@@ -265,7 +266,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         if (editor)
-            DM->AddDataSet(3); // this session's work, not in the file yet
+            QVERIFY(DM->AddDataSet(3).ok()); // this session's work, not in the file yet
         const int inMemory = DM->CDSet_Tremavo->recordCount();
         auto leave = [&] {
             if (!editor)
@@ -309,7 +310,7 @@ private slots:
         Program p(2);
         const QString db = DatabasePath;
         const QByteArray before = bytesOf(db);
-        DM->AddDataSet(4);
+        QVERIFY(DM->AddDataSet(4).ok());
         QTemporaryDir elsewhere;
         const QString chosen = elsewhere.filePath(QStringLiteral("otra.cds"));
         QCOMPARE(tool({QStringLiteral("add-installation"), QStringLiteral("--create"), chosen, QStringLiteral("1")}).exitCode, 0);
@@ -337,7 +338,7 @@ private slots:
         Program p(1);
         const QString db = DatabasePath;
         const QByteArray before = bytesOf(db);
-        DM->AddDataSet(6);
+        QVERIFY(DM->AddDataSet(6).ok());
         Form6->show();
         const QString moved = p.dir.path() + QStringLiteral("-moved");
         QVERIFY(QDir().rename(p.dir.path(), moved));

@@ -235,7 +235,7 @@ private slots:
             QVERIFY(QFileInfo(DatabasePath).fileName().startsWith("LunvaroTemp"));
             QCOMPARE(shell.ShownDatabasePath(), DatabasePath);
             QVERIFY(QFile::exists(DatabasePath));
-            DM->AddDataSet(3);
+            QVERIFY(DM->AddDataSet(3).ok());
             const QString path = DatabasePath;
             QCOMPARE(shell.Shutdown(), 0);
             // The database was saved at the end, with the new installation.
@@ -267,7 +267,7 @@ private slots:
         {
             TremavoShell shell;
             QVERIFY(shell.StartDataModule());
-            DM->AddDataSet(1); // its panel identifier is empty: a good port gets as far as asking for it
+            QVERIFY(DM->AddDataSet(1).ok()); // its panel identifier is empty: a good port gets as far as asking for it
             auto *box = Form6->findChild<QLineEdit *>(QStringLiteral("Edit3"));
             QVERIFY(box);
             QCOMPARE(box->text(), QString("443")); // from the settings
