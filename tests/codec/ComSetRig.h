@@ -3,7 +3,7 @@
 // serial port, or through the in-process relay loopback; with a data module
 // holding one installation and an editor recorder.
 #include "codec/RecordingWindows.h"
-#include "support/Pty.h"
+#include "sim/Pty.h"
 #include "support/SimPanelRelayLink.h"
 
 #include "codec/LiveStatus.h"
@@ -17,7 +17,7 @@
 
 namespace rig {
 
-using testsupport::Bytes;
+using sim::Bytes;
 
 inline QByteArray show(std::span<const std::uint8_t> b)
 {
@@ -100,7 +100,7 @@ struct Base {
 };
 
 struct Serial : Base {
-    testsupport::PtyPanel panel;
+    sim::PtyPanel panel;
 
     explicit Serial(const QString &model = QStringLiteral("MODEL Tarsel"))
         : Base(model)
@@ -110,12 +110,12 @@ struct Serial : Base {
         com.ConnectClick();
     }
     ~Serial() { SerialPort.reset(); }
-    testsupport::SimPanel &sim() { return panel.sim(); }
+    sim::SimPanel &sim() { return panel.sim(); }
     bool ready() const { return panel.ok() && SerialPort && SerialPort->IsOpen(); }
 };
 
 struct Relay : Base {
-    testsupport::SimPanel panel;
+    sim::SimPanel panel;
     testsupport::SimPanelRelayLink *link = nullptr;
 
     explicit Relay(const QString &model = QStringLiteral("MODEL Tarsel"))
@@ -128,7 +128,7 @@ struct Relay : Base {
         RetryReload = 6;
         RetryCounter = 6;
     }
-    testsupport::SimPanel &sim() { return panel; }
+    sim::SimPanel &sim() { return panel; }
     bool ready() const { return true; }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/widgets/DataGrid.h"
 
 #include "platform/widgets/GridDelegate.h"
+#include "platform/widgets/GridHeader.h"
 #include "platform/widgets/TableModel.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ DataGrid::DataGrid(QWidget *parent)
     , m_delegate(new GridDelegate(this))
     , m_options(Titles | Indicator | ColumnLines | RowLines | Editing | ColumnResize | AllowInsert)
 {
+    setHorizontalHeader(new GridHeader(this));
     setModel(m_model);
     setItemDelegate(m_delegate);
     setEditTriggers(AnyKeyPressed | EditKeyPressed | DoubleClicked);
@@ -194,9 +196,18 @@ GridColumn DataGrid::gridColumn(int column) const
 
 void DataGrid::setGridColumn(int column, const GridColumn &value)
 {
+    const bool reshaped = m_model->column(column).titleShape != value.titleShape;
     m_model->setColumn(column, value);
     setColumnHidden(column, !value.visible);
     setColumnWidth(column, value.width >= 0 ? value.width : defaultWidth(column));
+    // Another shape of title may want another height of header.
+    if (reshaped)
+        updateGeometries();
+}
+
+int DataGrid::titleWidth(int column) const
+{
+    return static_cast<const GridHeader *>(horizontalHeader())->titleWidth(column);
 }
 
 void DataGrid::setColumnVisible(int column, bool visible)
@@ -293,7 +304,8 @@ QRect DataGrid::cellRect(int column, int row) const
 
 int DataGrid::clientWidth() const
 {
-    return viewport()->width() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
+    // The indicator counts at its own width, whatever room the row header takes.
+    return viewport()->width() + (verticalHeader()->isVisible() ? kIndicatorWidth : 0);
 }
 
 void DataGrid::followCursor()

@@ -373,6 +373,15 @@ void GridEngine::SetMouseOverRow(int row)
         fSenderMouseMove->viewport()->update();
 }
 
+void GridEngine::ForEachEditorColumn(
+    const std::function<void(widgets::DataGrid *grid, const QString &field, const QStringList &items)> &each) const
+{
+    for (const EditorInfo &e : m_editors)
+        if (e.grid)
+            for (const QString &field : e.fields)
+                each(e.grid, field, itemsFor(e, field));
+}
+
 QStringList GridEngine::itemsFor(const EditorInfo &e, const QString &field) const
 {
     if (const ItemSource source = m_itemSources.value(e.name))

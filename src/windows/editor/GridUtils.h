@@ -16,6 +16,7 @@ class QWidget;
 
 class QObject;
 class QPainter;
+class QSplitter;
 class QTabWidget;
 
 namespace ds {
@@ -49,6 +50,20 @@ void FixDBGridColumnsWidth(widgets::DataGrid *grid);
 // Widens the column on the field to show its title and each of the texts (on a
 // button face, bold or not), and keeps that as its least width when columns are fitted.
 void FitColumnToTexts(widgets::DataGrid *grid, QStringView field, const QStringList &texts, bool bold = false);
+
+// Gives every shown column at least the width its title needs in the title font and
+// its rows' texts need in bold (as the focused cell shows them), and keeps that as
+// its least width; column 0, which keeps its width when columns are fitted, is only
+// widened. Widths never shrink here.
+void FitColumnsToContents(widgets::DataGrid *grid);
+
+// The width a widget needs to show its grids' columns whole at their least widths,
+// with the grids' lines, indicators, frames and vertical scroll bars, and the frames
+// and margins around them: panes side by side add up, stacked ones take the widest.
+int LeastWidth(const QWidget *widget);
+// The splitter's panes share its width in proportion to their least widths, so that
+// where they all fit, each shows its columns whole.
+void ShareByLeastWidths(QSplitter *splitter);
 
 // Standard colours of a cell, then the grid's own drawing; rows of the grid's
 // multi-selection keep the selection painting.

@@ -8,6 +8,7 @@
 #include "windows/editor/StatusPictures.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -193,7 +194,7 @@ void TPannello115::buildUpperArea()
 
     DrawGrid8 = new DrawGrid;
     DrawGrid8->setObjectName(QStringLiteral("DrawGrid8"));
-    buildGrid868(DrawGrid8, 5, 9, {93, 18, 18, 110, 98});
+    buildGrid868(DrawGrid8, 5, 9, {93, 18, 18, 110, 98}, RepeaterScheme.title);
     DrawGrid8->OnDrawCell = [this](QPainter &p, int c, int r, const QRect &rc) { DrawGrid8DrawCell(p, c, r, rc); };
     DrawGrid8->setFixedSize(DrawGrid8->CellsSize() + QSize(2, 2) * DrawGrid8->frameWidth());
     ScrollBox4 = scrollBox("ScrollBox4", DrawGrid8, UpperSplitter);
@@ -351,7 +352,7 @@ void TPannello115::buildStateColumn()
     onWhite(ScrollBox1->viewport());
 }
 
-void TPannello115::buildGrid868(DrawGrid *grid, int cols, int rows, const std::vector<int> &widths)
+void TPannello115::buildGrid868(DrawGrid *grid, int cols, int rows, const std::vector<int> &widths, const char *title)
 {
     grid->SetDefaultColWidth(22);
     grid->SetDefaultRowHeight(16);
@@ -363,6 +364,11 @@ void TPannello115::buildGrid868(DrawGrid *grid, int cols, int rows, const std::v
     QFont bold = grid->font();
     bold.setBold(true);
     grid->setFont(bold);
+    // The names' column keeps its width unless the title, written 2 pixels in, needs more
+    // in the type at hand.
+    const int titleWidth = QFontMetrics(bold).horizontalAdvance(QLatin1String(title)) + 2 + 3;
+    if (cols > 0 && grid->ColWidth(0) < titleWidth)
+        grid->SetColWidth(0, titleWidth);
 }
 
 void TPannello115::buildLowerArea()
@@ -386,21 +392,23 @@ void TPannello115::buildLowerArea()
     struct GridSetup {
         DrawGrid **grid;
         const char *name;
+        const char *title;
         int cols;
         int rows;
         std::vector<int> widths;
         void (TPannello115::*draw)(QPainter &, int, int, const QRect &);
     };
     const GridSetup setups[] = {
-        {&DrawGrid4, "DrawGrid4", 8, 65, {95, 22, 22, 17, 18, 18, 105, 109}, &TPannello115::DrawGrid4DrawCell},
-        {&DrawGrid5, "DrawGrid5", 5, 9, {85, 22, 22, 109, 104}, &TPannello115::DrawGrid5DrawCell},
-        {&DrawGrid6, "DrawGrid6", 3, 41, {114, 122, 118}, &TPannello115::DrawGrid6DrawCell},
-        {&DrawGrid7, "DrawGrid7", 5, 9, {93, 18, 18, 110, 98}, &TPannello115::DrawGrid7DrawCell},
+        {&DrawGrid4, "DrawGrid4", DeviceScheme.title, 8, 65, {95, 22, 22, 17, 18, 18, 105, 109},
+         &TPannello115::DrawGrid4DrawCell},
+        {&DrawGrid5, "DrawGrid5", SirenScheme.title, 5, 9, {85, 22, 22, 109, 104}, &TPannello115::DrawGrid5DrawCell},
+        {&DrawGrid6, "DrawGrid6", TelecScheme.title, 3, 41, {114, 122, 118}, &TPannello115::DrawGrid6DrawCell},
+        {&DrawGrid7, "DrawGrid7", KeyboardScheme.title, 5, 9, {93, 18, 18, 110, 98}, &TPannello115::DrawGrid7DrawCell},
     };
     for (const GridSetup &s : setups) {
         auto *grid = new DrawGrid(split);
         grid->setObjectName(QLatin1String(s.name));
-        buildGrid868(grid, s.cols, s.rows, s.widths);
+        buildGrid868(grid, s.cols, s.rows, s.widths, s.title);
         grid->OnDrawCell = [this, draw = s.draw](QPainter &p, int c, int r, const QRect &rc) { (this->*draw)(p, c, r, rc); };
         split->addWidget(grid);
         *s.grid = grid;

@@ -140,7 +140,7 @@ TForm_Anagrafica::TForm_Anagrafica(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form_Anagrafica"));
-    resize(669, 513);
+    resize(DesignedSize);
     setMinimumHeight(240);
 
     auto *outer = new QVBoxLayout(this);
@@ -274,6 +274,8 @@ void TForm_Anagrafica::FormCreate()
     palette.setColor(QPalette::Base, GridColour);
     DBGrid1->setPalette(palette);
     QFont titles(QStringLiteral("Tahoma"));
+    // Where Tahoma is missing, a face as narrow keeps the titles within their columns.
+    titles.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
     titles.setPixelSize(13);
     DBGrid1->horizontalHeader()->setFont(titles);
 
@@ -292,6 +294,8 @@ void TForm_Anagrafica::FormCreate()
     columns[3].tag = 16;
     columns[4].tag = 16;
     DBGrid1->setColumns(columns);
+    // Never narrower than a title or a cell's text needs in the fonts shown.
+    gridutils::FitColumnsToContents(DBGrid1);
     const bool any = hasInstallations();
     EnableCommands(true, any, any);
     EnableGroups(any);
@@ -432,6 +436,7 @@ void TForm_Anagrafica::hideEvent(QHideEvent *event)
 
 void TForm_Anagrafica::FormShow()
 {
+    gridutils::FitColumnsToContents(DBGrid1);
     FixDBGridColumnsWidth();
     if (Editor) {
         setWindowTitle(Editor->windowTitle());

@@ -2,6 +2,7 @@
 // The customer registry window: the installations of the database, one row each;
 // create, delete and open them, edit the customer data of the current one, and
 // import, export or restart the database file.
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -27,6 +28,9 @@ class TForm_Anagrafica : public QWidget {
 public:
     explicit TForm_Anagrafica(QWidget *parent = nullptr);
     ~TForm_Anagrafica() override;
+
+    // The window's client area as designed, its menu included.
+    static constexpr QSize DesignedSize{669, 513};
 
     widgets::DataSource *DataSource_Tremavo = nullptr;
     QMenuBar *MainMenu1 = nullptr;

@@ -37,7 +37,7 @@ struct Panel {
     TDM dm;
     testsupport::RecordingWindows windows;
     TComSet com;
-    testsupport::PtyPanel pty;
+    sim::PtyPanel pty;
 
     explicit Panel(int model)
     {
@@ -55,7 +55,7 @@ struct Panel {
     Panel &operator=(const Panel &) = delete;
 
     bool ready() const { return pty.ok() && SerialPort && SerialPort->IsOpen(); }
-    testsupport::SimPanel &sim() { return pty.sim(); }
+    sim::SimPanel &sim() { return pty.sim(); }
 
     // The installation as one of no panel model.
     void dropModel()

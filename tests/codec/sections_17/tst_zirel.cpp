@@ -235,8 +235,8 @@ private slots:
         QTest::newRow("output of key 3") << 17 << QStringLiteral("_RemCrt_OutT3") << 4 << 4 << 4 << 4 << 0xFF;
         QTest::newRow("supervision, bit 4") << 23 << QStringLiteral("_RemCrt_Supervision") << 1 << 0x10 << 0x10 << 1 << 0x10;
         QTest::newRow("tamper, bit 4") << 24 << QStringLiteral("_RemCrt_Tamper") << 1 << 0x10 << 0x0F << 0 << 0x10;
-        // The pulse count goes as it is and comes back one more (kept as found).
-        QTest::newRow("pulse count") << 38 << QStringLiteral("_In4") << 2 << 2 << 2 << 3 << 0xFF;
+        // The panel counts the pulses from 0: one less goes out, one more comes back.
+        QTest::newRow("pulse count") << 38 << QStringLiteral("_In4") << 2 << 1 << 2 << 3 << 0xFF;
         QTest::newRow("repeater path 2") << 39 << QStringLiteral("_In5") << 2 << 0x04 << 0x0A << 3 << 0xFF;
         QTest::newRow("repeater path 0") << 39 << QStringLiteral("_In5") << 0 << 0x01 << 0x01 << 0 << 0xFF;
         QTest::newRow("repeater path beyond 3") << 39 << QStringLiteral("_In5") << 7 << 0x00 << 0x00 << 7 << 0xFF;

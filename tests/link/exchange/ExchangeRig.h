@@ -1,7 +1,7 @@
 #pragma once
 // The two links of an exchange as tests drive them: the serial line to a panel
 // served on a pseudo-terminal, and the relay looped back in-process.
-#include "support/Pty.h"
+#include "sim/Pty.h"
 #include "support/SimPanelLinkHost.h"
 #include "support/SimPanelRelayLink.h"
 #include "link/LinkGlobals.h"
@@ -12,7 +12,7 @@
 
 namespace rig {
 
-using testsupport::Bytes;
+using sim::Bytes;
 
 inline Bytes hex(const char *text)
 {
@@ -38,7 +38,7 @@ inline void resetGlobals()
 inline constexpr int TestDeadlineMs = 300;
 
 struct Serial {
-    testsupport::PtyPanel panel;
+    sim::PtyPanel panel;
     testsupport::SimPanelLinkHost host;
     PanelExchange ex{host};
 
@@ -56,12 +56,12 @@ struct Serial {
     {
         SerialPort.reset();
     }
-    testsupport::SimPanel &sim() { return panel.sim(); }
+    sim::SimPanel &sim() { return panel.sim(); }
     bool ready() const { return panel.ok() && SerialPort && SerialPort->IsOpen(); }
 };
 
 struct Relay {
-    testsupport::SimPanel panel;
+    sim::SimPanel panel;
     testsupport::SimPanelRelayLink link{panel};
     testsupport::SimPanelLinkHost host;
     PanelExchange ex{host};
@@ -72,7 +72,7 @@ struct Relay {
         host.choice = RelayChoiceText();
         host.relay = &link;
     }
-    testsupport::SimPanel &sim() { return panel; }
+    sim::SimPanel &sim() { return panel; }
     bool ready() const { return true; }
 };
 

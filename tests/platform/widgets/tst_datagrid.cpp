@@ -3,6 +3,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/GridDelegate.h"
+#include "platform/widgets/GridHeader.h"
 #include "platform/widgets/TableModel.h"
 
 #include <QAbstractItemModelTester>
@@ -519,6 +520,72 @@ private slots:
         w.grid->setOption(DataGrid::Indicator, false);
         QVERIFY(!w.grid->verticalHeader()->isVisible());
         QCOMPARE(w.grid->clientWidth(), w.grid->viewport()->width());
+    }
+
+    void titlesTakeTheirShape_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("lines");
+        using Shape = GridColumn::TitleShape;
+        QTest::newRow("one line") << int(Shape::OneLine) << QStringLiteral("CODIGO DE ZONA") << QStringList{QStringLiteral("CODIGO DE ZONA")};
+        QTest::newRow("two lines, the break that balances them")
+            << int(Shape::TwoLines) << QStringLiteral("CODIGO DE ZONA") << QStringList{QStringLiteral("CODIGO"), QStringLiteral("DE ZONA")};
+        QTest::newRow("two lines, no blank to break at")
+            << int(Shape::TwoLines) << QStringLiteral("RESTAURACIÓN") << QStringList{QStringLiteral("RESTAURACIÓN")};
+        QTest::newRow("upright") << int(Shape::Upright) << QStringLiteral("CODIGO DE ZONA") << QStringList{QStringLiteral("CODIGO DE ZONA")};
+    }
+    void titlesTakeTheirShape()
+    {
+        QFETCH(int, shape);
+        QFETCH(QString, title);
+        QFETCH(QStringList, lines);
+        Window w;
+        QHeaderView *header = w.grid->horizontalHeader();
+        const QFontMetrics fm = header->fontMetrics();
+        const int oneLineWidth = header->sectionSizeHint(3);
+        const int oneLineHeight = header->height();
+        GridColumn col = w.grid->gridColumn(3);
+        col.title = title;
+        col.titleShape = GridColumn::TitleShape(shape);
+        col.width = 120;
+        w.grid->setGridColumn(3, col);
+        QApplication::processEvents();
+        QCOMPARE(widgets::GridHeader::LinesOf(title, col.titleShape, fm), lines);
+
+        // The section's width and the header's height follow the shape.
+        int widest = 0;
+        for (const QString &l : lines)
+            widest = std::max(widest, fm.horizontalAdvance(l));
+        const bool upright = col.titleShape == GridColumn::TitleShape::Upright;
+        QCOMPARE(w.grid->titleWidth(3), upright ? fm.height() : widest);
+        if (upright) {
+            QVERIFY(header->sectionSizeHint(3) < oneLineWidth);
+            QVERIFY(header->height() >= fm.horizontalAdvance(title));
+        } else {
+            QVERIFY(header->height() >= int(lines.size()) * fm.height());
+        }
+        if (col.titleShape == GridColumn::TitleShape::OneLine)
+            QCOMPARE(header->height(), oneLineHeight);
+
+        // The title is painted where the shape sets it: its ink spans one line or two
+        // across, or runs up the section.
+        const QImage img = header->viewport()->grab().toImage();
+        const int at = header->sectionViewportPosition(3);
+        QRect ink;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = at + 2; x < at + header->sectionSize(3) - 2; ++x)
+                if (qGray(img.pixel(x, y)) < 100)
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY2(!ink.isEmpty(), "the title is not painted");
+        if (upright) {
+            QVERIFY(ink.height() > fm.horizontalAdvance(title) * 3 / 4);
+            QVERIFY(ink.width() <= fm.height());
+        } else {
+            QVERIFY(std::abs(ink.width() - widest) <= 2);
+            QVERIFY(ink.height() <= int(lines.size()) * fm.height());
+            QCOMPARE(ink.height() > fm.height(), lines.size() > 1);
+        }
     }
 };
 

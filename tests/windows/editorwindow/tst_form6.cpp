@@ -4,6 +4,7 @@
 #include "windows/editorwindow/EditorProgram.h"
 #include "windows/editorwindow/ShownEditor.h"
 #include "support/TestRegistry.h"
+#include "link/TransferTexts.h"
 #include "model/Captions.h"
 #include "model/Lang.h"
 #include "model/SharedState.h"
@@ -50,7 +51,7 @@
 
 #include "link/LinkGlobals.h"
 #include "platform/text/EditMask.h"
-#include "support/Pty.h"
+#include "sim/Pty.h"
 
 #include <QSet>
 
@@ -282,6 +283,27 @@ private slots:
         QCOMPARE(ComSet->TransferRunning(), starts);
     }
 
+    // No to a panel of another model: the transfer ends, and its warning says why.
+    void refusingAPanelOfAnotherModelSaysSo()
+    {
+        Program p(3);
+        QVERIFY(p.connectPanel());
+        p.panel->sim().setModel(2);
+        TForm6 &e = p.editor();
+        p.boxes.answers.enqueue(false);
+        e.Action6Execute();
+        p.tick(20);
+        QVERIFY(!ComSet->TransferRunning());
+        QCOMPARE(p.boxes.messages,
+                 QStringList({QStringLiteral("ask: ") + DifferentModelQuestion(),
+                              QStringLiteral("warning: La central es de otro modelo que la instalación.\r\n"
+                                             "La transferencia se ha detenido.")}));
+        QVERIFY(!TransferBusy);
+        QVERIFY(e.Action6->isEnabled());
+        // Nothing was written: the login and the status read only.
+        QCOMPARE(p.panel->sim().requestCount(), 8);
+    }
+
     void leavingTheTestPageStopsMonitoring()
     {
         Program p;
@@ -419,9 +441,9 @@ private slots:
         QVERIFY(!cloud->isHidden());
         QTest::keyClick(&e, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(cloud->isHidden());
-        QVERIFY(!e.Debug1->menuAction()->isVisible());
+        QVERIFY(!e.Debug1->isVisible());
         QTest::keyClick(&e, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(e.Debug1->menuAction()->isVisible());
+        QVERIFY(e.Debug1->isVisible());
         QVERIFY(!e.Action24_temp_recv->isVisible() && !e.Action24_temp_send->isVisible());
         QTest::keyClick(&e, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(e.Action24_temp_recv->isVisible() && e.Action24_temp_send->isVisible());
