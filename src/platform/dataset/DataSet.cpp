@@ -767,15 +767,6 @@ QString DataSet::cellString(int f) const
     return cellToText(t, storeCell(*m_store, m_rows[size_t(m_cur)], f));
 }
 
-QByteArray DataSet::cellBytes(int f) const
-{
-    if (editing())
-        return m_buffer[size_t(f)].b;
-    if (!hasCurrent())
-        return QByteArray();
-    return m_store->bytesValue(m_rows[size_t(m_cur)], f);
-}
-
 void DataSet::requireEditing(int f) const
 {
     const FieldDef &d = m_def->field(f);

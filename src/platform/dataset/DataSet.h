@@ -251,7 +251,6 @@ private:
     qint64 cellInt(int f) const;
     double cellFloat(int f) const;
     QString cellString(int f) const;
-    QByteArray cellBytes(int f) const;
     void assign(int f, const QVariant &v);
     void assignNull(int f);
     void assignCell(int f, Cell &&c);

@@ -84,8 +84,6 @@ public:
     // from has the same structure (its TableDef may be another instance); the copy keeps
     // this store's definitions. Cursors showing this store are told as for clear().
     void copyRows(const Store &from);
-    // Room for n more rows, made once (a reader that knows the count before the rows).
-    void reserveRows(qsizetype n);
     // n rows at the end, all values null, made at once (a reader that knows the count
     // before the rows): rowAt(rowCount() - n) .. rowAt(rowCount() - 1).
     void appendRows(qsizetype n);
