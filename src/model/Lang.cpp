@@ -33,11 +33,6 @@ QString PickList::Item(int i) const
     return (i >= 0 && i < m_items.size()) ? m_items.at(i) : QString();
 }
 
-void PickList::Assign(std::span<const QStringView> items)
-{
-    m_items = ToStringList(items);
-}
-
 QStringList ToStringList(std::span<const QStringView> table)
 {
     QStringList out;

@@ -38,7 +38,6 @@ public:
     void Add(const QString &text) { m_items.append(text); }
     void Insert(int index, const QString &text) { m_items.insert(index, text); }
     void Assign(const QStringList &items) { m_items = items; }
-    void Assign(std::span<const QStringView> items);
 
     QStringList::const_iterator begin() const { return m_items.cbegin(); }
     QStringList::const_iterator end() const { return m_items.cend(); }
@@ -51,12 +50,13 @@ private:
 QStringList ToStringList(std::span<const QStringView> table);
 
 // ---------------------------------------------------------------------------
-// Fixed tables: constants for the whole run, indexed from 0.
+// Fixed tables: constants for the whole run, indexed from 0. A table that is word
+// for word another's is held once and has its second name as a reference.
 
 extern const std::array<QStringView, 10> RadioDeviceTypeNames;
 extern const std::array<QStringView, 12> RadioDeviceTypeNamesZirel;
 extern const std::array<QStringView, 23> SystemEventNames;
-extern const std::array<QStringView, 23> SystemEventNamesType7;
+inline constexpr const std::array<QStringView, 23> &SystemEventNamesType7 = SystemEventNames;
 extern const std::array<QStringView, 9> EventPhoneTitles;
 extern const std::array<QStringView, 28> ContactIdEventNames;
 extern const std::array<qint32, 28> ContactIdEventCodes;
@@ -76,8 +76,8 @@ extern const std::array<QStringView, 1> DeviceInputNames3;
 extern const std::array<QStringView, 5> DeviceInputNames4;
 extern const std::array<QStringView, 1> DeviceInputNames5;
 extern const std::array<QStringView, 2> DeviceInputNames6;
-extern const std::array<QStringView, 5> DeviceInputNames7;
-extern const std::array<QStringView, 1> DeviceInputNames8;
+inline constexpr const std::array<QStringView, 5> &DeviceInputNames7 = DeviceInputNames4;
+inline constexpr const std::array<QStringView, 1> &DeviceInputNames8 = DeviceInputNames3;
 extern const std::array<QStringView, 2> DeviceInputNamesZirel5;
 extern const std::array<QStringView, 2> DeviceInputNamesZirel7;
 
@@ -87,20 +87,21 @@ extern const std::array<QStringView, 130> EventLogTexts;
 extern const std::array<QStringView, 187> MessageWordsTypes1to3;
 extern const std::array<QStringView, 187> MessageWordsTypes4to7;
 
-// Output function names per panel type and, index for index, their codes.
+// Output function names per panel type and, index for index, their codes. Types 4
+// and 5 have type 2's, type 6 has type 3's.
 extern const std::array<QStringView, 28> OutputFunctionNamesType1;
 extern const std::array<QStringView, 29> OutputFunctionNamesType2;
 extern const std::array<QStringView, 33> OutputFunctionNamesType3;
-extern const std::array<QStringView, 29> OutputFunctionNamesType4;
-extern const std::array<QStringView, 29> OutputFunctionNamesType5;
-extern const std::array<QStringView, 33> OutputFunctionNamesType6;
+inline constexpr const std::array<QStringView, 29> &OutputFunctionNamesType4 = OutputFunctionNamesType2;
+inline constexpr const std::array<QStringView, 29> &OutputFunctionNamesType5 = OutputFunctionNamesType2;
+inline constexpr const std::array<QStringView, 33> &OutputFunctionNamesType6 = OutputFunctionNamesType3;
 extern const std::array<QStringView, 31> OutputFunctionNamesType7;
 extern const std::array<QStringView, 28> OutputFunctionCodesType1;
 extern const std::array<QStringView, 29> OutputFunctionCodesType2;
 extern const std::array<QStringView, 33> OutputFunctionCodesType3;
-extern const std::array<QStringView, 29> OutputFunctionCodesType4;
-extern const std::array<QStringView, 29> OutputFunctionCodesType5;
-extern const std::array<QStringView, 33> OutputFunctionCodesType6;
+inline constexpr const std::array<QStringView, 29> &OutputFunctionCodesType4 = OutputFunctionCodesType2;
+inline constexpr const std::array<QStringView, 29> &OutputFunctionCodesType5 = OutputFunctionCodesType2;
+inline constexpr const std::array<QStringView, 33> &OutputFunctionCodesType6 = OutputFunctionCodesType3;
 extern const std::array<QStringView, 31> OutputFunctionCodesType7;
 
 // Text to code through a name/code list pair: the code at the position of

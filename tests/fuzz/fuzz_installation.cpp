@@ -73,12 +73,12 @@ void writeSeeds(const QString &folder)
     }
     for (int model = 1; model <= 7; ++model) {
         TDM dm;
-        dm.AddDataSet(model);
+        FUZZ_CHECK(dm.AddDataSet(model));
         save(dm, QStringLiteral("model-%1").arg(model));
     }
     TDM dm;
     for (int model : {1, 2})
-        dm.AddDataSet(model);
+        FUZZ_CHECK(dm.AddDataSet(model));
     save(dm, QStringLiteral("two-installations"));
 }
 

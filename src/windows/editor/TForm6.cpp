@@ -572,11 +572,8 @@ void TForm6::Action20Execute()
 {
     if (!m_dm)
         return;
-    try {
-        m_dm->CDSet_Tremavo->checkBrowseMode();
-    } catch (const std::exception &e) {
-        Dialogs().Warning(this, QString::fromUtf8(e.what()));
-    }
+    if (const TDMResult posted = m_dm->CheckBrowseMode(*m_dm->CDSet_Tremavo); !posted)
+        Dialogs().Warning(this, posted.message());
     // Saved whether or not the pending edit could be posted.
     const TDMResult saved = m_dm->SaveToFile(DatabasePath);
     if (!saved)

@@ -337,12 +337,9 @@ void TForm_Anagrafica::postRoot()
         return;
     ds::DataSet &root = *m_dm->CDSet_Tremavo;
     if (root.state() == ds::State::Edit || root.state() == ds::State::Insert) {
-        try {
-            DataSource_Tremavo->updateRecord();
-            root.post();
-        } catch (const std::exception &e) {
-            Dialogs().Warning(this, QString::fromUtf8(e.what()));
-        }
+        DataSource_Tremavo->updateRecord();
+        if (const TDMResult posted = m_dm->Post(root); !posted)
+            Dialogs().Warning(this, posted.message());
     }
 }
 
@@ -508,11 +505,8 @@ void TForm_Anagrafica::Button_CreaClick()
     {
         WaitBoxScope wait(this, this, QStringLiteral("Espere\rCONFIGURACIÓN EN PROCESO..."));
         postRoot();
-        try {
-            m_dm->AddDataSet(TypeCentral->ComboBox1->currentIndex());
-        } catch (const std::exception &e) {
-            Dialogs().Warning(this, QString::fromUtf8(e.what()));
-        }
+        if (const TDMResult added = m_dm->AddDataSet(TypeCentral->ComboBox1->currentIndex()); !added)
+            Dialogs().Warning(this, added.message());
     }
     TypeCentral->ComboBox1->setCurrentIndex(-1);
     if (hasInstallations()) {
@@ -535,11 +529,8 @@ void TForm_Anagrafica::Button_EliminaClick()
     if (Dialogs().AskYesCancel(this, QStringLiteral("Eliminar la configuración seleccionada?"))) {
         ShowEditor(false);
         WaitBoxScope wait(this, this, QStringLiteral("Espere\rEliminación de configuración en proceso..."));
-        try {
-            m_dm->DeleteMasterRecord();
-        } catch (const std::exception &e) {
-            Dialogs().Warning(this, QString::fromUtf8(e.what()));
-        }
+        if (const TDMResult deleted = m_dm->DeleteMasterRecord(); !deleted)
+            Dialogs().Warning(this, deleted.message());
     }
     const bool any = hasInstallations();
     ShowEditor(any);
@@ -704,18 +695,13 @@ void TForm_Anagrafica::Action3ExecuteNewConfig()
         }
         ds::DataSet &root = *m_dm->CDSet_Tremavo;
         root.disableControls();
-        try {
-            while (root.recordCount() > 0) {
-                root.first();
-                m_dm->DeleteMasterRecord();
-            }
-        } catch (const std::exception &e) {
-            root.enableControls();
-            Dialogs().Warning(this, QString::fromUtf8(e.what()));
+        const TDMResult emptied = m_dm->DeleteAllInstallations();
+        root.enableControls();
+        if (!emptied) {
+            Dialogs().Warning(this, emptied.message());
             showPath();
             return;
         }
-        root.enableControls();
     }
     enableForContent();
     showPath();

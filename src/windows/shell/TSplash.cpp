@@ -67,17 +67,6 @@ bool TSplash::AvvioAttesa(QWidget *owner, QWidget *form, const QString &sMsg)
     return true;
 }
 
-void TSplash::AttesaSetMsg(const QString &sMsg)
-{
-    QWidget *box = WaitForm();
-    if (!box)
-        return;
-    box->setFixedWidth(std::max(1, 8 * int(sMsg.size())));
-    if (auto *label = box->findChild<QLabel *>(QStringLiteral("EtichettaAttesa")))
-        label->setText(lines(sMsg));
-    box->repaint();
-}
-
 bool TSplash::FineAttesa(QWidget *)
 {
     QWidget *box = WaitForm();

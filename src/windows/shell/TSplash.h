@@ -15,8 +15,6 @@ public:
     // Opens the wait box with the message, owned by `owner` and centred on `form`
     // (the main window when null); false when one is already open.
     bool AvvioAttesa(QWidget *owner, QWidget *form, const QString &sMsg);
-    // Changes the message of the open one.
-    void AttesaSetMsg(const QString &sMsg);
     // Closes and frees the open one; false when none is open.
     bool FineAttesa(QWidget *form = nullptr);
 

@@ -7,6 +7,7 @@
 #include "codec/SectionTable.h"
 #include "model/Lang.h"
 #include "model/SystemLimits.h"
+#include "support/NewInstallation.h"
 
 #include <QList>
 #include <QTest>
@@ -61,7 +62,7 @@ struct Installation : rig::Serial {
         // Without a panel model the rows follow the last model selected: make it one with every row.
         if (panelModel < 1 || panelModel > 7)
             dm.SelectSystem(3);
-        dm.AddDataSet(panelModel);
+        testsupport::newInstallation(dm, panelModel);
     }
 
     const codec::SectionDef &def(int section) const { return *codec::FindSection(section); }

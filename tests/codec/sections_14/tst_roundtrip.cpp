@@ -289,7 +289,7 @@ private slots:
         TDM fresh;
         if (model == 0)
             fresh.SelectSystem(3);
-        fresh.AddDataSet(model);
+        QVERIFY(fresh.AddDataSet(model).ok());
         const Snapshot before = snapshot(fresh);
         a.com.SetDataModule(&fresh);
         for (int s = FirstSection; s <= LastSection; ++s)

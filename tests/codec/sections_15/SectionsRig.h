@@ -9,6 +9,7 @@
 
 #include "model/Lang.h"
 #include "model/TIni.h"
+#include "support/NewInstallation.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -40,7 +41,7 @@ struct Panel {
     explicit Panel(int model)
     {
         rig::resetGlobals();
-        dm.AddDataSet(model);
+        testsupport::newInstallation(dm, model);
         com.SetDataModule(&dm);
         com.SetWindows(&windows);
         com.SetFirstByteDeadline(rig::TestDeadlineMs);

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <type_traits>
 
@@ -204,6 +206,22 @@ private slots:
     {
         for (size_t i = 0; i < SystemEventNames.size(); ++i)
             QCOMPARE(SystemEventNamesType7[i], SystemEventNames[i]);
+    }
+
+    // Two names for one list of words are one table, so they cannot drift apart.
+    void tablesWordForWordAlikeAreHeldOnce()
+    {
+        int shared = 0;
+        for (auto a = fixedTables().begin(); a != fixedTables().end(); ++a) {
+            for (auto b = std::next(a); b != fixedTables().end(); ++b) {
+                if (!std::equal(a->second.begin(), a->second.end(), b->second.begin(), b->second.end()))
+                    continue;
+                QVERIFY2(a->second.data() == b->second.data(), qPrintable(a->first + " and " + b->first));
+                ++shared;
+            }
+        }
+        // Type 7's events; two device input lists; types 4 and 5 with 2, 6 with 3, names and codes.
+        QCOMPARE(shared, 1 + 2 + 2 * (3 + 1));
     }
 
     void enableStatesDifferOnlyFirst()

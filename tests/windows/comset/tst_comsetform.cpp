@@ -13,6 +13,7 @@
 #include "transfer/TComSet.h"
 #include "windows/link/TComSetForm.h"
 #include "windows/shell/BoxTransferWindows.h"
+#include "support/NewInstallation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,7 +48,7 @@ struct Rig {
     explicit Rig(QStringList ports = {})
     {
         SetProgramFolder(dir.path());
-        dm.AddDataSet(4);
+        testsupport::newInstallation(dm, 4);
         core.SetDataModule(&dm);
         core.SetWindows(&windows);
         TComSetForm::PortLister = [ports] { return ports; };

@@ -182,7 +182,7 @@ private slots:
             TremavoShell shell;
             QVERIFY(shell.StartDataModule());
             for (int m = 1; m <= 7; ++m) {
-                shell.DM()->AddDataSet(m);
+                QVERIFY(shell.DM()->AddDataSet(m).ok());
                 shell.DM()->CDSet_Tremavo->edit();
                 shell.DM()->CDSet_Tremavo_NomeCliente->setAsString(QStringLiteral("Instalación %1").arg(m));
                 shell.DM()->CDSet_Tremavo->post();

@@ -350,7 +350,7 @@ private slots:
     void hoverHints()
     {
         TDM dm;
-        dm.AddDataSet(1);
+        QVERIFY(dm.AddDataSet(1).ok());
         setWords(*dm.CDSet_Ingressi, 5, {QStringLiteral("PUERTA"), QStringLiteral("ENTRADA"),
                                          QStringLiteral("PRINCIPAL"), QStringLiteral("NORTE")});
         ds::DataSet &outputs = *dm.CDSet_Uscite;

@@ -715,6 +715,26 @@ private slots:
         QVERIFY(reread.LoadFromFile(DatabasePath));
         QCOMPARE(reread.CDSet_Tremavo_NomeCliente->asString(), QStringLiteral("Farmacia Soler"));
     }
+
+    // An edit a rule refuses is shown in the rule's words and stays pending; the
+    // save goes on with what the tables hold.
+    void saveShowsARefusedEditAndSavesTheRest()
+    {
+        Program p;
+        p.shell->DM()->CDSet_Tremavo->edit();
+        p.shell->DM()->CDSet_Tremavo_NomeCliente->setAsString(QStringLiteral("Farmacia Soler"));
+        p.shell->DM()->CDSet_Tremavo->beforePost = [](ds::DataSet &t) {
+            throw ds::Error(t.name(), QStringLiteral("_NomeCliente"), QStringLiteral("no"));
+        };
+        QVERIFY(QFile::remove(DatabasePath));
+        p.editor().Action20Execute();
+        QCOMPARE(p.boxes.messages, QStringList{"warning: CDSet_Tremavo._NomeCliente: no"});
+        QCOMPARE(p.shell->DM()->CDSet_Tremavo->state(), ds::State::Edit);
+        TDM reread;
+        QVERIFY(reread.LoadFromFile(DatabasePath).ok());
+        QCOMPARE(reread.CDSet_Tremavo->recordCount(), 1);
+        QVERIFY(reread.CDSet_Tremavo_NomeCliente->asString() != QStringLiteral("Farmacia Soler"));
+    }
 };
 
 TREMAVO_TEST(TstForm6)

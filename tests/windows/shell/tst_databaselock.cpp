@@ -14,6 +14,7 @@
 #include "windows/editor/TForm6.h"
 #include "windows/shell/TForm_Anagrafica.h"
 #include "windows/shell/TremavoShell.h"
+#include "support/NewInstallation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,7 +82,7 @@ struct Program {
         if (!shell->StartDataModule())
             qFatal("the data module did not start");
         for (int i = 0; i < installations; ++i)
-            shell->DM()->AddDataSet(i % 7 + 1);
+            testsupport::newInstallation(*shell->DM(), i % 7 + 1);
         if (!shell->DM()->SaveToFile(DatabasePath))
             qFatal("the database was not saved");
     }
@@ -150,7 +151,7 @@ private slots:
                                   .toUtf8());
         QCOMPARE(bytesOf(db), before);
 
-        p.shell->DM()->AddDataSet(3);
+        QVERIFY(p.shell->DM()->AddDataSet(3).ok());
         QCOMPARE(p.shell->Shutdown(), std::optional<int>(0));
         QCOMPARE(installationsIn(db), 2);
         QVERIFY(!QFile::exists(model::DatabaseLock::lockFileOf(db)));
@@ -272,7 +273,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         if (editor)
-            p.shell->DM()->AddDataSet(3); // this session's work, not in the file yet
+            QVERIFY(p.shell->DM()->AddDataSet(3).ok()); // this session's work, not in the file yet
         const int inMemory = p.shell->DM()->CDSet_Tremavo->recordCount();
         auto leave = [&] {
             if (!editor)
@@ -316,7 +317,7 @@ private slots:
         Program p(2);
         const QString db = DatabasePath;
         const QByteArray before = bytesOf(db);
-        p.shell->DM()->AddDataSet(4);
+        QVERIFY(p.shell->DM()->AddDataSet(4).ok());
         QTemporaryDir elsewhere;
         const QString chosen = elsewhere.filePath(QStringLiteral("otra.cds"));
         QCOMPARE(tool({QStringLiteral("add-installation"), QStringLiteral("--create"), chosen, QStringLiteral("1")}).exitCode, 0);
@@ -344,7 +345,7 @@ private slots:
         Program p(1);
         const QString db = DatabasePath;
         const QByteArray before = bytesOf(db);
-        p.shell->DM()->AddDataSet(6);
+        QVERIFY(p.shell->DM()->AddDataSet(6).ok());
         p.shell->Form6()->show();
         const QString moved = p.dir.path() + QStringLiteral("-moved");
         QVERIFY(QDir().rename(p.dir.path(), moved));

@@ -13,6 +13,7 @@
 #include "windows/shell/TForm_Anagrafica.h"
 #include "windows/shell/TTypeCentral.h"
 #include "windows/shell/TremavoShell.h"
+#include "support/NewInstallation.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -62,7 +63,7 @@ struct Program {
         if (!shell->StartDataModule())
             qFatal("the data module did not start");
         for (int i = 0; i < installations; ++i)
-            shell->DM()->AddDataSet(i % 7 + 1);
+            testsupport::newInstallation(*shell->DM(), i % 7 + 1);
     }
     ~Program()
     {
@@ -211,8 +212,8 @@ private slots:
         const QString other = elsewhere.filePath(QStringLiteral("otra.cds"));
         {
             TDM source;
-            source.AddDataSet(2);
-            source.AddDataSet(5);
+            QVERIFY(source.AddDataSet(2).ok());
+            QVERIFY(source.AddDataSet(5).ok());
             QVERIFY(source.SaveToFile(other));
         }
         const QString before = DatabasePath;
@@ -239,8 +240,8 @@ private slots:
         int users = 0, zones = 0, outputs = 0, partitions = 0;
         {
             TDM source;
-            source.AddDataSet(2);
-            source.AddDataSet(5);
+            QVERIFY(source.AddDataSet(2).ok());
+            QVERIFY(source.AddDataSet(5).ok());
             source.CDSet_Tremavo->first();
             for (ds::DataSet *t : {source.CDSet_Utenti, source.CDSet_Ingressi, source.CDSet_Uscite}) {
                 t->first();
@@ -314,7 +315,7 @@ private slots:
                 TDM source;
                 source.CDSet_Tremavo->open();
                 for (int i = 0; i < imported; ++i)
-                    source.AddDataSet(i + 1);
+                    QVERIFY(source.AddDataSet(i + 1).ok());
                 QVERIFY(source.SaveToFile(other));
             }
             p.boxes.files.enqueue(other);
@@ -376,6 +377,47 @@ private slots:
         p.registry().Action4ExecuteExport();
         QCOMPARE(bytesOf(plain + ".cds"), bytesOf(DatabasePath));
         Q_UNUSED(before);
+    }
+
+    // What the data module refuses is shown in its own words, and the registry goes on.
+    void refusalsAreShownInTheirOwnWords()
+    {
+        const auto refuse = [](ds::DataSet &) { throw ds::Error(QStringLiteral("CDSet_X"), QStringLiteral("_Y"), QStringLiteral("no")); };
+        const QString shown = QStringLiteral("warning: CDSet_X._Y: no");
+        {
+            Program p(2);
+            p.shell->DM()->CDSet_Messaggi->beforePost = refuse;
+            p.create(3);
+            QCOMPARE(p.boxes.messages, QStringList{shown});
+            QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), 2);
+            QVERIFY(p.registry().isEnabled());
+        }
+        {
+            Program p(2);
+            p.shell->DM()->CDSet_Tremavo->beforeDelete = refuse;
+            p.boxes.answers.enqueue(true);
+            p.registry().Button_EliminaClick();
+            QCOMPARE(p.boxes.messages, (QStringList{"ask: Eliminar la configuración seleccionada?", shown}));
+            QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), 2);
+        }
+        {
+            Program p(2);
+            p.shell->DM()->CDSet_Tremavo->beforeDelete = refuse;
+            p.boxes.files.enqueue(QDir(p.dir.path()).filePath(QStringLiteral("archivo.cds")));
+            p.registry().Action3ExecuteNewConfig();
+            QCOMPARE(p.boxes.messages, QStringList{shown});
+            QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), 2);
+            QVERIFY(!p.shell->DM()->CDSet_Tremavo->controlsDisabled());
+        }
+        {
+            Program p(1);
+            p.shell->DM()->CDSet_Tremavo->edit();
+            p.shell->DM()->CDSet_Tremavo_NomeCliente->setAsString(QStringLiteral("Farmacia Soler"));
+            p.shell->DM()->CDSet_Tremavo->beforePost = refuse;
+            p.registry().Button_OkClick();
+            QVERIFY(p.boxes.messages.contains(shown));
+            QCOMPARE(p.shell->DM()->CDSet_Tremavo->state(), ds::State::Edit);
+        }
     }
 
     void newConfOntoTheFileInUseIsRefused()

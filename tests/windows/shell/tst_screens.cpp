@@ -42,7 +42,7 @@ private slots:
             QVERIFY(shell.StartDataModule());
             const QStringList names{"Calle Mayor 12", "Farmacia Soler", "Nave industrial 3"};
             for (int i = 0; i < 3; ++i) {
-                shell.DM()->AddDataSet(i * 3 + 1);
+                QVERIFY(shell.DM()->AddDataSet(i * 3 + 1).ok());
                 shell.DM()->CDSet_Tremavo->edit();
                 shell.DM()->CDSet_Tremavo_NomeCliente->setAsString(names[i]);
                 shell.DM()->CDSet_Tremavo->post();

@@ -236,7 +236,7 @@ private slots:
             QVERIFY(QFileInfo(DatabasePath).fileName().startsWith("LunvaroTemp"));
             QCOMPARE(shell.ShownDatabasePath(), DatabasePath);
             QVERIFY(QFile::exists(DatabasePath));
-            shell.DM()->AddDataSet(3);
+            QVERIFY(shell.DM()->AddDataSet(3).ok());
             const QString path = DatabasePath;
             QCOMPARE(shell.Shutdown(), 0);
             // The database was saved at the end, with the new installation.
@@ -267,7 +267,7 @@ private slots:
         {
             TremavoShell shell;
             QVERIFY(shell.StartDataModule());
-            shell.DM()->AddDataSet(1); // its panel identifier is empty: a good port gets as far as asking for it
+            QVERIFY(shell.DM()->AddDataSet(1).ok()); // its panel identifier is empty: a good port gets as far as asking for it
             auto *box = shell.Form6()->findChild<QLineEdit *>(QStringLiteral("Edit3"));
             QVERIFY(box);
             QCOMPARE(box->text(), QString("443")); // from the settings
@@ -326,7 +326,7 @@ private slots:
             QVERIFY(shell.StartDataModule());
             QCOMPARE(boxes.messages.filter("warning: ").size(), 1);
             QVERIFY2(boxes.messages.first().contains(named), qPrintable(boxes.messages.first()));
-            QCOMPARE(ReadInstallationDefaults().InstallerCode, TIni::BuiltInDefaults().InstallerCode);
+            QCOMPARE(TIni(SettingsFilePath()).Defaults().InstallerCode, TIni::BuiltInDefaults().InstallerCode);
             shell.Shutdown();
         }
         SetProgramFolder(QString());
@@ -345,7 +345,8 @@ class TstStartAhead : public QObject {
         const QString path = m_dir->filePath(name);
         TDM dm;
         for (int i = 0; i < installations; ++i)
-            dm.AddDataSet(i % 7 + 1);
+            if (!dm.AddDataSet(i % 7 + 1))
+                return {};
         const QString building = path + QStringLiteral(".new");
         if (!dm.SaveToFile(building))
             return {};

@@ -1,4 +1,5 @@
 #include "windows/support/EditorWindow.h"
+#include "support/NewInstallation.h"
 
 #include "platform/dataset/DataSet.h"
 #include "windows/editor/WirelessPage.h"
@@ -9,7 +10,7 @@ EditorWindow::EditorWindow(int model, Opening opening, QSize size)
     shell = std::make_unique<TremavoShell>();
     if (!shell->StartDataModule())
         qFatal("the data module did not start");
-    shell->DM()->AddDataSet(model);
+    testsupport::newInstallation(*shell->DM(), model);
     if (opening == Selected) {
         shell->DM()->SelectSystem(model);
         return;
