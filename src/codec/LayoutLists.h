@@ -1,19 +1,21 @@
 #pragma once
-// List functions for slots: a global pick list, an editor drop-down's items by
-// its object name (model/ControlNames.h), or a model's own output-function pair.
-//   {.field = "_TipoIngresso", .coding = Coding::Item, .names = GlobalList<&InputTypeList>}
+// List functions for slots: a pick list of the vocabulary, an editor drop-down's
+// items by its object name (model/ControlNames.h), or a model's own output-function pair.
+//   {.field = "_TipoIngresso", .coding = Coding::Item,
+//    .names = VocabularyList<&model::Vocabulary::InputTypeList>}
 //   {.field = "_GSM_NetworkType", .coding = Coding::Item, .names = EditorList<ctl::GsmNetworkEditor>}
 #include "codec/Layout.h"
 #include "model/Captions.h"
 #include "model/ControlNames.h"
 #include "model/Lang.h"
+#include "model/Vocabulary.h"
 
 namespace codec {
 
-template <PickList *List>
-const PickList *GlobalList(int)
+template <const PickList model::Vocabulary::*List>
+const PickList *VocabularyList(int)
 {
-    return List;
+    return &(model::Vocabulary::Get().*List);
 }
 
 template <const QStringView &Name>
@@ -24,12 +26,12 @@ const PickList *EditorList(int)
 
 inline const PickList *ModelOutputFunctions(int model)
 {
-    return OutputFunctionListOf(model);
+    return model::Vocabulary::Get().OutputFunctionListOf(model);
 }
 
 inline const PickList *ModelOutputFunctionCodes(int model)
 {
-    return OutputFunctionCodeListOf(model);
+    return model::Vocabulary::Get().OutputFunctionCodeListOf(model);
 }
 
 } // namespace codec

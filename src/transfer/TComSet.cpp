@@ -10,8 +10,6 @@
 
 #include <algorithm>
 
-TComSet *ComSet = nullptr;
-
 TComSet::TComSet(QObject *parent)
     : QObject(parent)
     , m_headless(std::make_unique<HeadlessTransferWindows>())
@@ -26,8 +24,6 @@ TComSet::~TComSet()
 {
     Timer1.stop();
     SerialPort.reset();
-    if (ComSet == this)
-        ComSet = nullptr;
 }
 
 void TComSet::SetWindows(TransferWindows *windows)
@@ -48,11 +44,6 @@ void TComSet::SetProgress(TransferProgress *progress)
 void TComSet::SetTraceWindow(TraceView *trace)
 {
     m_trace = trace;
-}
-
-TDM *TComSet::DataModule() const
-{
-    return m_dm ? m_dm : DM;
 }
 
 void TComSet::SetRelayInterval(int seconds)

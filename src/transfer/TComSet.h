@@ -50,9 +50,9 @@ public:
     void SetProgress(TransferProgress *progress);
     TransferProgress *Progress() const { return m_progress; }
     void SetTraceWindow(TraceView *trace);
-    // The data module whose current installation is transferred; null: DM.
+    // The data module whose current installation is transferred; none by default.
     void SetDataModule(TDM *dm) { m_dm = dm; }
-    TDM *DataModule() const override;
+    TDM *DataModule() const override { return m_dm; }
     LiveStatusModel &LiveStatus() const { return *m_liveStatus; }
     LiveStatusModel &LiveStatus() override { return *m_liveStatus; }
 
@@ -169,5 +169,3 @@ private:
     bool m_running = false;
     bool m_inTick = false;
 };
-
-extern TComSet *ComSet;

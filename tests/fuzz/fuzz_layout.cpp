@@ -77,12 +77,13 @@ struct Prepared {
     Prepared()
     {
         SetProgramFolder(folder.path());
-        BuildPickLists();
         for (int k = 1; k <= 7; ++k) {
             dm[std::size_t(k)] = std::make_unique<TDM>();
-            dm[std::size_t(k)]->AddDataSet(k);
+            if (!dm[std::size_t(k)]->AddDataSet(k))
+                std::abort();
             auto none = std::make_unique<TDM>();
-            none->AddDataSet(k);
+            if (!none->AddDataSet(k))
+                std::abort();
             none->CDSet_Tremavo->edit();
             none->CDSet_Tremavo_TipoCentrale->setAsString(QString());
             none->CDSet_Tremavo->post();
@@ -108,23 +109,14 @@ void openFresh(TDM &dm, int model, int tables)
 // Where the two directions are defined not to be inverses, what a second write may send
 // instead of the first's block.
 //
-// Section 62's pulse count (parts 76 and 77, a byte per device) goes out as the field
-// holds it and reads back one more: which of the two the panel counts from is open.
-//
 // Section 28: a code character goes out as its byte and the filler of a missing one is
 // "-", but a read takes a 0 byte as "-" and a "-" byte as no code at all ("------"): a
 // code with "-" among its characters (one read from a slot with 0 bytes) comes back as
 // no code, its 0 bytes (the four-digit mode's last two) kept.
-bool allowedChange(int code, int part, const Block &first, const Block &second)
+bool allowedChange(int code, const Block &first, const Block &second)
 {
     if (first.size() != second.size())
         return false;
-    if (code == 62 && (part == 76 || part == 77)) {
-        for (std::size_t i = 0; i < first.size(); ++i)
-            if (second[i] != first[i] && second[i] != std::uint8_t(first[i] + 1))
-                return false;
-        return true;
-    }
     if (code == 28) {
         constexpr std::size_t CodeBytes = 6;
         for (std::size_t at = 0; at + CodeBytes <= first.size(); at += CodeBytes) {
@@ -279,7 +271,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::vector<Block> second = section.writeAll();
     FUZZ_CHECK(second.size() == first.size());
     for (std::size_t part = 0; part < first.size(); ++part) {
-        if (second[part] == first[part] || allowedChange(code, int(part), first[part], second[part]))
+        if (second[part] == first[part] || allowedChange(code, first[part], second[part]))
             continue;
         for (std::size_t i = 0; i < std::min(first[part].size(), second[part].size()); ++i)
             if (first[part][i] != second[part][i]) {

@@ -237,6 +237,14 @@ void DataSet::sortRows(std::vector<RowId> &rows) const
 {
     if (m_key.empty() || rows.size() < 2)
         return;
+    // Rows already in order stay as they are, as a stable sort would leave them. A
+    // child's rows mostly are (added in key order), and its view is made again at every
+    // move of its parent.
+    bool ordered = true;
+    for (size_t i = 1; ordered && i < rows.size(); ++i)
+        ordered = compareKey(rows[i - 1], rows[i]) <= 0;
+    if (ordered)
+        return;
     if (m_key.size() == 1) {
         const KeyField k = m_key[0];
         const StorageKind kind = storageKind(m_def->field(k.field).type);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -63,6 +64,85 @@ QByteArray foldedName(QByteArrayView n)
         if (c >= 'a' && c <= 'z')
             c = char(c - 32);
     return out;
+}
+
+// A parameter as the XML form gives it: its type follows from its name and its text, as
+// no attribute says it. Empty, with the reason in why, when the text is no value of
+// that name.
+std::optional<PacketParam> paramFromXml(const QByteArray &name, const QString &v, bool levelParams, QString &why)
+{
+    qint64 n = 0;
+    auto notInRange = [&] {
+        why = QStringLiteral("parameter %1 is not a number in range: %2").arg(QString::fromLatin1(name), v);
+        return std::nullopt;
+    };
+    bool listOk = true;
+    auto list = [&]() {
+        std::vector<qint64> out;
+        for (const QStringView part : QStringView(v).split(u' ', Qt::SkipEmptyParts)) {
+            if (!parseInt(part, n)) {
+                why = QStringLiteral("parameter %1 is not a list of numbers: %2").arg(QString::fromLatin1(name), v);
+                listOk = false;
+                return out;
+            }
+            out.push_back(n);
+        }
+        return out;
+    };
+    if (eqName(name, "WIDTH") || eqName(name, "DECIMALS")) {
+        if (!parseInt(v, n) || n < 0 || n > 0xFFFF)
+            return notInRange();
+        return PacketParam::uint16(name, quint16(n));
+    }
+    if (eqName(name, "SUBTYPE"))
+        return PacketParam::zeroText(name, encode1252(v));
+    if (levelParams && eqName(name, "LCID")) {
+        if (!parseInt(v, n) || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
+            return notInRange();
+        return PacketParam::int32(name, qint32(n));
+    }
+    if (levelParams && (eqName(name, "DEFAULT_ORDER") || eqName(name, "PRIMARY_KEY"))) {
+        const std::vector<qint64> numbers = list();
+        if (!listOk)
+            return std::nullopt;
+        std::vector<quint16> out;
+        for (qint64 x : numbers) {
+            if (x < 0 || x > 0xFFFF) {
+                why = QStringLiteral("parameter %1 holds a field number out of range").arg(QString::fromLatin1(name));
+                return std::nullopt;
+            }
+            out.push_back(quint16(x));
+        }
+        return PacketParam::uint16Array(name, out);
+    }
+    if (levelParams && eqName(name, "CHANGE_LOG")) {
+        const std::vector<qint64> numbers = list();
+        if (!listOk)
+            return std::nullopt;
+        std::vector<qint32> out;
+        for (qint64 x : numbers)
+            out.push_back(qint32(x));
+        return PacketParam::int32Array(name, out);
+    }
+    if (parseInt(v, n) && n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max())
+        return PacketParam::int32(name, qint32(n));
+    return PacketParam::zeroText(name, encode1252(v));
+}
+
+// The type word a FIELD element reads as: its fieldtype's, sized by WIDTH (-1 when there
+// is none) where the type takes its size from it, a text's length prefix as the width
+// implies, and bytes with a width and no SUBTYPE as the short-prefixed kind.
+std::uint32_t xmlFieldType(const XmlType &type, int width, bool hasSubtype)
+{
+    std::uint32_t word = type.word;
+    const int code = typeCode(word);
+    if (type.sized)
+        word |= std::uint32_t(width);
+    else if (code == Text8 || code == TextWide)
+        word |= kVarying | std::uint32_t(width >= 254 || width < 0 ? 2 : 1);
+    else if (code == Bytes && width >= 0 && !hasSubtype)
+        word = 0x004B0002u;
+    return word;
 }
 
 class MetaReader {
@@ -132,49 +212,11 @@ private:
         const QByteArray name = a.name.toByteArray();
         if (name.size() > kMaxParamName)
             m_lx.bad(QStringLiteral("a parameter name of %1 bytes, more than a data packet holds").arg(name.size()), a.at);
-        const QString v = value(a);
-        qint64 n = 0;
-        auto needInt = [&](qint64 lo, qint64 hi) {
-            if (!parseInt(v, n) || n < lo || n > hi)
-                m_lx.bad(QStringLiteral("parameter %1 is not a number in range: %2").arg(QString::fromLatin1(name), v), a.at);
-        };
-        auto list = [&]() {
-            std::vector<qint64> out;
-            for (const QStringView part : QStringView(v).split(u' ', Qt::SkipEmptyParts)) {
-                if (!parseInt(part, n))
-                    m_lx.bad(QStringLiteral("parameter %1 is not a list of numbers: %2").arg(QString::fromLatin1(name), v), a.at);
-                out.push_back(n);
-            }
-            return out;
-        };
-        if (eqName(a.name, "WIDTH") || eqName(a.name, "DECIMALS")) {
-            needInt(0, 0xFFFF);
-            return PacketParam::uint16(name, quint16(n));
-        }
-        if (eqName(a.name, "SUBTYPE"))
-            return PacketParam::zeroText(name, encode1252(v));
-        if (levelParams && eqName(a.name, "LCID")) {
-            needInt(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
-            return PacketParam::int32(name, qint32(n));
-        }
-        if (levelParams && (eqName(a.name, "DEFAULT_ORDER") || eqName(a.name, "PRIMARY_KEY"))) {
-            std::vector<quint16> out;
-            for (qint64 x : list()) {
-                if (x < 0 || x > 0xFFFF)
-                    m_lx.bad(QStringLiteral("parameter %1 holds a field number out of range").arg(QString::fromLatin1(name)), a.at);
-                out.push_back(quint16(x));
-            }
-            return PacketParam::uint16Array(name, out);
-        }
-        if (levelParams && eqName(a.name, "CHANGE_LOG")) {
-            std::vector<qint32> out;
-            for (qint64 x : list())
-                out.push_back(qint32(x));
-            return PacketParam::int32Array(name, out);
-        }
-        if (parseInt(v, n) && n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max())
-            return PacketParam::int32(name, qint32(n));
-        return PacketParam::zeroText(name, encode1252(v));
+        QString why;
+        std::optional<PacketParam> p = paramFromXml(name, value(a), levelParams, why);
+        if (!p)
+            m_lx.bad(why, a.at);
+        return std::move(*p);
     }
 
     void field(const Tag &t, PacketLevel &level, int depth)
@@ -234,19 +276,13 @@ private:
             m_lx.bad(QStringLiteral("field name %1 is not 1 to %2 characters of the Windows-1252 code page").arg(f.name).arg(kMaxFieldName), t.at);
         if (!type)
             m_lx.bad(QStringLiteral("field %1 has no fieldtype").arg(f.name), t.at);
-        f.type = type->word;
+        if (type->sized && width < 1)
+            m_lx.bad(QStringLiteral("field %1 needs its size in WIDTH").arg(f.name), t.at);
+        f.type = xmlFieldType(*type, width, f.param("SUBTYPE") != nullptr);
         const int code = typeCode(f.type);
-        if (type->sized) {
-            if (width < 1)
-                m_lx.bad(QStringLiteral("field %1 needs its size in WIDTH").arg(f.name), t.at);
-            f.type |= std::uint32_t(width);
-            // The size is the type's, not a parameter.
+        // The size is the type's, not a parameter.
+        if (type->sized)
             std::erase_if(f.params, [](const PacketParam &p) { return eqName(p.name, "WIDTH"); });
-        } else if (code == Text8 || code == TextWide) {
-            f.type |= kVarying | std::uint32_t(width >= 254 || width < 0 ? 2 : 1);
-        } else if (code == Bytes && width >= 0 && !f.param("SUBTYPE")) {
-            f.type = 0x004B0002u; // variable bytes: a width and no subtype
-        }
         if (code == Nested) {
             if (depth + 1 > kMaxDepth)
                 fail(PR::Damaged, QStringLiteral("damaged file: tables nested more than %1 deep").arg(kMaxDepth));
@@ -734,10 +770,10 @@ QString paramText(const PacketParam &p)
     return QString::fromLatin1(p.value.toBase64());
 }
 
-// Whether the reader takes the parameter's text back as the same kind of value: the
-// parameters it gives a fixed type must hold that type, and no name may pass for one of
-// the FIELD element's own attributes.
-bool xmlCanHold(const PacketParam &p, bool levelParams)
+// Whether the reader takes the parameter's text back as the same parameter: the XML form
+// says no type, so the reader's typing of its name and text must give the type and bytes
+// it has; and no name may pass for one of the FIELD element's own attributes.
+bool xmlCarries(const PacketParam &p, bool levelParams)
 {
     static const char *const reserved[] = {"attrname", "fieldname", "fieldtype", "readonly", "required", "hidden", "linkfield"};
     if (!isXmlName(p.name))
@@ -746,20 +782,12 @@ bool xmlCanHold(const PacketParam &p, bool levelParams)
         for (const char *r : reserved)
             if (eqName(p.name, r))
                 return false;
-    qint64 n = 0;
-    std::vector<qint64> list;
-    if (eqName(p.name, "WIDTH") || eqName(p.name, "DECIMALS"))
-        return p.toInteger(n) && n >= 0 && n <= 0xFFFF;
-    if (levelParams && eqName(p.name, "LCID"))
-        return p.toInteger(n) && n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max();
-    if (levelParams && (eqName(p.name, "DEFAULT_ORDER") || eqName(p.name, "PRIMARY_KEY")))
-        return p.toIntegerList(list) && std::all_of(list.begin(), list.end(), [](qint64 x) { return x >= 0 && x <= 0xFFFF; });
-    if (levelParams && eqName(p.name, "CHANGE_LOG"))
-        return p.toIntegerList(list);
-    return true;
+    QString why;
+    const std::optional<PacketParam> back = paramFromXml(p.name, paramText(p), levelParams, why);
+    return back && back->type == p.type && back->value == p.value;
 }
 
-void writeParams(Writer &w, const std::vector<PacketParam> &params, bool skipWidth, bool levelParams)
+void writeParams(Writer &w, const std::vector<PacketParam> &params, bool skipWidth, bool levelParams, const QString &owner)
 {
     for (size_t i = 0; i < params.size(); ++i) {
         const PacketParam &p = params[i];
@@ -768,10 +796,52 @@ void writeParams(Writer &w, const std::vector<PacketParam> &params, bool skipWid
         bool twice = false;
         for (size_t j = 0; j < i; ++j)
             twice = twice || params[j].name == p.name;
-        if (twice || !xmlCanHold(p, levelParams))
-            fail(PR::Unsupported, QStringLiteral("parameter \"%1\" cannot be written in XML").arg(QString::fromLatin1(p.name)));
+        if (twice || !xmlCarries(p, levelParams))
+            fail(PR::Unsupported, QStringLiteral("parameter \"%1\" of %2 cannot be written in XML: it would not read back as it is")
+                                      .arg(QString::fromLatin1(p.name), owner));
         w.attr(p.name, paramText(p), typeCode(p.type) == TextWide);
     }
+}
+
+QString hex(std::uint32_t v, int digits)
+{
+    return QStringLiteral("0x%1").arg(v, digits, 16, QLatin1Char('0'));
+}
+
+// What the XML form says of a field besides its name, checked to read back as the field
+// has it: refused here, before anything is written, rather than written changed.
+void checkFieldCarried(const PacketField &pf, const FieldPlan &f)
+{
+    constexpr std::uint16_t known = kHidden | kReadOnly | kRequired | kLink;
+    if (pf.attributes & ~known)
+        fail(PR::Unsupported, QStringLiteral("field %1 cannot be written in XML: its attributes %2 hold bits %3, which the "
+                                             "XML form has no attribute for")
+                                  .arg(pf.name, hex(pf.attributes, 4), hex(pf.attributes & ~known, 4)));
+    if (f.kind == ValueKind::Nested) {
+        // The count of fields below is the structure's, given again on reading.
+        if ((pf.type & ~kSizeMask) != 0x050E0000u)
+            fail(PR::Unsupported, QStringLiteral("field %1 cannot be written in XML: its type word %2 would read back as %3")
+                                      .arg(pf.name, hex(pf.type, 8), hex(0x050E0000u | (pf.type & kSizeMask), 8)));
+        return;
+    }
+    const bool raw = f.kind == ValueKind::Raw;
+    if (raw && pf.param("WIDTH"))
+        fail(PR::Unsupported, QStringLiteral("field %1 cannot be written in XML: its WIDTH parameter would be taken for its size")
+                                  .arg(pf.name));
+    const char *name = xmlTypeName(pf, f);
+    const XmlType *type = nullptr;
+    for (const XmlType &x : kXmlTypes)
+        if (std::strcmp(x.name, name) == 0)
+            type = &x;
+    qint64 width = -1;
+    if (raw)
+        width = f.size;
+    else if (const PacketParam *w = pf.param("WIDTH"); w && !w->toInteger(width))
+        width = -1;
+    const std::uint32_t back = type ? xmlFieldType(*type, int(width), pf.param("SUBTYPE") != nullptr) : 0;
+    if (back != pf.type)
+        fail(PR::Unsupported, QStringLiteral("field %1 cannot be written in XML: its type word %2 would read back as %3")
+                                  .arg(pf.name, hex(pf.type, 8), hex(back, 8)));
 }
 
 void writeFields(Writer &w, const PacketLevel &level, const LevelPlan &plan)
@@ -781,13 +851,14 @@ void writeFields(Writer &w, const PacketLevel &level, const LevelPlan &plan)
     for (size_t i = 0; i < level.fields.size(); ++i) {
         const PacketField &pf = level.fields[i];
         const FieldPlan &f = plan.fields[i];
+        checkFieldCarried(pf, f);
         w.raw("<FIELD");
         if (!plainName(pf.name))
             w.attr("fieldname", pf.name, false);
         w.attrRaw("attrname", names[i]);
         w.attrRaw("fieldtype", xmlTypeName(pf, f));
         const bool raw = f.kind == ValueKind::Raw;
-        writeParams(w, pf.params, raw, false);
+        writeParams(w, pf.params, raw, false, QStringLiteral("field %1").arg(pf.name));
         if (raw)
             w.attrRaw("WIDTH", QByteArray::number(f.size));
         if (pf.attributes & kReadOnly)
@@ -802,7 +873,7 @@ void writeFields(Writer &w, const PacketLevel &level, const LevelPlan &plan)
             w.raw(">");
             writeFields(w, *pf.child, *f.child);
             w.raw("<PARAMS");
-            writeParams(w, pf.child->params, false, true);
+            writeParams(w, pf.child->params, false, true, QStringLiteral("table %1").arg(pf.name));
             w.raw("/></FIELD>");
         } else {
             w.raw("/>");
@@ -1110,7 +1181,7 @@ void writeXmlPacket(const PacketLevel &meta, const LevelPlan &plan, const Store 
     w.raw("<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA>");
     writeFields(w, meta, plan);
     w.raw("<PARAMS");
-    writeParams(w, meta.params, false, true);
+    writeParams(w, meta.params, false, true, QStringLiteral("the top table"));
     w.raw("/></METADATA><ROWDATA>");
     RowWriter(w).rows(plan, rows, "ROW");
     w.raw("</ROWDATA></DATAPACKET>");

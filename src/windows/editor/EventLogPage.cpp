@@ -137,8 +137,8 @@ void EventLogPage::Action12Execute()
 
 void EventLogPage::Action13Execute()
 {
-    if (ComSet)
-        ComSet->RecicleCommand(TabReadEventLog, false);
+    if (TComSet *core = m_form->Core())
+        core->RecicleCommand(TabReadEventLog, false);
 }
 
 void EventLogPage::Action16Execute()

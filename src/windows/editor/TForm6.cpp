@@ -52,8 +52,6 @@
 #include <QTimer>
 #include <QToolBar>
 
-TForm6 *Form6 = nullptr;
-
 namespace {
 
 using editorpages::PageNode;
@@ -208,8 +206,8 @@ void addLinkBars(TForm6 &w)
 
 } // namespace
 
-TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
-    : QMainWindow(parent), m_dm(dm)
+TForm6::TForm6(TDM *dm, const EditorLinks &links, QWidget *parent)
+    : QMainWindow(parent), m_dm(dm), m_core(links.ComSet), m_connection(links.ComSetForm), m_trace(links.Form1)
 {
     setObjectName(QStringLiteral("Form6"));
     QFont f(QStringLiteral("Tahoma"));
@@ -226,7 +224,7 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     createActions();
     createMenus();
     createStatusBar();
-    createPages(live);
+    createPages(m_core ? &m_core->LiveStatus() : nullptr);
     addLinkBars(*this);
     resize(DesignedSize());
 
@@ -281,10 +279,11 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     qApp->installEventFilter(this);
 }
 
-TForm6::~TForm6()
+TForm6::~TForm6() = default;
+
+TComSet *TForm6::Core() const
 {
-    if (Form6 == this)
-        Form6 = nullptr;
+    return m_core;
 }
 
 void TForm6::createActions()
@@ -575,11 +574,8 @@ void TForm6::Action20Execute()
 {
     if (!m_dm)
         return;
-    try {
-        m_dm->CDSet_Tremavo->checkBrowseMode();
-    } catch (const std::exception &e) {
-        Dialogs().Warning(this, QString::fromUtf8(e.what()));
-    }
+    if (const TDMResult posted = m_dm->CheckBrowseMode(*m_dm->CDSet_Tremavo); !posted)
+        Dialogs().Warning(this, posted.message());
     // Saved whether or not the pending edit could be posted.
     const TDMResult saved = m_dm->SaveToFile(DatabasePath);
     if (!saved)
@@ -633,8 +629,8 @@ void TForm6::Action3Execute()
 
 void TForm6::startTransfer(int tabCmd, bool write)
 {
-    if (ComSet)
-        ComSet->RecicleCommand(tabCmd, write);
+    if (m_core)
+        m_core->RecicleCommand(tabCmd, write);
 }
 
 void TForm6::Action18Execute()
@@ -670,8 +666,8 @@ void TForm6::Action4Execute()
     if (Action4->isChecked()) {
         startTransfer(TabLiveMonitoringOn, false);
     } else {
-        if (ComSet)
-            ComSet->Timer1.stop();
+        if (m_core)
+            m_core->Timer1.stop();
         startTransfer(TabLiveMonitoringOff, false);
     }
 }
@@ -719,24 +715,24 @@ void TForm6::Action24_temp_sendExecute()
 
 void TForm6::SetUpCOM1Click()
 {
-    if (!ComSetForm)
+    if (!m_connection)
         return;
-    QComboBox *choice = ComSetForm->ComboBox1;
+    QComboBox *choice = m_connection->ComboBox1;
     const QString previous = choice->currentText();
     {
         const QSignalBlocker quiet(choice);
-        ComSetForm->EnumComPort();
+        m_connection->EnumComPort();
         const int found = choice->findText(previous, Qt::MatchExactly);
         choice->setCurrentIndex(found < 0 ? 0 : found);
     }
-    ComSetForm->ComboBox1Change();
-    ComSetForm->show();
+    m_connection->ComboBox1Change();
+    m_connection->show();
 }
 
 void TForm6::Debug1Click()
 {
-    if (Debug1->isChecked() && Form1)
-        Form1->show();
+    if (Debug1->isChecked() && m_trace)
+        m_trace->show();
 }
 
 void TForm6::ToggleCloudManagement()
@@ -780,14 +776,13 @@ void TForm6::Timer2Timer()
 
 void TForm6::ExitProgramma()
 {
-    FreePickLists();
     TIni ini(SettingsFilePath());
     if (!ini.ok())
         return;
     ini.setPathDatabase(DatabasePath);
     const QRect g = geometry();
     ini.setPlacem({g.left(), g.top(), g.width(), g.height()});
-    ini.setTimeout(ComSetForm ? ComSetForm->ScrollBar1->value() : 180);
+    ini.setTimeout(m_connection ? m_connection->ScrollBar1->value() : 180);
 }
 
 void TForm6::closeEvent(QCloseEvent *event)
@@ -802,7 +797,6 @@ void TForm6::closeEvent(QCloseEvent *event)
     if (EndProgram && !EndProgram()) {
         // The save failed and the user has been told: the editor stays with every edit,
         // to be left again once there is room, or exported elsewhere.
-        BuildPickLists();
         event->ignore();
         return;
     }

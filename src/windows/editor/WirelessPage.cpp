@@ -108,7 +108,8 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
                 l->setSpacing(4);
         }
     // At most one repeater relays a device.
-    static const QRegularExpression repeater(QStringLiteral("^_Repeater[1-4]$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression repeater(QStringLiteral("^_Repeater[1-4]$"),
+                                             QRegularExpression::CaseInsensitiveOption);
     if (QWidget *wireless = form->Control(ctl::WirelessSheet))
         for (widgets::DbCheckBox *c : wireless->findChildren<widgets::DbCheckBox *>())
             if (repeater.match(c->dataField()).hasMatch())

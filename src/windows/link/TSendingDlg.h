@@ -34,5 +34,3 @@ protected:
 private:
     void FormCreate();
 };
-
-extern TSendingDlg *SendingDlg;

@@ -7,6 +7,7 @@
 #include "codec/SectionTable.h"
 #include "model/Lang.h"
 #include "model/SystemLimits.h"
+#include "support/NewInstallation.h"
 
 #include <QList>
 #include <QTest>
@@ -58,11 +59,10 @@ struct Installation : rig::Serial {
         : Serial(PanelModelNames[std::clamp(panelModel, 0, 7)])
         , model(panelModel)
     {
-        BuildPickLists();
         // Without a panel model the rows follow the last model selected: make it one with every row.
         if (panelModel < 1 || panelModel > 7)
             dm.SelectSystem(3);
-        dm.AddDataSet(panelModel);
+        testsupport::newInstallation(dm, panelModel);
     }
 
     const codec::SectionDef &def(int section) const { return *codec::FindSection(section); }

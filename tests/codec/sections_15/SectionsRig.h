@@ -9,6 +9,7 @@
 
 #include "model/Lang.h"
 #include "model/TIni.h"
+#include "support/NewInstallation.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -20,13 +21,12 @@ using rig::Bytes;
 using rig::show;
 
 // What every test class here runs in: the program's folder in a temporary
-// directory (no settings file: the built-in defaults) and the pick lists built.
+// directory (no settings file: the built-in defaults).
 struct Environment {
     QTemporaryDir dir;
     Environment()
     {
         SetProgramFolder(dir.path());
-        BuildPickLists();
     }
     ~Environment() { SetProgramFolder(QString()); }
     bool ok() const { return dir.isValid(); }
@@ -41,7 +41,7 @@ struct Panel {
     explicit Panel(int model)
     {
         rig::resetGlobals();
-        dm.AddDataSet(model);
+        testsupport::newInstallation(dm, model);
         com.SetDataModule(&dm);
         com.SetWindows(&windows);
         com.SetFirstByteDeadline(rig::TestDeadlineMs);

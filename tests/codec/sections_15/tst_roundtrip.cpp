@@ -171,7 +171,7 @@ private slots:
             QVERIFY2(p.writeAll(section) == LOGINADMIN, qPrintable(QStringLiteral("write of section %1").arg(section)));
 
         TDM fresh;
-        fresh.AddDataSet(model);
+        QVERIFY(fresh.AddDataSet(model).ok());
         p.com.SetDataModule(&fresh);
         for (int section = 19; section <= 36; ++section)
             QVERIFY2(p.readAll(section) == LOGINADMIN, qPrintable(QStringLiteral("read of section %1").arg(section)));
@@ -192,7 +192,7 @@ private slots:
         p.com.SetDataModule(&p.dm);
         // The values did change: the fresh installation is not simply still new.
         TDM untouched;
-        untouched.AddDataSet(model);
+        QVERIFY(untouched.AddDataSet(model).ok());
         QVERIFY(textAt(*untouched.CDSet_Utenti, 2, u"_Codice") != textAt(*fresh.CDSet_Utenti, 2, u"_Codice"));
         QVERIFY(listsOf(*untouched.CDSet_Parziali, *untouched.CDSet_Zone) != listsOf(*fresh.CDSet_Parziali, *fresh.CDSet_Zone));
     }

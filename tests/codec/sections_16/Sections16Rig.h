@@ -8,6 +8,7 @@
 #include "model/SystemLimits.h"
 #include "model/TIni.h"
 #include "support/InstallationRows.h"
+#include "support/NewInstallation.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,7 +39,7 @@ struct Installation : Link {
     explicit Installation(int model)
         : Link(PanelModelNames[model])
     {
-        this->dm.AddDataSet(model);
+        testsupport::newInstallation(this->dm, model);
     }
 
     // The data of the one request a write of (section, part) sends; empty when it sends none.
@@ -84,7 +85,6 @@ public:
     {
         SetProgramFolder(m_dir.path());
         SetSeparatorLocale(locale);
-        BuildPickLists();
     }
     ~Environment()
     {

@@ -7,6 +7,7 @@
 #include "codec/CodecCommon.h"
 #include "codec/SectionTable.h"
 #include "transfer/TransferLists.h"
+#include "support/NewInstallation.h"
 
 #include <QRegularExpression>
 
@@ -243,7 +244,7 @@ QStringList differences(TDM &sent, TDM &back, int &compared)
 void newInstallation(TDM &dm, int model)
 {
     rig::addInstallation(dm, 1, PanelModelNames[model], QStringLiteral("123456"));
-    dm.AddDataSet(model);
+    testsupport::newInstallation(dm, model);
 }
 
 const QString Success = QStringLiteral("Operación exitosa");

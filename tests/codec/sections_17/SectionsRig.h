@@ -6,6 +6,7 @@
 
 #include "codec/SectionTable.h"
 #include "model/TIni.h"
+#include "support/NewInstallation.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,7 +42,7 @@ struct Rig : rig::Relay {
     // A new installation of that model becomes the current one.
     void addInstallation(int model)
     {
-        dm.AddDataSet(model);
+        testsupport::newInstallation(dm, model);
         dm.SelectSystem(model);
     }
 

@@ -13,6 +13,7 @@
 #include "model/Lang.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
+#include "support/NewInstallation.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,7 +118,7 @@ QString dumpAllModels()
     for (int model = 0; model <= 7; ++model) {
         SystemLimits = InitialSystemLimits;
         TDM dm;
-        dm.AddDataSet(model);
+        testsupport::newInstallation(dm, model);
         ds::Store &root = *dm.CDSet_Tremavo->store();
         if (root.rowCount() != 1)
             qFatal("model %d: %d installations", model, root.rowCount());
@@ -175,7 +176,7 @@ private slots:
     {
         SystemLimits = InitialSystemLimits;
         TDM dm;
-        dm.AddDataSet(3);
+        QVERIFY(dm.AddDataSet(3).ok());
         Dumper before;
         before.block(*dm.CDSet_Tremavo->store());
         dm.CDSet_Time_Day->setRecNo(7);

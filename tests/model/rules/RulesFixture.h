@@ -5,6 +5,7 @@
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "support/InstallationRows.h"
+#include "support/NewInstallation.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -40,7 +41,7 @@ struct RulesFixture {
         SetSeparatorLocale(QLocale(QLocale::Spanish, QLocale::Spain));
         dm = std::make_unique<TDM>();
         dm->Windows = &windows;
-        dm->AddDataSet(model);
+        testsupport::newInstallation(*dm, model);
     }
     ~RulesFixture()
     {

@@ -262,6 +262,28 @@ private slots:
         QCOMPARE(get(dir.filePath("back.cds")), binary);
     }
 
+    // A packet whose metadata the XML form cannot carry is not converted to XML: one line
+    // names what it cannot carry, and nothing is written beside OUT either; the same
+    // packet converts to binary as it is.
+    void convertRefusesMetadataXmlCannotCarry()
+    {
+        QTemporaryDir dir;
+        // Field F, integer, with attribute bit 0x0010; no rows.
+        const QByteArray binary = fixtures::hex("96 19 e0 bd 01 00 00 00 18 00 00 00 01 00 00 00 00 00 03 00 00 00 24 00"
+                                                "01 46 04 00 01 00 10 00 00 00 00 00");
+        put(dir.filePath("in.cds"), binary);
+        const Run r = tool({QStringLiteral("convert"), dir.filePath("in.cds"), dir.filePath("out.xml")});
+        QCOMPARE(r.code, 1);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(QString::fromUtf8(r.err),
+                 QStringLiteral("tremavo-tool: %1: field F cannot be written in XML: its attributes 0x0010 hold bits 0x0010, "
+                                "which the XML form has no attribute for\n")
+                     .arg(dir.filePath("out.xml")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"in.cds"});
+        QCOMPARE(tool({QStringLiteral("convert"), dir.filePath("in.cds"), dir.filePath("out.cds")}).code, 0);
+        QCOMPARE(get(dir.filePath("out.cds")), binary);
+    }
+
     void convertKeepsAnExistingOutputUnlessForced()
     {
         QTemporaryDir dir;

@@ -207,6 +207,106 @@ private slots:
         QCOMPARE(DataPacket::write(p, PacketForm::Xml, out).code(), PacketError::Unsupported);
     }
 
+    // Metadata the XML form has no way to say, or would read back as something else: the
+    // write is refused naming what it cannot carry, and nothing goes out. Beside each
+    // class, a neighbour it does carry goes through XML and back to the same bytes.
+    void metadataXmlCannotCarry_data()
+    {
+        QTest::addColumn<int>("fields");      // descriptors, nested ones counted
+        QTest::addColumn<QByteArray>("meta"); // every descriptor and the level parameters
+        QTest::addColumn<QString>("refusal"); // empty: carried
+        const char *width10 = "05 57 49 44 54 48 02 00 02 00 0a 00";
+        const char *width300 = "05 57 49 44 54 48 02 00 02 00 2c 01";
+        auto one = [](const char *type, const char *attributes, const QByteArray &params) {
+            return fixtures::hex("01 46") + fixtures::hex(type) + fixtures::hex(attributes) + params + fixtures::hex("00 00");
+        };
+        auto params = [](std::initializer_list<const char *> list) {
+            QByteArray out;
+            out.append(char(list.size()));
+            out.append('\0');
+            for (const char *p : list)
+                out += fixtures::hex(p);
+            return out;
+        };
+        QTest::newRow("attribute bit 0x0010") << 1 << one("04 00 01 00", "10 00", params({}))
+                                              << "field F cannot be written in XML: its attributes 0x0010 hold bits 0x0010";
+        QTest::newRow("attribute bits 0x5f00") << 1 << one("04 00 01 00", "02 5f", params({}))
+                                               << "its attributes 0x5f02 hold bits 0x5f00";
+        QTest::newRow("the four attributes it has") << 1 << one("04 00 01 00", "0f 00", params({})) << QString();
+        QTest::newRow("type word bit 0x08000000") << 1 << one("04 00 01 08", "00 00", params({}))
+                                                  << "field F cannot be written in XML: its type word 0x08010004 would read back as 0x00010004";
+        QTest::newRow("four-byte float") << 1 << one("04 00 04 00", "00 00", params({}))
+                                         << "its type word 0x00040004 would read back as 0x001b0004";
+        QTest::newRow("eight-byte float") << 1 << one("08 00 04 00", "00 00", params({})) << QString();
+        QTest::newRow("text of width 10, two-byte length") << 1 << one("02 00 49 00", "00 00", params({width10}))
+                                                           << "its type word 0x00490002 would read back as 0x00490001";
+        QTest::newRow("text of width 300, one-byte length") << 1 << one("01 00 49 00", "00 00", params({width300}))
+                                                            << "its type word 0x00490001 would read back as 0x00490002";
+        QTest::newRow("text of no width, one-byte length") << 1 << one("01 00 49 00", "00 00", params({}))
+                                                           << "its type word 0x00490001 would read back as 0x00490002";
+        QTest::newRow("wide text of width 20, two-byte length") << 1 << one("02 00 4a 00", "00 00", params({"05 57 49 44 54 48 02 00 02 00 14 00"}))
+                                                                << "its type word 0x004a0002 would read back as 0x004a0001";
+        QTest::newRow("texts of width 10 and 300") << 2 << (fixtures::hex("01 41 01 00 49 00 00 00") + params({width10})
+                                                            + fixtures::hex("01 42 02 00 49 00 00 00") + params({width300})
+                                                            + fixtures::hex("00 00"))
+                                                   << QString();
+        QTest::newRow("fixed-size bytes with a WIDTH") << 1 << one("08 00 05 00", "00 00", params({width10}))
+                                                       << "field F cannot be written in XML: its WIDTH parameter would be taken for its size";
+        QTest::newRow("fixed-size bytes") << 1 << one("08 00 05 00", "00 00", params({})) << QString();
+        QTest::newRow("unknown two-byte parameter") << 1 << one("04 00 01 00", "00 00", params({"05 53 43 41 4c 45 02 00 02 00 03 00"}))
+                                                    << "parameter \"SCALE\" of field F cannot be written in XML";
+        QTest::newRow("unknown four-byte parameter") << 1 << one("04 00 01 00", "00 00", params({"05 53 43 41 4c 45 04 00 01 00 03 00 00 00"}))
+                                                     << QString();
+        QTest::newRow("text parameter, two zeros after it") << 1 << one("04 00 01 00", "00 00", params({"04 4e 4f 54 45 02 00 49 00 04 00 61 62 00 00"}))
+                                                            << "parameter \"NOTE\" of field F cannot be written in XML";
+        QTest::newRow("text parameter, one zero after it") << 1 << one("04 00 01 00", "00 00", params({"04 4e 4f 54 45 02 00 49 00 03 00 61 62 00"}))
+                                                           << QString();
+        QTest::newRow("unknown two-byte table parameter")
+            << 1 << (fixtures::hex("01 46 04 00 01 00 00 00 00 00") + params({"05 53 43 41 4c 45 02 00 02 00 03 00"}))
+            << "parameter \"SCALE\" of the top table cannot be written in XML";
+        QTest::newRow("table's LCID and order") << 1 << (fixtures::hex("01 46 04 00 01 00 00 00 00 00")
+                                                         + params({"04 4c 43 49 44 04 00 01 00 0a 0c 00 00",
+                                                                   "0d 44 45 46 41 55 4c 54 5f 4f 52 44 45 52 02 00 82 00 01 00 00 00 01 00"}))
+                                                << QString();
+        QTest::newRow("nested table without the composite bit")
+            << 2 << fixtures::hex("01 4e 01 00 0e 04 00 00 00 00  01 41 04 00 01 00 00 00 00 00  00 00  00 00")
+            << "field N cannot be written in XML: its type word 0x040e0001 would read back as 0x050e0001";
+        QTest::newRow("nested table") << 2 << fixtures::hex("01 4e 01 00 0e 05 00 00 00 00  01 41 04 00 01 00 00 00 00 00  00 00  00 00")
+                                      << QString();
+        QTest::newRow("field of a nested table") << 2 << fixtures::hex("01 4e 01 00 0e 05 00 00 00 00  01 41 04 00 01 00 20 00 00 00  00 00  00 00")
+                                                 << "field A cannot be written in XML: its attributes 0x0020";
+    }
+    void metadataXmlCannotCarry()
+    {
+        QFETCH(int, fields);
+        QFETCH(QByteArray, meta);
+        QFETCH(QString, refusal);
+        // No rows: the metadata alone is at stake.
+        QByteArray header = fixtures::hex("96 19 e0 bd 02 00 00 00 18 00 00 00");
+        header += char(fields);
+        header += fixtures::hex("00 00 00 00 00 01 00 00 00 00 00");
+        Packet p;
+        const PacketResult r = DataPacket::read(header + meta, p);
+        QVERIFY2(r, qPrintable(r.message()));
+        QByteArray binary;
+        QVERIFY(DataPacket::write(p, PacketForm::Binary, binary));
+        QByteArray xml = "untouched";
+        const PacketResult written = DataPacket::write(p, PacketForm::Xml, xml);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(written.code(), PacketError::Unsupported);
+            QVERIFY2(written.message().contains(refusal), qPrintable(written.message()));
+            QCOMPARE(xml, QByteArray("untouched"));
+            return;
+        }
+        QVERIFY2(written, qPrintable(written.message()));
+        Packet back;
+        const PacketResult reread = DataPacket::read(xml, back);
+        QVERIFY2(reread, qPrintable(reread.message()));
+        QByteArray again;
+        QVERIFY(DataPacket::write(back, PacketForm::Binary, again));
+        QCOMPARE(again, binary);
+    }
+
     // Names with blanks and signs, at the top and in a nested table: written with their
     // real name apart, read back under it, and through binary and XML again unchanged.
     void fieldNamesThatAreNotXmlNames()

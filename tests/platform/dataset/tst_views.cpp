@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace fixtures;
 
 namespace {
@@ -27,6 +29,9 @@ void fillDevices(ds::DataSet &d)
     for (int id = 1; id <= 128; ++id)
         addRow(d, id, id % 5, QStringLiteral("D%1").arg(id), QStringLiteral("ALARMA ZONA %1 (Reed)").arg(id % 40));
 }
+
+// A key the row does not have.
+constexpr int Null = -1000;
 
 QList<int> range(int from, int to)
 {
@@ -63,6 +68,79 @@ private slots:
         QCOMPARE(column(d, u"_In1"), (QList<int>{3, 1, 3, 2, 1, 3}));
         QVERIFY_THROWS_EXCEPTION(ds::Error, d.setIndexFieldNames(QStringLiteral("_Nope")));
         QCOMPARE(d.indexFieldNames(), QStringLiteral("_ID"));
+    }
+
+    // Whatever order the rows come in (already in order, with ties, out of place only
+    // at one end, with nulls), the view is the stable sort of them: on a re-sort, and on
+    // a child's rows made again when its parent comes back to them.
+    void resortMatchesAStableSort_data()
+    {
+        QTest::addColumn<QList<int>>("keys"); // in the order the rows are added; Null: no value
+        QTest::addColumn<bool>("descending");
+        const QList<QList<int>> cases{{1, 2, 3, 4}, {1, 2, 2, 3, 3, 3}, {1, 2, 3, 4, 0}, {5, 1, 2, 3, 4},
+                                      {Null, Null, 1, 1, 2}, {1, Null, 2}, {4, 3, 3, 1}, {7}};
+        const QStringList names{"in order", "in order with ties", "last out of place", "first out of place",
+                                "nulls first", "a null among them", "reversed with a tie", "one row"};
+        for (int i = 0; i < cases.size(); ++i) {
+            QTest::addRow("%s, ascending", qPrintable(names[i])) << cases[i] << false;
+            QTest::addRow("%s, descending", qPrintable(names[i])) << cases[i] << true;
+        }
+    }
+    void resortMatchesAStableSort()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, descending);
+        // Nulls before every value, ascending; the reverse descending; ties as added.
+        QList<int> expected; // row numbers, from 1
+        for (int i = 0; i < keys.size(); ++i)
+            expected << i + 1;
+        auto before = [&](int a, int b) {
+            const int x = keys[a - 1], y = keys[b - 1];
+            const bool less = x != y && (x == Null || (y != Null && x < y));
+            const bool more = x != y && (y == Null || (x != Null && x > y));
+            return descending ? more : less;
+        };
+        std::stable_sort(expected.begin(), expected.end(), before);
+
+        ds::DataSet d(flatDef());
+        for (int i = 0; i < keys.size(); ++i) {
+            d.append();
+            d.field(u"_ID").setAsInteger(i + 1);
+            if (keys[i] != Null)
+                d.field(u"_In1").setAsInteger(keys[i]);
+            d.post();
+        }
+        d.addIndex(QStringLiteral("byIn1"), QStringLiteral("_In1"), descending);
+        d.setIndexName(QStringLiteral("byIn1"));
+        QCOMPARE(column(d), expected);
+
+        if (descending)
+            return; // a child's order is its table's own, ascending
+        ds::DataSet root(installationDef());
+        ds::DataSet &days = root.nested(u"_TimeDay");
+        ds::DataSet &timers = days.nested(u"_TTimers");
+        root.append();
+        root.field(u"_ID").setAsInteger(1);
+        root.post();
+        for (int day = 1; day <= 2; ++day) {
+            days.append();
+            days.field(u"_ID").setAsInteger(day);
+            days.post();
+            for (int i = 0; i < keys.size(); ++i) {
+                timers.append();
+                if (keys[i] != Null)
+                    timers.field(u"_ID").setAsInteger(keys[i]);
+                timers.field(u"_Nome").setAsString(QString::number(i + 1));
+                timers.post();
+            }
+        }
+        for (int pass = 0; pass < 2; ++pass)
+            for (days.first(); !days.eof(); days.next()) {
+                QList<int> seen;
+                for (const QString &n : texts(timers, u"_Nome"))
+                    seen << n.toInt();
+                QCOMPARE(seen, expected);
+            }
     }
 
     void postedRowsTakeTheirSortedPlace()

@@ -1,6 +1,6 @@
 // The connection window: its port list, the groups each choice shows, and the
 // serial and relay connects against the simulated panel and the test relay.
-#include "windows/RecordingDialogs.h"
+#include "windows/support/RecordingDialogs.h"
 #include "sim/Pty.h"
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
@@ -13,6 +13,7 @@
 #include "transfer/TComSet.h"
 #include "windows/link/TComSetForm.h"
 #include "windows/shell/BoxTransferWindows.h"
+#include "support/NewInstallation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,8 +48,7 @@ struct Rig {
     explicit Rig(QStringList ports = {})
     {
         SetProgramFolder(dir.path());
-        DM = &dm;
-        dm.AddDataSet(4);
+        testsupport::newInstallation(dm, 4);
         core.SetDataModule(&dm);
         core.SetWindows(&windows);
         TComSetForm::PortLister = [ports] { return ports; };
@@ -59,7 +59,6 @@ struct Rig {
         form.reset();
         TComSetForm::PortLister = {};
         SerialPort.reset();
-        DM = nullptr;
         SetProgramFolder(QString());
     }
     void choose(const QString &text) { form->ComboBox1->setCurrentText(text); }

@@ -2,8 +2,7 @@
 // caption data on every named object, the command enabling per page, the test
 // commands, the setup command and the exit sequence.
 #include "model/ControlNames.h"
-#include "windows/editorwindow/EditorProgram.h"
-#include "windows/editorwindow/ShownEditor.h"
+#include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "link/TransferTexts.h"
 #include "model/Captions.h"
@@ -11,6 +10,7 @@
 #include "model/SharedState.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
+#include "model/Vocabulary.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbCheckBox.h"
@@ -60,7 +60,9 @@
 
 namespace {
 
-using Program = EditorProgram;
+using Program = EditorWindow;
+
+const model::Vocabulary &words() { return model::Vocabulary::Get(); }
 
 QByteArray bytesOf(const QString &path)
 {
@@ -87,7 +89,7 @@ private slots:
         TForm6 &e = p.editor();
         QCOMPARE(e.PageControl->count(), 19);
         const QStringList sheets{ctl::UsersSheet.toString(),  ctl::ZonesSheet.toString(),  ctl::OutputsSheet.toString(),
-                                 ctl::PeripheralsSheet.toString(),  ctl::TelephonesSheet.toString(),
+                                  ctl::PeripheralsSheet.toString(),  ctl::TelephonesSheet.toString(),
                                  ctl::ParametersSheet.toString(),  ctl::PartitionsSheet.toString(),
                                   ctl::GroupsSheet.toString(),  ctl::WirelessSheet.toString(),
                                  ctl::SystemEventsSheet.toString(), ctl::ContactIdSheet.toString(),
@@ -113,8 +115,8 @@ private slots:
         QCOMPARE(e.PageControl->currentIndex(), 0);
         QVERIFY(e.TabHighlighted(e.PageControl, 0));
         // The shell hands transfers and the registry's OK over to this window.
-        QCOMPARE(&ComSet->Windows(), static_cast<TransferWindows *>(&e));
-        QCOMPARE(Form_Anagrafica->Editor, static_cast<QWidget *>(&e));
+        QCOMPARE(&p.shell->ComSet()->Windows(), static_cast<TransferWindows *>(&e));
+        QCOMPARE(p.shell->Form_Anagrafica()->Editor, static_cast<QWidget *>(&e));
     }
 
     void everyCaptionFindsItsObject()
@@ -132,7 +134,7 @@ private slots:
                 auto *g = qobject_cast<widgets::DataGrid *>(o);
                 QVERIFY2(g, qPrintable(c.objectName));
                 // The timer grid's exclusion columns carry their periods' names instead.
-                const ds::DataSet &periods = *DM->CDSet_Time_Esclusione_Data;
+                const ds::DataSet &periods = *p.shell->DM()->CDSet_Time_Esclusione_Data;
                 const int period = c.field.right(1).toInt();
                 if (c.objectName == ctl::TimersGrid && c.field.startsWith(u"_DataEscusione") && periods.isActive()
                     && periods.rowCount() >= period) {
@@ -222,7 +224,7 @@ private slots:
         for (auto run : {&TForm6::Action18Execute, &TForm6::Action8Execute, &TForm6::Action5Execute,
                          &TForm6::Action6Execute})
             (e.*run)();
-        QVERIFY(!ComSet->TransferRunning());
+        QVERIFY(!p.shell->ComSet()->TransferRunning());
         QCOMPARE(p.boxes.messages, QStringList());
     }
 
@@ -234,11 +236,11 @@ private slots:
         p.boxes.answers.enqueue(false);
         e.Action5Execute();
         QCOMPARE(p.boxes.messages, QStringList{"warn-ask: Desea sobreescribir la configuración existente ?"});
-        QVERIFY(!ComSet->TransferRunning());
+        QVERIFY(!p.shell->ComSet()->TransferRunning());
         p.boxes.messages.clear();
         e.Action6Execute();
         QCOMPARE(p.boxes.messages, QStringList());
-        QVERIFY(ComSet->TransferRunning());
+        QVERIFY(p.shell->ComSet()->TransferRunning());
         QCOMPARE(CommandSequence, *CommandListFor(TabWriteAll, MessagesSynced));
     }
 
@@ -286,7 +288,7 @@ private slots:
         QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(text, QStringLiteral("Desea sobreescribir la configuración existente ?"));
-        QCOMPARE(ComSet->TransferRunning(), starts);
+        QCOMPARE(p.shell->ComSet()->TransferRunning(), starts);
     }
 
     // No to a panel of another model: the transfer ends, and its warning says why.
@@ -299,7 +301,7 @@ private slots:
         p.boxes.answers.enqueue(false);
         e.Action6Execute();
         p.tick(20);
-        QVERIFY(!ComSet->TransferRunning());
+        QVERIFY(!p.shell->ComSet()->TransferRunning());
         QCOMPARE(p.boxes.messages,
                  QStringList({QStringLiteral("ask: ") + DifferentModelQuestion(),
                               QStringLiteral("warning: La central es de otro modelo que la instalación.\r\n"
@@ -337,11 +339,11 @@ private slots:
         for (int i = 0; i < 3 && !TransferBusy; ++i)
             p.tick(1);
         QVERIFY2(TransferBusy, qPrintable(p.boxes.messages.join(" | ")));
-        QVERIFY(ComSet->TransferRunning());
+        QVERIFY(p.shell->ComSet()->TransferRunning());
         const std::vector<std::uint8_t> list = CommandSequence;
         const int at = SequenceIndex;
         e.PageControl->setCurrentIndex(2);
-        QVERIFY(ComSet->TransferRunning());
+        QVERIFY(p.shell->ComSet()->TransferRunning());
         QCOMPARE(CommandSequence, list);
         QCOMPARE(int(SequenceIndex), at);
         QVERIFY(!p.boxes.messages.contains(QStringLiteral("message: Operación exitosa")));
@@ -388,7 +390,7 @@ private slots:
                      refused);
             const auto &list = write ? ServiceWriteSequence : ServiceReadSequence;
             QCOMPARE(int(list[1]), section);
-            QCOMPARE(ComSet->TransferRunning(), section != 0);
+            QCOMPARE(p.shell->ComSet()->TransferRunning(), section != 0);
             if (section != 0) {
                 QCOMPARE(CommandSequence, *CommandListFor(write ? TabServiceWrite : TabServiceRead, false));
                 QCOMPARE(TransferRW, write);
@@ -419,19 +421,19 @@ private slots:
         QFETCH(QString, chosen);
         Program p;
         TComSetForm::PortLister = [] { return QStringList{"/dev/ttyS0", "/dev/ttyACM7", "/dev/ttyUSB0"}; };
-        ComSetForm->EnumComPort();
-        ComSetForm->ComboBox1->setCurrentText(previous);
-        QCOMPARE(ComSet->LinkChoice(), previous);
+        p.shell->ComSetForm()->EnumComPort();
+        p.shell->ComSetForm()->ComboBox1->setCurrentText(previous);
+        QCOMPARE(p.shell->ComSet()->LinkChoice(), previous);
         TComSetForm::PortLister = [] { return QStringList{"/dev/ttyS0", "/dev/ttyUSB0"}; };
         p.editor().SetUpCOM1->trigger();
         TComSetForm::PortLister = {};
         QStringList items;
-        for (int i = 0; i < ComSetForm->ComboBox1->count(); ++i)
-            items << ComSetForm->ComboBox1->itemText(i);
+        for (int i = 0; i < p.shell->ComSetForm()->ComboBox1->count(); ++i)
+            items << p.shell->ComSetForm()->ComboBox1->itemText(i);
         QCOMPARE(items, QStringList({"", "/dev/ttyS0", "/dev/ttyUSB0", "ADMINISTRACIÓN REMOTA"}));
-        QCOMPARE(ComSetForm->ComboBox1->currentText(), chosen);
-        QCOMPARE(ComSet->LinkChoice(), chosen);
-        QVERIFY(ComSetForm->isVisible());
+        QCOMPARE(p.shell->ComSetForm()->ComboBox1->currentText(), chosen);
+        QCOMPARE(p.shell->ComSet()->LinkChoice(), chosen);
+        QVERIFY(p.shell->ComSetForm()->isVisible());
     }
 
     void hiddenChordsShowAndHide()
@@ -489,8 +491,8 @@ private slots:
     void commandHintsOnlyWhileTheWindowIsEnabled()
     {
         QFETCH(bool, enabled);
-        ShownEditor p;
-        TForm6 &e = p.e();
+        EditorWindow p(3, EditorWindow::Shown);
+        TForm6 &e = p.editor();
         e.setEnabled(enabled);
         for (QAction *a : {e.Action1, e.Action20, e.Action5, e.Action7}) {
             QToolTip::hideText();
@@ -555,17 +557,18 @@ private slots:
             QVERIFY(ini.setTimeout(777));
         }
         if (connectionWindow)
-            ComSetForm->ScrollBar1->setValue(400);
+            p.shell->ComSetForm()->ScrollBar1->setValue(400);
         else
-            delete ComSetForm;
+            delete p.shell->ComSetForm();
         e.setGeometry(40, 50, 1000, 700);
         const QRect placed = e.geometry();
         const QString path = DatabasePath;
-        QVERIFY(!InputFunctionList.Items().isEmpty());
+        QVERIFY(!words().InputFunctionList.Items().isEmpty());
         QVERIFY(e.close());
         QCOMPARE(p.boxes.ended, QList<int>{0});
-        for (const NamedPickList &l : AllPickLists())
-            QVERIFY2(l.list->Items().isEmpty(), l.name);
+        // The vocabulary is constant: leaving empties none of its lists.
+        for (const model::Vocabulary::NamedList &l : words().AllLists())
+            QVERIFY2(!l.list->Items().isEmpty(), l.name);
         TIni ini(SettingsFilePath());
         QCOMPARE(ini.Timeout(), connectionWindow ? 400 : 180);
         QCOMPARE(ini.PathDatabase(), path);
@@ -590,8 +593,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&e));
         p.boxes.answers.enqueue(true);
         e.Action5Execute();
-        QVERIFY(ComSet->TransferRunning());
-        for (int i = 0; i < 20 && ComSet->TransferRunning(); ++i)
+        QVERIFY(p.shell->ComSet()->TransferRunning());
+        for (int i = 0; i < 20 && p.shell->ComSet()->TransferRunning(); ++i)
             p.tick(1);
         QVERIFY2(TransferBusy, qPrintable(p.boxes.messages.join(" | ")));
         const QByteArray before = bytesOf(DatabasePath);
@@ -601,12 +604,12 @@ private slots:
         QVERIFY(!e.close());                  // "SALIR" and "Exit"
         QVERIFY(e.isVisible());
         QVERIFY(p.boxes.ended.isEmpty());
-        QVERIFY(!InputFunctionList.Items().isEmpty());
+        QVERIFY(!words().InputFunctionList.Items().isEmpty());
         QCOMPARE(bytesOf(DatabasePath), before);
-        QVERIFY(ComSet->TransferRunning());
+        QVERIFY(p.shell->ComSet()->TransferRunning());
 
         p.tick(100000);
-        QVERIFY(!ComSet->TransferRunning());
+        QVERIFY(!p.shell->ComSet()->TransferRunning());
         QVERIFY(!TransferBusy);
         QVERIFY2(p.boxes.messages.contains(QStringLiteral("message: Operación exitosa")),
                  qPrintable(p.boxes.messages.join(" | ")));
@@ -670,7 +673,7 @@ private slots:
         e.PageControl->setCurrentIndex(page);
         // An output's zone links are shown for an output of function "Zona", its user links for a user output.
         if (page == 2) {
-            ds::DataSet &outputs = *DM->CDSet_Uscite;
+            ds::DataSet &outputs = *p.shell->DM()->CDSet_Uscite;
             outputs.setRecNo(1);
             outputs.edit();
             outputs.field(u"_FunzioneUscita").setAsString(outputFunction);
@@ -716,14 +719,35 @@ private slots:
     void saveWritesTheDatabase()
     {
         Program p;
-        DM->CDSet_Tremavo->edit();
-        DM->CDSet_Tremavo_NomeCliente->setAsString(QStringLiteral("Farmacia Soler"));
+        p.shell->DM()->CDSet_Tremavo->edit();
+        p.shell->DM()->CDSet_Tremavo_NomeCliente->setAsString(QStringLiteral("Farmacia Soler"));
         p.editor().Action20Execute();
         TDM reread;
         QVERIFY(reread.LoadFromFile(DatabasePath));
         QCOMPARE(reread.CDSet_Tremavo_NomeCliente->asString(), QStringLiteral("Farmacia Soler"));
     }
+
+    // An edit a rule refuses is shown in the rule's words and stays pending; the
+    // save goes on with what the tables hold.
+    void saveShowsARefusedEditAndSavesTheRest()
+    {
+        Program p;
+        p.shell->DM()->CDSet_Tremavo->edit();
+        p.shell->DM()->CDSet_Tremavo_NomeCliente->setAsString(QStringLiteral("Farmacia Soler"));
+        p.shell->DM()->CDSet_Tremavo->beforePost = [](ds::DataSet &t) {
+            throw ds::Error(t.name(), QStringLiteral("_NomeCliente"), QStringLiteral("no"));
+        };
+        QVERIFY(QFile::remove(DatabasePath));
+        p.editor().Action20Execute();
+        QCOMPARE(p.boxes.messages, QStringList{"warning: CDSet_Tremavo._NomeCliente: no"});
+        QCOMPARE(p.shell->DM()->CDSet_Tremavo->state(), ds::State::Edit);
+        TDM reread;
+        QVERIFY(reread.LoadFromFile(DatabasePath).ok());
+        QCOMPARE(reread.CDSet_Tremavo->recordCount(), 1);
+        QVERIFY(reread.CDSet_Tremavo_NomeCliente->asString() != QStringLiteral("Farmacia Soler"));
+    }
 };
 
 TREMAVO_TEST(TstForm6)
 #include "tst_form6.moc"
+

@@ -6,12 +6,19 @@
 #include "support/TestRegistry.h"
 #include "windows/editor/EventLogRules.h"
 #include "model/rules/RulesFixture.h"
+#include "model/Vocabulary.h"
 #include "platform/dataset/DataSet.h"
 #include "windows/editor/GridEditRules.h"
 
 #include <QTest>
 
 #include <map>
+
+namespace {
+
+const model::Vocabulary &words() { return model::Vocabulary::Get(); }
+
+} // namespace
 
 using gridrules::EditorBox;
 using gridrules::GridEditRules;
@@ -71,10 +78,8 @@ struct Editing {
     explicit Editing(int model = 3)
         : dm(model), rules(*dm, [this](QStringView g) -> RowSelection * { return &grids[g.toString()]; })
     {
-        BuildPickLists();
         dm->SelectSystem(model);
     }
-    ~Editing() { FreePickLists(); }
     ds::DataSet &zones() { return *dm->CDSet_Ingressi; }
     // Selects rows (record numbers) of a table in a grid, then makes `current` the current row.
     void select(QStringView grid, ds::DataSet &t, std::initializer_list<int> recs, int current)
@@ -301,7 +306,7 @@ private slots:
         Editing e;
         ds::DataSet &z = e.zones();
         e.select(ctl::ZoneFunctionsGrid, z, {5, 6}, 3);
-        const QStringList functions = InputFunctionList.Items();
+        const QStringList functions = words().InputFunctionList.Items();
         Box box(ctl::ZoneFunctionEditor.toString(), &z, "_FuncIngresso", functions);
         box.choose(functions.indexOf("Solo Armar"));
         e.rules.DBComboBoxChange(box);
@@ -333,7 +338,7 @@ private slots:
         ds::DataSet &out = *e.dm->CDSet_Uscite;
         testsupport::setAt(out, 2, u"_EnableAssociaTelx", !phones);
         out.setRecNo(2);
-        const QStringList functions = OutputFunctionListOf(3)->Items();
+        const QStringList functions = words().OutputFunctionListOf(3)->Items();
         Box box(ctl::OutputFunctionEditor.toString(), &out, "_FunzioneUscita", functions);
         box.choose(functions.indexOf(function));
         e.rules.DBComboBoxChange(box);
@@ -394,8 +399,8 @@ private slots:
             setType(z, rec, type);
         QCOMPARE(e.rules.ExpInActive(), expansion);
         z.setRecNo(zone);
-        Box box(ctl::ZoneFunctionEditor.toString(), &z, "_TipoIngresso", InputTypeList.Items());
-        box.choose(InputTypeList.IndexOf(choice));
+        Box box(ctl::ZoneFunctionEditor.toString(), &z, "_TipoIngresso", words().InputTypeList.Items());
+        box.choose(words().InputTypeList.IndexOf(choice));
         e.rules.DBComboBoxChange(box);
         QVERIFY(box.hidden);
         QCOMPARE(z.recNo(), zone);
@@ -476,3 +481,4 @@ private slots:
 
 TREMAVO_TEST(TstGridEditRules)
 #include "tst_grideditrules.moc"
+

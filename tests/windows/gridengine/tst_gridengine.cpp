@@ -4,7 +4,7 @@
 // another column hides the editor; the cursor over the grids; title clicks; the
 // parameter panels' enablings and the one-of-four repeater boxes.
 #include "model/ControlNames.h"
-#include "windows/editorwindow/ShownEditor.h"
+#include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
@@ -30,8 +30,6 @@
 
 namespace {
 
-using Window = ShownEditor;
-
 // Counts the posts of a table, keeping what the table did after a post before.
 struct PostCounter {
     ds::DataSet &table;
@@ -55,18 +53,6 @@ QPoint cellCentre(widgets::DataGrid *g, int column, int row)
     return g->visualRect(g->tableModel()->index(row, column)).center();
 }
 
-// Picks item i in the open list with a mouse click, as the user does.
-void clickItem(QComboBox *box, int i)
-{
-    box->showPopup();
-    QAbstractItemView *view = box->view();
-    QVERIFY(view->isVisible());
-    const QRect r = view->visualRect(view->model()->index(i, 0));
-    view->scrollTo(view->model()->index(i, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(i, 0)).center());
-    Q_UNUSED(r);
-}
-
 } // namespace
 
 class TstGridEngine : public QObject {
@@ -74,14 +60,14 @@ class TstGridEngine : public QObject {
 private slots:
     void clickShowsTheEditorAndAChoiceIsPostedOnce()
     {
-        Window w;
+        EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(ctl::UsersGrid);
-        ds::DataSet &users = *DM->CDSet_Utenti;
+        ds::DataSet &users = *w.shell->DM()->CDSet_Utenti;
         const int column = g->columnOfField(u"_TipolUtenti");
         QVERIFY(column > 0);
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(ctl::UserTypeEditor));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(ctl::UserTypeEditor));
         QVERIFY(box && box->isHidden());
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, column, 2));
+        clickCell(g, column, 2);
         QCOMPARE(users.recNo(), 3);
         QVERIFY(box->isVisible());
         const QRect cell = g->visualRect(g->tableModel()->index(2, column));
@@ -91,7 +77,7 @@ private slots:
         const int pick = box->items().indexOf(before) == 3 ? 4 : 3;
 
         PostCounter counter(users);
-        clickItem(box, pick);
+        pickItem(box, pick);
         QCOMPARE(counter.posts, 1);
         QCOMPARE(users.state(), ds::State::Browse);
         QCOMPARE(users.fieldByName(u"_TipolUtenti").asString(), box->items().at(pick));
@@ -103,18 +89,18 @@ private slots:
     // A word chosen with the mouse in the open list: its text and its row's number, once the list has closed.
     void aWordChosenWithTheMouseGetsItsNumber()
     {
-        Window w;
+        EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(ctl::ZoneWordsGrid);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         const int column = g->columnOfField(u"_Msg3");
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, column, 4));
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->PlacedEditor(ctl::ZoneWordsGrid));
+        clickCell(g, column, 4);
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->PlacedEditor(ctl::ZoneWordsGrid));
         QVERIFY(box);
         QCOMPARE(box->objectName(), ctl::ZoneWordEditor.toString());
         QCOMPARE(box->dataField(), QStringLiteral("_Msg3"));
-        ds::DataSet &words = *DM->CDSet_Messaggi;
+        ds::DataSet &words = *w.shell->DM()->CDSet_Messaggi;
         QCOMPARE(box->count(), words.recordCount());
-        clickItem(box, 6);
+        pickItem(box, 6);
         QVERIFY(box->isHidden());
         words.setRecNo(7);
         zones.setRecNo(5);
@@ -124,17 +110,17 @@ private slots:
 
     void anotherColumnHidesTheEditor()
     {
-        Window w;
+        EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(ctl::ZoneFunctionsGrid);
         const int function = g->columnOfField(u"_FuncIngresso");
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, function, 1));
-        QWidget *box = w.e().Engine()->Editor(ctl::ZoneFunctionEditor);
+        clickCell(g, function, 1);
+        QWidget *box = w.editor().Engine()->Editor(ctl::ZoneFunctionEditor);
         QVERIFY(box->isVisible());
         QCOMPARE(static_cast<widgets::DbComboBox *>(box)->dataField(), QStringLiteral("_FuncIngresso"));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, g->columnOfField(u"_Nome"), 1));
+        clickCell(g, g->columnOfField(u"_Nome"), 1);
         QVERIFY(box->isHidden());
         // Its next column is the wiring type, with the same editor bound to it.
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, g->columnOfField(u"_TipoIngresso"), 3));
+        clickCell(g, g->columnOfField(u"_TipoIngresso"), 3);
         QVERIFY(box->isVisible());
         QCOMPARE(static_cast<widgets::DbComboBox *>(box)->dataField(), QStringLiteral("_TipoIngresso"));
     }
@@ -142,18 +128,18 @@ private slots:
     // A click flips a yes/no cell; with other rows selected, the new value goes to them too.
     void aYesNoCellFlipsAndSpreads()
     {
-        Window w;
+        EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(ctl::ZonePartitionsGrid);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         // Partition cells react only on zones whose function takes partitions.
         for (int rec : {1, 2, 3, 4})
             testsupport::setAt(zones, rec, u"_EnablePzX", true);
         const int name = g->columnOfField(u"_Nome");
         const int pz1 = g->columnOfField(u"_Pz1");
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, name, 0));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, name, 1));
+        clickCell(g, name, 0);
+        clickCell(g, name, 1, Qt::ControlModifier);
         QCOMPARE(g->selectedRowCount(), 2);
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, pz1, 3));
+        clickCell(g, pz1, 3, Qt::ControlModifier);
         QCOMPARE(zones.recNo(), 4);
         for (int rec : {1, 2, 4}) {
             zones.setRecNo(rec);
@@ -162,7 +148,7 @@ private slots:
         zones.setRecNo(3);
         QVERIFY(!zones.fieldByName(u"_Pz1").asBoolean());
         // A plain click flips the one row it selects.
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, pz1, 1));
+        clickCell(g, pz1, 1);
         zones.setRecNo(2);
         QVERIFY(!zones.fieldByName(u"_Pz1").asBoolean());
         zones.setRecNo(1);
@@ -172,34 +158,34 @@ private slots:
     // Enter in the installer's code box posts the installation's row.
     void enterPostsTheInstallerCode()
     {
-        Window w;
-        w.e().PageControl->setCurrentIndex(0);
-        QWidget *edit = w.e().Control(ctl::InstallerCodeEdit);
-        w.e().Control(PageBuilder::RevealName(ctl::InstallerCodeEdit))->setProperty("checked", true);
+        EditorWindow w(3, EditorWindow::Shown);
+        w.editor().PageControl->setCurrentIndex(0);
+        QWidget *edit = w.editor().Control(ctl::InstallerCodeEdit);
+        w.editor().Control(PageBuilder::RevealName(ctl::InstallerCodeEdit))->setProperty("checked", true);
         edit->setFocus();
         QApplication::processEvents();
         QTest::keyClick(edit, Qt::Key_End);
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, QStringLiteral("7"));
-        QVERIFY(DM->CDSet_Tremavo->state() != ds::State::Browse);
+        QVERIFY(w.shell->DM()->CDSet_Tremavo->state() != ds::State::Browse);
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(DM->CDSet_Tremavo->state(), ds::State::Browse);
-        QVERIFY(DM->CDSet_Tremavo_PswInstallatore->asString().endsWith(u'7'));
+        QCOMPARE(w.shell->DM()->CDSet_Tremavo->state(), ds::State::Browse);
+        QVERIFY(w.shell->DM()->CDSet_Tremavo_PswInstallatore->asString().endsWith(u'7'));
     }
 
     // The adaptation editor: a key opens its list; the choice made there goes to every selected row.
     void adaptationKeysOpenTheListAndTheChoiceSpreads()
     {
-        Window w;
+        EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(ctl::ZoneAdaptationGrid);
-        ds::DataSet &rows = *DM->CDSet_Adattamento;
+        ds::DataSet &rows = *w.shell->DM()->CDSet_Adattamento;
         QVERIFY(rows.recordCount() >= 4);
         const int name = g->columnOfField(u"_Nome");
         const int value = g->columnOfField(u"_Adattamento");
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, name, 0));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, name, 1));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, value, 2));
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(ctl::ZoneAdaptationEditor));
+        clickCell(g, name, 0);
+        clickCell(g, name, 1, Qt::ControlModifier);
+        clickCell(g, value, 2, Qt::ControlModifier);
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(ctl::ZoneAdaptationEditor));
         QVERIFY(box->isVisible());
         QVERIFY(!box->isListOpen());
         QTest::keyClick(box, Qt::Key_A);
@@ -221,18 +207,18 @@ private slots:
 
     void cursorOverTheGrid()
     {
-        Window w;
+        EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(ctl::UsersGrid);
         widgets::GridColumn first = g->gridColumn(0);
         first.readOnly = true;
         g->setGridColumn(0, first);
         QTest::mouseMove(g->viewport(), cellCentre(g, 1, 1));
         QCOMPARE(g->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(w.e().Engine()->MouseOverRow(), 1);
-        QCOMPARE(w.e().Engine()->SenderMouseMove(), g);
+        QCOMPARE(w.editor().Engine()->MouseOverRow(), 1);
+        QCOMPARE(w.editor().Engine()->SenderMouseMove(), g);
         QTest::mouseMove(g->viewport(), cellCentre(g, 0, 2));
         QCOMPARE(g->cursor().shape(), Qt::ForbiddenCursor);
-        QCOMPARE(w.e().Engine()->MouseOverRow(), 2);
+        QCOMPARE(w.editor().Engine()->MouseOverRow(), 2);
         QTest::mouseMove(g->viewport(), cellCentre(g, 1, 2));
         QCOMPARE(g->cursor().shape(), Qt::PointingHandCursor);
         QHeaderView *indicator = g->verticalHeader();
@@ -242,9 +228,9 @@ private slots:
 
     void titleClicks()
     {
-        Window w;
+        EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *zones = w.grid(ctl::ZoneFunctionsGrid);
-        ds::DataSet &z = *DM->CDSet_Ingressi;
+        ds::DataSet &z = *w.shell->DM()->CDSet_Ingressi;
         const QString order = z.indexFieldNames();
         QHeaderView *h = zones->horizontalHeader();
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(1) + 5, 5));
@@ -252,7 +238,7 @@ private slots:
         QCOMPARE(z.indexName(), QString());
 
         widgets::DataGrid *wordsGrid = w.grid(ctl::MessageWordsGrid);
-        ds::DataSet &words = *DM->CDSet_Messaggi;
+        ds::DataSet &words = *w.shell->DM()->CDSet_Messaggi;
         const int text = wordsGrid->columnOfField(u"_Messaggio");
         h = wordsGrid->horizontalHeader();
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(text) + 5, 5));
@@ -266,35 +252,35 @@ private slots:
 
     void parameterPanelEnablings()
     {
-        Window w;
-        auto *gprs = w.e().Control<widgets::DbCheckBox>(ctl::GprsEnableCheck);
-        auto *dhcp = w.e().Control<widgets::DbCheckBox>(ctl::DhcpCheck);
-        auto *cloud = w.e().Control<widgets::DbCheckBox>(ctl::CloudEnableCheck);
+        EditorWindow w(3, EditorWindow::Shown);
+        auto *gprs = w.editor().Control<widgets::DbCheckBox>(ctl::GprsEnableCheck);
+        auto *dhcp = w.editor().Control<widgets::DbCheckBox>(ctl::DhcpCheck);
+        auto *cloud = w.editor().Control<widgets::DbCheckBox>(ctl::CloudEnableCheck);
         QVERIFY(!gprs->isChecked() && dhcp->isChecked() && !cloud->isChecked());
         gprs->click();
         for (QStringView n : {ctl::GprsApnEdit, ctl::GprsUserNameEdit, ctl::GprsPasswordEdit, ctl::GprsNetworkBox})
-            QVERIFY2(w.e().Control(n)->isEnabled(), qPrintable(n.toString()));
+            QVERIFY2(w.editor().Control(n)->isEnabled(), qPrintable(n.toString()));
         dhcp->click();
         for (QStringView n : {ctl::LocalIpEdit, ctl::SubnetMaskEdit, ctl::GatewayEdit, ctl::Dns1Edit, ctl::Dns2Edit})
-            QVERIFY2(w.e().Control(n)->isEnabled(), qPrintable(n.toString()));
+            QVERIFY2(w.editor().Control(n)->isEnabled(), qPrintable(n.toString()));
         cloud->click();
         for (QStringView n : {ctl::NetUserNameEdit, ctl::NetPasswordEdit, ctl::SystemNameEdit, ctl::CloudNameEdit,
                               ctl::CloudUrl1Edit, ctl::CloudTokenEdit, ctl::NotifyArmingCheck, ctl::NotifyUsersCheck,
                               ctl::NotifyAlarmsCheck})
-            QVERIFY2(w.e().Control(n)->isEnabled(), qPrintable(n.toString()));
+            QVERIFY2(w.editor().Control(n)->isEnabled(), qPrintable(n.toString()));
         gprs->click();
         cloud->click();
         dhcp->click();
-        QVERIFY(!w.e().Control(ctl::GprsPasswordEdit)->isEnabled());
-        QVERIFY(!w.e().Control(ctl::NetPasswordEdit)->isEnabled());
-        QVERIFY(!w.e().Control(ctl::LocalIpEdit)->isEnabled());
-        QVERIFY(DM->CDSet_Tremavo_Net_DHCP->asBoolean());
+        QVERIFY(!w.editor().Control(ctl::GprsPasswordEdit)->isEnabled());
+        QVERIFY(!w.editor().Control(ctl::NetPasswordEdit)->isEnabled());
+        QVERIFY(!w.editor().Control(ctl::LocalIpEdit)->isEnabled());
+        QVERIFY(w.shell->DM()->CDSet_Tremavo_Net_DHCP->asBoolean());
     }
 
     void oneRepeaterOfFour()
     {
-        Window w(7);
-        ds::DataSet &devices = *DM->CDSet_DeviceRadioZirel;
+        EditorWindow w(7, EditorWindow::Shown);
+        ds::DataSet &devices = *w.shell->DM()->CDSet_DeviceRadioZirel;
         QVERIFY(devices.recordCount() > 0);
         devices.first();
         devices.edit();

@@ -5,7 +5,7 @@
 // in the flagged edits only, the flagged radio groups give up the focus, the GSM type
 // box stays when the mouse leaves it and the receivers' coding box hides as the focus
 // leaves it.
-#include "windows/editorwindow/ShownEditor.h"
+#include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "model/ControlNames.h"
 #include "model/TDM.h"
@@ -19,27 +19,16 @@
 #include "windows/editor/GridEngine.h"
 #include "windows/editor/PageBuilder.h"
 #include "windows/editor/TForm6.h"
+#include "windows/shell/TremavoShell.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 
 namespace {
-
-// The pages holding a control brought to the front, all the way up.
-void bringForward(QWidget *w)
-{
-    for (QWidget *p = w; p; p = p->parentWidget()) {
-        auto *stack = qobject_cast<QStackedWidget *>(p->parentWidget());
-        if (auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr)
-            tabs->setCurrentWidget(p);
-    }
-    QApplication::processEvents();
-}
 
 QPoint cellCentre(widgets::DataGrid *g, int column, int row)
 {
@@ -114,7 +103,7 @@ private slots:
     {
         QFETCH(QString, grid);
         QFETCH(bool, fits);
-        ShownEditor w;
+        EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(grid);
         QVERIFY(g && g->isVisible());
         // The fitting a page does once it is shown has run.
@@ -144,12 +133,12 @@ private slots:
     {
         QFETCH(QString, grid);
         QFETCH(bool, shaped);
-        ShownEditor w;
+        EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(grid);
         QVERIFY(g && g->isVisible() && g->tableModel()->rowCount() > 1);
         g->setCursor(Qt::IBeamCursor);
         QTest::mouseMove(g->viewport(), cellCentre(g, 0, 1));
-        QCOMPARE(w.e().Engine()->SenderMouseMove() == g, shaped);
+        QCOMPARE(w.editor().Engine()->SenderMouseMove() == g, shaped);
         QCOMPARE(g->cursor().shape() != Qt::IBeamCursor, shaped);
     }
 
@@ -166,17 +155,18 @@ private slots:
         QFETCH(QString, edit);
         QFETCH(bool, posts);
         // A model whose telephone page has the call reset code.
-        ShownEditor w(5);
+        EditorWindow w(5, EditorWindow::Shown);
         // The cloud service's edits take text while it is on.
-        if (auto *cloud = w.e().Control<widgets::DbCheckBox>(ctl::CloudEnableCheck); cloud && !cloud->isChecked())
+        if (auto *cloud = w.editor().Control<widgets::DbCheckBox>(ctl::CloudEnableCheck); cloud && !cloud->isChecked())
             cloud->click();
-        if (DM->CDSet_Tremavo->editing())
-            DM->CDSet_Tremavo->post();
-        QCOMPARE(DM->CDSet_Tremavo->state(), ds::State::Browse);
-        QWidget *box = w.e().Control(edit);
+        if (w.shell->DM()->CDSet_Tremavo->editing())
+            w.shell->DM()->CDSet_Tremavo->post();
+        QCOMPARE(w.shell->DM()->CDSet_Tremavo->state(), ds::State::Browse);
+        QWidget *box = w.editor().Control(edit);
         QVERIFY(box);
-        bringForward(box);
-        if (QWidget *reveal = w.e().Control(PageBuilder::RevealName(edit)))
+        w.bringForward(box);
+        QApplication::processEvents();
+        if (QWidget *reveal = w.editor().Control(PageBuilder::RevealName(edit)))
             reveal->setProperty("checked", true);
         QVERIFY(box->isVisible() && box->isEnabled());
         box->setFocus();
@@ -184,14 +174,14 @@ private slots:
         QTest::keyClick(box, Qt::Key_End);
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, QStringLiteral("7"));
-        QVERIFY(DM->CDSet_Tremavo->state() != ds::State::Browse);
+        QVERIFY(w.shell->DM()->CDSet_Tremavo->state() != ds::State::Browse);
         QTest::keyClick(box, Qt::Key_Return);
-        QVERIFY(DM->CDSet_Tremavo->fieldByName(edit == ctl::SystemNameEdit ? u"_NomeSistema"
+        QVERIFY(w.shell->DM()->CDSet_Tremavo->fieldByName(edit == ctl::SystemNameEdit ? u"_NomeSistema"
                                                    : edit == ctl::ResetCodeEdit ? u"_PswReset"
                                                                                 : u"_PswInstallatore")
                     .asString()
                     .endsWith(u'7'));
-        QCOMPARE(DM->CDSet_Tremavo->state() == ds::State::Browse, posts);
+        QCOMPARE(w.shell->DM()->CDSet_Tremavo->state() == ds::State::Browse, posts);
     }
 
     void radioGroupsGiveUpTheFocus_data()
@@ -208,10 +198,11 @@ private slots:
     {
         QFETCH(QString, group);
         QFETCH(bool, drops);
-        ShownEditor w;
-        auto *radio = w.e().Control<widgets::DbRadioGroup>(group);
+        EditorWindow w(3, EditorWindow::Shown);
+        auto *radio = w.editor().Control<widgets::DbRadioGroup>(group);
         QVERIFY(radio);
-        bringForward(radio);
+        w.bringForward(radio);
+        QApplication::processEvents();
         QVERIFY(radio->isVisible());
         const int other = radio->itemIndex() == 1 ? 0 : 1;
         QRadioButton *button = radio->button(other);
@@ -243,12 +234,12 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, editor);
         QFETCH(bool, stays);
-        ShownEditor w(3, {1300, 900});
+        EditorWindow w(3, EditorWindow::Shown, {1300, 900});
         widgets::DataGrid *g = w.grid(grid);
         QVERIFY(g && g->isVisible() && g->tableModel()->rowCount() > 0);
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, g->columnOfField(field), 0));
         QApplication::processEvents();
-        widgets::BoundComboBox *box = w.e().Engine()->Editor(editor);
+        widgets::BoundComboBox *box = w.editor().Engine()->Editor(editor);
         QVERIFY(box && box->isVisible());
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(box, &leave);
@@ -275,15 +266,15 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, editor);
         QFETCH(bool, stays);
-        ShownEditor w;
+        EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(grid);
         QVERIFY(g && g->isVisible() && g->tableModel()->rowCount() > 0);
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, g->columnOfField(field), 0));
         QApplication::processEvents();
-        widgets::BoundComboBox *box = w.e().Engine()->Editor(editor);
+        widgets::BoundComboBox *box = w.editor().Engine()->Editor(editor);
         QVERIFY(box && box->isVisible() && box->hasFocus());
         // Away from the grid too, whose own repaint would hide its editors.
-        w.e().PageControl->setFocus();
+        w.editor().PageControl->setFocus();
         QApplication::processEvents();
         QVERIFY(!box->hasFocus());
         QCOMPARE(box->isVisible(), stays);

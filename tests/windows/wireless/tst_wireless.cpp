@@ -3,8 +3,8 @@
 // cells crossed, the level captions, the zone-link lists and choices, and pictures of
 // both pages.
 #include "model/ControlNames.h"
-#include "windows/ScreenSnap.h"
-#include "windows/editorwindow/EditorProgram.h"
+#include "windows/support/EditorWindow.h"
+#include "windows/support/ScreenSnap.h"
 #include "support/TestRegistry.h"
 #include "model/Lang.h"
 #include "platform/dataset/DataSet.h"
@@ -19,8 +19,6 @@
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QTabWidget>
-
-using Program = EditorProgram;
 
 namespace {
 
@@ -41,26 +39,9 @@ QList<int> span(int from, int to)
     return l;
 }
 
-void gotoDevice(ds::DataSet &t, int id)
-{
-    for (t.first(); !t.eof() && t.field(u"_ID").asInteger() != id; t.next()) {
-    }
-    QVERIFY(!t.eof());
-}
-
-// Shows the 868 MHz page with sub-page `sub`.
-void showZirel(TForm6 &e, int sub)
-{
-    e.PageControl->setCurrentIndex(8);
-    e.Control<QTabWidget>(ctl::WirelessPages)->setCurrentIndex(1);
-    auto *pc2 = e.Control<QTabWidget>(ctl::Radio868Pages);
-    pc2->setCurrentIndex(sub);
-    e.Wireless()->ZirelSubPageShow(sub); // shown again when it already was
-}
-
 void chooseType(TForm6 &e, int device, const QString &name)
 {
-    ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+    ds::DataSet &t = *e.DataModule()->CDSet_DeviceRadioZirel;
     gotoDevice(t, device);
     t.edit();
     t.field(u"_NomeDevice").setAsString(name);
@@ -94,11 +75,11 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QList<int>, devices);
         QCOMPARE(QString::fromUtf16(wireless::ZirelSubPages[size_t(sub)].filter), filter);
-        Program p(4);
+        EditorWindow p(4);
         TForm6 &e = p.editor();
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         QCOMPARE(t.recordCount(), 128);
-        showZirel(e, sub);
+        p.showZirel(sub);
         QCOMPARE(t.filter(), filter);
         QVERIFY(t.isFiltered());
         QCOMPARE(ids(t), devices);
@@ -134,10 +115,10 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, radio);
         QFETCH(QString, deviceName);
-        Program p(4);
+        EditorWindow p(4);
         TForm6 &e = p.editor();
-        showZirel(e, sub);
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        p.showZirel(sub);
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         // Options that the defaults (or the reset) must overwrite.
         gotoDevice(t, device);
         const int position = t.recNo();
@@ -171,11 +152,11 @@ private slots:
 
     void emptyChoiceResetsTheRow()
     {
-        Program p(4);
+        EditorWindow p(4);
         TForm6 &e = p.editor();
-        showZirel(e, 0);
+        p.showZirel(0);
         chooseType(e, 3, QStringLiteral("Wibra-B"));
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         t.edit();
         for (const char *f : {"_Input2", "_Input5"})
             t.field(f).setAsString(QStringLiteral("x"));
@@ -216,7 +197,7 @@ private slots:
 
     void typeDropDownsOfferTheirKinds()
     {
-        Program p(4);
+        EditorWindow p(4);
         const QList<QStringList> items{{"", "Wibra-B"}, {"", "Qerrit-B"},
                                        {"", "Marlo-B", "Pesket-B", "Tundel-B", "Tundel-BX", "Grenlow-B", "Halvet-B", "Okrin-B"},
                                        {"", "Vashti-B"}, {"", "Dassock-B"}};
@@ -262,7 +243,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(QStringList, fields);
-        Program p(4);
+        EditorWindow p(4);
         QWidget *panel = p.editor().Control(wireless::OptionPanelOf(type));
         QVERIFY(panel);
         QStringList bound;
@@ -284,14 +265,14 @@ private slots:
 
     void optionPanelInFrontTakesClicks()
     {
-        Program p(4);
+        EditorWindow p(4);
         TForm6 &e = p.editor();
         e.resize(1200, 700);
         e.show();
         e.EnableWindow(); // as the registry leaves it once closed
-        showZirel(e, 2);
+        p.showZirel(2);
         chooseType(e, 25, QStringLiteral("Marlo-B"));
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         gotoDevice(t, 25);
         auto *led = e.Control<widgets::DbCheckBox>(ctl::DeviceType1LedCheck);
         QVERIFY(led);
@@ -313,9 +294,9 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(bool, eight);
-        Program p(model);
+        EditorWindow p(model);
         TForm6 &e = p.editor();
-        showZirel(e, 0);
+        p.showZirel(0);
         chooseType(e, 1, QStringLiteral("Wibra-B"));
         QWidget *panel = e.Control(ctl::RemoteOptionsPanel);
         int shown = 0, hidden = 0;
@@ -333,7 +314,7 @@ private slots:
 
     void optionListsHoldTheirChoices()
     {
-        Program p(4);
+        EditorWindow p(4);
         auto items = [&p](QStringView name) {
             auto *c = p.editor().Control<widgets::DbComboBox>(name);
             QStringList l;
@@ -352,10 +333,10 @@ private slots:
         QCOMPARE(out->items(), (QStringList{"OFF", "ON", "ON/OFF", "--"}));
         auto *user = p.editor().Control<widgets::DbLookupComboBox>(ctl::RemoteUserBox);
         QCOMPARE(user->keyField(), QStringLiteral("_ID"));
-        QCOMPARE(user->listSource()->dataSet(), DM->CDSet_Utenti);
+        QCOMPARE(user->listSource()->dataSet(), p.shell->DM()->CDSet_Utenti);
         auto *output = p.editor().Control<widgets::DbLookupComboBox>(ctl::RemoteKey3OutputBox);
         QCOMPARE(output->dataField(), QStringLiteral("_RemCrt_OutT3"));
-        QCOMPARE(output->listSource()->dataSet(), DM->CDSet_Uscite);
+        QCOMPARE(output->listSource()->dataSet(), p.shell->DM()->CDSet_Uscite);
     }
 
     void inputsOfferedAndCrossed433_data()
@@ -477,9 +458,9 @@ private slots:
 
     void zoneLinkListNamesTheInput()
     {
-        Program p(4);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
-        ds::DataSet &list = *DM->CDSet_ZoneRadio;
+        EditorWindow p(4);
+        ds::DataSet &zones = *p.shell->DM()->CDSet_Ingressi;
+        ds::DataSet &list = *p.shell->DM()->CDSet_ZoneRadio;
         for (int z : {5, 6}) {
             zones.setRecNo(z);
             zones.edit();
@@ -507,10 +488,10 @@ private slots:
 
     void zoneLinkChoiceTakesTheChosenRowsZone()
     {
-        Program p(4);
+        EditorWindow p(4);
         TForm6 &e = p.editor();
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
-        ds::DataSet &list = *DM->CDSet_ZoneRadio;
+        ds::DataSet &zones = *p.shell->DM()->CDSet_Ingressi;
+        ds::DataSet &list = *p.shell->DM()->CDSet_ZoneRadio;
         for (int z : {5, 6}) {
             zones.setRecNo(z);
             zones.edit();
@@ -520,7 +501,7 @@ private slots:
             list.field(u"_ID").setAsInteger(z);
             list.post();
         }
-        ds::DataSet &dev = *DM->CDSet_DeviceRadio;
+        ds::DataSet &dev = *p.shell->DM()->CDSet_DeviceRadio;
         dev.setRecNo(2);
         dev.edit();
         dev.field(u"_Tipo").setAsInteger(1);
@@ -546,12 +527,12 @@ private slots:
 
     void clicksShowTheZoneBoxesOfferedOnly()
     {
-        Program p(4);
+        EditorWindow p(4);
         TForm6 &e = p.editor();
         e.resize(1200, 700);
         e.show();
         e.PageControl->setCurrentIndex(8);
-        ds::DataSet &dev = *DM->CDSet_DeviceRadio;
+        ds::DataSet &dev = *p.shell->DM()->CDSet_DeviceRadio;
         auto *grid = e.Control<widgets::DataGrid>(ctl::Radio433Grid);
         dev.setRecNo(1);
         dev.edit();
@@ -566,7 +547,7 @@ private slots:
         QVERIFY(!box2->isVisible());
         QVERIFY(!box3->isVisible());
         // 868 MHz: type drop-down on the type column, zone box only where offered.
-        showZirel(e, 2);
+        p.showZirel(2);
         chooseType(e, 25, QStringLiteral("Pesket-B"));
         auto *g48 = e.Control<widgets::DataGrid>(ctl::RadioDevicesGrid);
         e.Wireless()->DBGridWirelessZirelCellClick(g48, g48->columnOfField(u"_NomeDevice"));
@@ -581,11 +562,11 @@ private slots:
 
     void typingFollowsTheTypeWithoutRenumbering()
     {
-        Program p(4);
+        EditorWindow p(4);
         TForm6 &e = p.editor();
-        showZirel(e, 0);
+        p.showZirel(0);
         auto *g9 = e.Control<widgets::DataGrid>(ctl::RemotesGrid);
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         chooseType(e, 65, QStringLiteral("Wibra-B"));
         gotoDevice(t, 65);
         QCOMPARE(t.recNo(), 21);
@@ -607,9 +588,9 @@ private slots:
 
     void picturesOfBothPages()
     {
-        Program p(4);
+        EditorWindow p(4);
         TForm6 &e = p.editor();
-        ds::DataSet &dev = *DM->CDSet_DeviceRadio;
+        ds::DataSet &dev = *p.shell->DM()->CDSet_DeviceRadio;
         const int types[] = {1, 2, 3, 4, 0, 7, 8, 9};
         for (int i = 0; i < 8; ++i) {
             dev.setRecNo(i + 1);
@@ -635,11 +616,11 @@ private slots:
         const QImage g = grid->grab().toImage();
         const QRect r32 = grid->cellRect(1, 31), r33 = grid->cellRect(1, 32);
         QVERIFY(g.pixelColor(r32.right() - 3, r32.bottom() - 2) != g.pixelColor(r33.right() - 3, r33.bottom() - 2));
-        showZirel(e, 2);
+        p.showZirel(2);
         chooseType(e, 25, QStringLiteral("Marlo-B"));
         chooseType(e, 26, QStringLiteral("Pesket-B"));
         chooseType(e, 27, QStringLiteral("Okrin-B"));
-        ds::DataSet &z = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &z = *p.shell->DM()->CDSet_DeviceRadioZirel;
         gotoDevice(z, 28);
         z.edit();
         z.field(u"_Tipo").setAsInteger(13);
