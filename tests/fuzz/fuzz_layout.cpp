@@ -39,6 +39,9 @@ public:
     }
     std::span<const std::uint8_t> Reply() const override { return reply; }
     std::span<std::uint8_t> Image() override { return m_image; }
+    std::vector<std::uint8_t> &EventLogBuffer() override { return m_eventLog; }
+    SystemType &PanelSystem() override { return m_system; }
+    TransferFlags &Flags() override { return m_flags; }
     TransferWindows &Windows() override { return m_windows; }
     LiveStatusModel &LiveStatus() override { return m_live; }
     TDM *DataModule() const override { return &m_dm; }
@@ -46,6 +49,9 @@ public:
 private:
     TDM &m_dm;
     std::array<std::uint8_t, 16384> m_image{};
+    std::vector<std::uint8_t> m_eventLog;
+    SystemType m_system;
+    TransferFlags m_flags;
     HeadlessTransferWindows m_windows;
     LiveStatusModel m_live;
 };
@@ -70,7 +76,7 @@ World *world = nullptr;
 TError run(InputLink &link, TDM &dm, int model, const codec::SectionDef &def, const codec::SectionBody &body,
            int part, bool rw)
 {
-    codec::SectionCall call{link, dm};
+    codec::SectionCall call{link, dm, dm.SystemLimits};
     call.command = def.code;
     call.part = std::uint8_t(part);
     call.rw = rw;

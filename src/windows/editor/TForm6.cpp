@@ -1,7 +1,6 @@
 #include "windows/editor/TForm6.h"
 
 #include "model/Lang.h"
-#include "model/SharedState.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "platform/dataset/DataSet.h"
@@ -474,7 +473,7 @@ void TForm6::PageControlChange()
     for (QAction *a : {Action5, Action6, Action8, Action18})
         a->setEnabled(allowed.transfers);
     // Leaving the test page ends live monitoring; any other transfer goes on.
-    if (!allowed.monitoring && TransferBusy && Action4->isChecked()) {
+    if (!allowed.monitoring && ComSet && ComSet->Session().TransferBusy && Action4->isChecked()) {
         Action4->setChecked(false);
         Action4Execute();
     }
@@ -680,7 +679,7 @@ void TForm6::ToggleTestCommands()
 
 void TForm6::Timer1Timer()
 {
-    if (!PanelConnected || m_imageList4.empty())
+    if (!ComSet || !ComSet->Session().PanelConnected || m_imageList4.empty())
         return;
     m_frame = (m_frame + 1) % int(m_imageList4.size());
     Image1->setPixmap(m_imageList4[std::size_t(m_frame)]);

@@ -3,7 +3,7 @@
 #include "windows/editor/GridUtils.h"
 
 #include "model/Lang.h"
-#include "model/SharedState.h"
+#include "transfer/TComSet.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "platform/AtomicFile.h"
@@ -538,7 +538,8 @@ void TForm_Anagrafica::Button_OkClick()
         if (EditorShown)
             EditorShown();
     }
-    MessagesSynced = false;
+    if (ComSet)
+        ComSet->Session().MessagesSynced = false;
     if (ResetConnection)
         ResetConnection();
     Button_Crea->setEnabled(true);

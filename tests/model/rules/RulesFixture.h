@@ -32,6 +32,8 @@ public:
 struct RulesFixture {
     QTemporaryDir dir;
     RecordingWindows windows;
+    // The flags a connection core would hand the data module.
+    TransferFlags flags;
     std::unique_ptr<TDM> dm;
 
     explicit RulesFixture(int model = 3)
@@ -40,6 +42,7 @@ struct RulesFixture {
         SetSeparatorLocale(QLocale(QLocale::Spanish, QLocale::Spain));
         dm = std::make_unique<TDM>();
         dm->Windows = &windows;
+        dm->Transfer = &flags;
         dm->AddDataSet(model);
     }
     ~RulesFixture()

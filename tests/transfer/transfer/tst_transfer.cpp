@@ -168,7 +168,7 @@ private slots:
         QVERIFY(!r.com.TransferRunning());
 
         r.com.SetLinkChoice(QStringLiteral("/dev/null-port"));
-        QVERIFY(!SerialPort);
+        QVERIFY(!r.session().SerialPort);
         r.com.SetCloudSocket(nullptr);
         QVERIFY(r.com.RecicleCommand(3, false)); // nothing to talk through: nothing starts
         QVERIFY(!r.com.TransferRunning());
@@ -203,14 +203,14 @@ private slots:
         for (const char *a : {"Action1", "Action5", "Action6", "Action7", "Action8", "Action13", "Action18", "Action19"})
             QCOMPARE(t.windows.enabled.value(QLatin1String(a)), true);
         QVERIFY(!t.com.Timer1.isActive());
-        QVERIFY(!TransferBusy);
-        QVERIFY(!PanelConnected);
-        QVERIFY(!TransferRW);
-        QCOMPARE(int(SequenceIndex), 0);
-        QCOMPARE(int(PartCounter), 0);
-        QCOMPARE(RetryCounter, 4);
+        QVERIFY(!t.session().TransferBusy);
+        QVERIFY(!t.session().PanelConnected);
+        QVERIFY(!t.session().TransferRW);
+        QCOMPARE(int(t.session().SequenceIndex), 0);
+        QCOMPARE(int(t.session().PartCounter), 0);
+        QCOMPARE(t.session().RetryCounter, 4);
         // The port object stays, closed; the next send reopens it.
-        QVERIFY(SerialPort && !SerialPort->IsOpen());
+        QVERIFY(t.session().SerialPort && !t.session().SerialPort->IsOpen());
         QCOMPARE(t.com.LiveStatus().Updates, 1);
     }
 
@@ -233,7 +233,7 @@ private slots:
         for (const char *a : {"Action1", "Action13", "Action19", "Action5", "Action6", "Action8", "Action18"})
             QCOMPARE(t.windows.enabled.value(QLatin1String(a), true), false);
         QCOMPARE(t.windows.imageIndex.value(QStringLiteral("Action4")), 19);
-        QVERIFY(TransferBusy);
+        QVERIFY(t.session().TransferBusy);
         QVERIFY(t.runTransfer());
     }
 
@@ -278,8 +278,8 @@ private slots:
             QCOMPARE(t.windows.repaintAlls, 0);
             QCOMPARE(t.windows.status.value(0), QStringLiteral("DESCONECTADO"));
             QCOMPARE(t.windows.imageIndex.value(QStringLiteral("Action4")), 18);
-            QVERIFY(!PanelConnected);
-            QVERIFY(!TransferBusy);
+            QVERIFY(!t.session().PanelConnected);
+            QVERIFY(!t.session().TransferBusy);
             QVERIFY(!t.com.Timer1.isActive());
         };
         if (relay) {
@@ -374,7 +374,7 @@ private slots:
         QFETCH(bool, success);
         auto check = [&](auto &t) -> void {
             // The run's first transfer: the budget is the link's own.
-            QCOMPARE(RetryCounter, relay ? 6 : 4);
+            QCOMPARE(t.session().RetryCounter, relay ? 6 : 4);
             QVERIFY(t.com.RecicleCommand(TabLiveMonitoringOn, false));
             t.com.Timer1Timer(); // part 0
             t.sim().injectFault(SimFaultPlan{SimFault::Silence}, failures);
@@ -390,7 +390,7 @@ private slots:
             const auto req = t.requests();
             for (int i = 1; i <= failures; ++i)
                 QCOMPARE(req[i], qMakePair(1, 1));
-            QCOMPARE(RetryCounter, relay ? 6 : 4);
+            QCOMPARE(t.session().RetryCounter, relay ? 6 : 4);
         };
         if (relay) {
             RelayTransfer t;
@@ -409,14 +409,14 @@ private slots:
         QVERIFY(t.com.RecicleCommand(TabLiveMonitoringOn, false));
         for (int i = 0; i < 3; ++i)
             t.com.Timer1Timer();
-        QCOMPARE(int(PartCounter), 3);
+        QCOMPARE(int(t.session().PartCounter), 3);
         t.sim().injectFault(SimFaultPlan{SimFault::BadChecksum});
         t.com.Timer1Timer();
-        QCOMPARE(int(PartCounter), 3);
-        QCOMPARE(RetryCounter, 3);
+        QCOMPARE(int(t.session().PartCounter), 3);
+        QCOMPARE(t.session().RetryCounter, 3);
         t.com.Timer1Timer();
-        QCOMPARE(int(PartCounter), 4);
-        QCOMPARE(RetryCounter, 4);
+        QCOMPARE(int(t.session().PartCounter), 4);
+        QCOMPARE(t.session().RetryCounter, 4);
         const auto req = t.requests();
         QCOMPARE(req[3], qMakePair(1, 3));
         QCOMPARE(req[4], qMakePair(1, 3));
@@ -480,7 +480,7 @@ private slots:
         QCOMPARE(t.windows.statusImage, image);
         QCOMPARE(t.windows.status.value(4), QStringLiteral("ID:%1").arg(panel));
         QCOMPARE(t.windows.status.value(3), modelText);
-        QVERIFY(!PanelSystem.SystemConfirm);
+        QVERIFY(!t.session().PanelSystem.SystemConfirm);
         QCOMPARE(t.sim().requestCount(), 8);
     }
 
@@ -497,7 +497,7 @@ private slots:
         QVERIFY(t.com.TransferRunning());
         QCOMPARE(t.sim().requestCount(), 21);
         QCOMPARE(t.windows.questions.size(), 1);
-        QVERIFY(PanelSystem.SystemConfirm);
+        QVERIFY(t.session().PanelSystem.SystemConfirm);
         QCOMPARE(t.windows.statusImage, 2);
         QCOMPARE(t.com.LiveStatus().Updates, 3);
         // The editor stops monitoring: timer off, then the list 63 63.
@@ -506,7 +506,7 @@ private slots:
         QVERIFY(t.run(TabLiveMonitoringOff));
         QCOMPARE(t.windows.messages, QStringList{Success});
         QCOMPARE(t.sim().requestCount(), 21);
-        QVERIFY(!PanelSystem.SystemConfirm);
+        QVERIFY(!t.session().PanelSystem.SystemConfirm);
         QVERIFY(!t.windows.action4Checked);
     }
 
@@ -633,8 +633,8 @@ private slots:
         QVERIFY(t.windows.messages.isEmpty());
         QCOMPARE(t.requests(), loginAndStatus());
         QCOMPARE(t.ended.at(0).at(0).toBool(), false);
-        QVERIFY(!TransferBusy);
-        QVERIFY(SerialPort && !SerialPort->IsOpen());
+        QVERIFY(!t.session().TransferBusy);
+        QVERIFY(t.session().SerialPort && !t.session().SerialPort->IsOpen());
     }
 
     void readAllStopsAtTheFirstSectionWithoutBody()

@@ -3,8 +3,6 @@
 // (opened from the registry as a user does, or only selected), its editor window,
 // and a simulated panel on a pseudo-terminal on request.
 #include "windows/RecordingDialogs.h"
-#include "link/LinkGlobals.h"
-#include "model/SharedState.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "support/Pty.h"
@@ -41,11 +39,8 @@ struct EditorProgram {
     {
         if (ComSet)
             ComSet->Timer1.stop();
-        SerialPort.reset();
         shell.reset();
         SetProgramFolder(QString());
-        TransferBusy = false;
-        PanelConnected = false;
     }
     TForm6 &editor() { return *Form6; }
 
@@ -57,7 +52,8 @@ struct EditorProgram {
         ComSet->SetFast(true);
         ComSet->SetFirstByteDeadline(120);
         ComSet->ConnectClick();
-        return panel->ok() && SerialPort && SerialPort->IsOpen();
+        const auto &port = ComSet->Session().SerialPort;
+        return panel->ok() && port && port->IsOpen();
     }
     // Runs the transfer's ticks until it ends (or `ticks` have run).
     void tick(int ticks)

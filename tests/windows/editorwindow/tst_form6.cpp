@@ -6,7 +6,6 @@
 #include "support/TestRegistry.h"
 #include "model/Captions.h"
 #include "model/Lang.h"
-#include "model/SharedState.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "platform/dataset/DataSet.h"
@@ -44,7 +43,6 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "link/LinkGlobals.h"
 #include "platform/text/EditMask.h"
 #include "support/Pty.h"
 
@@ -221,7 +219,7 @@ private slots:
         e.Action6Execute();
         QCOMPARE(p.boxes.messages, QStringList());
         QVERIFY(ComSet->TransferRunning());
-        QCOMPARE(CommandSequence, *CommandListFor(TabWriteAll, MessagesSynced));
+        QCOMPARE(ComSet->Session().CommandSequence, *CommandListFor(TabWriteAll, ComSet->Session().MessagesSynced));
     }
 
     void leavingTheTestPageStopsMonitoring()
@@ -232,13 +230,13 @@ private slots:
         e.PageControl->setCurrentIndex(13);
         e.Action4->trigger();
         QVERIFY(e.Action4->isChecked());
-        QCOMPARE(CommandSequence, *CommandListFor(TabLiveMonitoringOn, false));
+        QCOMPARE(ComSet->Session().CommandSequence, *CommandListFor(TabLiveMonitoringOn, false));
         p.tick(6);
-        QVERIFY(TransferBusy);
+        QVERIFY(ComSet->Session().TransferBusy);
         e.PageControl->setCurrentIndex(0);
         QVERIFY(!e.Action4->isChecked());
-        QCOMPARE(CommandSequence, *CommandListFor(TabLiveMonitoringOff, false));
-        QCOMPARE(SequenceIndex, 0);
+        QCOMPARE(ComSet->Session().CommandSequence, *CommandListFor(TabLiveMonitoringOff, false));
+        QCOMPARE(ComSet->Session().SequenceIndex, 0);
     }
 
     void leavingAPageDuringAnotherTransferLetsItGoOn()
@@ -248,16 +246,16 @@ private slots:
         TForm6 &e = p.editor();
         e.PageControl->setCurrentIndex(1);
         e.Action18Execute();
-        for (int i = 0; i < 3 && !TransferBusy; ++i)
+        for (int i = 0; i < 3 && !ComSet->Session().TransferBusy; ++i)
             p.tick(1);
-        QVERIFY2(TransferBusy, qPrintable(p.boxes.messages.join(" | ")));
+        QVERIFY2(ComSet->Session().TransferBusy, qPrintable(p.boxes.messages.join(" | ")));
         QVERIFY(ComSet->TransferRunning());
-        const std::vector<std::uint8_t> list = CommandSequence;
-        const int at = SequenceIndex;
+        const std::vector<std::uint8_t> list = ComSet->Session().CommandSequence;
+        const int at = ComSet->Session().SequenceIndex;
         e.PageControl->setCurrentIndex(2);
         QVERIFY(ComSet->TransferRunning());
-        QCOMPARE(CommandSequence, list);
-        QCOMPARE(int(SequenceIndex), at);
+        QCOMPARE(ComSet->Session().CommandSequence, list);
+        QCOMPARE(int(ComSet->Session().SequenceIndex), at);
         QVERIFY(!p.boxes.messages.contains(QStringLiteral("message: Operación exitosa")));
     }
 
@@ -304,8 +302,8 @@ private slots:
             QCOMPARE(int(list[1]), section);
             QCOMPARE(ComSet->TransferRunning(), section != 0);
             if (section != 0) {
-                QCOMPARE(CommandSequence, *CommandListFor(write ? TabServiceWrite : TabServiceRead, false));
-                QCOMPARE(TransferRW, write);
+                QCOMPARE(ComSet->Session().CommandSequence, *CommandListFor(write ? TabServiceWrite : TabServiceRead, false));
+                QCOMPARE(ComSet->Session().TransferRW, write);
             }
         }
     }
@@ -440,7 +438,7 @@ private slots:
         // The link animation runs only while logged in, through every frame and back.
         e.Timer1Timer();
         QCOMPARE(e.AnimationFrame(), 0);
-        PanelConnected = true;
+        ComSet->Session().PanelConnected = true;
         const int frames = int(e.ImageList4().size());
         QVERIFY(frames > 1);
         QList<int> seen;

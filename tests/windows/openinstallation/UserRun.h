@@ -2,8 +2,6 @@
 // The program as one run of its process: started as main() starts it (the start
 // picture, then the login dialog, answered by typing into it), driven through its
 // windows, and ended by dropping everything a new process would not have.
-#include "link/LinkGlobals.h"
-#include "model/SharedState.h"
 #include "model/TDM.h"
 #include "transfer/TComSet.h"
 #include "windows/editor/TForm6.h"
@@ -115,13 +113,9 @@ struct UserRun {
     {
         if (ComSet)
             ComSet->Timer1.stop();
-        SerialPort.reset();
         shell.reset();
         about.reset();
         AboutBox = nullptr;
-        TransferBusy = false;
-        PanelConnected = false;
-        MessagesSynced = false;
     }
 
     static bool fail(const char *why)

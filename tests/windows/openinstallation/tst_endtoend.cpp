@@ -13,7 +13,6 @@
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
 #include "link/RelayTransport.h"
-#include "model/SharedState.h"
 #include "model/SystemLimits.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -162,7 +161,8 @@ void chooseLink(const QString &choice)
 bool connectSerial(testsupport::PtyPanel &panel)
 {
     chooseLink(panel.devicePath());
-    return panel.ok() && SerialPort && SerialPort->IsOpen();
+    const auto &port = ComSet->Session().SerialPort;
+    return panel.ok() && port && port->IsOpen();
 }
 
 // The relay for the current installation: its address typed into the editor's relay
@@ -335,7 +335,7 @@ private slots:
         QVERIFY(run.start(Password, false));
         const auto customer = [](int model) { return QStringLiteral("CLIENTE %1").arg(model); };
         const auto opened = [&customer](int model) {
-            return DM->GetSystemType() == model && SystemLimits.Partitions == ModelSystemLimits[model - 1].Partitions
+            return DM->GetSystemType() == model && DM->SystemLimits.Partitions == ModelSystemLimits[model - 1].Partitions
                    && Form6->windowTitle().endsWith(QStringLiteral("   (") + customer(model) + QStringLiteral(")  ")
                                                     + PanelModelNames[model]);
         };

@@ -5,21 +5,21 @@
 
 #include "model/Lang.h"
 
-using namespace sections17;
+using namespace sections;
 
 namespace {
 
-ds::DataSet &devices(Rig &r)
+ds::DataSet &devices(Panel &r)
 {
     return *r.dm.CDSet_DeviceRadioZirel;
 }
 
-void setDevice(Rig &r, int n, std::initializer_list<std::pair<const char16_t *, QVariant>> values)
+void setDevice(Panel &r, int n, std::initializer_list<std::pair<const char16_t *, QVariant>> values)
 {
-    Rig::set(devices(r), n, values);
+    Panel::set(devices(r), n, values);
 }
 
-ds::Field &device(Rig &r, int n, const char16_t *field)
+ds::Field &device(Panel &r, int n, const char16_t *field)
 {
     devices(r).setRecNo(n);
     return devices(r).field(field);
@@ -27,7 +27,7 @@ ds::Field &device(Rig &r, int n, const char16_t *field)
 
 // Reads every part of a section from blocks built by `part`.
 template <class Fn>
-TError readFrom(Rig &r, int section, Fn &&part)
+TError readFrom(Panel &r, int section, Fn &&part)
 {
     for (int p = 0; p < codec::FindSection(section)->parts; ++p)
         r.sim().setBlock(section, p, part(p));
@@ -35,7 +35,7 @@ TError readFrom(Rig &r, int section, Fn &&part)
 }
 
 // The wireless page on its sub-page of devices 65..96, on the third of them.
-void filterAsThePage(Rig &r)
+void filterAsThePage(Panel &r)
 {
     devices(r).setFilter(QStringLiteral("_ID >= 65 and _ID <= 96"));
     devices(r).setFiltered(true);
@@ -44,7 +44,7 @@ void filterAsThePage(Rig &r)
 
 } // namespace
 
-class TstZirel : public QObject {
+class TstZirel : public SectionsTestCase {
     Q_OBJECT
 private slots:
     void names_data()
@@ -58,7 +58,7 @@ private slots:
     {
         QFETCH(int, part);
         QFETCH(int, firstDevice);
-        Rig r;
+        Panel r(3, Over::Relay);
         for (int n = 1; n <= 128; ++n)
             setDevice(r, n, {{u"_Nome", QStringLiteral("D%1").arg(n)}});
         QCOMPARE(TErrorName(r.write(57, part)), TErrorName(LOGINADMIN));
@@ -72,7 +72,7 @@ private slots:
 
     void nameReadSkipsZeros()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         QCOMPARE(TErrorName(readFrom(r, 57, [](int p) { return p == 0 ? block(QByteArray("A\0B", 3)) : Bytes(64, 0); })),
                  TErrorName(LOGINADMIN));
         QCOMPARE(device(r, 1, u"_Nome").asString(), QStringLiteral("AB"));
@@ -95,7 +95,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, name);
         QFETCH(bool, inputsKept);
-        Rig r;
+        Panel r(3, Over::Relay);
         setDevice(r, 7, {{u"_Tipo", 2}, {u"_Input1", QStringLiteral("ZONA 3 (Reed)")}, {u"_Input3", QStringLiteral("x")}});
         QCOMPARE(TErrorName(readFrom(r, 58, [&](int p) {
                      Bytes b(64, 1);
@@ -113,14 +113,14 @@ private slots:
 
     void typesAreNeverSent()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         QCOMPARE(TErrorName(r.run(58, true)), TErrorName(LOGINADMIN));
         QCOMPARE(r.sim().requestCount(), 0);
     }
 
     void levels()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         QCOMPARE(TErrorName(readFrom(r, 59, [](int p) {
                      Bytes b(64, 0);
                      b[p == 0 ? 0 : 5] = 0x3A;
@@ -136,7 +136,7 @@ private slots:
 
     void levelsAreSentEmpty()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         QCOMPARE(TErrorName(r.run(59, true)), TErrorName(LOGINADMIN));
         QCOMPARE(r.sim().requestCount(), 2);
         QCOMPARE(show(r.sent(59, 0)), show(Bytes(64, 0)));
@@ -145,7 +145,7 @@ private slots:
 
     void linksWritten()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         setDevice(r, 9, {{u"_In1", 12}, {u"_In2", 0}, {u"_In3", 300}, {u"_In4", 2}, {u"_In5", 3}});
         QCOMPARE(TErrorName(r.write(60, 1)), TErrorName(LOGINADMIN));
         const Bytes b = r.sent(60, 1);
@@ -167,7 +167,7 @@ private slots:
         QFETCH(int, zoneByte);
         QFETCH(bool, wireless);
         QFETCH(QString, text);
-        Rig r;
+        Panel r(3, Over::Relay);
         if (wireless) {
             ds::DataSet &zr = *r.dm.CDSet_ZoneRadio;
             zr.append();
@@ -190,7 +190,7 @@ private slots:
 
     void radioIdsOverlap()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         setDevice(r, 5, {{u"_ID_Radio", QStringLiteral("ABCDEFGHIJ")}});
         setDevice(r, 6, {{u"_ID_Radio", QStringLiteral("KLMNOPQRST")}});
         setDevice(r, 7, {{u"_ID_Radio", QStringLiteral("123")}});
@@ -199,7 +199,7 @@ private slots:
         const Bytes b = r.sent(61, 1);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(b.data()), 41),
                  QByteArray("ABCDEFGHIJKLMNOPQRST123\0\0\0\0\0\0\0UVWXYZ0123\0", 41));
-        Rig back;
+        Panel back(3, Over::Relay);
         back.sim().setBlock(61, 1, b);
         QCOMPARE(TErrorName(back.read(61, 1)), TErrorName(LOGINADMIN));
         QCOMPARE(device(back, 5, u"_ID_Radio").asString(), QStringLiteral("ABCDEFGHIJ"));
@@ -210,7 +210,7 @@ private slots:
 
     void optionBits()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         setDevice(r, 70, {{u"_RemCrt_T2P3", true}, {u"_RemCrt_T2P1", false}, {u"_RemCrt_T2P2", false}});
         for (int n = 65; n <= 128; ++n)
             setDevice(r, n, {{u"_RemCrt_T2P1", false}, {u"_RemCrt_T2P2", false}, {u"_RemCrt_T2P3", n == 70}});
@@ -250,7 +250,7 @@ private slots:
         QFETCH(int, received);
         QFETCH(int, readBack);
         QFETCH(int, mask);
-        Rig r;
+        Panel r(3, Over::Relay);
         const char16_t *f = reinterpret_cast<const char16_t *>(field.utf16());
         setDevice(r, 3, {{f, value}});
         setDevice(r, 100, {{f, value}});
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(int(r.sent(62, 2 * block)[2]) & mask, sent);
         QCOMPARE(int(r.sent(62, 2 * block + 1)[35]) & mask, sent);
 
-        Rig back;
+        Panel back(3, Over::Relay);
         setDevice(back, 3, {{f, value}});
         QCOMPARE(TErrorName(readFrom(back, 62, [&](int p) {
                      Bytes b(64, 0);
@@ -273,18 +273,18 @@ private slots:
 
     void scenarios()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         devices(r).setRecNo(4);
         ds::DataSet &s = *r.dm.CDSet_Scenary;
         QVERIFY(s.recordCount() >= 3);
-        Rig::set(s, 1, {{u"_Scenary2", true}});
-        Rig::set(s, 3, {{u"_Scenary2", true}, {u"_Scenary4", true}});
+        Panel::set(s, 1, {{u"_Scenary2", true}});
+        Panel::set(s, 3, {{u"_Scenary2", true}, {u"_Scenary4", true}});
         QCOMPARE(TErrorName(r.write(62, 2 * 35)), TErrorName(LOGINADMIN));
         QCOMPARE(int(r.sent(62, 70)[3]), 0x05);
         QCOMPARE(TErrorName(r.write(62, 2 * 37)), TErrorName(LOGINADMIN));
         QCOMPARE(int(r.sent(62, 74)[3]), 0x04);
 
-        Rig back;
+        Panel back(3, Over::Relay);
         QCOMPARE(TErrorName(readFrom(back, 62, [](int p) {
                      Bytes b(64, 0);
                      if (p == 2 * 34)
@@ -315,7 +315,7 @@ private slots:
     {
         QFETCH(int, section);
         QFETCH(bool, rw);
-        Rig r;
+        Panel r(3, Over::Relay);
         filterAsThePage(r);
         QCOMPARE(devices(r).field(u"_ID").asInteger(), 67);
         QCOMPARE(TErrorName(r.run(section, rw)), TErrorName(LOGINADMIN));
@@ -330,7 +330,7 @@ private slots:
     // Every device is reached while the filter shows only some.
     void theFilterHidesNoDevice()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         setDevice(r, 1, {{u"_Nome", QStringLiteral("UNO")}});
         filterAsThePage(r);
         QCOMPARE(TErrorName(r.write(57, 0)), TErrorName(LOGINADMIN));
@@ -341,7 +341,7 @@ private slots:
     // A 129th row is beyond what any block holds.
     void devicesStopAt128()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         ds::DataSet &t = devices(r);
         t.append();
         t.field(u"_ID").setAsInteger(129);

@@ -15,7 +15,7 @@
 
 #include <functional>
 
-using namespace sections17;
+using namespace sections;
 using testsupport::PanelSimProcess;
 
 namespace {
@@ -23,7 +23,6 @@ namespace {
 // A database file in dir holding what fill makes.
 QString writeDatabase(const QTemporaryDir &dir, const std::function<void(TDM &)> &fill)
 {
-    rig::resetGlobals();
     SetProgramFolder(dir.path());
     TDM dm;
     fill(dm);
@@ -78,7 +77,7 @@ QString blockArg(int section, int part, std::span<const std::uint8_t> bytes)
 
 } // namespace
 
-class TstTransferTool17 : public QObject {
+class TstSectionsThroughTheTool : public QObject {
     Q_OBJECT
 private slots:
     void aGoodReadSavesTheDatabase_data()
@@ -272,5 +271,5 @@ private slots:
     }
 };
 
-TREMAVO_TEST(TstTransferTool17)
+TREMAVO_TEST(TstSectionsThroughTheTool)
 #include "tst_transfertool.moc"
