@@ -40,6 +40,10 @@ struct LinkSession : TransferFlags {
     std::uint16_t SequenceIndex = 0;
     bool TransferRW = false;
     std::uint8_t PartCounter = 0;
+    // The two test lists: the editor writes the section typed by the user into
+    // their second entry before it starts them.
+    std::array<std::uint8_t, 3> ServiceReadSequence = {0, 62, 63};
+    std::array<std::uint8_t, 3> ServiceWriteSequence = {0, 62, 63};
 
     // The panel's identity from the last complete status read.
     SystemType PanelSystem;

@@ -30,7 +30,8 @@ bool TComSet::RecicleCommand(int TabCmd, bool RWB)
     }
     if (!m_session.SerialPort && !RelayLink())
         return true;
-    if (auto list = CommandListFor(TabCmd, m_session.MessagesSynced))
+    const auto &service = TabCmd == TabServiceWrite ? m_session.ServiceWriteSequence : m_session.ServiceReadSequence;
+    if (auto list = CommandListFor(TabCmd, m_session.MessagesSynced, service))
         m_session.CommandSequence = std::move(*list);
     m_session.SequenceIndex = 0;
     m_session.TransferRW = RWB;

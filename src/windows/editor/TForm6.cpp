@@ -614,10 +614,12 @@ void TForm6::runServiceCommand(bool write)
             return;
         case editorcommands::ServiceAnswer::Section:
             if (write) {
-                ServiceWriteSequence[1] = std::uint8_t(a.section);
+                if (ComSet)
+                    ComSet->Session().ServiceWriteSequence[1] = std::uint8_t(a.section);
                 startTransfer(TabServiceWrite, true);
             } else {
-                ServiceReadSequence[1] = std::uint8_t(a.section);
+                if (ComSet)
+                    ComSet->Session().ServiceReadSequence[1] = std::uint8_t(a.section);
                 startTransfer(TabServiceRead, false);
             }
             return;

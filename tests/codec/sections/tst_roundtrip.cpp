@@ -875,13 +875,10 @@ private slots:
         QFETCH(int, requests);
         Panel r(model);
         QVERIFY(r.ready());
-        std::array<std::uint8_t, 3> &list = rw ? ServiceWriteSequence : ServiceReadSequence;
-        const std::array<std::uint8_t, 3> before = list;
+        std::array<std::uint8_t, 3> &list = rw ? r.session().ServiceWriteSequence : r.session().ServiceReadSequence;
         list[1] = std::uint8_t(section);
         const bool started = r.com.RecicleCommand(rw ? TabServiceWrite : TabServiceRead, rw);
-        const bool ended = started && r.runTransfer();
-        list = before;
-        QVERIFY(ended);
+        QVERIFY(started && r.runTransfer());
         QCOMPARE(r.windows.messages, QStringList{Success});
         QCOMPARE(r.sim().requestCount(), requests);
         for (const testsupport::SimRequest &q : r.sim().requests())

@@ -90,8 +90,6 @@ void setPanelModel(testsupport::SimPanel &sim, int model)
 class TstTransfer : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ServiceReadSequence = {0, 62, 63}; }
-    void cleanup() { ServiceReadSequence = {0, 62, 63}; }
 
     void lists_data()
     {
@@ -136,9 +134,11 @@ private slots:
         QVERIFY((*CommandListFor(10, false) == std::vector<std::uint8_t>{0, 1, 33, 34, 35, 36, 48, 49, 54, 55, 63}));
         for (int tab : {13, 15, 20, 99, 107, -1})
             QVERIFY(!CommandListFor(tab, false));
-        ServiceReadSequence[1] = 24;
-        QVERIFY((*CommandListFor(105, false) == std::vector<std::uint8_t>{0, 24, 63}));
-        QVERIFY((*CommandListFor(106, false) == std::vector<std::uint8_t>{0, 62, 63}));
+        LinkSession session;
+        session.ServiceReadSequence[1] = 24;
+        QVERIFY((*CommandListFor(105, false, session.ServiceReadSequence) == std::vector<std::uint8_t>{0, 24, 63}));
+        QVERIFY((*CommandListFor(106, false, session.ServiceWriteSequence) == std::vector<std::uint8_t>{0, 62, 63}));
+        QVERIFY((*CommandListFor(105, false) == std::vector<std::uint8_t>{0, 62, 63}));
         QVERIFY(IsServiceSectionCode(2) && IsServiceSectionCode(62));
 
         // A full read: one login, seven status parts and 491 parts of the table sections.
@@ -180,7 +180,7 @@ private slots:
         SerialTransfer t;
         QVERIFY(t.ready());
         QSignalSpy exchanged(&t.com, &TComSet::Exchanged);
-        ServiceReadSequence[1] = 1;
+        t.session().ServiceReadSequence[1] = 1;
         QVERIFY(t.com.RecicleCommand(TabServiceRead, false));
         QVERIFY(t.com.Timer1.isActive());
         QCOMPARE(t.com.Timer1.interval(), 50);
@@ -264,8 +264,8 @@ private slots:
         QFETCH(int, code);
         QFETCH(bool, relay);
         QFETCH(QString, text);
-        ServiceReadSequence[1] = std::uint8_t(code);
         auto check = [&](auto &t) -> void {
+            t.session().ServiceReadSequence[1] = std::uint8_t(code);
             QVERIFY(t.run(TabServiceRead));
             QCOMPARE(t.windows.warnings, QStringList{text});
             QVERIFY(t.windows.messages.isEmpty());
@@ -322,8 +322,8 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, stop);
         QFETCH(int, requests);
-        ServiceReadSequence[1] = 1;
         auto check = [&](auto &t) -> void {
+            t.session().ServiceReadSequence[1] = 1;
             t.sim().setLoginStatus(std::uint8_t(login));
             QVERIFY(t.com.RecicleCommand(TabServiceRead, false));
             t.com.Timer1Timer();
@@ -352,7 +352,7 @@ private slots:
         // Section 1 alone: a failed send is a refusal.
         QCOMPARE(t.windows.warnings, QStringList{StopCodeText(STOP_REFUSED, true)});
         t.windows.warnings.clear();
-        ServiceReadSequence[1] = 1;
+        t.session().ServiceReadSequence[1] = 1;
         QVERIFY(t.run(TabServiceRead));
         QCOMPARE(t.windows.warnings, QStringList{StopCodeText(STOP_TIMEOUT, true)});
     }
@@ -466,7 +466,7 @@ private slots:
             timerOffWhileAsking = !t.com.Timer1.isActive();
             return answer;
         };
-        ServiceReadSequence[1] = 1;
+        t.session().ServiceReadSequence[1] = 1;
         QVERIFY(t.run(TabServiceRead));
         QCOMPARE(t.windows.questions.size(), asks ? 1 : 0);
         if (asks) {
@@ -515,7 +515,7 @@ private slots:
         SerialTransfer t;
         QVERIFY(t.ready());
         t.windows.action4Checked = true;
-        ServiceReadSequence[1] = 1;
+        t.session().ServiceReadSequence[1] = 1;
         QVERIFY(t.com.RecicleCommand(TabServiceRead, false));
         for (int i = 0; i < 9; ++i)
             t.com.Timer1Timer();
@@ -537,7 +537,7 @@ private slots:
             during = t.sim().requestCount();
             return true;
         };
-        ServiceReadSequence[1] = 1;
+        t.session().ServiceReadSequence[1] = 1;
         QVERIFY(t.run(TabServiceRead));
         QCOMPARE(during, 8);
         QCOMPARE(t.sim().requestCount(), 8);
@@ -660,7 +660,7 @@ private slots:
         QFETCH(int, entry);
         SerialTransfer t;
         QVERIFY(t.ready());
-        ServiceReadSequence[1] = std::uint8_t(entry);
+        t.session().ServiceReadSequence[1] = std::uint8_t(entry);
         QVERIFY(t.run(TabServiceRead));
         QCOMPARE(t.windows.warnings, QStringList{InvalidEntryText(entry)});
         QVERIFY(t.windows.messages.isEmpty());
@@ -671,7 +671,7 @@ private slots:
     {
         SerialTransfer t;
         QVERIFY(t.ready());
-        ServiceReadSequence = {0, 1, 1};
+        t.session().ServiceReadSequence = {0, 1, 1};
         QVERIFY(t.run(TabServiceRead));
         QCOMPARE(t.windows.warnings, QStringList{UnendedListText()});
         QCOMPARE(t.sim().requestCount(), 15);
@@ -765,7 +765,7 @@ private slots:
         ScopedSectionBody body(passBody(section));
         SerialTransfer t;
         QVERIFY(t.ready());
-        ServiceReadSequence = {0, std::uint8_t(section), 63};
+        t.session().ServiceReadSequence = {0, std::uint8_t(section), 63};
         QVERIFY(t.com.RecicleCommand(TabServiceRead, false));
         t.com.Timer1Timer(); // login
         t.sim().injectFault(SimFaultPlan{SimFault::StatusReply, 0x83});
@@ -795,7 +795,7 @@ private slots:
         ScopedSectionBody body(passBody(section));
         SerialTransfer t;
         QVERIFY(t.ready());
-        ServiceReadSequence = {0, std::uint8_t(section), 63};
+        t.session().ServiceReadSequence = {0, std::uint8_t(section), 63};
         QVERIFY(t.run(TabServiceRead));
         QCOMPARE(t.windows.messages, QStringList{Success});
         const QStringList got = t.lines();

@@ -289,8 +289,9 @@ private slots:
             QVERIFY(p.connectPanel());
             TForm6 &e = p.editor();
             e.show();
-            ServiceReadSequence[1] = 0;
-            ServiceWriteSequence[1] = 0;
+            LinkSession &session = ComSet->Session();
+            session.ServiceReadSequence[1] = 0;
+            session.ServiceWriteSequence[1] = 0;
             for (const auto &a : answers)
                 p.boxes.texts.enqueue(a);
             (write ? e.Action24_temp_send : e.Action24_temp_recv)->trigger();
@@ -298,11 +299,11 @@ private slots:
             QCOMPARE(p.boxes.messages.contains(QStringLiteral("message: ")
                                                + QString::fromUtf8(editorcommands::ServiceRefusedMessage)),
                      refused);
-            const auto &list = write ? ServiceWriteSequence : ServiceReadSequence;
+            const auto &list = write ? session.ServiceWriteSequence : session.ServiceReadSequence;
             QCOMPARE(int(list[1]), section);
             QCOMPARE(ComSet->TransferRunning(), section != 0);
             if (section != 0) {
-                QCOMPARE(ComSet->Session().CommandSequence, *CommandListFor(write ? TabServiceWrite : TabServiceRead, false));
+                QCOMPARE(session.CommandSequence, *CommandListFor(write ? TabServiceWrite : TabServiceRead, false, list));
                 QCOMPARE(ComSet->Session().TransferRW, write);
             }
         }
