@@ -1,8 +1,9 @@
 #pragma once
 // The state of one connection: the buffers of the last exchange, the running
-// transfer, the serial port and the panel's identity. The connection core owns
-// one and hands it, or the parts they need, to the exchange and the codec;
-// nothing else keeps link state.
+// transfer and its test lists, the serial port, the panel's identity and the
+// flags the data module and the windows read. The connection core owns one and
+// hands it, or the parts they need, to the exchange and the codec; nothing
+// else keeps link state.
 #include "link/SystemType.h"
 #include "model/TransferFlags.h"
 #include "platform/serial/BlockSerial.h"
