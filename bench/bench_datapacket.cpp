@@ -9,8 +9,9 @@
 // Qt's and SQLite's included).
 #include "platform/dataset/DataPacket.h"
 
+#include "HeapMeter.h"
+
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sqlite3.h>
 
 #include <QDate>
@@ -22,89 +23,10 @@
 #include <memory>
 #include <stdexcept>
 
-// Heap accounting: every malloc of the process passes here.
-extern "C" {
-void *__libc_malloc(size_t);
-void *__libc_calloc(size_t, size_t);
-void *__libc_realloc(void *, size_t);
-void *__libc_memalign(size_t, size_t);
-void __libc_free(void *);
-}
-
-namespace {
-std::atomic<long long> g_live{0};
-std::atomic<long long> g_peak{0};
-
-void counted(void *p)
-{
-    if (!p)
-        return;
-    const long long now = g_live.fetch_add((long long)malloc_usable_size(p), std::memory_order_relaxed)
-                          + (long long)malloc_usable_size(p);
-    long long peak = g_peak.load(std::memory_order_relaxed);
-    while (now > peak && !g_peak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
-    }
-}
-
-void uncounted(void *p)
-{
-    if (p)
-        g_live.fetch_sub((long long)malloc_usable_size(p), std::memory_order_relaxed);
-}
-} // namespace
-
-extern "C" {
-void *malloc(size_t n)
-{
-    void *p = __libc_malloc(n);
-    counted(p);
-    return p;
-}
-void *calloc(size_t n, size_t s)
-{
-    void *p = __libc_calloc(n, s);
-    counted(p);
-    return p;
-}
-void *realloc(void *old, size_t n)
-{
-    uncounted(old);
-    void *p = __libc_realloc(old, n);
-    counted(p ? p : (n ? old : nullptr));
-    return p;
-}
-void free(void *p)
-{
-    uncounted(p);
-    __libc_free(p);
-}
-void *memalign(size_t a, size_t n)
-{
-    void *p = __libc_memalign(a, n);
-    counted(p);
-    return p;
-}
-void *aligned_alloc(size_t a, size_t n)
-{
-    return memalign(a, n);
-}
-int posix_memalign(void **out, size_t a, size_t n)
-{
-    *out = memalign(a, n);
-    return *out ? 0 : ENOMEM;
-}
-}
-
 namespace {
 
 using namespace ds;
-
-// Peak heap above the level when it was made, in MB.
-struct PeakMeter {
-    long long base = g_live.load();
-    PeakMeter() { g_peak.store(base); }
-    double mb() const { return double(g_peak.load() - base) / (1024.0 * 1024.0); }
-};
+using bench::PeakMeter;
 
 std::shared_ptr<const TableDef> databaseDef()
 {

@@ -1,7 +1,7 @@
 // Exchanges per second against the simulated panel over a pseudo-terminal,
 // paced as a line of the given speed, beside the limit the wire time of the
 // request and reply frames sets (8N1: 10 bits a byte).
-#include "support/Pty.h"
+#include "sim/Pty.h"
 #include "support/SimPanelLinkHost.h"
 #include "link/LinkSession.h"
 #include "link/PanelExchange.h"
@@ -19,7 +19,7 @@ void BM_SerialExchange(benchmark::State &state)
     const bool write = state.range(1) != 0;
     const int blockBytes = int(state.range(2));
 
-    testsupport::PtyPanel panel(baud);
+    sim::PtyPanel panel(baud);
     testsupport::SimPanelLinkHost host;
     host.choice = panel.devicePath();
     host.traceVisible = false;

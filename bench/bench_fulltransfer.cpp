@@ -4,7 +4,7 @@
 // tick and the wire set (exchanges x tick + the frames' time on the wire).
 #include "codec/MissingSections.h"
 #include "codec/RecordingWindows.h"
-#include "support/Pty.h"
+#include "sim/Pty.h"
 
 #include "codec/SectionTable.h"
 #include "link/PanelFrame.h"
@@ -26,17 +26,17 @@ constexpr int Baud = 115200;
 constexpr int Model = 3;
 
 // Bytes on the line for every exchange the panel saw: request frames and replies.
-long long wireBytes(const testsupport::SimPanel &sim)
+long long wireBytes(const sim::SimPanel &panel)
 {
     long long n = 0;
-    for (const testsupport::SimRequest &r : sim.requests()) {
+    for (const sim::SimRequest &r : panel.requests()) {
         n += qsizetype(r.frame.size());
         if (r.write || r.command == 0) {
             n += panelframe::StatusReplySize;
         } else {
             const int key = r.command == 50 && !r.data.empty() ? r.data[0] : r.part;
-            const std::size_t data = sim.hasBlock(r.command, key) ? sim.block(r.command, key).size()
-                                                                   : std::size_t(testsupport::SimPanel::readLength(r.command));
+            const std::size_t data = panel.hasBlock(r.command, key) ? panel.block(r.command, key).size()
+                                                                     : std::size_t(panel.readLength(r.command));
             n += qsizetype(data) + panelframe::Overhead;
         }
     }
@@ -70,7 +70,7 @@ Transfer run(TComSet &com, int command, bool write)
 struct Line {
     QTemporaryDir dir;
     TDM dm;
-    testsupport::PtyPanel panel{Baud};
+    sim::PtyPanel panel{Baud};
     testsupport::RecordingWindows windows;
     TComSet com;
 
@@ -119,7 +119,7 @@ void measure(benchmark::State &state, Line &line, const std::vector<std::pair<in
         }
         state.SetIterationTime(seconds);
         const int exchanges = line.panel.sim().requestCount() - before;
-        const double wire = double(testsupport::wireTimeUs(wireBytes(line.panel.sim()) - bytesBefore, Baud)) / 1e6;
+        const double wire = double(sim::wireTimeUs(wireBytes(line.panel.sim()) - bytesBefore, Baud)) / 1e6;
         const double floor = exchanges * TransferTickMs / 1000.0 + wire;
         state.counters["exchanges"] = exchanges;
         state.counters["wall_s"] = seconds;

@@ -223,7 +223,6 @@ const std::vector<std::vector<Slot>> &optionSlots()
 
 constexpr std::array<const char16_t *, Scenarios> kScenarios = {u"_Scenary1", u"_Scenary2", u"_Scenary3",
                                                                 u"_Scenary4"};
-const Slot kPulses = byteSlot("_In4");
 
 // Bit j - 1 for scenario row j, the first eight rows in _ID order.
 template <class Fn>
@@ -264,7 +263,9 @@ void writeOptions(SectionCall &c)
             });
             block[std::size_t(at)] = b;
         } else if (k == PulseBlock) {
-            EncodeSlot(kPulses, rows, c.model, block, at);
+            // The panel counts the pulses from 0, the field from 1.
+            const int pulses = t.field(u"_In4").asInteger();
+            block[std::size_t(at)] = pulses > 1 ? std::uint8_t(pulses - 1) : 0;
         } else {
             const int path = t.field(u"_In5").asInteger();
             block[std::size_t(at)] = path >= 0 && path < Paths ? std::uint8_t(1u << path) : 0;
@@ -287,7 +288,7 @@ void readOptions(SectionCall &c)
         for (int k = 0; k < FirstScenarioBlock; ++k)
             for (const Slot &s : optionSlots()[std::size_t(k)])
                 DecodeSlot(s, rows, c.model, image, k * Devices + n - 1);
-        // The panel's pulse count is taken as one less than the field's.
+        // The panel's pulse count is one less than the field's.
         if (const int pulses = byteAt(PulseBlock, n); pulses >= 0)
             t.field(u"_In4").setAsInteger(pulses + 1);
         // The highest path bit set wins; none leaves the path as it was.

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int CodeSection = 28;
-
 QString hex2(std::uint8_t b)
 {
     return QStringLiteral("%1").arg(unsigned(b), 2, 16, QLatin1Char('0')).toUpper();
@@ -55,12 +53,25 @@ QStringList FrameTraceLines(std::span<const std::uint8_t> frame, int colore, boo
     return lines;
 }
 
+bool TraceHidesBlock(int section, int part)
+{
+    switch (section) {
+    case 0:
+    case 28: return true;
+    case 51: return part == 0 || part == 6;
+    case 53: return part == 2;
+    default: return false;
+    }
+}
+
 bool FrameTraceMasksData(std::span<const std::uint8_t> frame, int colore)
 {
     if (frame.size() <= std::size_t(panelframe::OffsetCommand2))
         return false;
-    const int command = frame[panelframe::OffsetCommand2];
-    return (colore == TraceSent && command == 0) || command == CodeSection;
+    const int section = frame[panelframe::OffsetCommand2];
+    if (section == 0 && colore != TraceSent)
+        return false;
+    return TraceHidesBlock(section, frame[panelframe::OffsetCommand1] & ~panelframe::WriteBit);
 }
 
 QString ChecksumTraceLine(std::span<const std::uint8_t> received)

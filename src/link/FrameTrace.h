@@ -12,8 +12,14 @@ inline constexpr int TraceReceived = 255;
 // when it is empty. With maskData the DATA bytes are shown as stars.
 QStringList FrameTraceLines(std::span<const std::uint8_t> frame, int colore, bool maskData = false);
 
-// Secrets travel in the login request (section 0, the remote-management code)
-// and in the code section (28, user, installer and reset codes) both ways.
+// The blocks that carry a password, code or token, both ways: the login request
+// (section 0, the remote-management code), section 28 (user, installer and reset
+// codes), section 51 part 0 (network password) and part 6 (cloud token), and
+// section 53 part 2 (GPRS password).
+bool TraceHidesBlock(int section, int part);
+
+// Whether a frame's DATA bytes are hidden, told by its own COMMAND2 and part. A
+// received frame of code 0 is a status reply: its one status byte is shown.
 bool FrameTraceMasksData(std::span<const std::uint8_t> frame, int colore);
 
 // "CHKSUM Calcolato: " and the checksum recomputed over the received bytes.

@@ -28,9 +28,20 @@ PanelExchange::PanelExchange(ComSetHost &host, LinkSession &session)
 
 void PanelExchange::stamp(std::span<const std::uint8_t> frame, int colore)
 {
-    const QStringList lines = FrameTraceLines(frame, colore, FrameTraceMasksData(frame, colore));
+    list(frame, colore, FrameTraceMasksData(frame, colore));
+}
+
+void PanelExchange::list(std::span<const std::uint8_t> frame, int colore, bool maskData)
+{
+    const QStringList lines = FrameTraceLines(frame, colore, maskData);
     for (const QString &line : lines)
         m_host.TraceLine(line);
+}
+
+void PanelExchange::stampReply(std::span<const std::uint8_t> reply, int Command, std::uint8_t Part)
+{
+    const bool asked = TraceHidesBlock(Command, Part) && !IsStatusReply(reply);
+    list(reply, TraceReceived, asked || FrameTraceMasksData(reply, TraceReceived));
 }
 
 void PanelExchange::RetryLine()
@@ -105,7 +116,7 @@ TError PanelExchange::SerialExchange(int Command, std::uint8_t Part, std::span<c
 
     const std::span<const std::uint8_t> reply(m_session.ReplyFrame.data(), std::size_t(n));
     if (m_host.TraceVisible()) {
-        stamp(reply, TraceReceived);
+        stampReply(reply, Command, Part);
         if (n > 0)
             m_host.TraceLine(ChecksumTraceLine(reply));
     }
@@ -147,7 +158,7 @@ TError PanelExchange::RelayExchange(int Command, std::uint8_t Part, std::span<co
     }
     const std::span<const std::uint8_t> reply(m_session.ReplyFrame.data(), std::size_t(n));
     if (m_host.TraceVisible())
-        stamp(reply, TraceReceived);
+        stampReply(reply, Command, Part);
 
     // Only a frame that arrived whole is looked at, for a reply or for a status.
     if (!PanelFrameIntact(reply))

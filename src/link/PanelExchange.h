@@ -57,6 +57,10 @@ private:
     TError SerialExchange(int Command, std::uint8_t Part, std::span<const std::uint8_t> data, bool RW);
     TError RelayExchange(int Command, std::uint8_t Part, std::span<const std::uint8_t> data, bool RW);
     void RetryLine();
+    void list(std::span<const std::uint8_t> frame, int colore, bool maskData);
+    // A reply to a request for a hidden block is hidden too, whatever its own header
+    // says; only a status reply (one status byte) is shown.
+    void stampReply(std::span<const std::uint8_t> reply, int Command, std::uint8_t Part);
 
     ComSetHost &m_host;
     LinkSession &m_session;

@@ -1,6 +1,8 @@
 #include "link/TWebSocketsHandshake.h"
 #include "link/Tiny_base64.h"
 
+#include <algorithm>
+
 namespace ws {
 
 std::optional<QByteArray> Credential(const QString &user, const QString &psw)
@@ -83,6 +85,8 @@ HandshakeReader::State HandshakeReader::Feed(std::span<const std::uint8_t> bytes
             m_rest.append(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
         return m_state;
     }
+    // The blank line may begin in the bytes held already.
+    const qsizetype from = std::max<qsizetype>(0, m_answer.size() - 3);
     m_answer.append(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
     const std::size_t check = std::min<std::size_t>(kSwitchingLen, std::size_t(m_answer.size()));
     for (std::size_t i = 0; i < check; ++i) {
@@ -91,8 +95,13 @@ HandshakeReader::State HandshakeReader::Feed(std::span<const std::uint8_t> bytes
             return m_state;
         }
     }
-    const qsizetype end = m_answer.indexOf("\r\n\r\n");
+    const qsizetype end = m_answer.indexOf("\r\n\r\n", from);
     if (end >= 0) {
+        // The limit holds however the answer arrives: in one read or a byte at a time.
+        if (std::size_t(end) + 4 > kMaxAnswer) {
+            m_state = State::Refused;
+            return m_state;
+        }
         m_state = State::Accepted;
         m_rest = m_answer.mid(end + 4);
         m_answer.truncate(end + 4);

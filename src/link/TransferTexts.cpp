@@ -34,6 +34,12 @@ QString DifferentModelQuestion()
                           "Previamente selecciondad para continuar en caso contrario?");
 }
 
+QString OtherModelRefusedText()
+{
+    return QStringLiteral("La central es de otro modelo que la instalación.\r\n"
+                          "La transferencia se ha detenido.");
+}
+
 QString MissingSectionText(int section, bool rw)
 {
     return (rw ? QStringLiteral("La sección %1 no se puede enviar a la central con esta versión del programa.")

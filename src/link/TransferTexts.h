@@ -21,6 +21,8 @@ QString TransferSuccessText();
 // The warning of a stop code 250..255; the 253 text depends on the link.
 QString StopCodeText(std::uint8_t code, bool relay);
 QString DifferentModelQuestion();
+// The end of a transfer whose panel, of another model, the user did not accept.
+QString OtherModelRefusedText();
 
 // Ends that the built-in lists never reach but a transfer must not hang on.
 QString MissingSectionText(int section, bool rw);

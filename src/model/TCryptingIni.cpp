@@ -51,6 +51,9 @@ QString BytesToDollarHex(const QByteArray &bytes)
 
 std::optional<QByteArray> DollarHexToBytes(QStringView text)
 {
+    // A file cut short ends inside a token: what is left of it is no value.
+    if (text.size() % 3 != 0)
+        return std::nullopt;
     QByteArray out;
     out.reserve(text.size() / 3);
     for (qsizetype i = 0; i + 3 <= text.size(); i += 3) {
@@ -85,7 +88,8 @@ std::optional<QString> InternalDecrypt(const QString &InString, quint16 Key)
     if (InString.isEmpty())
         return QString();
     const std::optional<QByteArray> units = DollarHexToBytes(InString);
-    if (!units)
+    // Each cipher character is two bytes; a lone last byte is half of one.
+    if (!units || units->size() % 2 != 0)
         return std::nullopt;
     QByteArray plain;
     plain.reserve(units->size() / 2);

@@ -9,7 +9,7 @@
 #include <optional>
 
 // Enciphers or deciphers one value. A decipher returns nullopt for a value that is
-// not in the cipher's text form.
+// not in the cipher's text form, or not all of it (a value cut short).
 using CryptingProc = std::optional<QString> (*)(const QString &InString, quint16 Key);
 
 // The built-in cipher. Values are enciphered as their UTF-8 bytes, each cipher byte
@@ -25,8 +25,8 @@ constexpr quint16 Addend = 0x3C17;
 std::optional<QString> InternalEncrypt(const QString &InString, quint16 Key);
 std::optional<QString> InternalDecrypt(const QString &InString, quint16 Key);
 
-// "$" and two upper-case hex digits per byte, and back. DollarHexToBytes ignores an
-// incomplete trailing token and returns nullopt for a token that is not "$hh".
+// "$" and two upper-case hex digits per byte, and back. DollarHexToBytes returns nullopt
+// for a token that is not "$hh", an incomplete last token included.
 QString BytesToDollarHex(const QByteArray &bytes);
 std::optional<QByteArray> DollarHexToBytes(QStringView text);
 

@@ -9,6 +9,10 @@
 #include <QRandomGenerator>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+
+#include <utility>
+
 using model::FieldKind;
 using model::FieldSpec;
 using model::TableId;
@@ -143,7 +147,9 @@ bool folderIsWritable(const QString &folder)
 
 TDM::TDM()
 {
-    m_root = std::make_unique<ds::DataSet>(TableDefOf(TableId::Tremavo));
+    // The structure is the same for every data module; it is built once.
+    static const auto structure = std::make_shared<const ds::TableDef>(TableDefOf(TableId::Tremavo));
+    m_root = std::make_unique<ds::DataSet>(structure);
     const auto tables = model::schemaTables();
     for (const TableSpec &t : tables) {
         ds::DataSet *set = m_root.get();
@@ -224,6 +230,37 @@ TDMResult TDM::LoadFromFile(const QString &path)
     if (loaded)
         FileName = path;
     return loaded;
+}
+
+TDM::FileStamp TDM::stampOf(const QString &path)
+{
+    FileStamp st;
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return st;
+    st.path = path;
+    st.size = qint64(info.st_size);
+    st.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    st.inode = quint64(info.st_ino);
+    st.device = quint64(info.st_dev);
+    return st;
+}
+
+TDMResult TDM::LoadAhead(const QString &path)
+{
+    m_loadedAhead = {};
+    const FileStamp before = stampOf(path);
+    const TDMResult loaded = LoadFromFile(path);
+    // A file that changed while it was read is read again at the start.
+    if (loaded && before.size >= 0 && stampOf(path) == before)
+        m_loadedAhead = before;
+    return loaded;
+}
+
+bool TDM::takeLoadedAhead(const QString &path)
+{
+    const FileStamp ahead = std::exchange(m_loadedAhead, FileStamp{});
+    return ahead.size >= 0 && ahead.path == path && FileName == path && stampOf(path) == ahead;
 }
 
 TDMResult TDM::SaveToFile(const QString &path) const
@@ -309,7 +346,7 @@ TDMResult TDM::DataModuleCreate()
     bool opened = false;
     if (!DatabasePath.isEmpty() && QFileInfo(DatabasePath).isFile()) {
         // Locked before it is read, so nothing another process writes is read stale and
-        // then saved over.
+        // then saved over; rows read ahead count only if the file has not changed since.
         model::DatabaseLock lock;
         const model::DatabaseLock::LockResult locked = lock.lock(DatabasePath);
         if (!locked && locked.code() == model::DatabaseLock::Refusal::Held) {
@@ -318,7 +355,7 @@ TDMResult TDM::DataModuleCreate()
             ShowMessage(r.message());
             return r;
         }
-        const TDMResult loaded = LoadFromFile(DatabasePath);
+        const TDMResult loaded = takeLoadedAhead(DatabasePath) ? TDMResult{} : LoadFromFile(DatabasePath);
         if (loaded) {
             opened = true;
             const QString folder = QFileInfo(DatabasePath).absolutePath();

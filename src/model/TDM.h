@@ -145,6 +145,11 @@ public:
     const model::DatabaseLock &DatabaseLockInUse() const { return m_lock; }
     // Takes `lock` on `path`, for a file the program writes once (an export, an archive).
     static TDMResult LockFile(model::DatabaseLock &lock, const QString &path);
+    // Reads the database file before DataModuleCreate (on another thread too, before the
+    // data module is shared), showing nothing and writing nothing. DataModuleCreate then
+    // takes these rows instead of reading the file again, when the settings still name
+    // that file and it has not changed since; otherwise it reads it as it always does.
+    TDMResult LoadAhead(const QString &path);
 
     // A new empty database in the program's folder, "LunvaroTemp" + 0..99 + ".cds",
     // never over an existing file; sets DatabasePath.
@@ -163,6 +168,19 @@ public:
 private:
     void InstallRules();
     void ShowMessage(const QString &text) const;
+    bool takeLoadedAhead(const QString &path);
+
+    // What identifies the file read ahead: its name, and the size, time and inode it had.
+    struct FileStamp {
+        QString path;
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        quint64 inode = 0;
+        quint64 device = 0;
+        bool operator==(const FileStamp &) const = default;
+    };
+    static FileStamp stampOf(const QString &path);
+    FileStamp m_loadedAhead;
 
     std::unique_ptr<ds::DataSet> m_root;
     ds::DataSet *m_tables[model::TableCount] = {};

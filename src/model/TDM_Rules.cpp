@@ -18,6 +18,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <span>
 #include <vector>
@@ -62,6 +63,42 @@ QString textOf(ds::DataSet &t, QStringView field) { return t.fieldByName(field).
 
 QString numbered(const char *prefix, int k) { return QLatin1String(prefix) + QString::number(k); }
 
+// The integer fields `prefix`1 .. `prefix`n of a table, by index.
+template <int n>
+std::array<int, n> numberedFields(const ds::DataSet &t, const char *prefix)
+{
+    std::array<int, n> f{};
+    for (int k = 0; k < n; ++k) {
+        f[std::size_t(k)] = t.fieldIndex(numbered(prefix, k + 1));
+        Q_ASSERT(f[std::size_t(k)] >= 0 && t.def().field(f[std::size_t(k)]).type == ds::FieldType::Integer);
+    }
+    return f;
+}
+
+// Whether row r holds v in one of the integer fields, as Field::asInteger reads them
+// (null is 0). Rules look at the stored rows first, so a rule that has nothing to change
+// moves no cursor: the rules run on every assignment of a whole section read.
+template <std::size_t n>
+bool rowHolds(const ds::Store &s, ds::RowId r, const std::array<int, n> &fields, qint64 v)
+{
+    for (int f : fields)
+        if ((s.isNull(r, f) ? 0 : s.intValue(r, f)) == v)
+            return true;
+    return false;
+}
+
+template <std::size_t n>
+bool anyRowHolds(const ds::DataSet &t, const std::array<int, n> &fields, qint64 v)
+{
+    const ds::Store *s = t.store();
+    if (!s)
+        return false;
+    for (int i = 0; i < s->rowCount(); ++i)
+        if (rowHolds(*s, s->rowAt(i), fields, v))
+            return true;
+    return false;
+}
+
 // Clears, or renames, the device inputs linked to one zone, in every row of a
 // 433 MHz or 868 MHz device table. `name` null: unlink.
 void relinkDeviceInputs(ds::DataSet &devices, qint32 zone, const QString *name)
@@ -69,6 +106,10 @@ void relinkDeviceInputs(ds::DataSet &devices, qint32 zone, const QString *name)
     if (!hasRows(devices) || devices.state() == ds::State::Opening)
         return;
     ds::ControlsDisabled quiet(devices);
+    devices.checkBrowseMode();
+    const auto linked = numberedFields<5>(devices, "_In");
+    if (!anyRowHolds(devices, linked, zone))
+        return;
     auto w = worker(devices);
     ds::Field *in[5];
     ds::Field *input[5];
@@ -77,6 +118,8 @@ void relinkDeviceInputs(ds::DataSet &devices, qint32 zone, const QString *name)
         input[k] = &w->fieldByName(numbered("_Input", k + 1));
     }
     for (const ds::Bookmark &b : w->visibleBookmarks()) {
+        if (!rowHolds(*w->store(), b.row, linked, zone))
+            continue;
         w->gotoBookmark(b);
         for (int k = 0; k < 5; ++k) {
             if (in[k]->asInteger() != zone)
@@ -223,6 +266,10 @@ void messageWordRule(TDM &dm, ds::Field &f)
         if (!hasRows(*t))
             continue;
         ds::ControlsDisabled quiet(*t);
+        t->checkBrowseMode();
+        const auto refs = numberedFields<4>(*t, "_IMsg");
+        if (!anyRowHolds(*t, refs, w))
+            continue;
         auto c = worker(*t);
         ds::Field *idx[4];
         ds::Field *msg[4];
@@ -231,6 +278,8 @@ void messageWordRule(TDM &dm, ds::Field &f)
             msg[k] = &c->fieldByName(numbered("_Msg", k + 1));
         }
         for (const ds::Bookmark &b : c->visibleBookmarks()) {
+            if (!rowHolds(*c->store(), b.row, refs, w))
+                continue;
             c->gotoBookmark(b);
             for (int k = 0; k < 4; ++k) {
                 if (idx[k]->asInteger() != w)

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+
+#include <utility>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -71,6 +74,16 @@ QByteArray pbkdf2(const QString &password, const QByteArray &salt, int iteration
 
 QString g_programFolder;
 
+// The built-in password's record derived ahead; taken once, so no two files share a salt.
+QMutex g_preparedMutex;
+QString g_preparedRecord;
+
+QString takePreparedRecord()
+{
+    const QMutexLocker lock(&g_preparedMutex);
+    return std::exchange(g_preparedRecord, QString());
+}
+
 } // namespace
 
 const char *const TIni::UnreadableLoginMessage =
@@ -120,6 +133,13 @@ QString MakePasswordRecord(const QString &password)
         .arg(QLatin1String(kRecordScheme))
         .arg(kIterations)
         .arg(QLatin1String(salt.toHex()), QLatin1String(hash.toHex()));
+}
+
+void PrepareNewSettingsRecord()
+{
+    const QString record = MakePasswordRecord(QLatin1String(kBuiltInPassword));
+    const QMutexLocker lock(&g_preparedMutex);
+    g_preparedRecord = record;
 }
 
 bool PasswordMatchesRecord(const QString &password, const QString &record, bool *wellFormed)
@@ -194,7 +214,10 @@ void TIni::createFileAt(const QString &filename)
     ini.UseInternalVersion(SettingsCipher::Key);
     DBIni.Version = FileVersion();
     DBIni.DatabasePathFile.clear();
-    DBIni.Login = MakePasswordRecord(QLatin1String(kBuiltInPassword));
+    DBIni.Login = takePreparedRecord();
+    if (DBIni.Login.isEmpty())
+        DBIni.Login = MakePasswordRecord(QLatin1String(kBuiltInPassword));
+    m_madeWithBuiltInPassword = !DBIni.Login.isEmpty();
     DBIni.Placement = {0, 0, 1078, 710};
     DBIni.Timeout = 180;
     m_defaults = kBuiltInDefaults;
@@ -222,6 +245,13 @@ void TIni::createFileAt(const QString &filename)
 
 TIni::LoginCheck TIni::checkLogin(const QString &password) const
 {
+    if (m_madeWithBuiltInPassword) {
+        const QByteArray typed = password.toUtf8();
+        const QByteArray builtIn(kBuiltInPassword);
+        const bool same = typed.size() == builtIn.size()
+            && CRYPTO_memcmp(typed.constData(), builtIn.constData(), size_t(builtIn.size())) == 0;
+        return same ? LoginCheck::Accepted : LoginCheck::Refused;
+    }
     bool wellFormed = false;
     const bool match = PasswordMatchesRecord(password, DBIni.Login, &wellFormed);
     if (!wellFormed)
@@ -236,6 +266,7 @@ bool TIni::setLogin(const QString &password)
         return false;
     const bool written = WriteString(kSect3, QStringLiteral("VALUE"), record);
     DBIni.Login = record;
+    m_madeWithBuiltInPassword = false;
     return written;
 }
 

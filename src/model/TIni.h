@@ -56,7 +56,9 @@ public:
     QString PathDatabase() const { return DBIni.DatabasePathFile; }
     bool setPathDatabase(const QString &path);
 
-    // Compares in constant time with the salted hash in the file.
+    // Compares in constant time with the salted hash in the file. The file this object
+    // has just made holds the built-in password's record: that is compared with the
+    // built-in password itself, in constant time, with no second derivation.
     LoginCheck checkLogin(const QString &password) const;
     // Stores a new salted hash of the password.
     bool setLogin(const QString &password);
@@ -92,6 +94,7 @@ private:
     InstallationDefaults m_defaults;
     RelayConfig m_relay;
     QString m_error;
+    bool m_madeWithBuiltInPassword = false;
     QStringList m_unreadable;
 };
 
@@ -113,4 +116,7 @@ QString SettingsFilePath();
 // Salted PBKDF2-SHA256 record of a password ("pbkdf2-sha256$iterations$salt$hash",
 // hex) and its constant-time check. Empty text when the system offers no randomness.
 QString MakePasswordRecord(const QString &password);
+// Derives the built-in password's record ahead (any thread), for the next settings file
+// made in this run to take instead of deriving its own while the user waits.
+void PrepareNewSettingsRecord();
 bool PasswordMatchesRecord(const QString &password, const QString &record, bool *wellFormed = nullptr);

@@ -201,10 +201,12 @@ void TComSet::AskDifferentModel()
     TransferWindows &w = Windows();
     Timer1.stop();
     w.SetStatusImage(ImageOtherModel);
-    if (w.AskYesNo(DifferentModelQuestion()))
-        m_session.PanelSystem.SystemConfirm = true;
-    else
-        StopAt(STOP_REFUSED);
+    if (!w.AskYesNo(DifferentModelQuestion())) {
+        // Not a stop code: the warning says the panel is of another model, not that it went silent.
+        FinishWithWarning(OtherModelRefusedText());
+        return;
+    }
+    m_session.PanelSystem.SystemConfirm = true;
     Timer1.start();
 }
 

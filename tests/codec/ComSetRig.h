@@ -4,7 +4,7 @@
 // holding one installation and an editor recorder. Each rig's core starts a
 // fresh session.
 #include "codec/RecordingWindows.h"
-#include "support/Pty.h"
+#include "sim/Pty.h"
 #include "support/SimPanelRelayLink.h"
 
 #include "codec/LiveStatus.h"
@@ -16,7 +16,7 @@
 
 namespace rig {
 
-using testsupport::Bytes;
+using sim::Bytes;
 
 inline QByteArray show(std::span<const std::uint8_t> b)
 {
@@ -90,7 +90,7 @@ struct Base {
 };
 
 struct Serial : Base {
-    testsupport::PtyPanel panel;
+    sim::PtyPanel panel;
 
     explicit Serial(const QString &model = QStringLiteral("MODEL Tarsel"))
         : Base(model)
@@ -101,7 +101,7 @@ struct Serial : Base {
     }
     // The port closes before the panel's pseudo-terminal goes.
     ~Serial() { session().SerialPort.reset(); }
-    testsupport::SimPanel &sim() { return panel.sim(); }
+    sim::SimPanel &sim() { return panel.sim(); }
     bool ready() const
     {
         const auto &port = com.Session().SerialPort;
@@ -110,7 +110,7 @@ struct Serial : Base {
 };
 
 struct Relay : Base {
-    testsupport::SimPanel panel;
+    sim::SimPanel panel;
     testsupport::SimPanelRelayLink *link = nullptr;
 
     explicit Relay(const QString &model = QStringLiteral("MODEL Tarsel"))
@@ -123,7 +123,7 @@ struct Relay : Base {
         session().RetryReload = 6;
         session().RetryCounter = 6;
     }
-    testsupport::SimPanel &sim() { return panel; }
+    sim::SimPanel &sim() { return panel; }
     bool ready() const { return true; }
 };
 

@@ -1,5 +1,7 @@
 // Any bytes: refused, or read; what is read is written, and what is written reads back to
-// the same bytes. An XML form written from it reads back too.
+// the same bytes. Its XML form reads back to the same rows: written as binary again, it
+// gives the same bytes (binary -> XML -> binary).
+#include "FuzzCheck.h"
 #include "platform/dataset/DataPacket.h"
 
 #include <cstdint>
@@ -12,19 +14,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!DataPacket::read(QByteArrayView(data, qsizetype(size)), p))
         return 0;
     QByteArray once;
-    if (!DataPacket::write(p, PacketForm::Binary, once))
-        std::abort();
+    FUZZ_CHECK(DataPacket::write(p, PacketForm::Binary, once));
     Packet q;
-    if (!DataPacket::read(once, q))
-        std::abort();
+    FUZZ_CHECK(DataPacket::read(once, q));
     QByteArray twice;
-    if (!DataPacket::write(q, PacketForm::Binary, twice) || twice != once)
-        std::abort();
+    FUZZ_CHECK(DataPacket::write(q, PacketForm::Binary, twice));
+    FUZZ_CHECK(twice == once);
     QByteArray xml;
-    if (DataPacket::write(q, PacketForm::Xml, xml)) {
-        Packet x;
-        if (!DataPacket::read(xml, x))
-            std::abort();
-    }
+    if (!DataPacket::write(q, PacketForm::Xml, xml))
+        return 0; // a value XML cannot hold (a date before year 1, say)
+    Packet x;
+    FUZZ_CHECK(DataPacket::read(xml, x));
+    QByteArray back;
+    FUZZ_CHECK(DataPacket::write(x, PacketForm::Binary, back));
+    FUZZ_CHECK(back == once);
     return 0;
 }

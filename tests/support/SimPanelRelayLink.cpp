@@ -6,7 +6,7 @@
 
 namespace testsupport {
 
-SimPanelRelayLink::SimPanelRelayLink(SimPanel &panel)
+SimPanelRelayLink::SimPanelRelayLink(sim::SimPanel &panel)
     : panel_(panel)
 {
 }
@@ -19,15 +19,15 @@ int SimPanelRelayLink::SendCmd(std::span<const std::uint8_t> cmd, bool b64)
     sentBase64.push_back(b64);
     if (!RelayEnvelopeIntact(cmd))
         return 1; // the relay drops it; nothing comes back
-    const SimReply reply = panel_.answer(RelayEnvelopeFrame(cmd));
+    const sim::SimReply reply = panel_.answer(RelayEnvelopeFrame(cmd));
     if (reply.empty())
         return 1;
     int delay = 0;
     for (const auto &c : reply)
         delay += c.delayMs;
-    const Bytes frame = flatten(reply);
+    const sim::Bytes frame = sim::flatten(reply);
     const auto env = BuildRelayEnvelope(frame);
-    replies_.push_back({delay, Bytes(env.begin(), env.end())});
+    replies_.push_back({delay, sim::Bytes(env.begin(), env.end())});
     return 1;
 }
 

@@ -3,7 +3,7 @@
 // with a widget application for the tests of widgets, a core one for the rest.
 #include "TestRegistry.h"
 
-#include "HeadlessEnv.h"
+#include "platform/HeadlessEnv.h"
 
 #ifdef TREMAVO_TEST_WIDGETS
 #include <QApplication>
@@ -19,7 +19,7 @@ using TestApplication = QCoreApplication;
 
 int main(int argc, char **argv)
 {
-    testsupport::prepareHeadlessEnvironment();
+    platform::prepareHeadlessEnvironment();
     TestApplication app(argc, argv);
 
     const char *only = nullptr;

@@ -314,7 +314,7 @@ void TestRelay::session(TlsPeer &peer)
     if (b == Behaviour::CentralIsNullAtUpgrade)
         answer += serverFrame(TEXT_OP, "central is null");
     if (b == Behaviour::ReplyBeforeRequest) {
-        const auto envelope = BuildRelayEnvelope(SimPanel::statusFrame(0));
+        const auto envelope = BuildRelayEnvelope(sim::SimPanel::statusFrame(0));
         answer += serverFrame(TEXT_OP, b64(QByteArray(reinterpret_cast<const char *>(envelope.data()), int(envelope.size()))));
     }
     if (!peer.write(answer))
@@ -389,7 +389,7 @@ void TestRelay::session(TlsPeer &peer)
 
 bool TestRelay::answerRequest(TlsPeer &peer, const QByteArray &panelFrame, Behaviour b)
 {
-    const SimReply plan = m_panel.answer(span(panelFrame));
+    const sim::SimReply plan = m_panel.answer(span(panelFrame));
     switch (b) {
     case Behaviour::Silence:
         return true;
@@ -405,16 +405,16 @@ bool TestRelay::answerRequest(TlsPeer &peer, const QByteArray &panelFrame, Behav
     default:
         break;
     }
-    Bytes reply = flatten(plan);
+    sim::Bytes reply = sim::flatten(plan);
     if (reply.empty())
         return true; // the panel keeps quiet
     if (b == Behaviour::ReplyForAnotherPart && reply.size() >= std::size_t(panelframe::Overhead)) {
         const auto data = PanelFrameData(reply);
-        reply = SimPanel::frame(Bytes(data.begin(), data.end()), reply[panelframe::OffsetCommand2],
+        reply = sim::SimPanel::frame(sim::Bytes(data.begin(), data.end()), reply[panelframe::OffsetCommand2],
                                 (reply[panelframe::OffsetCommand1] + 1) & 0x7F);
     }
     int pause = 0;
-    for (const SimChunk &c : plan)
+    for (const sim::SimChunk &c : plan)
         pause += c.delayMs;
     for (; pause > 0 && !peer.stopping(); pause -= 10)
         std::this_thread::sleep_for(10ms);

@@ -2,7 +2,7 @@
 // A test relay: a TLS websocket server on 127.0.0.1 that checks the client's
 // upgrade request and frames byte by byte and plays a simulated panel behind the
 // relay envelope, with scripted misbehaviour.
-#include "SimPanel.h"
+#include "sim/SimPanel.h"
 #include "TestCerts.h"
 #include "TestRelayTls.h"
 
@@ -75,7 +75,7 @@ public:
     quint16 port() const;
     // The CA file a client must trust for the Good and OtherName certificates.
     QString caFile() const;
-    SimPanel &panel() { return m_panel; }
+    sim::SimPanel &panel() { return m_panel; }
 
     void setBehaviour(Behaviour b);
     // Where a split reply is cut (bytes of the first piece).
@@ -108,7 +108,7 @@ private:
     bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout) const;
 
     Options m_options;
-    SimPanel m_panel;
+    sim::SimPanel m_panel;
     TestCa m_ca;
     std::unique_ptr<TestCa> m_otherCa;
     mutable std::mutex m_mutex;

@@ -14,8 +14,8 @@ public:
     RecordingDialogs() { SetDialogs(this); }
     ~RecordingDialogs() override { SetDialogs(nullptr); }
 
-    QStringList messages;                        // "message: ...", "warning: ...", "ask: ..."
-    QQueue<bool> answers;                        // AskYesNo / AskYesCancel
+    QStringList messages;                        // "message: ...", "warning: ...", "ask: ...", "warn-ask: ..."
+    QQueue<bool> answers;                        // AskYesNo / WarnYesNo / AskYesCancel
     QQueue<std::optional<QString>> passwords;    // AskPassword
     QQueue<QString> files;                       // OpenFileName / SaveFileName
     QQueue<std::optional<QString>> texts;        // AskText
@@ -24,6 +24,7 @@ public:
     void Message(QWidget *, const QString &text) override { messages << QStringLiteral("message: ") + text; }
     void Warning(QWidget *, const QString &text) override { messages << QStringLiteral("warning: ") + text; }
     bool AskYesNo(QWidget *, const QString &text) override { return ask(text); }
+    bool WarnYesNo(QWidget *, const QString &text) override { return ask(text, QStringLiteral("warn-ask: ")); }
     bool AskYesCancel(QWidget *, const QString &text) override { return ask(text); }
     std::optional<QString> AskPassword(QWidget *, const QString &, const QString &prompt) override
     {
@@ -44,9 +45,9 @@ public:
     void EndProgram(int code) override { ended << code; }
 
 private:
-    bool ask(const QString &text)
+    bool ask(const QString &text, const QString &kind = QStringLiteral("ask: "))
     {
-        messages << QStringLiteral("ask: ") + text;
+        messages << kind + text;
         return answers.isEmpty() ? false : answers.dequeue();
     }
     QString nextFile() { return files.isEmpty() ? QString() : files.dequeue(); }

@@ -103,19 +103,82 @@ PacketResult fromFile(const QString &path, F &&f)
     });
 }
 
-QByteArray encode(const PacketLevel &meta, const LevelPlan &plan, const Store &rows, PacketForm form)
+void encode(const PacketLevel &meta, const LevelPlan &plan, const Store &rows, PacketForm form, PacketSink &sink)
 {
-    return form == PacketForm::Xml ? writeXmlPacket(meta, plan, rows) : writeBinaryPacket(meta, plan, rows);
+    if (form == PacketForm::Xml)
+        writeXmlPacket(meta, plan, rows, sink);
+    else
+        writeBinaryPacket(meta, plan, rows, sink);
 }
 
-// Reads into dest, whose structure is fixed: a checking pass first, so a refused file
-// leaves dest as it was.
-void loadChecked(Source &src, const TableDef &def, const std::function<void(const std::function<void(Store &)> &)> &replace)
+// The bytes into a buffer, handed over only when the packet is whole.
+QByteArray encodeToBytes(const PacketLevel &meta, const LevelPlan &plan, const Store &rows, PacketForm form)
+{
+    QByteArray bytes;
+    BufferSink sink(bytes);
+    encode(meta, plan, rows, form, sink);
+    return bytes;
+}
+
+QString cannotWrite(const QString &path, const QString &why)
+{
+    return QStringLiteral("cannot write %1: %2").arg(path, why);
+}
+
+// The packet goes to a temporary file beside the target as it is built and replaces the
+// target only once it is whole (platform::AtomicFile). The temporary is made with the
+// first piece, so a packet that cannot be encoded from its start touches no file.
+class FileSink : public PacketSink {
+public:
+    explicit FileSink(const QString &path) : m_path(path), m_file(path) {}
+
+    void put(QByteArrayView bytes) override
+    {
+        if (!m_open) {
+            check(m_file.open());
+            m_open = true;
+        }
+        check(m_file.write(bytes));
+    }
+    void commit()
+    {
+        if (!m_open) {
+            check(m_file.open());
+            m_open = true;
+        }
+        check(m_file.commit());
+    }
+
+private:
+    void check(const platform::AtomicFile::FileResult &r)
+    {
+        if (!r)
+            fail(PacketError::FileError, cannotWrite(m_path, r.message()));
+    }
+
+    QString m_path;
+    platform::AtomicFile m_file; // an unfinished write is cancelled when it goes
+    bool m_open = false;
+};
+
+void encodeToFile(const PacketLevel &meta, const LevelPlan &plan, const Store &rows, const QString &path)
+{
+    FileSink sink(path);
+    encode(meta, plan, rows, DataPacket::formForName(path), sink);
+    sink.commit();
+}
+
+// Reads into dest, whose structure is fixed. When dest holds rows, a checking pass comes
+// first, so a refused file leaves them as they were; an empty dest is filled in one pass
+// and emptied again when the file is refused.
+void loadChecked(Source &src, const TableDef &def, bool destEmpty,
+                 const std::function<void(const std::function<void(Store &)> &)> &replace)
 {
     PacketLevel meta;
     src.readMeta(meta);
     const auto plan = makePlan(meta, def, true);
-    src.readRows(*plan, nullptr);
+    if (!destEmpty)
+        src.readRows(*plan, nullptr);
     replace([&](Store &s) { src.readRows(*plan, &s); });
 }
 
@@ -136,12 +199,13 @@ void readPacket(Source &src, Packet &out, const QString &tableName)
 
 void loadIntoStore(Source &src, Store &dest)
 {
-    loadChecked(src, dest.def(), [&](const std::function<void(Store &)> &fill) {
+    loadChecked(src, dest.def(), dest.rowCount() == 0, [&](const std::function<void(Store &)> &fill) {
         dest.beginBulk();
         try {
             dest.clear();
             fill(dest);
         } catch (...) {
+            dest.clear(); // rows of a refused file are not kept
             dest.endBulk();
             throw;
         }
@@ -153,7 +217,10 @@ void loadIntoRoot(Source &src, DataSet &root)
 {
     if (root.parent())
         fail(PacketError::Unsupported, QStringLiteral("only a top table is loaded from a file"));
-    loadChecked(src, root.def(), [&](const std::function<void(Store &)> &fill) { root.load(fill); });
+    // A pending edit or insertion is dropped by the load: it counts as rows.
+    const bool empty = root.store() && root.store()->rowCount() == 0
+        && (root.state() == State::Inactive || root.state() == State::Browse);
+    loadChecked(src, root.def(), empty, [&](const std::function<void(Store &)> &fill) { root.load(fill); });
 }
 
 } // namespace
@@ -182,16 +249,18 @@ PacketResult DataPacket::write(const Packet &packet, PacketForm form, QByteArray
         if (!packet.rows)
             fail(PacketError::Unsupported, QStringLiteral("the packet has no rows to write"));
         const auto plan = makePlan(packet.meta, packet.rows->def(), false);
-        out = encode(packet.meta, *plan, *packet.rows, form);
+        out = encodeToBytes(packet.meta, *plan, *packet.rows, form);
     });
 }
 
 PacketResult DataPacket::writeFile(const Packet &packet, const QString &path)
 {
-    QByteArray bytes;
-    if (PacketResult r = write(packet, formForName(path), bytes); !r)
-        return r;
-    return replaceFile(path, bytes);
+    return guarded([&] {
+        if (!packet.rows)
+            fail(PacketError::Unsupported, QStringLiteral("the packet has no rows to write"));
+        const auto plan = makePlan(packet.meta, packet.rows->def(), false);
+        encodeToFile(packet.meta, *plan, *packet.rows, path);
+    });
 }
 
 PacketResult DataPacket::load(DataSet &root, QByteArrayView bytes)
@@ -216,10 +285,9 @@ PacketResult DataPacket::save(const DataSet &root, PacketForm form, QByteArray &
 
 PacketResult DataPacket::saveFile(const DataSet &root, const QString &path)
 {
-    QByteArray bytes;
-    if (PacketResult r = save(root, formForName(path), bytes); !r)
-        return r;
-    return replaceFile(path, bytes);
+    if (root.parent() || !root.store())
+        return PacketResult::failure(PacketError::Unsupported, QStringLiteral("only a top table is saved to a file"));
+    return writeStore(*root.store(), path);
 }
 
 PacketResult DataPacket::loadStore(Store &dest, QByteArrayView bytes)
@@ -240,14 +308,23 @@ PacketResult DataPacket::writeStore(const Store &rows, PacketForm form, QByteArr
     return guarded([&] {
         const PacketLevel meta = packetLevelFromDef(rows.def());
         const auto plan = makePlan(meta, rows.def(), false);
-        out = encode(meta, *plan, rows, form);
+        out = encodeToBytes(meta, *plan, rows, form);
+    });
+}
+
+PacketResult DataPacket::writeStore(const Store &rows, const QString &path)
+{
+    return guarded([&] {
+        const PacketLevel meta = packetLevelFromDef(rows.def());
+        const auto plan = makePlan(meta, rows.def(), false);
+        encodeToFile(meta, *plan, rows, path);
     });
 }
 
 PacketResult DataPacket::replaceFile(const QString &path, const QByteArray &bytes)
 {
     if (const platform::AtomicFile::FileResult r = platform::AtomicFile::replace(path, bytes); !r)
-        return PacketResult::failure(PacketError::FileError, QStringLiteral("cannot write %1: %2").arg(path, r.message()));
+        return PacketResult::failure(PacketError::FileError, cannotWrite(path, r.message()));
     return PacketResult::success();
 }
 

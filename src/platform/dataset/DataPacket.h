@@ -11,7 +11,8 @@
 //   refused and the table keeps its rows. save writes the table's rows.
 //
 // A binary file is read in pieces while its rows are built, so its bytes are never all
-// held at once.
+// held at once; a file is written as the packet is built, a piece at a time, through a
+// temporary file beside it that replaces it only once it is whole.
 //
 // Nothing here throws: every failure comes back as a PacketResult. A refused file
 // leaves the destination as it was; a failed save leaves the old file as it was.
@@ -55,6 +56,8 @@ public:
     static PacketResult loadStore(Store &dest, QByteArrayView bytes);
     static PacketResult loadStoreFile(Store &dest, const QString &path);
     static PacketResult writeStore(const Store &rows, PacketForm form, QByteArray &out);
+    // To a file, in the form its name picks, replaced only once the packet is whole.
+    static PacketResult writeStore(const Store &rows, const QString &path);
 
     // Writes bytes to path through a temporary file in the same folder, renamed over the
     // target only when every byte is written.

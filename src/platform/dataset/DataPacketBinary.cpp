@@ -216,12 +216,16 @@ public:
         if (count > quint64(m_in.left() / minRow))
             fail(PR::Damaged, QStringLiteral("damaged file: %1 claims %2 rows at offset %3, more than the rest of the file holds")
                                   .arg(levelLabel(l)).arg(count).arg(m_in.offset()));
-        if (s)
-            s->reserveRows(qsizetype(count));
-        for (quint64 i = 0; i < count; ++i) {
-            m_budget.row(l);
-            row(l, s, i);
+        m_budget.rows(l, count);
+        // Every row made at once, then filled: a file that turns out damaged is not
+        // kept (the caller empties the table).
+        qsizetype first = 0;
+        if (s) {
+            s->appendRows(qsizetype(count));
+            first = s->rowCount() - qsizetype(count);
         }
+        for (quint64 i = 0; i < count; ++i)
+            row(l, s, i, s ? s->rowAt(int(first + qsizetype(i))) : 0);
     }
 
 private:
@@ -248,7 +252,7 @@ private:
         return v;
     }
 
-    void row(const LevelPlan &l, Store *s, quint64 index)
+    void row(const LevelPlan &l, Store *s, quint64 index, RowId r)
     {
         const quint8 status = *take(1, l, index, nullptr);
         if (status & 3)
@@ -258,7 +262,6 @@ private:
         QVarLengthArray<unsigned char, 32> flags(l.flagBytes);
         if (l.flagBytes)
             std::memcpy(flags.data(), take(quint64(l.flagBytes), l, index, nullptr), size_t(l.flagBytes));
-        const RowId r = s ? s->appendRow() : 0;
         const int n = int(l.fields.size());
         for (int k = 0; k < n; ++k) {
             if ((flags[k >> 2] >> ((k & 3) * 2)) & 3)
@@ -394,9 +397,14 @@ private:
     QString m_text;
 };
 
-// A growing output buffer; positions stay valid, pointers do not.
+// The packet as it is built. What comes before the rows stays held until the header has
+// been completed (it names where the rows start); from the rows on, what is held goes to
+// the sink whenever a row ends with a piece's worth. Positions stay valid until then,
+// pointers only until the next grow.
 class Out {
 public:
+    explicit Out(PacketSink &sink) : m_sink(sink) {}
+
     qsizetype size() const { return m_n; }
     char *grow(qsizetype k)
     {
@@ -418,15 +426,26 @@ public:
             std::memcpy(grow(k), d, size_t(k));
     }
     char *at(qsizetype pos) { return m_buf.data() + pos; }
-    QByteArray take()
+
+    // The header is complete: what follows may go out as it is made.
+    void startRows() { m_rows = true; }
+    void rowDone()
     {
-        m_buf.resize(m_n);
-        return std::move(m_buf);
+        if (m_rows && m_n >= PacketSink::kPiece)
+            flush();
+    }
+    void flush()
+    {
+        if (m_n)
+            m_sink.put(QByteArrayView(m_buf.constData(), m_n));
+        m_n = 0;
     }
 
 private:
+    PacketSink &m_sink;
     QByteArray m_buf;
     qsizetype m_n = 0;
+    bool m_rows = false;
 };
 
 quint64 prefixCapacity(int size)
@@ -483,44 +502,61 @@ public:
     void rows(const LevelPlan &l, const Store &s)
     {
         const int n = int(l.fields.size());
+        QVarLengthArray<char, 32> flags(l.flagBytes);
         for (int i = 0; i < s.rowCount(); ++i) {
             const RowId r = s.rowAt(i);
+            // The flags lead the values, so they are worked out first: the values may
+            // have gone to the file by the time the row ends.
+            std::memset(flags.data(), 0, size_t(l.flagBytes));
+            for (int k = 0; k < n; ++k)
+                if (!present(l.fields[size_t(k)], s, r))
+                    flags[k >> 2] = char(flags[k >> 2] | (1 << ((k & 3) * 2)));
             m_o.uint(0, 1);
-            const qsizetype flagsAt = m_o.size();
-            std::memset(m_o.grow(l.flagBytes), 0, size_t(l.flagBytes));
-            for (int k = 0; k < n; ++k) {
-                const FieldPlan &f = l.fields[size_t(k)];
-                if (!value(f, s, r))
-                    *m_o.at(flagsAt + (k >> 2)) |= char(1 << ((k & 3) * 2));
-            }
+            m_o.bytes(flags.constData(), l.flagBytes);
+            for (int k = 0; k < n; ++k)
+                if (!((flags[k >> 2] >> ((k & 3) * 2)) & 3))
+                    value(l.fields[size_t(k)], s, r);
+            m_o.rowDone();
         }
     }
 
 private:
-    // Writes the value; false when the field is null (nothing written).
-    bool value(const FieldPlan &f, const Store &s, RowId r)
+    // Whether the field has a value in the file; a null one (nothing written) has none,
+    // and neither has an empty memo or blob.
+    static bool present(const FieldPlan &f, const Store &s, RowId r)
     {
         const int col = f.column;
-        if (f.kind == ValueKind::Nested) {
+        switch (f.kind) {
+        case ValueKind::Nested: return true;
+        case ValueKind::MemoWide:
+        case ValueKind::Memo8: return !s.isNull(r, col) && s.textRef(r, col).len != 0;
+        case ValueKind::Blob: return !s.isNull(r, col) && !s.bytesValue(r, col).isEmpty();
+        default: return !s.isNull(r, col);
+        }
+    }
+
+    // Writes the value of a field that has one.
+    void value(const FieldPlan &f, const Store &s, RowId r)
+    {
+        const int col = f.column;
+        switch (f.kind) {
+        case ValueKind::Nested: {
             const Store *c = s.nestedIfAny(r, col);
             const int count = c ? c->rowCount() : 0;
             m_o.uint(quint64(count), 4);
             if (count)
                 rows(*f.child, *c);
-            return true;
+            return;
         }
-        if (s.isNull(r, col))
-            return false;
-        switch (f.kind) {
         case ValueKind::Int:
         case ValueKind::UInt:
             m_o.uint(quint64(s.intValue(r, col)), f.size);
-            return true;
+            return;
         case ValueKind::Bool: {
             char *p = m_o.grow(f.size);
             std::memset(p, 0, size_t(f.size));
             p[0] = s.intValue(r, col) ? 1 : 0;
-            return true;
+            return;
         }
         case ValueKind::Float: {
             const double v = s.floatValue(r, col);
@@ -534,61 +570,48 @@ private:
                 std::memcpy(&u, &v, 8);
                 m_o.uint(u, 8);
             }
-            return true;
+            return;
         }
         case ValueKind::Date:
             m_o.uint(quint64(s.intValue(r, col) - kJulianOffset), 4);
-            return true;
+            return;
         case ValueKind::Time:
             m_o.uint(quint64(s.intValue(r, col)), 4);
-            return true;
+            return;
         case ValueKind::DateTime: {
             const double v = double(s.intValue(r, col) - kJulianOffset * kMsPerDay);
             quint64 u;
             std::memcpy(&u, &v, 8);
             m_o.uint(u, 8);
-            return true;
+            return;
         }
         case ValueKind::Text8:
             text8(f, s.textRef(r, col));
-            return true;
+            return;
         case ValueKind::TextWide:
             wide(f, s.textRef(r, col), true);
-            return true;
-        case ValueKind::MemoWide: {
-            const Store::TextRef t = s.textRef(r, col);
-            if (t.len == 0)
-                return false;
-            wide(f, t, false);
-            return true;
-        }
+            return;
+        case ValueKind::MemoWide:
+            wide(f, s.textRef(r, col), false);
+            return;
         case ValueKind::Memo8: {
             const Store::TextRef t = s.textRef(r, col);
-            if (t.len == 0)
-                return false;
             m_bytes.clear();
             append1252(t, t.len);
             lengthAndBytes(f, m_bytes);
-            return true;
+            return;
         }
-        case ValueKind::Blob: {
-            const QByteArray b = s.bytesValue(r, col);
-            if (b.isEmpty())
-                return false;
-            lengthAndBytes(f, b);
-            return true;
-        }
+        case ValueKind::Blob:
+            lengthAndBytes(f, s.bytesValue(r, col));
+            return;
         case ValueKind::Raw: {
             const QByteArray b = s.bytesValue(r, col);
             char *p = m_o.grow(f.size);
             std::memset(p, 0, size_t(f.size));
             std::memcpy(p, b.constData(), size_t(qMin<qsizetype>(b.size(), f.size)));
-            return true;
+            return;
         }
-        case ValueKind::Nested:
-            break;
         }
-        return true;
     }
 
     void append1252(const Store::TextRef &t, quint64 chars)
@@ -728,12 +751,12 @@ void PacketBinaryReader::readRows(const LevelPlan &plan, Store *dest)
     });
 }
 
-QByteArray writeBinaryPacket(const PacketLevel &meta, const LevelPlan &plan, const Store &rows)
+void writeBinaryPacket(const PacketLevel &meta, const LevelPlan &plan, const Store &rows, PacketSink &sink)
 {
     const int descriptors = meta.descriptorCount();
     if (descriptors > 0xFFFF)
         fail(PR::Unsupported, QStringLiteral("%1 fields are more than a file holds").arg(descriptors));
-    Out o;
+    Out o(sink);
     o.bytes(kSignature, 4);
     o.uint(meta.anyCodeAbove(11) ? 2 : 1, 2);
     o.uint(0, 2);
@@ -752,8 +775,9 @@ QByteArray writeBinaryPacket(const PacketLevel &meta, const LevelPlan &plan, con
         h[4] = char(metaEnd & 0xFF);
         h[5] = char(metaEnd >> 8);
     }
+    o.startRows();
     RowWriter(o).rows(plan, rows);
-    return o.take();
+    o.flush();
 }
 
 } // namespace ds::packet

@@ -31,6 +31,7 @@ private:
     quint32 m_topRows = 0;
 };
 
-QByteArray writeBinaryPacket(const PacketLevel &meta, const LevelPlan &plan, const Store &rows);
+// The packet to the sink as it is built.
+void writeBinaryPacket(const PacketLevel &meta, const LevelPlan &plan, const Store &rows, PacketSink &sink);
 
 } // namespace ds::packet

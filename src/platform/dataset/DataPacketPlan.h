@@ -42,6 +42,12 @@ class MemoryBudget {
 public:
     explicit MemoryBudget(qsizetype fileBytes) : m_left(quint64(fileBytes) * 64 + (quint64(256) << 20)) {}
     void row(const LevelPlan &l) { spend(24 * quint64(l.fields.size()) + 16); }
+    void rows(const LevelPlan &l, quint64 n)
+    {
+        if (n > m_left)
+            fail(PacketError::Damaged, QStringLiteral("damaged file: its rows would need more memory than a file of its size can"));
+        spend(n * (24 * quint64(l.fields.size()) + 16));
+    }
     void table(const LevelPlan &l) { spend(320 * quint64(l.fields.size()) + 64); }
 
 private:
@@ -61,5 +67,24 @@ std::unique_ptr<LevelPlan> makePlan(const PacketLevel &level, const TableDef &de
 
 // Refuses a packet whose levels hold a change log.
 void checkNoChangeLog(const PacketLevel &level);
+
+// Where a writer puts the packet as it builds it: pieces in file order, none larger than
+// about kPiece plus one row. put throws Failure when the bytes cannot be taken.
+class PacketSink {
+public:
+    static constexpr qsizetype kPiece = 256 * 1024;
+    virtual ~PacketSink() = default;
+    virtual void put(QByteArrayView bytes) = 0;
+};
+
+// Every piece appended to one buffer.
+class BufferSink : public PacketSink {
+public:
+    explicit BufferSink(QByteArray &out) : m_out(out) { m_out.clear(); }
+    void put(QByteArrayView bytes) override { m_out.append(bytes); }
+
+private:
+    QByteArray &m_out;
+};
 
 } // namespace ds::packet

@@ -1190,7 +1190,14 @@ void DataSet::storeRowChanged(Store &, RowId r)
 void DataSet::storeReset(Store &)
 {
     dropEdit();
-    rebuildView(ResetReason::Reloaded, false);
+    beginMove();
+    // Every row is a new one, also the one now in the slot the cursor stood on: the
+    // nested cursors take its children even when the move sees no other row.
+    Finally done{[&] {
+        if (!endMove(false) && m_moveDepth == 0)
+            rebindChildren();
+    }};
+    notifyReset(ResetReason::Reloaded, [&] { fillRows(false); });
 }
 
 void DataSet::storeDestroyed(Store &s)

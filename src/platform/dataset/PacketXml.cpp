@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace ds::packet {
 
@@ -52,6 +53,16 @@ QByteArray encodeFor(Enc enc, QStringView s)
     case Enc::Utf8: return s.toUtf8();
     }
     return {};
+}
+
+// A name as eqName compares it: ASCII letters in upper case.
+QByteArray foldedName(QByteArrayView n)
+{
+    QByteArray out = n.toByteArray();
+    for (char &c : out)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 32);
+    return out;
 }
 
 class MetaReader {
@@ -212,9 +223,8 @@ private:
         if (!haveName || f.name.isEmpty())
             m_lx.bad(QStringLiteral("a FIELD without attrname"), t.at);
         // Row values are keyed by attrname, so two fields may not share one.
-        for (const PacketField &other : level.fields)
-            if (eqName(encode1252(other.xmlName.isEmpty() ? other.name : other.xmlName), encode1252(f.name)))
-                m_lx.bad(QStringLiteral("two fields with the attrname %1").arg(f.name), t.at);
+        if (!m_attrNames[&level].insert(foldedName(encode1252(f.name))).second)
+            m_lx.bad(QStringLiteral("two fields with the attrname %1").arg(f.name), t.at);
         if (!realName.isEmpty() && realName != f.name) {
             f.xmlName = f.name;
             f.name = realName;
@@ -253,6 +263,8 @@ private:
     }
 
     Lexer &m_lx;
+    // The attrnames of each level read so far, as foldedName gives them.
+    std::unordered_map<const PacketLevel *, std::unordered_set<QByteArray, NameHash>> m_attrNames;
 };
 
 // Rows ----------------------------------------------------------------------------
@@ -263,6 +275,11 @@ struct LevelNames {
     std::vector<std::unique_ptr<LevelNames>> child; // by field; null for plain fields
     std::vector<char> seen;
     int hint = 0;
+    // Field by name, and by its folded name for a value whose name differs in case only;
+    // made when a row first gives its values out of field order.
+    std::unordered_map<QByteArrayView, int, NameHash> exact;
+    std::unordered_map<QByteArray, int, NameHash> folded;
+    bool indexed = false;
 
     static std::unique_ptr<LevelNames> make(const LevelPlan &plan, Enc enc, const QByteArray &rowName)
     {
@@ -276,20 +293,37 @@ struct LevelNames {
         return l;
     }
 
+    void index()
+    {
+        // The first of equal names wins, as a scan in field order would find it.
+        for (int k = 0; k < int(names.size()); ++k) {
+            const QByteArray &n = names[size_t(k)];
+            exact.try_emplace(QByteArrayView(n), k);
+            folded.try_emplace(foldedName(n), k);
+        }
+        indexed = true;
+    }
+
     int find(QByteArrayView n)
     {
         const int count = int(names.size());
-        for (int i = 0; i < count; ++i) {
-            const int k = (hint + i) % count;
-            if (names[size_t(k)] == n) {
-                hint = k + 1 == count ? 0 : k + 1;
-                return k;
+        if (count == 0)
+            return -1;
+        // Rows mostly give their values in field order, so the field after the last one
+        // found is tried first.
+        int k = hint;
+        if (names[size_t(k)] != n) {
+            if (!indexed)
+                index();
+            const auto it = exact.find(n);
+            if (it == exact.end()) {
+                const auto f = folded.find(foldedName(n));
+                return f == folded.end() ? -1 : f->second;
             }
+            k = it->second;
         }
-        for (int k = 0; k < count; ++k)
-            if (eqName(names[size_t(k)], n))
-                return k;
-        return -1;
+        hint = k + 1 == count ? 0 : k + 1;
+        return k;
     }
 };
 
@@ -524,9 +558,25 @@ private:
 
 // Writing -------------------------------------------------------------------------
 
+// The document as it is built; from the rows on, what is held goes to the sink whenever
+// a row ends with a piece's worth.
 class Writer {
 public:
+    explicit Writer(PacketSink &sink) : m_sink(sink) {}
+
     QByteArray out;
+
+    void rowDone()
+    {
+        if (out.size() >= PacketSink::kPiece)
+            flush();
+    }
+    void flush()
+    {
+        if (!out.isEmpty())
+            m_sink.put(out);
+        out.resize(0); // keeps its room for the next piece
+    }
 
     void raw(const char *s) { out.append(s); }
     void raw(QByteArrayView s) { out.append(s); }
@@ -590,6 +640,9 @@ public:
         out.append(value);
         out.append('"');
     }
+
+private:
+    PacketSink &m_sink;
 };
 
 QByteArray checkedName(const QString &name, const char *what)
@@ -782,6 +835,7 @@ public:
             }
             if (!anyChild) {
                 m_w.raw("/>");
+                m_w.rowDone();
                 continue;
             }
             m_w.out.append('>');
@@ -803,6 +857,7 @@ public:
             m_w.raw("</");
             m_w.out.append(rowName);
             m_w.out.append('>');
+            m_w.rowDone();
         }
     }
 
@@ -1049,9 +1104,9 @@ void PacketXmlReader::readRows(const LevelPlan &plan, Store *dest)
         lx.bad(QStringLiteral("content after the data packet"), lx.pos());
 }
 
-QByteArray writeXmlPacket(const PacketLevel &meta, const LevelPlan &plan, const Store &rows)
+void writeXmlPacket(const PacketLevel &meta, const LevelPlan &plan, const Store &rows, PacketSink &sink)
 {
-    Writer w;
+    Writer w(sink);
     w.raw("<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA>");
     writeFields(w, meta, plan);
     w.raw("<PARAMS");
@@ -1059,7 +1114,7 @@ QByteArray writeXmlPacket(const PacketLevel &meta, const LevelPlan &plan, const 
     w.raw("/></METADATA><ROWDATA>");
     RowWriter(w).rows(plan, rows, "ROW");
     w.raw("</ROWDATA></DATAPACKET>");
-    return std::move(w.out);
+    w.flush();
 }
 
 } // namespace ds::packet

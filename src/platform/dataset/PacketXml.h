@@ -28,6 +28,7 @@ private:
     qsizetype m_afterRows = 0; // where the document goes on when there are none
 };
 
-QByteArray writeXmlPacket(const PacketLevel &meta, const LevelPlan &plan, const Store &rows);
+// The packet to the sink as it is built.
+void writeXmlPacket(const PacketLevel &meta, const LevelPlan &plan, const Store &rows, PacketSink &sink);
 
 } // namespace ds::packet

@@ -2,6 +2,9 @@
 
 #include "DataPacketText.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace ds::packet::xml {
 
 using Enc = PacketXmlReader::Encoding;
@@ -34,6 +37,78 @@ void Lexer::skipMisc()
     }
 }
 
+namespace {
+
+// Up to this many attributes a tag is scanned for a repeated name; beyond, the names go
+// into a hash table, so a tag of any length is checked in time linear in it.
+constexpr std::size_t kScanLimit = 16;
+
+// The names of one long tag: open addressing over the tag's own attribute list, eight
+// bytes a slot and no allocation per name.
+class NameTable {
+public:
+    // Adds attrs[i]; true when an earlier attribute has its name.
+    bool repeats(const std::vector<RawAttr> &attrs, std::size_t i)
+    {
+        if (m_slots.size() < 2 * (m_count + 1))
+            grow();
+        const auto h = std::uint32_t(NameHash{}(attrs[i].name));
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t s = h & mask;; s = (s + 1) & mask) {
+            Slot &slot = m_slots[s];
+            if (slot.index == 0) {
+                slot = {h, std::uint32_t(i + 1)};
+                ++m_count;
+                return false;
+            }
+            if (slot.hash == h && attrs[slot.index - 1].name == attrs[i].name)
+                return true;
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t index = 0; // attribute index + 1; 0 for an empty slot
+    };
+
+    void grow()
+    {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(std::max<std::size_t>(64, old.size() * 2), Slot{});
+        const std::size_t mask = m_slots.size() - 1;
+        for (const Slot &o : old) {
+            if (o.index == 0)
+                continue;
+            std::size_t s = o.hash & mask;
+            while (m_slots[s].index != 0)
+                s = (s + 1) & mask;
+            m_slots[s] = o;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+};
+
+// Whether the last of attrs repeats the name of an earlier one.
+bool repeated(const std::vector<RawAttr> &attrs, NameTable &names)
+{
+    const std::size_t last = attrs.size() - 1;
+    if (last < kScanLimit) {
+        for (std::size_t k = 0; k < last; ++k)
+            if (attrs[k].name == attrs[last].name)
+                return true;
+        return false;
+    }
+    if (last == kScanLimit)
+        for (std::size_t k = 0; k < last; ++k)
+            names.repeats(attrs, k);
+    return names.repeats(attrs, last);
+}
+
+} // namespace
+
 void Lexer::next(Tag &t)
 {
     skipMisc();
@@ -55,6 +130,7 @@ void Lexer::next(Tag &t)
         return;
     }
     t.name = name();
+    NameTable names; // filled only for a long tag
     for (;;) {
         const bool blank = skipBlanks();
         if (m_p >= m_n)
@@ -71,11 +147,11 @@ void Lexer::next(Tag &t)
         }
         if (!blank)
             bad(QStringLiteral("a blank was expected between attributes"), m_p);
-        RawAttr a = attribute();
-        for (const RawAttr &o : t.attrs)
-            if (o.name == a.name)
-                bad(QStringLiteral("attribute %1 given twice").arg(latin(a.name)), a.at);
-        t.attrs.push_back(a);
+        t.attrs.push_back(attribute());
+        if (repeated(t.attrs, names)) {
+            const RawAttr &a = t.attrs.back();
+            bad(QStringLiteral("attribute %1 given twice").arg(latin(a.name)), a.at);
+        }
     }
 }
 

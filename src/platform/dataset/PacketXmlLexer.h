@@ -1,9 +1,12 @@
 #pragma once
 // The XML reader's lexer: private to PacketXml.cpp; throws packet::Failure (BadXml).
-// Not QXmlStreamReader: it reads an undeclared encoding as UTF-8, not Windows-1252, and refuses &#0; and lone surrogates.
+// Not QXmlStreamReader, even fed the text already decoded: its time is quadratic in the
+// attributes of one element, and it refuses the references to control characters and
+// lone surrogates that our writer gives for texts that hold them.
 #include "PacketXml.h"
 
 #include <QByteArrayView>
+#include <QHashFunctions>
 #include <QString>
 #include <cstring>
 #include <vector>
@@ -57,6 +60,12 @@ inline QString latin(QByteArrayView b)
 {
     return QString::fromLatin1(b.data(), qMin<qsizetype>(b.size(), 64));
 }
+
+// Hashes a name with the process's random seed, so that no file can be made of names
+// that all collide.
+struct NameHash {
+    std::size_t operator()(QByteArrayView n) const noexcept { return qHash(n, QHashSeed::globalSeed()); }
+};
 
 struct RawAttr {
     QByteArrayView name;

@@ -348,27 +348,76 @@ Store *Store::nestedIfAny(RowId r, int f)
     return c.kind() == StorageKind::Nested ? c.nested()[r].get() : nullptr;
 }
 
+// Null words for a new block of 64 slots: every value null (nested fields have no null
+// bit), so a slot made in the block starts out null without a word written per field.
+void Store::addNullBlock()
+{
+    const size_t at = m_nulls.size();
+    m_nulls.resize(at + m_cols.size(), 0);
+    for (size_t f = 0; f < m_cols.size(); ++f)
+        if (m_cols[f].kind() != StorageKind::Nested)
+            m_nulls[at + f] = ~std::uint64_t(0);
+}
+
 RowId Store::allocSlot()
 {
     RowId r;
     if (!m_free.empty()) {
         r = m_free.back();
         m_free.pop_back();
+        for (size_t f = 0; f < m_cols.size(); ++f)
+            if (m_cols[f].kind() != StorageKind::Nested)
+                setNullBit(r, int(f), true);
     } else {
         r = RowId(m_gen.size());
         m_gen.push_back(0);
         if (m_rankValid)
             m_rank.push_back(0);
         if ((r & 63) == 0)
-            m_nulls.resize(m_nulls.size() + m_cols.size(), 0);
+            addNullBlock();
         for (Column &c : m_cols)
             c.growOne();
     }
     m_gen[r] |= 1;
-    for (size_t f = 0; f < m_cols.size(); ++f)
-        if (m_cols[f].kind() != StorageKind::Nested)
-            setNullBit(r, int(f), true);
     return r;
+}
+
+void Store::appendRows(qsizetype n)
+{
+    if (n <= 0)
+        return;
+    if (!m_free.empty()) {
+        for (qsizetype i = 0; i < n; ++i)
+            appendRow();
+        return;
+    }
+    // Slots first..first+n-1, every column grown once.
+    const size_t first = m_gen.size();
+    const size_t total = first + size_t(n);
+    m_gen.resize(total, 1);
+    while (m_nulls.size() < (total + 63) / 64 * m_cols.size())
+        addNullBlock();
+    for (Column &c : m_cols)
+        std::visit(
+            [&](auto &v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, TextColumn>)
+                    v.pieces.resize(total, {0, 0});
+                else
+                    v.resize(total);
+            },
+            c.data);
+    m_natural.reserve(m_natural.size() + size_t(n));
+    for (size_t r = first; r < total; ++r) {
+        m_natural.push_back(RowId(r));
+        if (m_rankValid)
+            m_rank.push_back(std::uint32_t(m_natural.size() - 1));
+    }
+    if (m_bulk) {
+        m_bulkDirty = true;
+        return;
+    }
+    for (size_t r = first; r < total; ++r)
+        tellListeners(m_listeners, [&](StoreListener *l) { l->storeRowInserted(*this, RowId(r)); });
 }
 
 void Store::freeSlot(RowId r)
@@ -478,6 +527,60 @@ void Store::clear()
     m_nulls.clear();
     for (Column &c : m_cols)
         c.reset(c.kind());
+    if (m_bulk) {
+        m_bulkDirty = true;
+        return;
+    }
+    tellListeners(m_listeners, [&](StoreListener *l) { l->storeReset(*this); });
+}
+
+void Store::copyRows(const Store &from)
+{
+    if (&from == this)
+        return;
+    if (from.m_cols.size() != m_cols.size())
+        throw Error(m_def->name, QString(), QStringLiteral("rows of a table of another structure cannot be copied"));
+    for (size_t f = 0; f < m_cols.size(); ++f)
+        if (from.m_cols[f].kind() != m_cols[f].kind())
+            throw Error(m_def->name, m_def->field(int(f)).name,
+                        QStringLiteral("rows of a table of another structure cannot be copied"));
+    std::vector<Column> cols;
+    cols.reserve(m_cols.size());
+    for (size_t f = 0; f < m_cols.size(); ++f) {
+        const Column &src = from.m_cols[f];
+        Column &c = cols.emplace_back(src.kind());
+        switch (src.kind()) {
+        case StorageKind::Int32: c.i32() = src.i32(); break;
+        case StorageKind::Int64: c.i64() = src.i64(); break;
+        case StorageKind::Float: c.f64() = src.f64(); break;
+        case StorageKind::Bool: c.u8() = src.u8(); break;
+        case StorageKind::Text: c.text() = src.text(); break;
+        case StorageKind::Bytes: c.bytes() = src.bytes(); break;
+        case StorageKind::Nested: {
+            const auto &children = src.nested();
+            auto &to = c.nested();
+            to.resize(children.size());
+            for (size_t r = 0; r < children.size(); ++r)
+                if (children[r]) {
+                    to[r] = std::make_unique<Store>(m_def->field(int(f)).child);
+                    to[r]->copyRows(*children[r]);
+                }
+            break;
+        }
+        }
+    }
+    // The old child rows go first, as in clear(): their cursors are told.
+    for (Column &c : m_cols)
+        if (c.kind() == StorageKind::Nested)
+            for (auto &n : c.nested())
+                n.reset();
+    m_cols = std::move(cols);
+    m_nulls = from.m_nulls;
+    m_gen = from.m_gen;
+    m_free = from.m_free;
+    m_natural = from.m_natural;
+    m_rank = from.m_rank;
+    m_rankValid = from.m_rankValid;
     if (m_bulk) {
         m_bulkDirty = true;
         return;

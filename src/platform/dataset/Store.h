@@ -81,8 +81,16 @@ public:
     RowId addRowQuiet(RowId before, bool atEnd);
     void notifyInserted(RowId r);
     void clear();
+    // Replaces every row with a copy of from's rows, child rows at every depth included,
+    // for many equal tables made cheaply (a prepared database copied per test input).
+    // from has the same structure (its TableDef may be another instance); the copy keeps
+    // this store's definitions. Cursors showing this store are told as for clear().
+    void copyRows(const Store &from);
     // Room for n more rows, made once (a reader that knows the count before the rows).
     void reserveRows(qsizetype n);
+    // n rows at the end, all values null, made at once (a reader that knows the count
+    // before the rows): rowAt(rowCount() - n) .. rowAt(rowCount() - 1).
+    void appendRows(qsizetype n);
 
     // Tells listeners once at the end instead of per change (loading).
     void beginBulk();
@@ -111,6 +119,7 @@ public:
 private:
     struct Column;
     RowId allocSlot();
+    void addNullBlock();
     void freeSlot(RowId r);
     void rebuildRanks() const;
     bool nullBit(RowId r, int f) const;

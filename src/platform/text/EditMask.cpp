@@ -107,6 +107,13 @@ bool EditMask::accepts(int pos, QChar c) const
 
 QString EditMask::cellsFromStored(QStringView stored) const
 {
+    QString cells = placeStored(stored);
+    dropTrailingSpaces(cells);
+    return cells;
+}
+
+QString EditMask::placeStored(QStringView stored) const
+{
     const int n = size();
     QString cells(n, QChar(kEmpty));
     for (int i = 0; i < n; ++i) {
@@ -243,8 +250,39 @@ qsizetype EditMask::placeRun(const std::vector<int> &runSlots, QStringView chars
     return -1;
 }
 
+bool EditMask::runTakesSpace(const std::vector<int> &runSlots) const
+{
+    for (const int slot : runSlots)
+        if (takesSpace(slot))
+            return true;
+    return false;
+}
+
+void EditMask::dropTrailingSpaces(QString &cells) const
+{
+    for (int i = int(cells.size()) - 1; i >= 0; --i) {
+        if (!isSlot(i) || cells[i] == QChar(kEmpty))
+            continue;
+        if (cells[i] != u' ' || !takesSpace(i))
+            return;
+        cells[i] = QChar(kEmpty);
+    }
+}
+
 void EditMask::fillRun(QString &cells, const std::vector<int> &runSlots, QStringView chunk) const
 {
+    // A run with a C slot is stored as it stands (see storedText): each position
+    // takes its own character, a blank a space where the slot holds one.
+    if (runTakesSpace(runSlots)) {
+        for (qsizetype j = 0; j < qsizetype(runSlots.size()) && j < chunk.size(); ++j) {
+            const int slot = runSlots[size_t(j)];
+            const QChar c = chunk[j];
+            if (!isBlank(c) || (c == u' ' && takesSpace(slot)))
+                cells[slot] = c;
+        }
+        return;
+    }
+
     // A run's characters were stored closed up, its empty positions as blanks before
     // them with !, after them without (or in place, when closing up would not open
     // valid: see storedText). They go back to that end of the run, unless a slot there
@@ -273,11 +311,14 @@ QString EditMask::editText(QStringView cells) const
     return out;
 }
 
-QString EditMask::storedText(QStringView cells) const
+QString EditMask::storedText(QStringView given) const
 {
     const int n = size();
+    QString cells = given.first(std::min<qsizetype>(given.size(), n)).toString();
+    cells.resize(n, QChar(kEmpty));
+    dropTrailingSpaces(cells);
     bool any = false;
-    for (int i = 0; i < n && i < cells.size(); ++i)
+    for (int i = 0; i < n; ++i)
         any = any || (isSlot(i) && cells[i] != QChar(kEmpty));
     if (!any)
         return {};
@@ -295,20 +336,21 @@ QString EditMask::storedText(QStringView cells) const
         // Within a run the filled characters close up; the empty ones go to the run's
         // start with !, to its end without. When the closed-up characters would not
         // open valid again (a gap between slots of different kinds), the run is kept
-        // as it stands, its empty positions as blanks in place.
+        // as it stands, its empty positions as blanks in place. So is a run with a C
+        // slot: there a blank may be a character, and only its place tells which.
         QString run;
         QString inPlace;
         std::vector<int> runSlots;
         bool valid = true;
         for (; i < n && isSlot(i); ++i) {
-            const QChar c = i < cells.size() ? cells[i] : QChar(kEmpty);
+            const QChar c = cells[i];
             runSlots.push_back(i);
             inPlace.append(c == QChar(kEmpty) ? QChar(u' ') : c);
             if (c != QChar(kEmpty))
                 run.append(c);
             valid = valid && (c == QChar(kEmpty) ? !at(i).required : accepts(i, c));
         }
-        if (valid && placeRun(runSlots, run) < 0) {
+        if (runTakesSpace(runSlots) || (valid && placeRun(runSlots, run) < 0)) {
             out.append(inPlace);
             continue;
         }

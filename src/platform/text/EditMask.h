@@ -3,11 +3,13 @@
 //
 // Mask characters: 9 optional digit, 0 required digit, a optional letter or digit,
 // A required letter or digit, l optional letter, L required letter, c optional
-// character, C required character (a space included, and the text may end before
-// the last C), # optional digit or sign; > upper-cases what
-// follows, < lower-cases it, <> ends either; ! puts the empty positions of a run
-// at its start in the stored text; \ takes the next character as a literal; : and /
-// are the locale's time and date separators; anything else is a literal.
+// character, C required character (a space included, but only before a later
+// character: the text may end before the last C), # optional digit or sign;
+// > upper-cases what follows, < lower-cases it, <> ends either; ! puts the empty
+// positions of a run at its start in the stored text (a run with a C slot is stored
+// as it stands, since only its place tells a blank from a space); \ takes the next
+// character as a literal; : and / are the locale's time and date separators;
+// anything else is a literal.
 // The second part "0" drops the literals from the stored text (anything else keeps
 // them); the third part's first character is shown for an empty position ("_" when
 // absent).
@@ -70,6 +72,11 @@ public:
     QString format(QStringView stored) const { return editText(cellsFromStored(stored)); }
 
 private:
+    QString placeStored(QStringView stored) const;
+    bool runTakesSpace(const std::vector<int> &runSlots) const;
+    // A space in a C slot is a character only before a later one: the text may end
+    // before its last C, and blanks at its end are no part of it.
+    void dropTrailingSpaces(QString &cells) const;
     // Puts a run's share of a stored text into its slots.
     void fillRun(QString &cells, const std::vector<int> &runSlots, QStringView chunk) const;
     // Whether a slot after `pos` holds a character.

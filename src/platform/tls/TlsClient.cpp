@@ -60,6 +60,9 @@ QString queuedReason(unsigned long *codeOut = nullptr)
 
 bool isIPv4(const std::string &text)
 {
+    // inet_pton stops at a zero byte: "10.0.0.7\0junk" is no address.
+    if (text.find('\0') != std::string::npos)
+        return false;
     in_addr addr{};
     return inet_pton(AF_INET, text.c_str(), &addr) == 1;
 }

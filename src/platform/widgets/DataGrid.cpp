@@ -1,6 +1,7 @@
 #include "platform/widgets/DataGrid.h"
 
 #include "platform/widgets/GridDelegate.h"
+#include "platform/widgets/GridHeader.h"
 #include "platform/widgets/TableModel.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ DataGrid::DataGrid(QWidget *parent)
     , m_delegate(new GridDelegate(this))
     , m_options(Titles | Indicator | ColumnLines | RowLines | Editing | ColumnResize | AllowInsert)
 {
+    setHorizontalHeader(new GridHeader(this));
     setModel(m_model);
     setItemDelegate(m_delegate);
     setEditTriggers(AnyKeyPressed | EditKeyPressed | DoubleClicked);
@@ -43,9 +45,15 @@ DataGrid::DataGrid(QWidget *parent)
     connect(this, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &index) { emit cellClicked(index.column(), index.row()); });
     connect(m_model, &TableModel::errorRaised, this, &DataGrid::errorRaised);
+    // A reset drops the view's current cell; the cursor's row comes back by itself, the
+    // column is kept here, so an editor serving it is not taken for left.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_resetColumn = currentIndex().isValid() ? currentIndex().column() : -1;
+    });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         applyColumns();
         followCursor();
+        m_resetColumn = -1;
     });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
         applySelection();
@@ -188,9 +196,18 @@ GridColumn DataGrid::gridColumn(int column) const
 
 void DataGrid::setGridColumn(int column, const GridColumn &value)
 {
+    const bool reshaped = m_model->column(column).titleShape != value.titleShape;
     m_model->setColumn(column, value);
     setColumnHidden(column, !value.visible);
     setColumnWidth(column, value.width >= 0 ? value.width : defaultWidth(column));
+    // Another shape of title may want another height of header.
+    if (reshaped)
+        updateGeometries();
+}
+
+int DataGrid::titleWidth(int column) const
+{
+    return static_cast<const GridHeader *>(horizontalHeader())->titleWidth(column);
 }
 
 void DataGrid::setColumnVisible(int column, bool visible)
@@ -287,7 +304,8 @@ QRect DataGrid::cellRect(int column, int row) const
 
 int DataGrid::clientWidth() const
 {
-    return viewport()->width() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
+    // The indicator counts at its own width, whatever room the row header takes.
+    return viewport()->width() + (verticalHeader()->isVisible() ? kIndicatorWidth : 0);
 }
 
 void DataGrid::followCursor()
@@ -301,6 +319,9 @@ void DataGrid::followCursor()
             selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     } else {
         int column = currentIndex().isValid() ? currentIndex().column() : firstVisibleColumn();
+        if (!currentIndex().isValid() && m_resetColumn >= 0 && m_resetColumn < m_model->columnCount()
+            && !isColumnHidden(m_resetColumn))
+            column = m_resetColumn;
         if (column >= 0) {
             const QModelIndex target = m_model->index(row, column);
             if (currentIndex() != target)

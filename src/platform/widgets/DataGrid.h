@@ -73,6 +73,8 @@ public:
     GridColumn gridColumn(int column) const;
     void setGridColumn(int column, const GridColumn &value);
     void setColumnVisible(int column, bool visible);
+    // The width the column's title takes across in its shape, without the margins.
+    int titleWidth(int column) const;
     int columnOfField(QStringView fieldName) const; // -1 when no column shows it
     ds::Field *columnField(int column) const;
     // The current (focused) column, -1 when none.
@@ -86,7 +88,7 @@ public:
     QRect cellRect(int column, int row) const;
     // An in-place editor is open over a cell.
     bool isEditingCell() const { return state() == EditingState; }
-    // The width inside the frame: indicator and cells.
+    // The width inside the frame: the indicator (at kIndicatorWidth) and the cells.
     int clientWidth() const;
 
     // Multi-row selection, in view order. Selected rows stay selected across a new
@@ -154,6 +156,7 @@ private:
     bool m_syncing = false;
     bool m_applying = false;
     int m_cursorBusy = 0;
+    int m_resetColumn = -1; // the current column while the model resets
     QList<QMetaObject::Connection> m_sourceConnections;
 };
 

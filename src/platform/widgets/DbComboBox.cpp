@@ -1,5 +1,7 @@
 #include "platform/widgets/DbComboBox.h"
 
+#include "platform/dataset/Field.h"
+
 #include <QKeyEvent>
 
 namespace widgets {
@@ -43,8 +45,25 @@ void DbComboBox::reload()
     m_loading = true;
     const ds::Field *f = m_link.field();
     const bool row = f && m_link.hasRow();
-    setCurrentIndex(row && !f->isNull() ? findText(f->asString(), Qt::MatchExactly | Qt::MatchCaseSensitive) : -1);
+    setCurrentIndex(row && !f->isNull() ? indexOfValue(*f) : -1);
     m_loading = false;
+}
+
+int DbComboBox::indexOfValue(const ds::Field &f) const
+{
+    const QString value = f.asString();
+    const int exact = findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A field shorter than an item keeps the item cut to its size: the cut text
+    // still names that item (the first one, where several begin alike).
+    const int size = ds::isTextType(f.type()) ? f.size() : 0;
+    if (exact >= 0 || size <= 0 || value.size() != size)
+        return exact;
+    for (int i = 0; i < count(); ++i) {
+        const QString item = itemText(i);
+        if (item.size() > size && QStringView(item).left(size) == value)
+            return i;
+    }
+    return -1;
 }
 
 std::function<void(ds::Field &)> DbComboBox::storeItem(int index) const

@@ -39,7 +39,7 @@ enum : unsigned short {
     Secret = 0x04,     // shown masked, with a reveal toggle beside it
     OnOff = 0x08,      // a check box whose caption is "ON" in bold when ticked, "OFF" when not
     Vertical = 0x10,   // splitter or panel stacking its children
-    Horizontal = 0x20, // panel placing its children side by side
+    Horizontal = 0x20, // panel or group placing its children side by side; radio group with its items in a row
 };
 }
 

@@ -1,5 +1,7 @@
 #include "windows/editor/EventLogPage.h"
 
+#include <QLayout>
+
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
@@ -32,6 +34,10 @@ QColor categoryColor(int category)
     }
 }
 
+constexpr int SwatchWidth = 15;
+constexpr int NumberWidth = 25;
+constexpr int TextWidth = 200;
+
 } // namespace
 
 EventLogPage::EventLogPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form), m_dm(dm)
@@ -42,8 +48,14 @@ EventLogPage::EventLogPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
             widgets::GridColumn col = m_grid->gridColumn(c);
             col.alignment = Qt::AlignCenter;
             col.readOnly = col.readOnly || c == 0;
+            // The swatch, the number and the texts have widths of their own.
+            col.width = c == 0 ? SwatchWidth : c == 1 ? NumberWidth : TextWidth;
+            col.tag = c == 0 ? 0 : col.width;
             m_grid->setGridColumn(c, col);
         }
+        // The page's whole width for the log, so its columns fit beside a scroll bar.
+        if (QLayout *page = m_grid->parentWidget() ? m_grid->parentWidget()->layout() : nullptr)
+            page->setContentsMargins(0, 0, 0, 0);
         m_grid->setOptions(widgets::DataGrid::Titles | widgets::DataGrid::ColumnResize
                            | widgets::DataGrid::ColumnLines | widgets::DataGrid::RowLines
                            | widgets::DataGrid::Tabs | widgets::DataGrid::AlwaysShowSelection);

@@ -1,11 +1,11 @@
 #include "windows/editor/EventLogRules.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Field.h"
 #include "platform/text/Cp1252.h"
 #include "windows/editor/EditorPages.h"
 
-#include <QSaveFile>
 
 #include <array>
 
@@ -158,19 +158,20 @@ QByteArray CsvBytes(ds::DataSet &log)
 
 QString ExportTableCvs(ds::DataSet &log, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("EFCreateError error raised, with message : ") + file.errorString();
+    // Written as every file of the program is: readable by its owner only when new.
+    platform::AtomicFile file(path);
+    if (const platform::AtomicFile::FileResult opened = file.open(); !opened)
+        return QStringLiteral("EFCreateError error raised, with message : ") + opened.message();
     QByteArray bytes;
     {
         const Walk walk(log);
         bytes = CsvBytes(log);
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("EInOutError error raised, with message : ") + why;
-    }
+    platform::AtomicFile::FileResult written = file.write(bytes);
+    if (written)
+        written = file.commit();
+    if (!written)
+        return QStringLiteral("EInOutError error raised, with message : ") + written.message();
     return {};
 }
 

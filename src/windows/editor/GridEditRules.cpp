@@ -6,6 +6,7 @@
 #include "platform/dataset/ControlsDisabled.h"
 #include "platform/dataset/DataSet.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace gridrules {
@@ -94,18 +95,67 @@ QString CheckStringToList(const QStringList &items, const QString &str)
     return items.front();
 }
 
+// A grid's selection as it stood when the rule first asked for it; rows the rule
+// adds go to the grid as well.
+class GridEditRules::HeldSelection : public RowSelection {
+public:
+    HeldSelection(QString grid, RowSelection &live)
+        : m_grid(std::move(grid)), m_live(live), m_rows(live.SelectedRows())
+    {
+    }
+    const QString &Grid() const { return m_grid; }
+    std::vector<ds::Bookmark> SelectedRows() const override { return m_rows; }
+    void SelectRow(const ds::Bookmark &row) override
+    {
+        if (std::find(m_rows.begin(), m_rows.end(), row) == m_rows.end())
+            m_rows.push_back(row);
+        m_live.SelectRow(row);
+    }
+
+private:
+    QString m_grid;
+    RowSelection &m_live;
+    std::vector<ds::Bookmark> m_rows;
+};
+
+GridEditRules::Chain::Chain(GridEditRules &rules) : m_rules(rules)
+{
+    ++m_rules.m_chainDepth;
+}
+
+GridEditRules::Chain::~Chain()
+{
+    if (--m_rules.m_chainDepth == 0)
+        m_rules.m_held.clear();
+}
+
 GridEditRules::GridEditRules(TDM &dm, SelectionLookup grids)
     : m_dm(dm), m_grids(std::move(grids))
 {
 }
 
+GridEditRules::~GridEditRules() = default;
+
+RowSelection *GridEditRules::selectionOf(QStringView grid)
+{
+    RowSelection *live = m_grids ? m_grids(grid) : nullptr;
+    if (!live || m_chainDepth == 0)
+        return live;
+    for (const auto &held : m_held)
+        if (held->Grid() == grid)
+            return held.get();
+    m_held.push_back(std::make_unique<HeldSelection>(grid.toString(), *live));
+    return m_held.back().get();
+}
+
 void GridEditRules::MultiSelectComboBox(EditorBox &box, QStringView grid)
 {
+    const Chain chain(*this);
     ds::DataSet *t = box.Table();
     ds::Field *f = t ? t->findField(box.FieldName()) : nullptr;
     if (f && t->isActive() && t->currentRow() >= 0) {
         const QString value = f->asString();
-        spread(*t, m_grids(grid), 1, [&](ds::DataSet &row) {
+        spread(*t, selectionOf(grid), 1, [&](ds::DataSet &row) {
             row.edit();
             row.fieldByName(box.FieldName()).setAsString(value);
             postIfEditing(row);
@@ -117,6 +167,7 @@ void GridEditRules::MultiSelectComboBox(EditorBox &box, QStringView grid)
 
 void GridEditRules::MultiLookUpComboBox(EditorBox &box, QStringView grid)
 {
+    const Chain chain(*this);
     ds::DataSet *t = box.Table();
     ds::Field *f = t ? t->findField(box.FieldName()) : nullptr;
     if (f && t->isActive() && t->currentRow() >= 0) {
@@ -132,7 +183,7 @@ void GridEditRules::MultiLookUpComboBox(EditorBox &box, QStringView grid)
         if (number && user > 0)
             number->setAsInteger(user);
         t->post();
-        spread(*t, m_grids(grid), 2, [&](ds::DataSet &row) {
+        spread(*t, selectionOf(grid), 2, [&](ds::DataSet &row) {
             if (!row.fieldByName(u"_EnablePzX").asBoolean())
                 return;
             row.edit();
@@ -147,11 +198,12 @@ void GridEditRules::MultiLookUpComboBox(EditorBox &box, QStringView grid)
 
 void GridEditRules::MultiSelectMessages(ds::Field &field, QStringView grid)
 {
+    const Chain chain(*this);
     ds::DataSet &t = field.dataSet();
     ds::ControlsDisabled quiet(t);
     const qint32 value = field.asInteger();
     const QString name = field.name();
-    spread(t, m_grids(grid), 2, [&](ds::DataSet &row) {
+    spread(t, selectionOf(grid), 2, [&](ds::DataSet &row) {
         row.edit();
         row.fieldByName(name).setAsInteger(value);
         row.post();
@@ -160,12 +212,13 @@ void GridEditRules::MultiSelectMessages(ds::Field &field, QStringView grid)
 
 void GridEditRules::MultiSelectChekBox(ds::Field &field, QStringView grid, ds::Field *fieldControl)
 {
+    const Chain chain(*this);
     ds::DataSet &t = field.dataSet();
     ds::ControlsDisabled quiet(t);
     const bool value = field.asBoolean();
     const QString name = field.name();
     const QString control = fieldControl ? fieldControl->name() : QString();
-    spread(t, m_grids(grid), 2, [&](ds::DataSet &row) {
+    spread(t, selectionOf(grid), 2, [&](ds::DataSet &row) {
         row.edit();
         if (control.isEmpty() || row.fieldByName(control).asBoolean())
             row.fieldByName(name).setAsBoolean(value);
@@ -194,6 +247,7 @@ void GridEditRules::plainSpread(EditorBox &box, QStringView grid)
 
 void GridEditRules::DBComboBoxChange(EditorBox &box)
 {
+    const Chain chain(*this);
     ds::DataSet *t = box.Table();
     if (!t || !t->isActive() || t->currentRow() < 0 || !t->findField(box.FieldName()))
         return;
@@ -394,6 +448,7 @@ void GridEditRules::wiringType(EditorBox &box)
 
 void GridEditRules::DBComboBoxIDCChange(EditorBox &box)
 {
+    const Chain chain(*this);
     ds::DataSet *t = box.Table();
     if (!t || !t->isActive() || t->currentRow() < 0) {
         box.Hide();
@@ -425,6 +480,7 @@ bool GridEditRules::storeShownItem(EditorBox &box)
 
 void GridEditRules::CommitShownItem(EditorBox &box)
 {
+    const Chain chain(*this);
     box.CloseList();
     if (storeShownItem(box))
         DBComboBoxChange(box);
@@ -433,6 +489,7 @@ void GridEditRules::CommitShownItem(EditorBox &box)
 
 void GridEditRules::CommitAdaptation(EditorBox &box)
 {
+    const Chain chain(*this);
     if (storeShownItem(box)) {
         postIfEditing(*box.Table());
         MultiSelectComboBox(box, u"DBGrid44");
@@ -451,6 +508,7 @@ void GridEditRules::LeaveBox(EditorBox &box)
 
 void GridEditRules::FlipCheck(ds::Field &field, QStringView grid, ds::Field *fieldControl)
 {
+    const Chain chain(*this);
     ds::DataSet &t = field.dataSet();
     if (!t.isActive() || t.state() == ds::State::Opening || t.currentRow() < 0)
         return;

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TDM;
@@ -52,6 +53,7 @@ public:
     using SelectionLookup = std::function<RowSelection *(QStringView grid)>;
 
     GridEditRules(TDM &dm, SelectionLookup grids);
+    ~GridEditRules();
 
     // The wireless pages' own spreading of a device type (null: the type stays on its row).
     std::function<void(ds::Field &)> MultiSelectWirelessZirel;
@@ -79,6 +81,21 @@ public:
     void FlipCheck(ds::Field &field, QStringView grid, ds::Field *fieldControl = nullptr);
 
 private:
+    class HeldSelection;
+    // One rule, however many spreads it chains: each grid's selection is read once, at
+    // the first spread, and every later spread of the rule goes over the same rows.
+    class Chain {
+    public:
+        explicit Chain(GridEditRules &rules);
+        ~Chain();
+        Chain(const Chain &) = delete;
+        Chain &operator=(const Chain &) = delete;
+
+    private:
+        GridEditRules &m_rules;
+    };
+    RowSelection *selectionOf(QStringView grid);
+
     void messageWord(EditorBox &box, QStringView grid, bool postFirstAlways);
     void zoneChange(EditorBox &box);
     void outputChange(EditorBox &box);
@@ -92,6 +109,8 @@ private:
 
     TDM &m_dm;
     SelectionLookup m_grids;
+    int m_chainDepth = 0;
+    std::vector<std::unique_ptr<HeldSelection>> m_held;
 };
 
 } // namespace gridrules

@@ -205,7 +205,7 @@ GridEngine::GridEngine(TDM *dm, const PageBuilder &pages, QObject *parent)
                 for (const EditorInfo &e : std::as_const(m_editors))
                     if (e.grid == g && e.box->isVisible() && !e.box->isListOpen()
                         && (!f || !e.fields.contains(f->name(), Qt::CaseInsensitive)))
-                        e.box->hide();
+                        hideBox(e.box, g);
             });
             connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, g] {
                 for (const EditorInfo &e : std::as_const(m_editors))
@@ -371,6 +371,15 @@ void GridEngine::SetMouseOverRow(int row)
     fMouseOverRow = row;
     if (fSenderMouseMove)
         fSenderMouseMove->viewport()->update();
+}
+
+void GridEngine::ForEachEditorColumn(
+    const std::function<void(widgets::DataGrid *grid, const QString &field, const QStringList &items)> &each) const
+{
+    for (const EditorInfo &e : m_editors)
+        if (e.grid)
+            for (const QString &field : e.fields)
+                each(e.grid, field, itemsFor(e, field));
 }
 
 QStringList GridEngine::itemsFor(const EditorInfo &e, const QString &field) const

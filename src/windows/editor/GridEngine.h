@@ -70,6 +70,9 @@ public:
     static void BindExcluder(widgets::DbCheckBox *box);
     static void DBCheckBoxExcluderClick(widgets::DbCheckBox *box);
 
+    // Every column an in-place editor serves, with the items it offers there now.
+    void ForEachEditorColumn(
+        const std::function<void(widgets::DataGrid *grid, const QString &field, const QStringList &items)> &each) const;
     // Places an editor over a cell of its grid (bound to the cell's field, with its items).
     void Place(widgets::BoundComboBox *editor, int column, int row);
 

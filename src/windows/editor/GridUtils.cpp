@@ -4,16 +4,19 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbComboBox.h"
 #include "platform/widgets/DbLookupComboBox.h"
-#include "platform/widgets/TableModel.h"
 #include "windows/shell/ShellDialogs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
+#include <QSplitter>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabWidget>
 
 #include <algorithm>
 
@@ -63,8 +66,22 @@ void FixDBGridColumnsWidth(widgets::DataGrid *grid)
         widths.push_back(col.width);
         minimums.push_back(col.tag);
     }
-    FitColumnWidths(widths, minimums, grid->clientWidth(), grid->testOption(widgets::DataGrid::ColumnLines),
-                    grid->testOption(widgets::DataGrid::Indicator));
+    const bool lines = grid->testOption(widgets::DataGrid::ColumnLines);
+    const bool indicator = grid->testOption(widgets::DataGrid::Indicator);
+    const auto total = [&] {
+        int sum = 0;
+        for (int w : widths)
+            sum += w;
+        return sum + (lines ? int(widths.size()) : 0) + (indicator ? widgets::DataGrid::kIndicatorWidth : 0);
+    };
+    // A column held at its minimum leaves its share of the shortfall to the others: the
+    // spread runs again, a few times at most, while the columns still overflow the grid.
+    for (int pass = 0; pass < 8; ++pass) {
+        const std::vector<int> before = widths;
+        FitColumnWidths(widths, minimums, grid->clientWidth(), lines, indicator);
+        if (widths == before || total() <= grid->clientWidth())
+            break;
+    }
     for (std::size_t i = 0; i < columns.size(); ++i) {
         widgets::GridColumn col = grid->gridColumn(columns[i]);
         if (col.width != widths[i]) {
@@ -81,14 +98,13 @@ void FitColumnToTexts(widgets::DataGrid *grid, QStringView field, const QStringL
     const int column = grid ? grid->columnOfField(field) : -1;
     if (column < 0)
         return;
-    // A face's text starts 5 pixels in; the rest leaves room for the grip and the line.
-    constexpr int Margin = 14;
+    // A face's text starts 5 pixels in; the rest leaves room for the line.
+    constexpr int Margin = 10;
     QFont font = grid->font();
     font.setBold(bold);
     const QFontMetrics text(font);
-    const QFontMetrics title(grid->horizontalHeader()->font());
     widgets::GridColumn col = grid->gridColumn(column);
-    int width = title.horizontalAdvance(grid->tableModel()->headerData(column, Qt::Horizontal).toString()) + Margin;
+    int width = grid->titleWidth(column) + Margin;
     for (const QString &t : texts)
         width = std::max(width, text.horizontalAdvance(t) + Margin);
     if (width <= col.width && width <= col.tag)
@@ -96,6 +112,108 @@ void FitColumnToTexts(widgets::DataGrid *grid, QStringView field, const QStringL
     col.width = std::max(col.width, width);
     col.tag = std::max(col.tag, width);
     grid->setGridColumn(column, col);
+}
+
+void FitColumnsToContents(widgets::DataGrid *grid)
+{
+    if (!grid)
+        return;
+    // A cell's text starts a few pixels in (5 on a button face) and keeps clear of the grid line.
+    constexpr int Margin = 9;
+    // Enough rows to see the texts a column holds; the grids hold a few hundred at most.
+    constexpr int RowsMeasured = 300;
+    constexpr int WordsIndent = 32;
+    // The drawn check box, 15 pixels with its outline, and a few pixels either side.
+    constexpr int CheckBoxRoom = 21;
+    QFont bold = grid->font();
+    bold.setBold(true);
+    const QFontMetrics text(bold);
+    QAbstractItemModel *model = grid->model();
+    const int rows = std::min(model->rowCount(), RowsMeasured);
+    const ds::DataSet *set = grid->dataSet() && grid->dataSet()->isActive() ? grid->dataSet() : nullptr;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        widgets::GridColumn col = grid->gridColumn(c);
+        if (!col.visible || col.fieldName.isEmpty())
+            continue;
+        int need = grid->horizontalHeader()->sectionSizeHint(c);
+        // A Boolean cell shows a drawn box, never its value's text.
+        const ds::Field *field = grid->columnField(c);
+        if (field && field->type() == ds::FieldType::Boolean)
+            need = std::max(need, CheckBoxRoom);
+        else
+            for (int r = 0; r < rows; ++r)
+                need = std::max(need, text.horizontalAdvance(model->index(r, c).data(Qt::DisplayRole).toString()) + Margin);
+        // A name of a table with message words shows the words after it.
+        if (set && col.fieldName == QLatin1String("_Nome") && set->fieldIndex(u"_Msg4") >= 0) {
+            const int name = set->fieldIndex(u"_Nome");
+            const int words[] = {set->fieldIndex(u"_Msg1"), set->fieldIndex(u"_Msg2"), set->fieldIndex(u"_Msg3"),
+                                 set->fieldIndex(u"_Msg4")};
+            for (int r = 0; r < std::min(set->rowCount(), RowsMeasured); ++r) {
+                QStringList shown;
+                for (int w : words)
+                    if (w >= 0)
+                        shown << set->textAt(r, w);
+                const QString joined = shown.join(QLatin1Char(' '));
+                need = std::max(need, text.horizontalAdvance(set->textAt(r, name) + QLatin1Char(' ') + joined) + Margin);
+                // Or the words alone beside an icon.
+                need = std::max(need, text.horizontalAdvance(joined) + WordsIndent + Margin);
+            }
+        }
+        const bool fixed = col.tag == 0;
+        if (col.width >= need && (fixed || col.tag >= need))
+            continue;
+        col.width = std::max(col.width, need);
+        if (!fixed)
+            col.tag = std::max(col.tag, need);
+        grid->setGridColumn(c, col);
+    }
+}
+
+int LeastWidth(const QWidget *w)
+{
+    if (auto *g = qobject_cast<const widgets::DataGrid *>(w)) {
+        int sum = 2 * g->frameWidth() + g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g)
+            + (g->testOption(widgets::DataGrid::Indicator) ? widgets::DataGrid::kIndicatorWidth : 0);
+        const int line = g->testOption(widgets::DataGrid::ColumnLines) ? 1 : 0;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            const widgets::GridColumn col = g->gridColumn(c);
+            if (col.visible && !g->isColumnHidden(c))
+                sum += (col.tag > 0 ? col.tag : col.width) + line;
+        }
+        return sum;
+    }
+    if (!w->findChild<const widgets::DataGrid *>())
+        return w->minimumSizeHint().width();
+    const auto *split = qobject_cast<const QSplitter *>(w);
+    const auto *row = qobject_cast<const QHBoxLayout *>(w->layout());
+    const bool across = (split && split->orientation() == Qt::Horizontal) || row;
+    // A page control's pages are hidden but the one shown; each may be shown.
+    const bool pages = qobject_cast<const QStackedWidget *>(w) != nullptr;
+    int inside = 0;
+    int panes = 0;
+    for (QObject *o : w->children()) {
+        auto *c = qobject_cast<const QWidget *>(o);
+        if (!c || c->isWindow() || (c->isHidden() && !pages) || (split && qobject_cast<const QSplitterHandle *>(c)))
+            continue;
+        const int least = LeastWidth(c);
+        inside = across ? inside + least : std::max(inside, least);
+        ++panes;
+    }
+    if (across && panes > 1)
+        inside += (panes - 1) * (split ? split->handleWidth() : row->spacing());
+    const QMargins frame = w->contentsMargins();
+    const QMargins margins = w->layout() ? w->layout()->contentsMargins() : QMargins();
+    return inside + frame.left() + frame.right() + margins.left() + margins.right();
+}
+
+void ShareByLeastWidths(QSplitter *splitter)
+{
+    if (!splitter || splitter->orientation() != Qt::Horizontal)
+        return;
+    QList<int> least;
+    for (int i = 0; i < splitter->count(); ++i)
+        least << (splitter->widget(i)->isHidden() ? 0 : LeastWidth(splitter->widget(i)));
+    splitter->setSizes(least);
 }
 
 void ColoraGriglia(widgets::DrawCell &cell)
@@ -259,6 +377,35 @@ bool TableOpening(const ds::DataSet *table)
 bool TableOpening(const widgets::DataGrid *grid)
 {
     return TableOpening(grid ? grid->dataSet() : nullptr);
+}
+
+void SetTabShown(QTabWidget *tabs, int index, bool shown)
+{
+    if (!tabs || index < 0 || index >= tabs->count())
+        return;
+    // Hidden last and shown first: the bar leaves a page it may no longer show for a
+    // page it may.
+    if (shown) {
+        tabs->setTabVisible(index, true);
+        tabs->setTabEnabled(index, true);
+    } else {
+        tabs->setTabEnabled(index, false);
+        tabs->setTabVisible(index, false);
+    }
+}
+
+bool RefuseHiddenPage(QTabWidget *tabs, int previous)
+{
+    const int page = tabs ? tabs->currentIndex() : -1;
+    if (page < 0 || tabs->isTabVisible(page))
+        return false;
+    int back = previous >= 0 && previous < tabs->count() && tabs->isTabVisible(previous) ? previous : -1;
+    for (int i = 0; back < 0 && i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i))
+            back = i;
+    if (back >= 0)
+        tabs->setCurrentIndex(back);
+    return true;
 }
 
 bool RunShown(QWidget *parent, const std::function<void()> &rule)

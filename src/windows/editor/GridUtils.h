@@ -1,8 +1,8 @@
 #pragma once
 // What the editor's grids and pages share: the standard cell colours, the drawn
 // check box of a Boolean cell, fitting column widths to a grid, widening drop-down
-// lists to their longest item, finding a column by field and reading a name from
-// another table without moving it.
+// lists to their longest item, finding a column by field, reading a name from
+// another table without moving it, and keeping hidden pages out of reach.
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -16,6 +16,8 @@ class QWidget;
 
 class QObject;
 class QPainter;
+class QSplitter;
+class QTabWidget;
 
 namespace ds {
 class DataSet;
@@ -49,6 +51,20 @@ void FixDBGridColumnsWidth(widgets::DataGrid *grid);
 // button face, bold or not), and keeps that as its least width when columns are fitted.
 void FitColumnToTexts(widgets::DataGrid *grid, QStringView field, const QStringList &texts, bool bold = false);
 
+// Gives every shown column at least the width its title needs in the title font and
+// its rows' texts need in bold (as the focused cell shows them), and keeps that as
+// its least width; column 0, which keeps its width when columns are fitted, is only
+// widened. Widths never shrink here.
+void FitColumnsToContents(widgets::DataGrid *grid);
+
+// The width a widget needs to show its grids' columns whole at their least widths,
+// with the grids' lines, indicators, frames and vertical scroll bars, and the frames
+// and margins around them: panes side by side add up, stacked ones take the widest.
+int LeastWidth(const QWidget *widget);
+// The splitter's panes share its width in proportion to their least widths, so that
+// where they all fit, each shows its columns whole.
+void ShareByLeastWidths(QSplitter *splitter);
+
 // Standard colours of a cell, then the grid's own drawing; rows of the grid's
 // multi-selection keep the selection painting.
 void ColoraGriglia(widgets::DrawCell &cell);
@@ -80,6 +96,13 @@ bool RowNumberRule(ds::DataSet *table);
 // The table has no rows to show yet, or is being filled: its cells are not live.
 bool TableOpening(const ds::DataSet *table);
 bool TableOpening(const widgets::DataGrid *grid);
+
+// Shows or hides a page's tab. A hidden tab is disabled as well, so that no key,
+// wheel turn or shortcut of the tab bar moves onto its page.
+void SetTabShown(QTabWidget *tabs, int index, bool shown);
+// A page change onto a hidden page is refused: the page control goes back to
+// `previous` (or to its first shown page) and true is returned.
+bool RefuseHiddenPage(QTabWidget *tabs, int previous);
 
 // Runs a rule over the tables; a table's refusal is shown over `parent`, never lost,
 // and the row keeps what was typed for the user to mend. Whether it ran through.

@@ -1,6 +1,7 @@
 #include "windows/editor/ModelLayout.h"
 
 #include "platform/widgets/DataGrid.h"
+#include "windows/editor/GridUtils.h"
 #include "windows/editor/TForm6.h"
 #include "windows/editor/TPannello115.h"
 
@@ -133,8 +134,7 @@ void Apply(TForm6 &editor, int model)
             break;
         case Target::Tab:
         case Target::LiveTab:
-            if (QTabWidget *tabs = tabsOf(editor, row))
-                tabs->setTabVisible(row.first, on);
+            gridutils::SetTabShown(tabsOf(editor, row), row.first, on);
             break;
         case Target::Columns:
             if (auto *grid = editor.Control<widgets::DataGrid>(row.name)) {

@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QSplitter>
 #include <QStyle>
 
@@ -180,6 +182,33 @@ void OutputPage::scrollLinkPanels()
     scroll->setWidgetResizable(true);
     scroll->setWidget(panel);
     splitter->insertWidget(at, scroll);
+    // The outputs take the page's width; the links take what their grids need, the
+    // list to choose from above the links it makes.
+    splitter->setStretchFactor(splitter->indexOf(scroll), 0);
+    splitter->setStretchFactor(0, 1);
+    for (const char16_t *name : {u"Splitter9", u"Splitter17"})
+        if (auto *links = m_form->Control<QSplitter>(name))
+            links->setOrientation(Qt::Vertical);
+}
+
+void OutputPage::fitLinkPane()
+{
+    QWidget *zones = m_form->Control(u"GroupBox10");
+    QWidget *users = m_form->Control(u"GroupBox61");
+    auto *scroll = m_form->PageControl->findChild<QScrollArea *>(QStringLiteral("ScrollBox_Links"));
+    auto *splitter = scroll ? qobject_cast<QSplitter *>(scroll->parentWidget()) : nullptr;
+    if (!zones || !users || !splitter)
+        return;
+    // No links for this output: the pane goes and the outputs have the whole width.
+    const bool any = !zones->isHidden() || !users->isHidden();
+    if (any == !scroll->isHidden())
+        return;
+    scroll->setVisible(any);
+    if (any) {
+        const int links = scroll->widget()->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
+        const int all = splitter->width() - splitter->handleWidth();
+        splitter->setSizes({std::max(0, all - links), links});
+    }
 }
 
 void OutputPage::ShowLinkPanel()
@@ -192,6 +221,7 @@ void OutputPage::ShowLinkPanel()
         zones->setVisible(panel == outputrules::LinkPanel::Zones);
     if (QWidget *users = m_form->Control(u"GroupBox61"))
         users->setVisible(panel == outputrules::LinkPanel::Users);
+    fitLinkPane();
 }
 
 void OutputPage::LinkGridClicked(widgets::DataGrid *g)

@@ -27,6 +27,8 @@ private:
     void paintLinks(widgets::DrawCell &cell);
     void outputColumnEntered(widgets::DataGrid *grid);
     void scrollLinkPanels();
+    // The link pane shown only while the output has links, as wide as its grids need.
+    void fitLinkPane();
     void autoResetClicked(widgets::DataGrid *grid, int column);
 
     TForm6 *m_form = nullptr;

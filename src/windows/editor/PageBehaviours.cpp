@@ -28,7 +28,15 @@ namespace {
 class DateTimePage : public PageBehaviour {
 public:
     DateTimePage() : PageBehaviour(editorpages::DateTimePage) {}
-    void Attach(TForm6 &w) override { setNow(w); }
+    void Attach(TForm6 &w) override
+    {
+        setNow(w);
+        // Room for the clock's longest reading, so the label keeps its width as it ticks.
+        if (auto *l = w.Control<QLabel>(u"Label2"))
+            l->setMinimumWidth(l->fontMetrics().horizontalAdvance(
+                                   QLocale::system().toString(QTime(23, 59, 59), QLocale::LongFormat) + QStringLiteral("MM"))
+                               + 2 * l->margin());
+    }
     void Tick(TForm6 &w) override
     {
         auto *current = w.Control<QCheckBox>(u"CheckBox1");

@@ -77,12 +77,12 @@ QList<int> childrenOf(std::span<const PageNode> nodes, int i)
     return out;
 }
 
-// Width of a column before the grid is fitted: its title's, as the design would.
-int designWidth(const QString &title, const QString &field, int index)
+// Width of a column before the grid is fitted to its title and rows.
+int designWidth(const QString &field, int index)
 {
     if (index == 0 && field == QLatin1String("_ID"))
         return 36;
-    return std::max(40, 7 * int(title.size()) + 14);
+    return 40;
 }
 
 void setOnOffCaption(QCheckBox *box)
@@ -122,10 +122,26 @@ void layOut(QWidget *container, const PageNode &node, const QList<QWidget *> &ki
     int columns = 1;
     if (node.kind == NodeKind::Sheet || (node.kind == NodeKind::Panel && groups > 1))
         columns = 3;
+    else if (groups >= 5)
+        columns = 3;
     else if (groups >= 3)
         columns = 2;
     else if (checks >= 6 && checks == kids.size())
         columns = 4;
+    // A long single column is split in two, filled top to bottom, so that it keeps
+    // within the page's height.
+    int cells = 0;
+    for (int i = 0; i < kids.size(); ++i) {
+        ++cells;
+        if (kidNodes[i]->kind == NodeKind::Label && i + 1 < kids.size() && !isContainer(kidNodes[i + 1]->kind)
+            && kidNodes[i + 1]->kind != NodeKind::Label)
+            ++i;
+    }
+    constexpr int LongestColumn = 8;
+    const bool split = columns == 1 && cells > LongestColumn;
+    const int rowsPerColumn = split ? (cells + 1) / 2 : 0;
+    if (split)
+        columns = 2;
     auto *grid = new QGridLayout(container);
     grid->setContentsMargins(6, 6, 6, 6);
     int cell = 0;
@@ -145,10 +161,13 @@ void layOut(QWidget *container, const PageNode &node, const QList<QWidget *> &ki
             w = holder;
             ++i;
         }
-        grid->addWidget(w, cell / columns, cell % columns, Qt::AlignTop | Qt::AlignLeft);
+        if (split)
+            grid->addWidget(w, cell % rowsPerColumn, cell / rowsPerColumn, Qt::AlignTop | Qt::AlignLeft);
+        else
+            grid->addWidget(w, cell / columns, cell % columns, Qt::AlignTop | Qt::AlignLeft);
         ++cell;
     }
-    grid->setRowStretch(cell / columns + 1, 1);
+    grid->setRowStretch(split ? rowsPerColumn : cell / columns + 1, 1);
     grid->setColumnStretch(columns, 1);
 }
 
@@ -179,7 +198,10 @@ void PageBuilder::Build(QTabWidget *main)
             if (node.kind == NodeKind::PageControl) {
                 static_cast<QTabWidget *>(w)->addTab(k, nameOf(kid));
             } else if (node.kind == NodeKind::Splitter) {
-                static_cast<QSplitter *>(w)->addWidget(k);
+                // The grids take the room the page gives; the rest keeps what it needs.
+                auto *splitter = static_cast<QSplitter *>(w);
+                splitter->addWidget(k);
+                splitter->setStretchFactor(splitter->count() - 1, isLarge(&kid) ? 1 : 0);
             } else {
                 kids.append(k);
                 kidNodes.append(&kid);
@@ -276,6 +298,11 @@ QWidget *PageBuilder::make(const PageNode &node, QWidget *parent)
     }
     case NodeKind::RadioGroup:
         w = new widgets::DbRadioGroup(name, source, field, QString(), items, parent);
+        // Short items side by side, where a tall group would not fit the panel.
+        if (auto *box = qobject_cast<QBoxLayout *>(w->layout()); box && node.has(NodeFlag::Horizontal)) {
+            box->setDirection(QBoxLayout::LeftToRight);
+            box->setContentsMargins(6, 2, 6, 2);
+        }
         break;
     case NodeKind::Label:
         w = new QLabel(parent);
@@ -324,7 +351,7 @@ void PageBuilder::buildGrid(widgets::DataGrid *grid, const PageNode &node)
     const auto take = [&](const CaptionEntry &e) {
         if (e.kind != CaptionKind::ColumnTitle || e.objectName != name)
             return;
-        widgets::GridColumn c(e.field, e.text, designWidth(e.text, e.field, e.index));
+        widgets::GridColumn c(e.field, e.text, designWidth(e.field, e.index));
         columns[e.index] = c;
         if (source.isEmpty())
             source = e.dataSource;
@@ -346,13 +373,8 @@ void PageBuilder::buildGrid(widgets::DataGrid *grid, const PageNode &node)
     if (ds)
         grid->setDataSource(ds);
     QList<widgets::GridColumn> list;
-    for (auto &[index, column] : columns) {
-        // A text column is wide enough for most of its text, as the design made it.
-        const ds::Field *f = ds && ds->dataSet() ? ds->dataSet()->findField(column.fieldName) : nullptr;
-        if (f && index > 0 && ds::isTextType(f->type()) && f->size() > 0)
-            column.width = std::max(column.width, 7 * std::min(f->size(), 18) + 8);
+    for (auto &[index, column] : columns)
         list.append(column);
-    }
     grid->setColumns(list);
 }
 

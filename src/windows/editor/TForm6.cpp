@@ -118,6 +118,71 @@ std::vector<QPixmap> modelPictures(QSize size)
     return out;
 }
 
+// Titles set narrow where a grid's columns would not fit its page on one line each:
+// columns of check boxes and short codes read their titles upright, and long titles
+// over short cells take two lines. A field is named whole or by the start it shares
+// with its siblings.
+struct ShapedTitles {
+    const char16_t *grid;
+    widgets::GridColumn::TitleShape shape;
+    std::initializer_list<const char16_t *> fields;
+};
+
+const ShapedTitles TitleShapes[] = {
+    {u"DBGrid6", widgets::GridColumn::TitleShape::Upright, {u"_Pz", u"_Grp"}},
+    {u"DBGrid34", widgets::GridColumn::TitleShape::Upright, {u"_DataEscusione"}},
+    {u"DBGrid2", widgets::GridColumn::TitleShape::Upright, {u"_FPT_"}},
+    {u"DBGrid39", widgets::GridColumn::TitleShape::Upright, {u"_FPT_"}},
+    {u"DBGrid40", widgets::GridColumn::TitleShape::Upright, {u"_Code"}},
+    {u"DBGrid27", widgets::GridColumn::TitleShape::TwoLines,
+     {u"_CondFunzionamento", u"_PulseDuration", u"_PulseDelay", u"_AutoReset"}},
+    {u"DBGrid46", widgets::GridColumn::TitleShape::TwoLines, {u"_Input"}},
+    {u"DBGrid4", widgets::GridColumn::TitleShape::TwoLines, {u"_TempoUscita"}},
+};
+
+void shapeTitles(widgets::DataGrid *g)
+{
+    for (const ShapedTitles &s : TitleShapes) {
+        if (g->objectName() != QStringView(s.grid))
+            continue;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            widgets::GridColumn col = g->gridColumn(c);
+            for (const char16_t *f : s.fields)
+                if (col.fieldName.startsWith(QStringView(f)) && col.titleShape != s.shape) {
+                    col.titleShape = s.shape;
+                    g->setGridColumn(c, col);
+                }
+        }
+    }
+}
+
+// The event log's columns keep the widths it gives them, and the timers' exclusion
+// columns the least widths their page gives them.
+bool hasGivenWidths(const widgets::DataGrid *g)
+{
+    return g->objectName() == u"DBGrid1";
+}
+
+// Widened to titles and rows; a least width the page set below a title's (the timers'
+// exclusion columns) stays the column's least width.
+void fitToContents(widgets::DataGrid *g)
+{
+    if (hasGivenWidths(g))
+        return;
+    std::vector<int> tags;
+    for (int c = 0; c < g->columnCount(); ++c)
+        tags.push_back(g->gridColumn(c).tag);
+    gridutils::FitColumnsToContents(g);
+    for (int c = 0; c < g->columnCount(); ++c) {
+        widgets::GridColumn col = g->gridColumn(c);
+        if (g->objectName() == u"DBGrid34" && col.fieldName.startsWith(QLatin1String("_DataEscusione"))
+            && col.tag != tags[std::size_t(c)]) {
+            col.tag = tags[std::size_t(c)];
+            g->setGridColumn(c, col);
+        }
+    }
+}
+
 // The add and remove link commands, in a small bar at the top of each group of links.
 void addLinkBars(TForm6 &w)
 {
@@ -144,7 +209,6 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     : QMainWindow(parent), m_dm(dm)
 {
     setObjectName(QStringLiteral("Form6"));
-    resize(1092 + 28, 675 + 60);
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSize(8);
     setFont(f);
@@ -161,6 +225,7 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     createStatusBar();
     createPages(live);
     addLinkBars(*this);
+    resize(DesignedSize());
 
     // FormCreate.
     ApplyDesignTexts(this);
@@ -170,12 +235,12 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     m_behaviours = MakePageBehaviours();
     for (const auto &b : m_behaviours)
         b->Attach(*this);
+    FitGridsToContents();
     for (QTabWidget *tabs : findChildren<QTabWidget *>())
         highlightTab(tabs);
     PageControl->setCurrentIndex(0);
-    PageControl->setTabVisible(editorpages::PstnPage, false);
-    if (auto *fpt = Control<QTabWidget>(u"PageControl_FPT"))
-        fpt->setTabVisible(1, false);
+    gridutils::SetTabShown(PageControl, editorpages::PstnPage, false);
+    gridutils::SetTabShown(Control<QTabWidget>(u"PageControl_FPT"), 1, false);
     {
         TIni ini(SettingsFilePath());
         const t_Placement p = ini.Placem();
@@ -313,13 +378,12 @@ void TForm6::createMenus()
     item(GetTabs, "GetTabs", Action18);
     item(SendTabs, "SendTabs", Action8);
 
-    Debug1 = bar->addMenu(QStringLiteral("Debug"));
-    Debug1->setObjectName(QStringLiteral("Debug1Menu"));
-    Debug1Item = Debug1->addAction(QStringLiteral("Debug"));
-    Debug1Item->setObjectName(QStringLiteral("Debug1"));
-    Debug1Item->setCheckable(true);
-    connect(Debug1Item, &QAction::triggered, this, &TForm6::Debug1Click);
-    Debug1->menuAction()->setVisible(false);
+    // The hidden item on the bar itself, ticked and unticked by each choice.
+    Debug1 = bar->addAction(QStringLiteral("Debug"));
+    Debug1->setObjectName(QStringLiteral("Debug1"));
+    Debug1->setCheckable(true);
+    connect(Debug1, &QAction::triggered, this, &TForm6::Debug1Click);
+    Debug1->setVisible(false);
 }
 
 void TForm6::createStatusBar()
@@ -390,21 +454,26 @@ void TForm6::styleGrids()
         // The standard cell colours until a page's own painting takes over.
         g->setDefaultDrawing(false);
         g->setDrawCellHandler(&gridutils::ColoraGriglia);
+        shapeTitles(g);
         // Each column's minimum is its design width; column 0 keeps its width.
         for (int c = 0; c < g->columnCount(); ++c) {
             widgets::GridColumn col = g->gridColumn(c);
             col.tag = c == 0 ? 0 : col.width;
             g->setGridColumn(c, col);
         }
+        fitToContents(g);
         gridutils::FixDBGridColumnsWidth(g);
+        // A grid given another width (a splitter moved by the user or by code, a scroll
+        // bar come or gone) spreads its columns over it again.
+        g->viewport()->installEventFilter(this);
     }
-    for (QSplitter *s : PageControl->findChildren<QSplitter *>()) {
+    // A title is never shortened; titles that do not fit in a row scroll.
+    for (QTabWidget *tabs : findChildren<QTabWidget *>()) {
+        tabs->setElideMode(Qt::ElideNone);
+        tabs->setUsesScrollButtons(true);
+    }
+    for (QSplitter *s : PageControl->findChildren<QSplitter *>())
         s->setHandleWidth(10);
-        connect(s, &QSplitter::splitterMoved, this, [s] {
-            for (widgets::DataGrid *g : s->findChildren<widgets::DataGrid *>())
-                gridutils::FixDBGridColumnsWidth(g);
-        });
-    }
     for (auto *c : PageControl->findChildren<widgets::BoundComboBox *>())
         gridutils::ComboBox_AutoWidth(c);
 }
@@ -414,6 +483,8 @@ void TForm6::connectPageControls()
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
     for (QTabWidget *tabs : PageControl->findChildren<QTabWidget *>()) {
         connect(tabs, &QTabWidget::currentChanged, this, [this, tabs] {
+            if (gridutils::RefuseHiddenPage(tabs, m_highlighted.value(tabs, 0)))
+                return;
             highlightTab(tabs);
             const QString n = tabs->objectName();
             if (n == QLatin1String("PageControl_telefoni") || n == QLatin1String("PageControl1")
@@ -428,6 +499,11 @@ void TForm6::connectPageControls()
             }
         });
     }
+}
+
+QSize TForm6::DesignedSize() const
+{
+    return DesignedClientSize + QSize(0, menuBar()->sizeHint().height());
 }
 
 QWidget *TForm6::Control(QStringView name) const
@@ -466,6 +542,9 @@ void TForm6::highlightTab(QTabWidget *tabs)
 
 void TForm6::PageControlChange()
 {
+    // A page the model does not have is never current, whoever asked for it.
+    if (gridutils::RefuseHiddenPage(PageControl, m_highlighted.value(PageControl, 0)))
+        return;
     highlightTab(PageControl);
     const int page = PageControl->currentIndex();
     const editorcommands::PageCommands allowed = editorcommands::CommandsForPage(page);
@@ -573,7 +652,7 @@ void TForm6::Action5Execute()
 {
     if (!editorcommands::TransfersAllowedOn(PageControl->currentIndex()))
         return;
-    if (Dialogs().AskYesNo(this, QStringLiteral("Desea sobreescribir la configuración existente ?")))
+    if (Dialogs().WarnYesNo(this, QStringLiteral("Desea sobreescribir la configuración existente ?")))
         startTransfer(TabReadAll, false);
 }
 
@@ -655,7 +734,7 @@ void TForm6::SetUpCOM1Click()
 
 void TForm6::Debug1Click()
 {
-    if (Debug1Item->isChecked() && Form1)
+    if (Debug1->isChecked() && Form1)
         Form1->show();
 }
 
@@ -667,7 +746,7 @@ void TForm6::ToggleCloudManagement()
 
 void TForm6::ToggleDebugMenu()
 {
-    Debug1->menuAction()->setVisible(!Debug1->menuAction()->isVisible());
+    Debug1->setVisible(!Debug1->isVisible());
 }
 
 void TForm6::ToggleTestCommands()
@@ -712,6 +791,12 @@ void TForm6::ExitProgramma()
 
 void TForm6::closeEvent(QCloseEvent *event)
 {
+    // As the progress dialog: while a transfer runs, leaving would save a half-received
+    // installation.
+    if (ComSet && ComSet->Session().TransferBusy) {
+        event->ignore();
+        return;
+    }
     ExitProgramma();
     if (EndProgram && !EndProgram()) {
         // The save failed and the user has been told: the editor stays with every edit,
@@ -732,14 +817,39 @@ void TForm6::FormResize()
     }
 }
 
+void TForm6::FitGridsToContents()
+{
+    for (widgets::DataGrid *g : Grids())
+        fitToContents(g);
+    // A column an in-place editor serves shows its items: it is wide enough for each.
+    if (m_engine)
+        m_engine->ForEachEditorColumn([](widgets::DataGrid *g, const QString &field, const QStringList &items) {
+            gridutils::FitColumnToTexts(g, field, items, true);
+        });
+    for (widgets::DataGrid *g : Grids())
+        gridutils::FixDBGridColumnsWidth(g);
+    // Lists side by side whose columns fit the page only when each has the room its
+    // columns need: the partitions beside the zones, the three 4+2 code lists.
+    for (const char16_t *name : {u"Splitter11", u"Splitter10", u"Splitter8", u"Splitter12"})
+        gridutils::ShareByLeastWidths(Control<QSplitter>(name));
+}
+
 void TForm6::OpenInstallation(int model)
 {
     modellayout::Apply(*this, model);
+    FitGridsToContents();
     for (QTabWidget *tabs : {PageControl, Control<QTabWidget>(u"PageControl_FPT")}) {
         if (!tabs)
             continue;
         tabs->setCurrentIndex(0);
         highlightTab(tabs);
+    }
+    // The test page starts on its 433 MHz devices where the model has them, and shows
+    // which of its pages is current either way.
+    if (QTabWidget *live = Pannello1151 ? Pannello1151->PageControl1 : nullptr) {
+        if (live->isTabVisible(0))
+            live->setCurrentIndex(0);
+        Pannello1151->PageControl1Change(live->currentIndex());
     }
     SetStatusImage(2);
 }
@@ -759,6 +869,11 @@ void TForm6::showEvent(QShowEvent *event)
 
 bool TForm6::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (auto *g = w ? qobject_cast<widgets::DataGrid *>(w->parentWidget()) : nullptr; g && g->viewport() == w)
+            gridutils::FixDBGridColumnsWidth(g);
+    }
     // The command hints show only while the window takes input (the registry disables it).
     // The hint is asked of the command's own button, not of the bar.
     if (event->type() == QEvent::ToolTip && !isEnabled()) {

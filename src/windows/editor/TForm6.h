@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QSize>
 
 #include <array>
 #include <functional>
@@ -47,6 +48,10 @@ public:
     explicit TForm6(TDM *dm, LiveStatusModel *live = nullptr, QWidget *parent = nullptr);
     ~TForm6() override;
 
+    // The client area the window is designed for; the menu bar lies above it.
+    static constexpr QSize DesignedClientSize{1092, 675};
+    QSize DesignedSize() const;
+
     static constexpr int StatusPanelCount = 8;
     static constexpr std::array<int, StatusPanelCount> StatusPanelWidths{200, 32, 150, 150, 32, 32, 32, 50};
 
@@ -65,9 +70,11 @@ public:
             *Action13 = nullptr, *Action16 = nullptr, *Action18 = nullptr, *Action19 = nullptr,
             *Action20 = nullptr, *Action22 = nullptr, *Action24_temp_recv = nullptr,
             *Action24_temp_send = nullptr;
-    QMenu *File1 = nullptr, *Connetti1 = nullptr, *Program1 = nullptr, *Debug1 = nullptr;
+    QMenu *File1 = nullptr, *Connetti1 = nullptr, *Program1 = nullptr;
     QAction *Anagrafica1 = nullptr, *Exit1 = nullptr, *SetUpCOM1 = nullptr, *GetAll = nullptr, *SendAll = nullptr,
-            *GetTabs = nullptr, *SendTabs = nullptr, *Debug1Item = nullptr;
+            *GetTabs = nullptr, *SendTabs = nullptr;
+    // The hidden "Debug" item of the menu bar (Ctrl+Shift+F8 shows it): it ticks itself.
+    QAction *Debug1 = nullptr;
 
     // The pictures of the link animation (Image1) and of the model match (Image2).
     const std::vector<QPixmap> &ImageList4() const { return m_imageList4; }
@@ -121,6 +128,8 @@ public:
     // Frees the pick lists and writes the settings (database path, placement, time-out).
     void ExitProgramma();
     void FormResize();
+    // Widens every grid's columns to their titles, rows and editor items, then spreads them.
+    void FitGridsToContents();
     // Fits the pages to the panel model of the installation being opened and brings
     // both page controls back to their first page.
     void OpenInstallation(int model);

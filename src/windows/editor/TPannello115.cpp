@@ -3,10 +3,12 @@
 #include "model/TDM.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DataSource.h"
+#include "windows/editor/GridUtils.h"
 #include "windows/editor/LevelBar.h"
 #include "windows/editor/StatusPictures.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +21,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using editor::DrawGrid;
 using widgets::Colors;
@@ -149,7 +153,7 @@ TPannello115::TPannello115(LiveStatusModel *live, TDM *dm, QWidget *parent)
     m_highlighted[0] = true;
     PageControl1->tabBar()->setTabTextColor(0, palette().color(QPalette::Highlight));
     DrawGrid1->setVisible(true);
-    PageControl1->setTabVisible(0, false);
+    gridutils::SetTabShown(PageControl1, 0, false);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TPannello115::PageControl1Change);
 
     if (dm) {
@@ -190,7 +194,7 @@ void TPannello115::buildUpperArea()
 
     DrawGrid8 = new DrawGrid;
     DrawGrid8->setObjectName(QStringLiteral("DrawGrid8"));
-    buildGrid868(DrawGrid8, 5, 9, {93, 18, 18, 110, 98});
+    buildGrid868(DrawGrid8, 5, 9, {93, 18, 18, 110, 98}, RepeaterScheme.title);
     DrawGrid8->OnDrawCell = [this](QPainter &p, int c, int r, const QRect &rc) { DrawGrid8DrawCell(p, c, r, rc); };
     DrawGrid8->setFixedSize(DrawGrid8->CellsSize() + QSize(2, 2) * DrawGrid8->frameWidth());
     ScrollBox4 = scrollBox("ScrollBox4", DrawGrid8, UpperSplitter);
@@ -348,7 +352,7 @@ void TPannello115::buildStateColumn()
     onWhite(ScrollBox1->viewport());
 }
 
-void TPannello115::buildGrid868(DrawGrid *grid, int cols, int rows, const std::vector<int> &widths)
+void TPannello115::buildGrid868(DrawGrid *grid, int cols, int rows, const std::vector<int> &widths, const char *title)
 {
     grid->SetDefaultColWidth(22);
     grid->SetDefaultRowHeight(16);
@@ -360,6 +364,11 @@ void TPannello115::buildGrid868(DrawGrid *grid, int cols, int rows, const std::v
     QFont bold = grid->font();
     bold.setBold(true);
     grid->setFont(bold);
+    // The names' column keeps its width unless the title, written 2 pixels in, needs more
+    // in the type at hand.
+    const int titleWidth = QFontMetrics(bold).horizontalAdvance(QLatin1String(title)) + 2 + 3;
+    if (cols > 0 && grid->ColWidth(0) < titleWidth)
+        grid->SetColWidth(0, titleWidth);
 }
 
 void TPannello115::buildLowerArea()
@@ -383,21 +392,23 @@ void TPannello115::buildLowerArea()
     struct GridSetup {
         DrawGrid **grid;
         const char *name;
+        const char *title;
         int cols;
         int rows;
         std::vector<int> widths;
         void (TPannello115::*draw)(QPainter &, int, int, const QRect &);
     };
     const GridSetup setups[] = {
-        {&DrawGrid4, "DrawGrid4", 8, 65, {95, 22, 22, 17, 18, 18, 105, 109}, &TPannello115::DrawGrid4DrawCell},
-        {&DrawGrid5, "DrawGrid5", 5, 9, {85, 22, 22, 109, 104}, &TPannello115::DrawGrid5DrawCell},
-        {&DrawGrid6, "DrawGrid6", 3, 41, {114, 122, 118}, &TPannello115::DrawGrid6DrawCell},
-        {&DrawGrid7, "DrawGrid7", 5, 9, {93, 18, 18, 110, 98}, &TPannello115::DrawGrid7DrawCell},
+        {&DrawGrid4, "DrawGrid4", DeviceScheme.title, 8, 65, {95, 22, 22, 17, 18, 18, 105, 109},
+         &TPannello115::DrawGrid4DrawCell},
+        {&DrawGrid5, "DrawGrid5", SirenScheme.title, 5, 9, {85, 22, 22, 109, 104}, &TPannello115::DrawGrid5DrawCell},
+        {&DrawGrid6, "DrawGrid6", TelecScheme.title, 3, 41, {114, 122, 118}, &TPannello115::DrawGrid6DrawCell},
+        {&DrawGrid7, "DrawGrid7", KeyboardScheme.title, 5, 9, {93, 18, 18, 110, 98}, &TPannello115::DrawGrid7DrawCell},
     };
     for (const GridSetup &s : setups) {
         auto *grid = new DrawGrid(split);
         grid->setObjectName(QLatin1String(s.name));
-        buildGrid868(grid, s.cols, s.rows, s.widths);
+        buildGrid868(grid, s.cols, s.rows, s.widths, s.title);
         grid->OnDrawCell = [this, draw = s.draw](QPainter &p, int c, int r, const QRect &rc) { (this->*draw)(p, c, r, rc); };
         split->addWidget(grid);
         *s.grid = grid;
@@ -477,6 +488,9 @@ bool TPannello115::PageHighlighted(int index) const
 
 void TPannello115::PageControl1Change(int index)
 {
+    const auto previous = std::find(m_highlighted.begin(), m_highlighted.end(), true);
+    if (gridutils::RefuseHiddenPage(PageControl1, int(previous - m_highlighted.begin())))
+        return;
     for (std::size_t i = 0; i < m_highlighted.size(); ++i) {
         m_highlighted[i] = int(i) == index;
         PageControl1->tabBar()->setTabTextColor(int(i), m_highlighted[i] ? palette().color(QPalette::Highlight)

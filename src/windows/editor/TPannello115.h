@@ -140,7 +140,7 @@ private:
     void buildInputs();
     void buildOutputs();
     void buildRadio433();
-    void buildGrid868(editor::DrawGrid *grid, int cols, int rows, const std::vector<int> &widths);
+    void buildGrid868(editor::DrawGrid *grid, int cols, int rows, const std::vector<int> &widths, const char *title);
     // Shows what the model holds now.
     void ShowLiveStatus();
     void paintBar(QLabel *image, QFrame *panel, const QString &text, int level);

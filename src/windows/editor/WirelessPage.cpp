@@ -14,6 +14,7 @@
 #include "windows/editor/WirelessRules.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QPainter>
 #include <QStyle>
@@ -89,6 +90,15 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
         for (int part = 5; part <= 8; ++part)
             if (auto *c = form->Control<widgets::DbCheckBox>(QStringLiteral("DBCheckBoxZirel_T%1P%2").arg(key).arg(part)))
                 c->setText(QString::number(part));
+    // The remote's panel holds four keys of options: set close, they fit the page's height.
+    if (QWidget *remote = form->Control(u"Panel_DevType4"))
+        for (QLayout *l : remote->findChildren<QLayout *>()) {
+            l->setContentsMargins(4, 2, 4, 2);
+            if (auto *grid = qobject_cast<QGridLayout *>(l))
+                grid->setVerticalSpacing(2);
+            else
+                l->setSpacing(4);
+        }
     auto lookup = [form](const QString &name, const char16_t *source) {
         if (auto *l = form->Control<widgets::DbLookupComboBox>(name)) {
             l->setListSource(form->Source(source));
@@ -126,14 +136,27 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
             g->setGridColumn(c, col);
         }
         g->setDrawCellHandler([this](widgets::DrawCell &cell) { DBGridWirelessDrawColumnCell(cell); });
+        // The level bars' and supervision's texts, written 5 pixels in.
+        const QString none = QStringLiteral(" INDISPONIBL");
+        const QString noneLevel = QStringLiteral("INDISPONIBL %");
+        gridutils::FitColumnToTexts(g, u"_Batt", {none, noneLevel, QStringLiteral("100 %")}, true);
+        gridutils::FitColumnToTexts(g, u"_Segnale",
+                                    {none, noneLevel, QStringLiteral("Suficiente %"), QStringLiteral("Excelente %")},
+                                    true);
+        gridutils::FitColumnToTexts(g, u"_Supervisione", {none, QStringLiteral(" No calculado"),
+                                                          QStringLiteral(" 253  Min.")}, true);
         connect(g, &widgets::DataGrid::cellClicked, this, &WirelessPage::DBGridWirelessCellClick);
         connect(g, &widgets::DataGrid::columnEntered, this, [this, g] { currentCellChanged(g, false); });
         connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, g] { currentCellChanged(g, false); });
     }
+    // A device is edited on its own: no multi-row choice here.
+    if (auto *g = form->Control<widgets::DataGrid>(u"DBGrid46"))
+        g->setOption(widgets::DataGrid::MultiSelect, false);
     for (const wireless::ZirelSubPage &sub : wireless::ZirelSubPages) {
         auto *g = form->Control<widgets::DataGrid>(sub.grid);
         if (!g)
             continue;
+        g->setOption(widgets::DataGrid::MultiSelect, false);
         if (g->columnCount() > 0) {
             widgets::GridColumn col = g->gridColumn(0);
             col.readOnly = true;

@@ -24,6 +24,11 @@ public:
         return QMessageBox::question(parent, Caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     }
+    bool WarnYesNo(QWidget *parent, const QString &text) override
+    {
+        return QMessageBox::warning(parent, Caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    }
     bool AskYesCancel(QWidget *parent, const QString &text) override
     {
         return QMessageBox::question(parent, Caption, text, QMessageBox::Yes | QMessageBox::Cancel,

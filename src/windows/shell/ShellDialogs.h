@@ -15,6 +15,8 @@ public:
     virtual void Warning(QWidget *parent, const QString &text) = 0;
     // Yes/No; closing the box counts as No.
     virtual bool AskYesNo(QWidget *parent, const QString &text) = 0;
+    // The same as a warning, for a step that overwrites what the user has.
+    virtual bool WarnYesNo(QWidget *parent, const QString &text) = 0;
     // Yes/Cancel; closing the box counts as Cancel.
     virtual bool AskYesCancel(QWidget *parent, const QString &text) = 0;
     // A masked text; nothing when cancelled.

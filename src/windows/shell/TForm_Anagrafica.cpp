@@ -13,6 +13,7 @@
 #include "platform/widgets/DbMemo.h"
 #include "platform/widgets/DrawCell.h"
 #include "windows/shell/ShellDialogs.h"
+#include "windows/shell/TAboutBox.h"
 #include "windows/shell/TSplash.h"
 #include "windows/shell/TTypeCentral.h"
 
@@ -33,6 +34,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStyleOptionButton>
@@ -46,6 +48,7 @@ const QString Caption = QStringLiteral("Ovr for (VL-SERIES) ");
 const QString CdsFilter = QStringLiteral("*.cds (*.cds)");
 const QColor GridColour(237, 242, 252);
 constexpr int LowerPartHeight = 243;
+constexpr char UnknownModelMessage[] = "El tipo de central de esta instalación es desconocido.";
 
 struct ColumnDef {
     const char *field;
@@ -137,7 +140,7 @@ TForm_Anagrafica::TForm_Anagrafica(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form_Anagrafica"));
-    resize(669, 513);
+    resize(DesignedSize);
     setMinimumHeight(240);
 
     auto *outer = new QVBoxLayout(this);
@@ -271,6 +274,8 @@ void TForm_Anagrafica::FormCreate()
     palette.setColor(QPalette::Base, GridColour);
     DBGrid1->setPalette(palette);
     QFont titles(QStringLiteral("Tahoma"));
+    // Where Tahoma is missing, a face as narrow keeps the titles within their columns.
+    titles.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
     titles.setPixelSize(13);
     DBGrid1->horizontalHeader()->setFont(titles);
 
@@ -289,6 +294,8 @@ void TForm_Anagrafica::FormCreate()
     columns[3].tag = 16;
     columns[4].tag = 16;
     DBGrid1->setColumns(columns);
+    // Never narrower than a title or a cell's text needs in the fonts shown.
+    gridutils::FitColumnsToContents(DBGrid1);
     const bool any = hasInstallations();
     EnableCommands(true, any, any);
     EnableGroups(any);
@@ -304,6 +311,13 @@ void TForm_Anagrafica::EnableCommands(bool nuevo, bool borrar, bool ok)
     Button_Crea->setEnabled(nuevo);
     Button_Elimina->setEnabled(borrar);
     Button_Ok->setEnabled(ok);
+}
+
+void TForm_Anagrafica::enableForContent()
+{
+    const bool any = hasInstallations();
+    EnableCommands(true, any, any);
+    EnableGroups(any);
 }
 
 void TForm_Anagrafica::EnableGroups(bool on)
@@ -395,8 +409,25 @@ void TForm_Anagrafica::resizeEvent(QResizeEvent *event)
 
 void TForm_Anagrafica::showEvent(QShowEvent *event)
 {
+    if (!event->spontaneous())
+        centreOnMainForm();
     QWidget::showEvent(event);
     FormShow();
+}
+
+void TForm_Anagrafica::centreOnMainForm()
+{
+    // The main form is the start picture, hidden but still in its place; without it,
+    // the screen.
+    QRect area;
+    if (AboutBox)
+        area = AboutBox->frameGeometry();
+    else if (const QScreen *s = screen())
+        area = s->availableGeometry();
+    if (!area.isValid())
+        return;
+    const QRect frame = frameGeometry();
+    move(pos() + area.center() - frame.center());
 }
 
 void TForm_Anagrafica::hideEvent(QHideEvent *event)
@@ -408,6 +439,7 @@ void TForm_Anagrafica::hideEvent(QHideEvent *event)
 
 void TForm_Anagrafica::FormShow()
 {
+    gridutils::FitColumnsToContents(DBGrid1);
     FixDBGridColumnsWidth();
     if (Editor) {
         setWindowTitle(Editor->windowTitle());
@@ -538,6 +570,9 @@ void TForm_Anagrafica::Button_OkClick()
         if (EditorShown)
             EditorShown();
     }
+    // Opened all the same, with the layout for any other model.
+    if (DM->GetSystemType() == 0)
+        Dialogs().Warning(Editor ? Editor : this, QString::fromUtf8(UnknownModelMessage));
     if (ComSet)
         ComSet->Session().MessagesSynced = false;
     if (ResetConnection)
@@ -603,10 +638,7 @@ void TForm_Anagrafica::Action2ExecuteImport()
             }
         }
         DM->RegDatabase_save();
-        if (hasInstallations()) {
-            EnableCommands(true, true, true);
-            EnableGroups(true);
-        }
+        enableForContent();
     }
     showPath();
 }
@@ -693,9 +725,7 @@ void TForm_Anagrafica::Action3ExecuteNewConfig()
         }
         root.enableControls();
     }
-    const bool any = hasInstallations();
-    EnableCommands(true, any, any);
-    EnableGroups(any);
+    enableForContent();
     showPath();
     activateWindow();
 }

@@ -2,6 +2,7 @@
 // The customer registry window: the installations of the database, one row each;
 // create, delete and open them, edit the customer data of the current one, and
 // import, export or restart the database file.
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -27,6 +28,9 @@ class TForm_Anagrafica : public QWidget {
 public:
     explicit TForm_Anagrafica(QWidget *parent = nullptr);
     ~TForm_Anagrafica() override;
+
+    // The window's client area as designed, its menu included.
+    static constexpr QSize DesignedSize{669, 513};
 
     widgets::DataSource *DataSource_Tremavo = nullptr;
     QMenuBar *MainMenu1 = nullptr;
@@ -97,6 +101,9 @@ private:
     void drawCell(widgets::DrawCell &cell);
     void postRoot();
     bool hasInstallations() const;
+    // Nuevo, Borrar, OK and the customer data as the database now holds installations or none.
+    void enableForContent();
+    void centreOnMainForm();
     void showPath();
     QString withCdsExtension(const QString &name) const;
 };

@@ -15,11 +15,14 @@
 #include "windows/shell/TTypeCentral.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <initializer_list>
@@ -58,26 +61,33 @@ QIcon programIcon()
 
 } // namespace
 
+// Filled by the thread that works ahead; read here only after it has ended.
+struct TremavoShell::Ahead {
+    std::unique_ptr<QThread> thread;
+    bool settingsExisted = false;
+    bool databaseRead = false; // read, or none named: the windows can be made over it
+    std::unique_ptr<TDM> dm;
+
+    ~Ahead()
+    {
+        if (thread)
+            thread->wait();
+    }
+};
+
 TremavoShell::TremavoShell()
-    : m_boxes(std::make_unique<BoxTransferWindows>())
+    : m_boxes(std::make_unique<BoxTransferWindows>()),
+      m_context(std::make_unique<QObject>())
 {
 }
 
 TremavoShell::~TremavoShell()
 {
+    m_ahead.reset();
     // A login dialog still waiting would start a data module that is gone.
     delete PW;
     PW = nullptr;
-    // None is left dangling for a later run in the same process (tests run several).
-    delete Form_Anagrafica;
-    delete ComSetForm;
-    delete Form1;
-    Form1 = nullptr;
-    delete SendingDlg;
-    SendingDlg = nullptr;
-    delete TypeCentral;
-    TypeCentral = nullptr;
-    delete Form6;
+    dropWindows();
     if (DM == m_dm.get())
         DM = nullptr;
     if (ComSet == m_core.get())
@@ -92,8 +102,105 @@ void TremavoShell::Start(TAboutBox &about)
         PW->StartDataModule = [this] { return StartDataModule(); };
         PW->show();
         PW->Password->setFocus();
+        // Windows that waited for the end of the fade are made once the dialog is drawn.
+        if (m_ahead && !m_ahead->thread->isRunning())
+            QTimer::singleShot(0, m_context.get(), [this] { aheadDone(); });
     };
     about.show();
+    startAhead();
+}
+
+void TremavoShell::startAhead()
+{
+    m_ahead = std::make_unique<Ahead>();
+    Ahead *ahead = m_ahead.get();
+    const QString settings = SettingsFilePath();
+    ahead->thread.reset(QThread::create([ahead, settings] {
+        // Nothing is written here: a missing settings file is made by the login, as always.
+        if (!QFileInfo::exists(settings)) {
+            PrepareNewSettingsRecord();
+            return;
+        }
+        ahead->settingsExisted = true;
+        QString database;
+        {
+            TIni ini(settings);
+            if (!ini.ok())
+                return;
+            database = ini.PathDatabase();
+        }
+        ahead->dm = std::make_unique<TDM>();
+        if (database.isEmpty() || !QFileInfo(database).isFile())
+            ahead->databaseRead = true;
+        else
+            ahead->databaseRead = bool(ahead->dm->LoadAhead(database));
+    }));
+    QObject::connect(ahead->thread.get(), &QThread::finished, m_context.get(), [this] { aheadDone(); },
+                     Qt::QueuedConnection);
+    ahead->thread->start();
+}
+
+void TremavoShell::aheadDone()
+{
+    if (!m_ahead || m_dm)
+        return;
+    // Not while the picture fades: the login's appearance calls this again.
+    if (AboutBox && AboutBox->Timer1.isActive())
+        return;
+    buildWindowsAhead();
+}
+
+// The windows in their order over the rows read ahead, hidden; the data module's
+// calls at the login find them made. Only where they would be made just the same
+// after the login: the settings file exists (the windows read it) and the database
+// named there was read without a fault (a refused file is told of after the login).
+void TremavoShell::buildWindowsAhead()
+{
+    m_ahead->thread->wait();
+    if (!m_ahead->settingsExisted || !m_ahead->databaseRead || !m_ahead->dm)
+        return;
+    takeAhead();
+    DM = m_dm.get();
+    DM->Windows = this;
+    CreateForm_Anagrafica();
+    CreateComSet();
+    CreateForm1();
+    CreateSendingDlg();
+    CreateTypeCentral();
+    CreateForm6();
+    m_order.clear();
+    m_windowsMade = true;
+}
+
+void TremavoShell::dropWindows()
+{
+    delete Form_Anagrafica;
+    delete ComSetForm;
+    delete Form1;
+    delete SendingDlg;
+    delete TypeCentral;
+    delete Form6;
+    Form_Anagrafica = nullptr;
+    ComSetForm = nullptr;
+    Form1 = nullptr;
+    SendingDlg = nullptr;
+    TypeCentral = nullptr;
+    Form6 = nullptr;
+    m_windowsMade = false;
+    m_order.clear();
+    if (ComSet == m_core.get())
+        ComSet = nullptr;
+    m_core.reset();
+}
+
+void TremavoShell::takeAhead()
+{
+    if (!m_ahead)
+        return;
+    m_ahead->thread->wait();
+    if (!m_dm && m_ahead->dm)
+        m_dm = std::move(m_ahead->dm);
+    m_ahead.reset();
 }
 
 bool TremavoShell::StartDataModule()
@@ -106,12 +213,18 @@ bool TremavoShell::StartDataModule()
                                                       "%1: %2. Se usan sus valores por omisión.")
                                            .arg(ini.IniFilePath, ini.UnreadableSettings().join(QStringLiteral(", "))));
     }
-    m_dm = std::make_unique<TDM>();
+    // What was read ahead is taken (waiting for it when the login came first).
+    takeAhead();
+    if (!m_dm)
+        m_dm = std::make_unique<TDM>();
     DM = m_dm.get();
     DM->Windows = this;
     const TDMResult started = DM->DataModuleCreate();
     if (!started) {
-        // The data module has shown why; nothing is left half made.
+        // The data module has shown why; nothing is left half made, windows made ahead
+        // over its tables included.
+        if (m_windowsMade)
+            dropWindows();
         DM = nullptr;
         m_dm.reset();
         return false;
@@ -151,6 +264,10 @@ void TremavoShell::ShowWarning(const QString &text)
 
 void TremavoShell::CreateForm_Anagrafica()
 {
+    if (m_windowsMade) {
+        m_order << Form_Anagrafica->objectName();
+        return;
+    }
     Form_Anagrafica = new TForm_Anagrafica;
     Form_Anagrafica->ShowDatabasePath = [this](const QString &path) { ShowDatabasePath(path); };
     Form_Anagrafica->ResetConnection = [this] { resetConnection(); };
@@ -160,6 +277,10 @@ void TremavoShell::CreateForm_Anagrafica()
 
 void TremavoShell::CreateComSet()
 {
+    if (m_windowsMade) {
+        m_order << ComSetForm->objectName();
+        return;
+    }
     m_core = std::make_unique<TComSet>();
     ComSet = m_core.get();
     ComSet->SetDataModule(DM);
@@ -170,6 +291,10 @@ void TremavoShell::CreateComSet()
 
 void TremavoShell::CreateForm1()
 {
+    if (m_windowsMade) {
+        m_order << Form1->objectName();
+        return;
+    }
     Form1 = new TForm1;
     if (ComSet)
         ComSet->SetTraceWindow(Form1);
@@ -178,6 +303,10 @@ void TremavoShell::CreateForm1()
 
 void TremavoShell::CreateSendingDlg()
 {
+    if (m_windowsMade) {
+        m_order << SendingDlg->objectName();
+        return;
+    }
     SendingDlg = new TSendingDlg;
     if (ComSet)
         ComSet->SetProgress(SendingDlg);
@@ -186,6 +315,10 @@ void TremavoShell::CreateSendingDlg()
 
 void TremavoShell::CreateTypeCentral()
 {
+    if (m_windowsMade) {
+        m_order << TypeCentral->objectName();
+        return;
+    }
     TypeCentral = new TTypeCentral;
     TypeCentral->Registry = Form_Anagrafica;
     m_order << TypeCentral->objectName();
@@ -193,6 +326,10 @@ void TremavoShell::CreateTypeCentral()
 
 void TremavoShell::CreateForm6()
 {
+    if (m_windowsMade) {
+        m_order << Form6->objectName();
+        return;
+    }
     Form6 = new TForm6(DM, ComSet ? &ComSet->LiveStatus() : nullptr);
     if (ComSet)
         ComSet->SetWindows(Form6);

@@ -9,6 +9,8 @@
 #include <optional>
 
 class BoxTransferWindows;
+class QObject;
+class QThread;
 class QWidget;
 class TAboutBox;
 class TComSet;
@@ -21,6 +23,12 @@ public:
     // The run as the user meets it: the start picture shows and fades, then the
     // login dialog asks for the password, whose OK starts the data module. The
     // picture stays the hidden main window for the whole run.
+    //
+    // What needs no password is done while the picture and the login are on screen,
+    // showing and writing nothing: another thread reads the settings and the database
+    // (or derives the built-in password's record when there is no settings file yet),
+    // then the windows are made, hidden, over the rows read. The login then only
+    // checks the password and shows what is ready.
     void Start(TAboutBox &about);
     // After the login: the data module, the database and every window. False
     // when that failed; the user has been told why.
@@ -52,10 +60,19 @@ private:
     void resetConnection();
     // Shutdown, then the program's end; false when it stays open.
     bool endProgram();
+    void startAhead();
+    void aheadDone();
+    void buildWindowsAhead();
+    void takeAhead();
+    void dropWindows();
 
     std::unique_ptr<TDM> m_dm;
     std::unique_ptr<BoxTransferWindows> m_boxes;
     std::unique_ptr<TComSet> m_core;
     QStringList m_order;
     QString m_databasePath;
+    struct Ahead;
+    std::unique_ptr<Ahead> m_ahead;
+    std::unique_ptr<QObject> m_context; // the start's queued calls run on this thread
+    bool m_windowsMade = false; // the windows exist: the data module's calls only count them
 };

@@ -13,8 +13,8 @@
 using namespace rig;
 using testsupport::ScopedSectionBody;
 using testsupport::ScopedSectionWithoutBody;
-using testsupport::SimFault;
-using testsupport::SimFaultPlan;
+using sim::SimFault;
+using sim::SimFaultPlan;
 
 Q_DECLARE_METATYPE(TError)
 

@@ -113,7 +113,6 @@ inline bool isUncarriedFlag(const QString &table, const QString &field)
 // - _FPT_Cod: a text that is none of the protocols goes as 0, "CONTACT ID".
 // Sections 51..62:
 // - 868 MHz _Segnale, _Batt: the levels are read only; their write sends zeros;
-// - 868 MHz _In4: the pulse count goes as it is and comes back one more;
 // - 868 MHz _Input1.._Input3: derived from the linked zone, named only when it is wireless;
 // - _Net_CloudName: 64 of its 128 characters travel;
 // - _Net_LocalGwAddress: the mask's blanks are not sent; the octets come back plain.
@@ -140,8 +139,6 @@ inline QString expectedBack(const QString &key, const QString &sent)
     if (table == u"CDSet_DeviceRadioZirel") {
         if (field == u"_Segnale" || field == u"_Batt")
             return QStringLiteral("0");
-        if (field == u"_In4")
-            return QString::number(sent.toInt() + 1);
         if (field == u"_Input1" || field == u"_Input2" || field == u"_Input3")
             return QString();
     }

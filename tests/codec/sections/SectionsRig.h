@@ -186,8 +186,8 @@ enum class Over { Serial, Relay };
 // wired to a simulated panel.
 struct Panel {
     // The panels outlive the core, so the port and the relay link close first.
-    std::unique_ptr<testsupport::PtyPanel> pty;
-    std::unique_ptr<testsupport::SimPanel> relayPanel;
+    std::unique_ptr<sim::PtyPanel> pty;
+    std::unique_ptr<sim::SimPanel> relayPanel;
     testsupport::SimPanelRelayLink *link = nullptr;
     TDM dm;
     testsupport::RecordingWindows windows;
@@ -203,12 +203,12 @@ struct Panel {
         com.SetWindows(&windows);
         com.SetFirstByteDeadline(rig::TestDeadlineMs);
         if (over == Over::Serial) {
-            pty = std::make_unique<testsupport::PtyPanel>();
+            pty = std::make_unique<sim::PtyPanel>();
             com.SetLinkChoice(pty->devicePath());
             com.SetFast(true);
             com.ConnectClick();
         } else {
-            relayPanel = std::make_unique<testsupport::SimPanel>();
+            relayPanel = std::make_unique<sim::SimPanel>();
             com.SetLinkChoice(RelayChoiceText());
             auto l = std::make_unique<testsupport::SimPanelRelayLink>(*relayPanel);
             link = l.get();
@@ -230,7 +230,7 @@ struct Panel {
         const auto &port = com.Session().SerialPort;
         return pty->ok() && port && port->IsOpen();
     }
-    testsupport::SimPanel &sim() { return pty ? pty->sim() : *relayPanel; }
+    sim::SimPanel &sim() { return pty ? pty->sim() : *relayPanel; }
 
     // A new installation of that model becomes the current one.
     void addInstallation(int panelModel)

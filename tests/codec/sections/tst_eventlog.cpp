@@ -285,8 +285,8 @@ private slots:
     {
         Panel r(3, Over::Relay);
         seedPage(r, 0, fullPage(1));
-        testsupport::SimFaultPlan plan;
-        plan.kind = testsupport::SimFault::StatusReply;
+        sim::SimFaultPlan plan;
+        plan.kind = sim::SimFault::StatusReply;
         plan.status = 0x01;
         r.sim().injectFault(plan);
         QCOMPARE(TErrorName(r.run(LogSection, false)), TErrorName(DATACORRUPT));

@@ -106,8 +106,8 @@ private slots:
         for (int p = 0; p < 47; ++p) {
             r.sim().setBlock(Words, p, block(QByteArray("X")));
             if (p == failAt) {
-                testsupport::SimFaultPlan plan;
-                plan.kind = testsupport::SimFault::StatusReply;
+                sim::SimFaultPlan plan;
+                plan.kind = sim::SimFault::StatusReply;
                 plan.status = 0x01;
                 r.sim().injectFault(plan);
             }

@@ -215,8 +215,8 @@ private slots:
         Panel r(3, Over::Relay);
         setFields(r, {{"_Net_Priority1", 7}});
         r.sim().setBlock(56, 0, block(hexBytes("01")));
-        testsupport::SimFaultPlan plan;
-        plan.kind = testsupport::SimFault::StatusReply;
+        sim::SimFaultPlan plan;
+        plan.kind = sim::SimFault::StatusReply;
         plan.status = 0x80;
         r.sim().injectFault(plan);
         QCOMPARE(TErrorName(r.read(56, 0)), TErrorName(DATACORRUPT));

@@ -268,8 +268,8 @@ private slots:
         Panel r(1, Over::Relay);
         setAt(*r.dm.CDSet_DeviceRadio, 1, u"_Tipo", 4);
         r.sim().setBlock(Types, 0, block(64, {{0, 7}}));
-        testsupport::SimFaultPlan plan;
-        plan.kind = testsupport::SimFault::StatusReply;
+        sim::SimFaultPlan plan;
+        plan.kind = sim::SimFault::StatusReply;
         plan.status = 0x01;
         r.sim().injectFault(plan);
         QCOMPARE(TErrorName(r.com.LogIn(Types, 0, false)), TErrorName(DATACORRUPT));

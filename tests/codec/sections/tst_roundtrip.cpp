@@ -881,7 +881,7 @@ private slots:
         QVERIFY(started && r.runTransfer());
         QCOMPARE(r.windows.messages, QStringList{Success});
         QCOMPARE(r.sim().requestCount(), requests);
-        for (const testsupport::SimRequest &q : r.sim().requests())
+        for (const sim::SimRequest &q : r.sim().requests())
             QVERIFY(q.command == 0 || q.command == section);
     }
 

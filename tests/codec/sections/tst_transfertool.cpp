@@ -7,6 +7,7 @@
 #include "support/TestRegistry.h"
 #include "support/ToolRunner.h"
 
+#include "link/TransferTexts.h"
 #include "transfer/TransferLists.h"
 
 #include <QDir>
@@ -45,14 +46,17 @@ struct ToolRun {
     QString all() const { return errors + lines.join(u'\n'); }
 };
 
-ToolRun transfer(const QString &db, int installation, const QString &device, const QStringList &more)
+// With --accept-other-model unless the panel plays the installation's model.
+ToolRun transfer(const QString &db, int installation, const QString &device, const QStringList &more,
+                 bool acceptOtherModel = true)
 {
-    const QStringList args = QStringList{QStringLiteral("transfer"), QStringLiteral("--db"), db,
-                                         QStringLiteral("--installation"), QString::number(installation),
-                                         QStringLiteral("--port"), device, QStringLiteral("--fast"),
-                                         QStringLiteral("--tick"), QStringLiteral("1"),
-                                         QStringLiteral("--accept-other-model")} +
-                             more;
+    QStringList args = QStringList{QStringLiteral("transfer"), QStringLiteral("--db"), db,
+                                   QStringLiteral("--installation"), QString::number(installation),
+                                   QStringLiteral("--port"), device, QStringLiteral("--fast"),
+                                   QStringLiteral("--tick"), QStringLiteral("1")};
+    if (acceptOtherModel)
+        args << QStringLiteral("--accept-other-model");
+    args += more;
     const testsupport::ProgramRun p = testsupport::runBuiltProgram(QStringLiteral("tremavo-tool"), args, 300000);
     return {p.exitCode, QString::fromUtf8(p.out).split(u'\n', Qt::SkipEmptyParts), QString::fromUtf8(p.err)};
 }
@@ -227,8 +231,10 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 20).join(u'\n')));
     }
 
-    // Installation 1 written whole to the panel, read whole into installation 2
-    // of the same model, both compared field by field from the saved file.
+    // Installation 1 written whole to a panel of its model (panel-sim --model), read
+    // whole into installation 2 of the same model, both compared field by field from
+    // the saved file. The panel is the installation's model: no question is asked,
+    // and none is answered for the tool.
     void fullWriteThenReadEveryModel_data()
     {
         QTest::addColumn<int>("model");
@@ -253,12 +259,17 @@ private slots:
         QVERIFY(!db.isEmpty());
         PanelSimProcess sim;
         // The panel has the devices of the installation written.
-        QVERIFY(sim.start({QStringLiteral("--block"), blockArg(58, 0, std::span(types).first(64)),
-                           QStringLiteral("--block"), blockArg(58, 1, std::span(types).subspan(64))}));
-        const ToolRun w = transfer(db, 1, sim.device(), {QString::number(TabWriteAll)});
-        QVERIFY2(w.exitCode == 0, qPrintable(w.all()));
-        const ToolRun rd = transfer(db, 2, sim.device(), {QString::number(TabReadAll)});
-        QVERIFY2(rd.exitCode == 0, qPrintable(rd.all()));
+        QVERIFY(sim.start({QStringLiteral("--model"), QString::number(model), QStringLiteral("--block"),
+                           blockArg(58, 0, std::span(types).first(64)), QStringLiteral("--block"),
+                           blockArg(58, 1, std::span(types).subspan(64))}));
+        const QString question = DifferentModelQuestion().section(QStringLiteral("\r\n"), 0, 0);
+        for (const auto &[id, command] : {std::pair{1, TabWriteAll}, std::pair{2, TabReadAll}}) {
+            const ToolRun r = transfer(db, id, sim.device(), {QString::number(command)}, false);
+            QVERIFY2(r.exitCode == 0, qPrintable(r.all()));
+            QVERIFY2(r.lines.contains(QStringLiteral("ID:%1").arg(model)), qPrintable(r.all()));
+            QVERIFY2(!r.lines.contains(question), qPrintable(r.all()));
+            QCOMPARE(r.lines.last(), QStringLiteral("Operación exitosa"));
+        }
 
         TDM dm;
         QVERIFY(dm.LoadFromFile(db));

@@ -10,8 +10,8 @@
 #include <QTest>
 
 using namespace rig;
-using testsupport::SimFault;
-using testsupport::SimFaultPlan;
+using sim::SimFault;
+using sim::SimFaultPlan;
 
 Q_DECLARE_METATYPE(TError)
 

@@ -2,7 +2,7 @@
 // The two links of an exchange as tests drive them: the serial line to a panel
 // served on a pseudo-terminal, and the relay looped back in-process. Each rig
 // has a session of its own.
-#include "support/Pty.h"
+#include "sim/Pty.h"
 #include "support/SimPanelLinkHost.h"
 #include "support/SimPanelRelayLink.h"
 #include "link/LinkSession.h"
@@ -13,7 +13,7 @@
 
 namespace rig {
 
-using testsupport::Bytes;
+using sim::Bytes;
 
 inline Bytes hex(const char *text)
 {
@@ -39,7 +39,7 @@ inline void markSession(LinkSession &s)
 inline constexpr int TestDeadlineMs = 300;
 
 struct Serial {
-    testsupport::PtyPanel panel;
+    sim::PtyPanel panel;
     testsupport::SimPanelLinkHost host;
     LinkSession session;
     PanelExchange ex{host, session};
@@ -54,12 +54,12 @@ struct Serial {
         session.SerialPort->Configure(115200);
         session.SerialPort->Open(host.choice);
     }
-    testsupport::SimPanel &sim() { return panel.sim(); }
+    sim::SimPanel &sim() { return panel.sim(); }
     bool ready() const { return panel.ok() && session.SerialPort && session.SerialPort->IsOpen(); }
 };
 
 struct Relay {
-    testsupport::SimPanel panel;
+    sim::SimPanel panel;
     testsupport::SimPanelRelayLink link{panel};
     testsupport::SimPanelLinkHost host;
     LinkSession session;
@@ -71,7 +71,7 @@ struct Relay {
         host.choice = RelayChoiceText();
         host.relay = &link;
     }
-    testsupport::SimPanel &sim() { return panel; }
+    sim::SimPanel &sim() { return panel; }
     bool ready() const { return true; }
 };
 

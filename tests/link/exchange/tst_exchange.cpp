@@ -6,8 +6,8 @@
 #include <QTest>
 
 using namespace rig;
-using testsupport::SimFault;
-using testsupport::SimFaultPlan;
+using sim::SimFault;
+using sim::SimFaultPlan;
 
 Q_DECLARE_METATYPE(TError)
 
@@ -181,7 +181,7 @@ private slots:
             r.sim().setBlock(12, 3, data);
             QCOMPARE(TErrorName(r.ex.ErrorSendData(12, 3, readRequest, false, 64)), TErrorName(SENDOK));
             QCOMPARE(show(std::span(r.session.ReplyData).first(64)), show(data));
-            QCOMPARE(show(std::span(r.session.ReplyFrame).first(71)), show(testsupport::SimPanel::frame(data, 12, 3)));
+            QCOMPARE(show(std::span(r.session.ReplyFrame).first(71)), show(sim::SimPanel::frame(data, 12, 3)));
             const auto req = r.sim().requests().back();
             QCOMPARE(show(req.frame), show(BuildPanelFrame(readRequest, 12, 3, false)));
         };
@@ -332,7 +332,7 @@ private slots:
     {
         Serial s;
         QVERIFY(s.ready());
-        testsupport::SimPanel relayPanel;
+        sim::SimPanel relayPanel;
         testsupport::SimPanelRelayLink link(relayPanel);
         s.host.relay = &link;
         QCOMPARE(s.session.RetryReload, 0);

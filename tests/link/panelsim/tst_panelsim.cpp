@@ -3,6 +3,7 @@
 #include "support/ToolRunner.h"
 #include "link/LinkSession.h"
 #include "link/PanelExchange.h"
+#include "model/SystemLimits.h"
 
 #include <QProcess>
 #include <QTest>
@@ -98,6 +99,39 @@ private slots:
         QVERIFY(err.contains("1 requests served"));
     }
 
+    // --model N plays that model: its code in the status read, its name on stderr.
+    void playsTheModelItIsGiven_data()
+    {
+        QTest::addColumn<int>("model");
+        for (int m = 1; m <= 7; ++m)
+            QTest::newRow(qPrintable(PanelModelNames[m])) << m;
+    }
+    void playsTheModelItIsGiven()
+    {
+        QFETCH(int, model);
+        QProcess sim;
+        sim.setStandardInputFile(QProcess::nullDevice());
+        sim.start(toolPath(), {QStringLiteral("--model"), QString::number(model)});
+        QString device;
+        testsupport::SimPanelLinkHost host;
+        LinkSession session;
+        PanelExchange ex(host, session);
+        attach(sim, host, session, ex, 115200, device);
+        if (QTest::currentTestFailed())
+            return;
+        const std::uint8_t read[] = {0};
+        QCOMPARE(TErrorName(ex.ErrorSendData(1, 0, read, false, 64)), TErrorName(SENDOK));
+        QCOMPARE(int(session.ReplyData[60]), model);
+        session.SerialPort.reset();
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(5000));
+        QCOMPARE(sim.exitCode(), 0);
+        const QByteArray err = sim.readAllStandardError();
+        QVERIFY2(err.startsWith("panel-sim: serving on " + device.toLocal8Bit() + " as " + PanelModelNames[model].toLatin1()
+                                + ", ID:" + QByteArray::number(model) + ", firmware 1.07, hardware H2.1\n"),
+                 err.constData());
+    }
+
     void refusesBadArguments_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -108,6 +142,10 @@ private slots:
                                     << QByteArray("panel-sim: --login-status takes one hex byte\n");
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast")}
                                         << QByteArray("panel-sim: Unknown option 'fast'; see 'panel-sim --help'\n");
+        for (const char *model : {"0", "8", "Tarsel"})
+            QTest::newRow(qPrintable(QStringLiteral("model %1").arg(QLatin1String(model))))
+                << QStringList{QStringLiteral("--model"), QLatin1String(model)}
+                << QByteArray("panel-sim: --model takes a panel model, 1..7\n");
         QTest::newRow("an argument") << QStringList{QStringLiteral("19200")}
                                      << QByteArray("panel-sim: takes no arguments, 1 given; see 'panel-sim --help'\n");
         QTest::newRow("a value missing") << QStringList{QStringLiteral("--baud")}
@@ -140,7 +178,8 @@ private slots:
         QCOMPARE(sim.exitCode(), 0);
         const QByteArray out = sim.readAllStandardOutput();
         QVERIFY2(out.startsWith("usage: panel-sim [options]\n"), out.constData());
-        for (const char *o : {"--baud <BAUD>", "--login-status <HEX>", "--keep-running"})
+        for (const char *o : {"--baud <BAUD>", "--model <N>", "\n  1  Tarsel\n", "\n  7  DoltamGPRS\n",
+                              "--login-status <HEX>", "--keep-running"})
             QVERIFY2(out.contains(o), o);
     }
 };

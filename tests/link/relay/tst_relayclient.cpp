@@ -1,7 +1,7 @@
 // The relay client against the test relay on 127.0.0.1: the upgrade request as
 // the relay receives it, each scripted behaviour of the relay, the refusals, and
 // the messages that reach the user.
-#include "support/SimPanel.h"
+#include "sim/SimPanel.h"
 #include "support/SimPanelLinkHost.h"
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
@@ -17,8 +17,8 @@
 #include <thread>
 
 using namespace std::chrono_literals;
-using testsupport::Bytes;
-using testsupport::SimPanel;
+using sim::Bytes;
+using sim::SimPanel;
 using testsupport::TestRelay;
 using Behaviour = TestRelay::Behaviour;
 
@@ -303,7 +303,7 @@ private slots:
         QFETCH(int, expected);
         TestRelay relay;
         if (extra > 0)
-            relay.panel().injectFault({testsupport::SimFault::LengthOverstated, 0, 0, extra});
+            relay.panel().injectFault({sim::SimFault::LengthOverstated, 0, 0, extra});
         Recorder rec;
         auto c = makeClient(relay, rec);
         QCOMPARE(c->Connect(), hsConnected);
@@ -613,9 +613,9 @@ private slots:
         QTest::newRow("a good reply") << Behaviour::Reply << -1 << 0 << int(SENDOK);
         QTest::newRow("a split reply") << Behaviour::SplitReply << -1 << 0 << int(SENDOK);
         QTest::newRow("a reply for another part") << Behaviour::ReplyForAnotherPart << -1 << 0 << int(SENDFAULT);
-        QTest::newRow("a reply for another section") << Behaviour::Reply << int(testsupport::SimFault::ForeignReply) << 0
+        QTest::newRow("a reply for another section") << Behaviour::Reply << int(sim::SimFault::ForeignReply) << 0
                                                      << int(SENDFAULT);
-        QTest::newRow("a status reply") << Behaviour::Reply << int(testsupport::SimFault::StatusReply) << 0x82 << int(TELENABLE);
+        QTest::newRow("a status reply") << Behaviour::Reply << int(sim::SimFault::StatusReply) << 0x82 << int(TELENABLE);
         QTest::newRow("silence") << Behaviour::Silence << -1 << 0 << int(REPLY);
     }
     void exchangeThroughTheRelay()
@@ -626,8 +626,8 @@ private slots:
         QFETCH(int, result);
         TestRelay relay({behaviour});
         if (fault >= 0) {
-            testsupport::SimFaultPlan plan;
-            plan.kind = testsupport::SimFault(fault);
+            sim::SimFaultPlan plan;
+            plan.kind = sim::SimFault(fault);
             plan.status = std::uint8_t(status);
             relay.panel().injectFault(plan);
         }

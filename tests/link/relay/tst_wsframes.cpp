@@ -468,6 +468,17 @@ private slots:
         QTest::newRow("HTTP/1.0") << QByteArray("HTTP/1.0 101 Switching Protocols\r\n\r\n") << refused << QByteArray();
         QTest::newRow("incomplete header waits") << ok.left(60) << waiting << QByteArray();
         QTest::newRow("endless header") << (ok.left(34) + QByteArray(20000, 'x')) << refused << QByteArray();
+        // The answer's limit, blank line included, whatever the reads.
+        const auto header = [&](qsizetype total) {
+            const QByteArray head = ok.left(34) + "X-Filler: ";
+            return head + QByteArray(total - head.size() - 4, 'x') + "\r\n\r\n";
+        };
+        const auto limit = qsizetype(ws::HandshakeReader::kMaxAnswer);
+        QTest::newRow("blank line ends at the limit") << (header(limit) + hex("8101") + "A") << accepted
+                                                      << (hex("8101") + "A");
+        QTest::newRow("blank line one past the limit") << (header(limit + 1) + hex("8101") + "A") << refused
+                                                       << QByteArray();
+        QTest::newRow("blank line far past the limit") << header(20000) << refused << QByteArray();
         QTest::newRow("binary garbage") << hex("8103414243") << refused << QByteArray();
     }
     void handshake()

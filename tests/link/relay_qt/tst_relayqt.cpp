@@ -1,7 +1,7 @@
 // The relay client against Qt's websocket server in secure mode: an independent
 // implementation checks our upgrade request and our framing, and its frames
 // check our reading.
-#include "support/SimPanel.h"
+#include "sim/SimPanel.h"
 #include "support/TestCerts.h"
 #include "support/TestRegistry.h"
 #include "link/PanelFrame.h"
@@ -20,8 +20,8 @@
 #include <thread>
 
 using namespace std::chrono_literals;
-using testsupport::Bytes;
-using testsupport::SimPanel;
+using sim::Bytes;
+using sim::SimPanel;
 
 namespace {
 
@@ -76,7 +76,7 @@ public:
             note("an envelope that is not intact");
             return;
         }
-        const Bytes reply = testsupport::flatten(m_panel.answer(RelayEnvelopeFrame(span)));
+        const Bytes reply = sim::flatten(m_panel.answer(RelayEnvelopeFrame(span)));
         const auto built = BuildRelayEnvelope(reply);
         const QByteArray out(reinterpret_cast<const char *>(built.data()), qsizetype(built.size()));
         if (split) {

@@ -16,6 +16,62 @@ QString ch(int b)
 
 const std::uint8_t readRequest[] = {0x00};
 
+// The blocks that carry a password, code or token: (section, part).
+QList<QPair<int, int>> hiddenBlocks()
+{
+    QList<QPair<int, int>> out{{0, 0}, {51, 0}, {51, 6}, {53, 2}};
+    for (int p = 0; p <= 10; ++p)
+        out << qMakePair(28, p);
+    return out;
+}
+
+// Blocks beside them that carry names, addresses and numbers, readable as they are.
+QList<QPair<int, int>> shownBlocks()
+{
+    QList<QPair<int, int>> out;
+    for (int p = 1; p <= 5; ++p)
+        out << qMakePair(51, p);
+    for (int p : {0, 1, 3})
+        out << qMakePair(53, p);
+    for (int p = 0; p <= 3; ++p)
+        out << qMakePair(54, p);
+    for (int p = 0; p <= 5; ++p)
+        out << qMakePair(55, p);
+    for (int p = 0; p <= 15; ++p)
+        out << qMakePair(24, p);
+    for (int p = 0; p <= 8; ++p)
+        out << qMakePair(34, p);
+    out << qMakePair(1, 0) << qMakePair(27, 0) << qMakePair(29, 0) << qMakePair(52, 0) << qMakePair(56, 0);
+    return out;
+}
+
+// A block of n bytes no other block holds: "QZ" over and over.
+Bytes secretBlock(int n)
+{
+    Bytes b(std::size_t(n), 0);
+    for (int i = 0; i < n; ++i)
+        b[std::size_t(i)] = i % 2 ? 'Z' : 'Q';
+    return b;
+}
+
+// The DATA lines of a trace that show their byte.
+QStringList shownData(const QStringList &trace)
+{
+    QStringList out;
+    for (const QString &l : trace)
+        if (l.startsWith(u"DATA:") && !l.contains(u"Hex:  **"))
+            out << l;
+    return out;
+}
+
+int maskedData(const QStringList &trace)
+{
+    int n = 0;
+    for (const QString &l : trace)
+        n += l.startsWith(u"DATA:") && l.contains(u"Hex:  **") ? 1 : 0;
+    return n;
+}
+
 } // namespace
 
 class TstTrace : public QObject {
@@ -91,6 +147,24 @@ private slots:
         QTest::newRow("codes read back") << BuildPanelFrame(Bytes(36, '1'), 28, 2, false) << TraceReceived << true;
         QTest::newRow("another section") << BuildPanelFrame(hex("00"), 29, 0, false) << TraceSent << false;
         QTest::newRow("too short to tell") << hex("02 00 01") << TraceSent << false;
+        const Bytes block = secretBlock(36);
+        for (const auto &[section, part] : hiddenBlocks()) {
+            const auto s = std::uint16_t(section);
+            const auto p = std::uint8_t(part);
+            QTest::addRow("%d/%d written", section, part) << BuildPanelFrame(block, s, p, true) << TraceSent << true;
+            QTest::addRow("%d/%d asked for", section, part) << BuildPanelFrame(hex("00"), s, p, false) << TraceSent << true;
+            if (section != 0)
+                QTest::addRow("%d/%d read back", section, part)
+                    << BuildPanelFrame(block, s, p, false) << TraceReceived << true;
+        }
+        for (const auto &[section, part] : shownBlocks()) {
+            const auto s = std::uint16_t(section);
+            const auto p = std::uint8_t(part);
+            QTest::addRow("%d/%d written", section, part) << BuildPanelFrame(block, s, p, true) << TraceSent << false;
+            QTest::addRow("%d/%d read back", section, part) << BuildPanelFrame(block, s, p, false) << TraceReceived << false;
+        }
+        // What a write of a hidden block is answered with: one status byte.
+        QTest::newRow("status reply") << sim::SimPanel::statusFrame(0x80) << TraceReceived << false;
     }
     void whichFramesHideTheirData()
     {
@@ -118,6 +192,89 @@ private slots:
         QVERIFY(lines[12].startsWith(QStringLiteral("CHKSUM:         Array[11]   Hex:  ")));
     }
 
+    // Through the exchange on both links: the block written or read back never shows,
+    // the request that asks for it neither; the status byte of the write's answer does.
+    void exchangeHidesEverySecretBlock_data()
+    {
+        QTest::addColumn<bool>("relay");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("part");
+        QTest::addColumn<bool>("write");
+        for (bool relay : {false, true})
+            for (const auto &[section, part] : hiddenBlocks())
+                for (bool write : {false, true})
+                    if (section != 0 || !write)
+                        QTest::addRow("%s %d/%d %s", relay ? "relay" : "serial", section, part, write ? "written" : "read")
+                            << relay << section << part << write;
+    }
+    void exchangeHidesEverySecretBlock()
+    {
+        QFETCH(bool, relay);
+        QFETCH(int, section);
+        QFETCH(int, part);
+        QFETCH(bool, write);
+        const int n = section == 28 ? 36 : section == 0 ? 6 : 64;
+        const Bytes block = secretBlock(n);
+        auto run = [&](auto &r) {
+            // The login's block is its request; the others are served or written.
+            const bool login = section == 0;
+            if (!login && !write)
+                r.sim().setBlock(section, part, block);
+            const std::span<const std::uint8_t> request = login || write ? std::span<const std::uint8_t>(block)
+                                                                         : std::span<const std::uint8_t>(readRequest);
+            QCOMPARE(TErrorName(r.ex.ErrorSendData(section, std::uint8_t(part), request, write, 64)), TErrorName(SENDOK));
+            const QStringList &t = r.host.trace;
+            const QStringList shown = shownData(t);
+            // Only the status byte that answers a write or a login.
+            QCOMPARE(shown.size(), login || write ? 1 : 0);
+            if (!shown.isEmpty())
+                QVERIFY2(shown.first().contains(u"Hex:  00"), qPrintable(shown.first()));
+            QCOMPARE(maskedData(t), n + (login || write ? 0 : 1));
+        };
+        if (relay) {
+            Relay r;
+            run(r);
+        } else {
+            Serial r;
+            QVERIFY(r.ready());
+            run(r);
+        }
+    }
+
+    // A reply whose header names another block still answers the request for a hidden
+    // one: it is hidden as well. On the serial line its bytes are even taken.
+    void replyToAHiddenRequestStaysHidden_data()
+    {
+        QTest::addColumn<bool>("relay");
+        QTest::newRow("serial") << false;
+        QTest::newRow("relay") << true;
+    }
+    void replyToAHiddenRequestStaysHidden()
+    {
+        QFETCH(bool, relay);
+        auto run = [&](auto &r) {
+            r.sim().setBlock(51, 0, secretBlock(64));
+            r.sim().injectFault({.kind = sim::SimFault::ForeignReply, .command = 51, .part = 1});
+            r.ex.ErrorSendData(51, 0, readRequest, false, 64);
+            QCOMPARE(maskedData(r.host.trace), 1 + 64);
+            QVERIFY(shownData(r.host.trace).isEmpty());
+            // The same reply to a request for a shown block shows.
+            r.host.trace.clear();
+            r.sim().setBlock(51, 2, secretBlock(64));
+            r.sim().injectFault({.kind = sim::SimFault::ForeignReply, .command = 51, .part = 3});
+            r.ex.ErrorSendData(51, 2, readRequest, false, 64);
+            QCOMPARE(shownData(r.host.trace).size(), 1 + 64);
+        };
+        if (relay) {
+            Relay r;
+            run(r);
+        } else {
+            Serial r;
+            QVERIFY(r.ready());
+            run(r);
+        }
+    }
+
     void serialExchangeTrace()
     {
         Serial r;
@@ -125,7 +282,7 @@ private slots:
         const Bytes code = hex("34 30 35 31 36 32");
         QCOMPARE(TErrorName(r.ex.ErrorSendData(0, 0, code, false, 1)), TErrorName(SENDOK));
         const QStringList &t = r.host.trace;
-        const Bytes status = testsupport::SimPanel::statusFrame(0);
+        const Bytes status = sim::SimPanel::statusFrame(0);
         QStringList expected = FrameTraceLines(BuildPanelFrame(code, 0, 0, false), TraceSent, true);
         expected += FrameTraceLines(status, TraceReceived);
         expected << ChecksumTraceLine(status);
@@ -137,7 +294,7 @@ private slots:
     {
         Serial r;
         QVERIFY(r.ready());
-        r.sim().injectFault({testsupport::SimFault::Silence});
+        r.sim().injectFault({sim::SimFault::Silence});
         QCOMPARE(TErrorName(r.ex.ErrorSendData(2, 0, readRequest, false, 64)), TErrorName(REPLY));
         QCOMPARE(r.host.trace.last(), QStringLiteral("---------- No byte receive ------------"));
         QVERIFY(!r.host.trace.join(QLatin1Char('\n')).contains(QLatin1String("CHKSUM Calcolato")));
@@ -173,7 +330,7 @@ private slots:
         r.sim().setBlock(2, 0, hex("41 42"));
         QCOMPARE(TErrorName(r.ex.ErrorSendData(2, 0, readRequest, false, 64)), TErrorName(SENDOK));
         QStringList expected = FrameTraceLines(hex("02 00 01 00 02 00 18 03"), TraceSent);
-        expected += FrameTraceLines(testsupport::SimPanel::frame(hex("41 42"), 2, 0), TraceReceived);
+        expected += FrameTraceLines(sim::SimPanel::frame(hex("41 42"), 2, 0), TraceReceived);
         QCOMPARE(r.host.trace, expected);
     }
 };

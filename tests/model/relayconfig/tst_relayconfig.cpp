@@ -131,6 +131,8 @@ private slots:
         row("host with a blank", "HOST", cipher("relay site.example"), "host", "cloud.tremavo.example");
         row("host with a line break", "HOST", cipher("a.example\r\nX-Evil: 1"), "host", "cloud.tremavo.example");
         row("host with a path", "HOST", cipher("a.example/ws"), "host", "cloud.tremavo.example");
+        row("host an address with a zero byte and more after it", "HOST",
+            cipher(QStringLiteral("10.0.0.7") + QChar(0) + QStringLiteral("\x02/x")), "host", "cloud.tremavo.example");
         row("host not enciphered", "HOST", "relay.site.example", "host", "cloud.tremavo.example");
         row("host damaged token", "HOST", "$4G$00", "host", "cloud.tremavo.example");
         row("port set", "PORT", cipher("8443"), "port", "8443");

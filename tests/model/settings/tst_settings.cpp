@@ -1,5 +1,6 @@
 #include "support/TestRegistry.h"
 #include "model/TCryptingIni.h"
+#include "model/RelayConfig.h"
 #include "model/TIni.h"
 #include "platform/IniFile.h"
 
@@ -126,8 +127,13 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected"); // "<malformed>" for a refusal
-        QTest::newRow("incomplete trailing token") << "$5C$00$C9$00$67$00$4" << "180";
-        QTest::newRow("lone trailing byte") << "$5C$00$C9$00$67$00$12" << "180";
+        // A value cut short is refused, never read as the characters that are left.
+        QTest::newRow("incomplete trailing token") << "$5C$00$C9$00$67$00$4" << "<malformed>";
+        QTest::newRow("lone trailing byte") << "$5C$00$C9$00$67$00$12" << "<malformed>";
+        QTest::newRow("cut right after a dollar") << "$5C$00$C9$00$" << "<malformed>";
+        QTest::newRow("cut inside a high byte") << "$5C$00$C9$0" << "<malformed>";
+        QTest::newRow("one token") << "$5C" << "<malformed>";
+        QTest::newRow("cut between characters") << "$5C$00$C9$00" << "18";
         QTest::newRow("not hex") << "$5C$00$C9$0G$67$00" << "<malformed>";
         QTest::newRow("no dollar") << "#5C$00" << "<malformed>";
         QTest::newRow("plain text") << "180" << "<malformed>";
@@ -189,6 +195,55 @@ private slots:
         QCOMPARE(timeout.ok(), section != "SECT8");
         if (timeout)
             QCOMPARE(*timeout, QString("500"));
+    }
+
+    // A file cut short ends inside its last value: that value is damage, named among
+    // the unreadable ones (which start-up tells) and read as its default.
+    void valueCutShortReadsItsDefault_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");   // the value in the file before the cut
+        QTest::addColumn<int>("keep");         // characters of its cipher text left
+        QTest::addColumn<QString>("expected"); // what reads after the cut
+        QTest::newRow("installer code, inside a token") << "DEFAULTS" << "InstallerCode" << "123456" << 11 << "940273";
+        QTest::newRow("installer code, an odd byte") << "DEFAULTS" << "InstallerCode" << "123456" << 9 << "940273";
+        QTest::newRow("installer code, after a dollar") << "DEFAULTS" << "InstallerCode" << "123456" << 7 << "940273";
+        QTest::newRow("timeout, inside a token") << "SECT8" << "VALUE" << "2500" << 14 << "180";
+        QTest::newRow("timeout, an odd byte") << "SECT8" << "VALUE" << "2500" << 15 << "180";
+        QTest::newRow("database path, inside a token") << "SECT2" << "PATH" << "/datos/Año.cds" << 40 << "";
+        QTest::newRow("relay host, an odd byte") << "RELAY" << "HOST" << "relay.example.org" << 63
+                                                 << BuiltInRelayConfig().Host;
+    }
+    void valueCutShortReadsItsDefault()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(int, keep);
+        QFETCH(QString, expected);
+        auto read = [&](const TIni &ini) {
+            if (section == "DEFAULTS")
+                return ini.Defaults().InstallerCode;
+            if (section == "SECT8")
+                return QString::number(ini.Timeout());
+            if (section == "SECT2")
+                return ini.PathDatabase();
+            return ini.Relay().Host;
+        };
+        { TIni ini(m_path); }
+        const QString whole = cipher(stored);
+        QVERIFY(keep < whole.size());
+        setRaw(m_path, section, key, whole);
+        {
+            TIni ini(m_path);
+            QCOMPARE(read(ini), stored);
+            QCOMPARE(ini.UnreadableSettings(), QStringList());
+        }
+        setRaw(m_path, section, key, whole.left(keep));
+        TIni ini(m_path);
+        QCOMPARE(read(ini), expected);
+        QCOMPARE(ini.UnreadableSettings(), QStringList{section + "/" + key});
     }
 
     void integerThatIsNotANumberReadsItsDefault()
@@ -281,9 +336,39 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, expected);
-        { TIni ini(m_path); }
+        {
+            // The object that made the file checks the same as any other.
+            TIni made(m_path);
+            QCOMPARE(int(made.checkLogin(typed)), expected);
+        }
         TIni ini(m_path);
         QCOMPARE(int(ini.checkLogin(typed)), expected);
+    }
+
+    // A new file takes the record derived ahead: a full-strength salted record of the
+    // built-in password, taken by one file only (the next derives a salt of its own).
+    void newFileTakesTheRecordDerivedAhead()
+    {
+        PrepareNewSettingsRecord();
+        const QString second = m_path + QStringLiteral(".second");
+        QFile::remove(second);
+        {
+            TIni first(m_path);
+            TIni other(second);
+            QVERIFY(first.ok() && other.ok());
+        }
+        const QString a = decipheredValue(m_path, "SECT3", "VALUE");
+        const QString b = decipheredValue(second, "SECT3", "VALUE");
+        QVERIFY(a.startsWith(QStringLiteral("pbkdf2-sha256$310000$")));
+        QVERIFY(b.startsWith(QStringLiteral("pbkdf2-sha256$310000$")));
+        QCOMPARE(a.section(u'$', 2, 2).size(), 32);
+        QVERIFY(a.section(u'$', 2, 2) != b.section(u'$', 2, 2));
+        for (const QString &path : {m_path, second}) {
+            TIni ini(path);
+            QCOMPARE(ini.checkLogin("qorvu"), TIni::LoginCheck::Accepted);
+            QCOMPARE(ini.checkLogin("Qorvu"), TIni::LoginCheck::Refused);
+        }
+        QFile::remove(second);
     }
 
     void changedPasswordIsSaltedAndReplacesTheOld()
@@ -291,6 +376,9 @@ private slots:
         {
             TIni ini(m_path);
             QVERIFY(ini.setLogin(QString::fromUtf8("contraseña")));
+            // The object that made the file no longer takes the built-in password.
+            QCOMPARE(ini.checkLogin("qorvu"), TIni::LoginCheck::Refused);
+            QCOMPARE(ini.checkLogin(QString::fromUtf8("contraseña")), TIni::LoginCheck::Accepted);
         }
         const QString first = decipheredValue(m_path, "SECT3", "VALUE");
         TIni ini(m_path);

@@ -1,4 +1,5 @@
 #include "PacketFixtures.h"
+#include "platform/dataset/DataSet.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -229,6 +230,23 @@ private slots:
         for (qsizetype n = 0; n < qMin<qsizetype>(file.size(), 400); ++n)
             QVERIFY(!DataPacket::loadStore(*kept, QByteArrayView(file.constData(), n)));
         QCOMPARE(fixtures::differences(*kept, *otherRows()), QString());
+        // A table of the file's own structure that was empty is filled as the file is
+        // read: cut anywhere, it is empty again, and a closed one is closed again.
+        Store empty(whole.def);
+        DataSet closed(whole.def);
+        closed.close();
+        DataSet open(whole.def);
+        for (qsizetype n = 0; n < file.size(); ++n) {
+            const QByteArrayView cut(file.constData(), n);
+            if (DataPacket::loadStore(empty, cut) || empty.rowCount() != 0)
+                QFAIL(qPrintable(QStringLiteral("cut at %1: the empty table took rows").arg(n)));
+            if (DataPacket::load(closed, cut) || closed.isActive() || closed.store()->rowCount() != 0)
+                QFAIL(qPrintable(QStringLiteral("cut at %1: the closed table changed").arg(n)));
+            if (DataPacket::load(open, cut) || !open.isActive() || open.recordCount() != 0)
+                QFAIL(qPrintable(QStringLiteral("cut at %1: the open table changed").arg(n)));
+        }
+        QVERIFY(DataPacket::loadStore(empty, file));
+        QCOMPARE(empty.rowCount(), whole.rows->rowCount());
     }
 
     // Parents each holding one child row of a wide table: little in the file, much in

@@ -31,6 +31,46 @@ std::shared_ptr<const TableDef> twoTexts()
     return def;
 }
 
+// A packet of `fields` integer fields _Campo0, _Campo1, ... (their declarations given
+// as they are, when given) and one row whose attributes stand one to a line, so that an
+// attribute's line is its index + 2.
+QByteArray widePacket(int fields, const QByteArrayList &row, const QByteArray &declarations = {})
+{
+    QByteArray d = "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>";
+    if (declarations.isEmpty())
+        for (int i = 0; i < fields; ++i)
+            d += "<FIELD attrname=\"_Campo" + QByteArray::number(i) + "\" fieldtype=\"i4\"/>";
+    else
+        d += declarations;
+    d += "</FIELDS><PARAMS/></METADATA><ROWDATA><ROW";
+    for (const QByteArray &a : row)
+        d += "\n " + a;
+    d += "/></ROWDATA></DATAPACKET>";
+    return d;
+}
+
+QByteArray value(int i, const char *name = "_Campo")
+{
+    return name + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+}
+
+// Every field's value, the last first.
+QByteArrayList reversed(int fields)
+{
+    QByteArrayList out;
+    for (int i = fields - 1; i >= 0; --i)
+        out << value(i);
+    return out;
+}
+
+std::shared_ptr<const TableDef> wideDef(int fields)
+{
+    auto def = std::make_shared<TableDef>("T");
+    for (int i = 0; i < fields; ++i)
+        def->integer(QStringLiteral("_Campo%1").arg(i));
+    return def;
+}
+
 } // namespace
 
 class TstXmlForm : public QObject {
@@ -334,6 +374,75 @@ private slots:
         ok.remove(25, 1);
         ok[24] = char(31);
         QVERIFY(DataPacket::read(ok, p));
+    }
+
+    // Tags and tables far longer than a data packet's usual ones: names are matched and
+    // repeats found wherever they stand, with the same errors as in a short tag.
+    void longTagsAndWideTables_data()
+    {
+        QTest::addColumn<QByteArray>("doc");
+        QTest::addColumn<int>("fields");
+        QTest::addColumn<int>("code");       // PacketError
+        QTest::addColumn<QString>("message"); // part of the refusal
+        const int n = 300;
+        QTest::newRow("values in reverse order") << widePacket(n, reversed(n)) << n << int(PacketError::None) << QString();
+        QByteArrayList mixed = reversed(n);
+        mixed[10] = value(n - 11, "_CAMPO");
+        mixed[250] = value(n - 251, "_campo");
+        mixed.insert(100, "RowState=\"4\"");
+        QTest::newRow("names in another case, and the row state, among them")
+            << widePacket(n, mixed) << n << int(PacketError::None) << QString();
+        QTest::newRow("a value repeated after many")
+            << widePacket(n, reversed(n) << value(123)) << n << int(PacketError::BadXml)
+            << QStringLiteral("line %1: attribute _Campo123 given twice").arg(n + 2);
+        QTest::newRow("a value repeated among the first few")
+            << widePacket(n, {value(1), value(2), value(1)}) << n << int(PacketError::BadXml)
+            << QStringLiteral("line 4: attribute _Campo1 given twice");
+        QTest::newRow("a value repeated just past the first few")
+            << widePacket(n, reversed(17) << value(0)) << n << int(PacketError::BadXml)
+            << QStringLiteral("line 19: attribute _Campo0 given twice");
+        QTest::newRow("a value given twice in case only, after many")
+            << widePacket(n, reversed(n) << value(7, "_CAMPO")) << n << int(PacketError::BadXml)
+            << QStringLiteral("line %1: field _Campo7 given twice in one row").arg(n + 2);
+        QTest::newRow("a value for no field, after many")
+            << widePacket(n, reversed(n) << value(n)) << n << int(PacketError::Mismatch)
+            << QStringLiteral("has a value for _Campo%1, which is not one of its fields").arg(n);
+        QByteArray declarations;
+        for (int i = 0; i < n; ++i)
+            declarations += "<FIELD attrname=\"_Campo" + QByteArray::number(i) + "\" fieldtype=\"i4\"/>";
+        QTest::newRow("two fields sharing an attrname in case only, after many")
+            << widePacket(n, {}, declarations + "<FIELD attrname=\"_CAMPO299\" fieldtype=\"i4\"/>") << n
+            << int(PacketError::BadXml) << QStringLiteral("two fields with the attrname _CAMPO299");
+        QTest::newRow("an attribute repeated on a field")
+            << widePacket(1, {}, "<FIELD attrname=\"_Campo0\" fieldtype=\"i4\" " + QByteArrayList(reversed(40)).join(' ')
+                                     + " _Campo3=\"1\"/>")
+            << 1 << int(PacketError::BadXml) << QStringLiteral("attribute _Campo3 given twice");
+    }
+    void longTagsAndWideTables()
+    {
+        QFETCH(QByteArray, doc);
+        QFETCH(int, fields);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        // As the file says, and into a table of that structure.
+        Packet p;
+        const PacketResult read = DataPacket::read(doc, p);
+        Store loaded(wideDef(fields));
+        const PacketResult load = DataPacket::loadStore(loaded, doc);
+        for (const PacketResult &r : {read, load}) {
+            QCOMPARE(int(r.code()), code);
+            QVERIFY2(r.message().contains(message), qPrintable(r.message()));
+        }
+        if (code != int(PacketError::None)) {
+            QCOMPARE(loaded.rowCount(), 0);
+            return;
+        }
+        QCOMPARE(p.rows->rowCount(), 1);
+        QCOMPARE(loaded.rowCount(), 1);
+        for (int i = 0; i < fields; ++i) {
+            QCOMPARE(p.rows->intValue(p.rows->rowAt(0), i), qint64(i));
+            QCOMPARE(loaded.intValue(loaded.rowAt(0), i), qint64(i));
+        }
     }
 
     void attributesOfFields()

@@ -503,6 +503,123 @@ private slots:
         QCOMPARE(outs.field(u"_ID").asInteger(), 1111);
     }
 
+    // Every level of installationDef as text, in view order: what a copy must show.
+    static QString dump(ds::DataSet &root)
+    {
+        ds::DataSet &days = root.nested(u"_TimeDay");
+        ds::DataSet &timers = days.nested(u"_TTimers");
+        ds::DataSet &outs = timers.nested(u"_TUscite");
+        ds::DataSet &outputs = root.nested(u"_Uscite");
+        auto cell = [](ds::DataSet &t, const char16_t *name) {
+            ds::Field &f = t.field(name);
+            return f.isNull() ? QStringLiteral("null") : f.asString();
+        };
+        QStringList out;
+        for (root.first(); !root.eof(); root.next()) {
+            out << QStringLiteral("%1 %2").arg(cell(root, u"_ID"), cell(root, u"_NomeCliente"));
+            for (outputs.first(); !outputs.eof(); outputs.next())
+                out << QStringLiteral(" output %1 %2").arg(cell(outputs, u"_ID"), cell(outputs, u"_Nome"));
+            for (days.first(); !days.eof(); days.next()) {
+                out << QStringLiteral(" day %1").arg(cell(days, u"_ID"));
+                for (timers.first(); !timers.eof(); timers.next()) {
+                    out << QStringLiteral("  timer %1 %2").arg(cell(timers, u"_ID"), cell(timers, u"_Nome"));
+                    for (outs.first(); !outs.eof(); outs.next())
+                        out << QStringLiteral("   %1 %2").arg(cell(outs, u"_ID"), cell(outs, u"_OnOff"));
+                }
+            }
+        }
+        root.first();
+        return out.join(u'\n');
+    }
+
+    void copiedRowsAreEqualAndIndependent()
+    {
+        ds::DataSet root(installationDef());
+        ds::DataSet &days = root.nested(u"_TimeDay");
+        ds::DataSet &timers = days.nested(u"_TTimers");
+        ds::DataSet &outs = timers.nested(u"_TUscite");
+        ds::DataSet &outputs = root.nested(u"_Uscite");
+        for (int inst = 1; inst <= 3; ++inst) {
+            addRow(root, inst);
+            root.edit();
+            root.field(u"_NomeCliente").setAsString(inst == 2 ? QStringLiteral("Łukasz €") : QStringLiteral("Ana"));
+            root.post();
+            for (int o = 1; o <= inst; ++o)
+                addRow(outputs, o, 0, QStringLiteral("SALIDA %1").arg(o));
+            for (int day = 1; day <= 2; ++day) {
+                addRow(days, day);
+                for (int t = 1; t <= 2; ++t) {
+                    addRow(timers, t, 0, t == 2 ? QString() : QStringLiteral("T%1").arg(t));
+                    for (int o = 1; o <= inst + t; ++o) {
+                        addRow(outs, o);
+                        if (o % 2) {
+                            outs.edit();
+                            outs.field(u"_OnOff").setAsBoolean(o % 3 == 0);
+                            outs.post();
+                        }
+                    }
+                }
+            }
+        }
+        // A removed row leaves a free slot; an inserted one changes the order of the slots.
+        root.setRecNo(1);
+        outputs.first();
+        outputs.insert();
+        outputs.field(u"_ID").setAsInteger(9);
+        outputs.post();
+        root.setRecNo(2);
+        root.remove();
+        const QString original = dump(root);
+
+        ds::DataSet copy(installationDef());
+        copy.load([&](ds::Store &s) { s.copyRows(*root.store()); });
+        QCOMPARE(copy.state(), ds::State::Browse);
+        QCOMPARE(dump(copy), original);
+
+        // Changes on either side stay there, at every depth; free slots are reused.
+        ds::DataSet &copyDays = copy.nested(u"_TimeDay");
+        ds::DataSet &copyOuts = copyDays.nested(u"_TTimers").nested(u"_TUscite");
+        copy.last();
+        copyDays.last();
+        copyOuts.first();
+        copyOuts.edit();
+        copyOuts.field(u"_ID").setAsInteger(77);
+        copyOuts.post();
+        addRow(copy, 4);
+        addRow(copy.nested(u"_Uscite"), 1, 0, QStringLiteral("NUEVA"));
+        QCOMPARE(dump(root), original);
+        QVERIFY(dump(copy) != original);
+        const QString changedCopy = dump(copy);
+        root.first();
+        outputs.first();
+        outputs.remove();
+        root.remove();
+        QCOMPARE(dump(copy), changedCopy);
+    }
+
+    void rowsOfAnotherStructureAreNotCopied()
+    {
+        ds::DataSet flat(flatDef());
+        addRow(flat, 1, 2, QStringLiteral("UNO"));
+        ds::DataSet other(flatDef());
+        addRow(other, 5);
+        ds::DataSet root(installationDef());
+        addRow(root, 1);
+        QVERIFY_THROWS_EXCEPTION(ds::Error, root.store()->copyRows(*flat.store()));
+        QCOMPARE(column(root), QList<int>{1});
+        // Same field count, other kinds.
+        ds::TableDef kinds("CDSet_Flat", "_ID");
+        kinds.integer("_ID");
+        kinds.wideText("_In1", 4);
+        kinds.wideText("_Nome", 16);
+        kinds.wideText("_Arg1", 40);
+        ds::DataSet mismatched(kinds);
+        QVERIFY_THROWS_EXCEPTION(ds::Error, other.store()->copyRows(*mismatched.store()));
+        QCOMPARE(column(other), QList<int>{5});
+        other.load([&](ds::Store &s) { s.copyRows(*flat.store()); });
+        QCOMPARE(texts(other, u"_Nome"), QStringList{QStringLiteral("UNO")});
+    }
+
     void appendingToAChildNeedsAParentRow()
     {
         ds::DataSet root(installationDef());

@@ -385,6 +385,58 @@ private slots:
         QCOMPARE(m.m_mirror.size(), 1);
     }
 
+    // Rows loaded over others are new rows even in the slots the old ones had: the
+    // nested cursors, at every depth, show the children of the row now current.
+    void reloadedRowsShowTheirOwnChildren_data()
+    {
+        QTest::addColumn<bool>("emptiedFirst");
+        QTest::newRow("loaded over the rows") << false;
+        QTest::newRow("emptied, then loaded") << true;
+    }
+    void reloadedRowsShowTheirOwnChildren()
+    {
+        QFETCH(bool, emptiedFirst);
+        ds::DataSet root(installationDef());
+        ds::DataSet &outs = root.nested(u"_Uscite");
+        ds::DataSet &days = root.nested(u"_TimeDay");
+        ds::DataSet &timers = days.nested(u"_TTimers");
+        addRow(root, 1);
+        addRow(outs, 11);
+        addRow(days, 101);
+        addRow(timers, 1001);
+        GridModel m(outs);
+        QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        if (emptiedFirst)
+            root.emptyDataSet();
+        const int outsField = root.fieldIndex(u"_Uscite");
+        const int daysField = root.fieldIndex(u"_TimeDay");
+        root.load([&](ds::Store &st) {
+            for (int inst = 7; inst <= 8; ++inst) {
+                const ds::RowId r = st.appendRow();
+                st.setValue(r, 0, inst);
+                ds::Store &o = st.nested(r, outsField);
+                for (int k = 1; k <= 3; ++k)
+                    o.setValue(o.appendRow(), 0, inst * 10 + k);
+                ds::Store &d = st.nested(r, daysField);
+                const ds::RowId day = d.appendRow();
+                d.setValue(day, 0, inst * 100);
+                ds::Store &t = d.nested(day, d.def().indexOf(u"_TTimers"));
+                t.setValue(t.appendRow(), 0, inst * 1000);
+            }
+        });
+        // Read before the root's cursor moves: a move would bind them afresh anyway.
+        QCOMPARE(root.recNo(), 1);
+        QCOMPARE(root.field(u"_ID").asInteger(), 7);
+        QCOMPARE(column(outs), (QList<int>{71, 72, 73}));
+        QCOMPARE(column(days), QList<int>{700});
+        QCOMPARE(column(timers), QList<int>{7000});
+        QCOMPARE(m.m_mirror, m.fresh());
+        QCOMPARE(column(root), (QList<int>{7, 8}));
+        root.next();
+        QCOMPARE(column(outs), (QList<int>{81, 82, 83}));
+        QCOMPARE(column(timers), QList<int>{8000});
+    }
+
     void afterScrollRunsWhenTheRowChanges()
     {
         ds::DataSet d(flatDef());

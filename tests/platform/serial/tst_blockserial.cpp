@@ -1,4 +1,4 @@
-#include "support/Pty.h"
+#include "sim/Pty.h"
 #include "support/TestRegistry.h"
 #include "platform/serial/BlockSerial.h"
 
@@ -102,7 +102,7 @@ private slots:
     void sendAndReceiveOverAPty()
     {
         QFETCH(int, baud);
-        testsupport::Pty pty;
+        sim::Pty pty;
         QVERIFY2(pty.ok(), qPrintable(pty.error()));
         serial::BlockSerial port;
         QVERIFY(port.Configure(baud));
@@ -121,7 +121,7 @@ private slots:
 
     void receiveStopsAtTheExpectedLength()
     {
-        testsupport::Pty pty;
+        sim::Pty pty;
         serial::BlockSerial port;
         QVERIFY(port.Open(pty.slavePath()));
         // Length 4 told by the first byte; two more bytes follow in the same write.
@@ -136,7 +136,7 @@ private slots:
 
     void receiveWaitsPerByteAndEndsOnSilence()
     {
-        testsupport::Pty pty;
+        sim::Pty pty;
         serial::BlockSerial port;
         QVERIFY(port.Open(pty.slavePath()));
         // A second piece after a pause shorter than the per-byte wait is read too.
@@ -159,7 +159,7 @@ private slots:
 
     void flushDropsUnreadInput()
     {
-        testsupport::Pty pty;
+        sim::Pty pty;
         serial::BlockSerial port;
         QVERIFY(port.Open(pty.slavePath()));
         writeMaster(pty.master(), {1, 2, 3});
@@ -184,7 +184,7 @@ private slots:
     {
         QFETCH(int, baud);
         QFETCH(int, speed);
-        testsupport::Pty pty;
+        sim::Pty pty;
         serial::BlockSerial port;
         QVERIFY(port.Configure(baud));
         for (int round = 0; round < 2; ++round) {
@@ -206,7 +206,7 @@ private slots:
 
     void reopenKeepsTheLineSettings()
     {
-        testsupport::Pty pty;
+        sim::Pty pty;
         serial::BlockSerial port;
         QVERIFY(port.Configure(115200));
         QVERIFY(port.Open(pty.slavePath()));

@@ -214,6 +214,52 @@ private slots:
         QCOMPARE(reopened.storedText(), stored);
     }
 
+    // Values a mask once took but did not reopen as they were: typed (or opened from a
+    // stored text), stored, then opened and stored again and again, they stay put and
+    // valid. In a run with a C slot a blank is a character before a later character,
+    // and nothing at the end of the text.
+    void storedValuesReopenAsThemselves_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<bool>("typed"); // input typed into an empty edit; else opened as a stored text
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("reopened"); // the edit text each time it opens
+        QTest::newRow("! with C, shorter than its places") << "!CC" << true << "3" << "3 " << "3_";
+        QTest::newRow("! with C, full") << "!CC" << true << "34" << "34" << "34";
+        QTest::newRow("a lone blank is no value") << "C-" << true << " " << "" << "_-";
+        QTest::newRow("a blank before a character is one") << "C-C" << true << " x" << " -x" << " -x";
+        QTest::newRow("! with C and digits, opened") << "!CC9C9;1;_" << false << " 8   " << " 8   " << " 8___";
+        QTest::newRow("! with C and digits, typed") << "!CC9C9;1;_" << true << "a 5b" << "a 5b " << "a 5b_";
+        QTest::newRow("a blank inside a word") << ">CCCC;1;_" << true << "a b" << "A B" << "A B_";
+        QTest::newRow("blanks at the end of a word") << ">CCCC;1;_" << true << "ab  " << "AB" << "AB__";
+        QTest::newRow("C runs on both sides of a literal") << "CC-CC;1;_" << true << "abc" << "ab-c" << "ab-c_";
+    }
+    void storedValuesReopenAsThemselves()
+    {
+        QFETCH(QString, mask);
+        QFETCH(bool, typed);
+        QFETCH(QString, input);
+        QFETCH(QString, stored);
+        QFETCH(QString, reopened);
+        const EditMask m(mask, seps(u':', u'/'));
+        MaskedInput first{m};
+        if (typed)
+            first.typeText(0, input);
+        else
+            first.setStored(input);
+        QVERIFY(first.isValid());
+        QCOMPARE(first.storedText(), stored);
+        QString value = stored;
+        for (int round = 0; round < 3; ++round) {
+            const MaskedInput again{m, value};
+            QCOMPARE(again.firstInvalid(), -1);
+            QCOMPARE(again.editText(), reopened);
+            QCOMPARE(again.storedText(), value);
+            value = again.storedText();
+        }
+    }
+
     void emptyIsAlwaysStorable()
     {
         MaskedInput in{EditMask(kUpper10), u"ABCDEFGHIJ"};

@@ -308,6 +308,8 @@ private slots:
         QTest::newRow("bad address") << "127.0.0.256" << false;
         QTest::newRow("short address") << "127.1" << false;
         QTest::newRow("line break") << "relay\r\n" << false;
+        QTest::newRow("address, a zero byte, more") << (QStringLiteral("127.0.0.1") + QChar(0) + QStringLiteral("\x02/x")) << false;
+        QTest::newRow("name, a zero byte, more") << (QStringLiteral("relay.example") + QChar(0) + QStringLiteral("x")) << false;
         QTest::newRow("path") << "relay.example/ws" << false;
         QTest::newRow("too long") << (QString(63, 'a') + '.' + QString(63, 'b') + '.' + QString(63, 'c') + '.' + QString(63, 'd')) << false;
     }

@@ -227,6 +227,50 @@ private slots:
         QCOMPARE(amp->currentIndex(), -1);
     }
 
+    // An item longer than the text field is kept cut to the field's size; the cut text
+    // shows that item, the first of those that begin alike. A shorter text shows none.
+    void comboShowsAnItemCutToTheFieldsSize_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("shown");
+        const QString thirty = QStringLiteral("Con resistencia de fin de line"); // the field's 30
+        QTest::newRow("an item that fits") << QStringLiteral("Sin resistencia") << 0;
+        QTest::newRow("the cut item") << thirty << 1;
+        QTest::newRow("an item of the field's size") << QStringLiteral("Doble resistencia de fin de li") << 3;
+        QTest::newRow("shorter than the field") << thirty.left(29) << -1;
+        QTest::newRow("another text of the size") << QStringLiteral("Con resistencia de fin de lina") << -1;
+    }
+    void comboShowsAnItemCutToTheFieldsSize()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, shown);
+        Form form;
+        ds::DataSet &zones = form.root.nested(u"_Ingressi");
+        DataSource zoneSource(&zones);
+        const QStringList items{QStringLiteral("Sin resistencia"), QStringLiteral("Con resistencia de fin de linea"),
+                                QStringLiteral("Con resistencia de fin de linea doble"),
+                                QStringLiteral("Doble resistencia de fin de li")};
+        auto *box = form.add(new DbComboBox(QStringLiteral("DBComboBox18"), &zoneSource,
+                                            QStringLiteral("_FuncIngresso"), items));
+        form.show();
+        zones.edit();
+        zones.field(u"_FuncIngresso").setAsString(stored);
+        zones.post();
+        QCOMPARE(box->currentIndex(), shown);
+        // Chosen in the list, the long item is stored cut and stays shown.
+        box->showPopup();
+        QAbstractItemView *list = box->view();
+        list->setCurrentIndex(list->model()->index(1, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!box->isListOpen());
+        QCOMPARE(zones.field(u"_FuncIngresso").asString(), items[1].left(30));
+        zones.post();
+        zones.next();
+        zones.prior();
+        QCOMPARE(box->currentIndex(), 1);
+        QCOMPARE(box->currentText(), items[1]);
+    }
+
     void lookupStoresTheKeyAndShowsTheName()
     {
         Form form;

@@ -3,6 +3,7 @@
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/GridDelegate.h"
+#include "platform/widgets/GridHeader.h"
 #include "platform/widgets/TableModel.h"
 
 #include <QAbstractItemModelTester>
@@ -215,6 +216,43 @@ private slots:
         w.root.next();
         QCOMPARE(w.grid->selectedRowCount(), 0);
         QVERIFY(w.viewSelectedRows().isEmpty());
+    }
+
+    // Rows that come back whole (controls enabled again after a walk, a new order) keep
+    // the grid's current cell: the row follows the cursor, the column stays.
+    void theCurrentCellSurvivesAReset_data()
+    {
+        QTest::addColumn<bool>("reorder");
+        QTest::newRow("controls enabled again") << false;
+        QTest::newRow("a new order") << true;
+    }
+    void theCurrentCellSurvivesAReset()
+    {
+        QFETCH(bool, reorder);
+        Window w;
+        w.grid->setOption(DataGrid::MultiSelect);
+        w.click(0, 1);
+        w.click(2, 3, Qt::ControlModifier);
+        QCOMPARE(w.grid->selectedColumn(), 3);
+        QSignalSpy entered(w.grid, &DataGrid::columnEntered);
+        if (reorder) {
+            w.zones.addIndex(QStringLiteral("_ID__IdxD"), QStringLiteral("_ID"), true);
+            w.zones.setIndexName(QStringLiteral("_ID__IdxD"));
+        } else {
+            w.zones.disableControls();
+            w.zones.first();
+            w.zones.edit();
+            w.zones.field(u"_Nome").setAsString(QStringLiteral("Puerta"));
+            w.zones.post();
+            w.zones.setRecNo(3);
+            w.zones.enableControls();
+        }
+        QCOMPARE(w.grid->selectedColumn(), 3);
+        QCOMPARE(w.grid->currentIndex().row(), w.zones.currentRow());
+        QCOMPARE(w.zones.field(u"_ID").asInteger(), 3);
+        for (const QList<QVariant> &signal : std::as_const(entered))
+            QCOMPARE(signal.at(0).toInt(), 3);
+        QCOMPARE(w.selectedIds().size(), 2);
     }
 
     void drawHookGetsTheCell()
@@ -482,6 +520,72 @@ private slots:
         w.grid->setOption(DataGrid::Indicator, false);
         QVERIFY(!w.grid->verticalHeader()->isVisible());
         QCOMPARE(w.grid->clientWidth(), w.grid->viewport()->width());
+    }
+
+    void titlesTakeTheirShape_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("lines");
+        using Shape = GridColumn::TitleShape;
+        QTest::newRow("one line") << int(Shape::OneLine) << QStringLiteral("CODIGO DE ZONA") << QStringList{QStringLiteral("CODIGO DE ZONA")};
+        QTest::newRow("two lines, the break that balances them")
+            << int(Shape::TwoLines) << QStringLiteral("CODIGO DE ZONA") << QStringList{QStringLiteral("CODIGO"), QStringLiteral("DE ZONA")};
+        QTest::newRow("two lines, no blank to break at")
+            << int(Shape::TwoLines) << QStringLiteral("RESTAURACIÓN") << QStringList{QStringLiteral("RESTAURACIÓN")};
+        QTest::newRow("upright") << int(Shape::Upright) << QStringLiteral("CODIGO DE ZONA") << QStringList{QStringLiteral("CODIGO DE ZONA")};
+    }
+    void titlesTakeTheirShape()
+    {
+        QFETCH(int, shape);
+        QFETCH(QString, title);
+        QFETCH(QStringList, lines);
+        Window w;
+        QHeaderView *header = w.grid->horizontalHeader();
+        const QFontMetrics fm = header->fontMetrics();
+        const int oneLineWidth = header->sectionSizeHint(3);
+        const int oneLineHeight = header->height();
+        GridColumn col = w.grid->gridColumn(3);
+        col.title = title;
+        col.titleShape = GridColumn::TitleShape(shape);
+        col.width = 120;
+        w.grid->setGridColumn(3, col);
+        QApplication::processEvents();
+        QCOMPARE(widgets::GridHeader::LinesOf(title, col.titleShape, fm), lines);
+
+        // The section's width and the header's height follow the shape.
+        int widest = 0;
+        for (const QString &l : lines)
+            widest = std::max(widest, fm.horizontalAdvance(l));
+        const bool upright = col.titleShape == GridColumn::TitleShape::Upright;
+        QCOMPARE(w.grid->titleWidth(3), upright ? fm.height() : widest);
+        if (upright) {
+            QVERIFY(header->sectionSizeHint(3) < oneLineWidth);
+            QVERIFY(header->height() >= fm.horizontalAdvance(title));
+        } else {
+            QVERIFY(header->height() >= int(lines.size()) * fm.height());
+        }
+        if (col.titleShape == GridColumn::TitleShape::OneLine)
+            QCOMPARE(header->height(), oneLineHeight);
+
+        // The title is painted where the shape sets it: its ink spans one line or two
+        // across, or runs up the section.
+        const QImage img = header->viewport()->grab().toImage();
+        const int at = header->sectionViewportPosition(3);
+        QRect ink;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = at + 2; x < at + header->sectionSize(3) - 2; ++x)
+                if (qGray(img.pixel(x, y)) < 100)
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY2(!ink.isEmpty(), "the title is not painted");
+        if (upright) {
+            QVERIFY(ink.height() > fm.horizontalAdvance(title) * 3 / 4);
+            QVERIFY(ink.width() <= fm.height());
+        } else {
+            QVERIFY(std::abs(ink.width() - widest) <= 2);
+            QVERIFY(ink.height() <= int(lines.size()) * fm.height());
+            QCOMPARE(ink.height() > fm.height(), lines.size() > 1);
+        }
     }
 };
 

@@ -17,8 +17,8 @@
 using namespace rig;
 using testsupport::ScopedSectionBody;
 using testsupport::ScopedSectionWithoutBody;
-using testsupport::SimFault;
-using testsupport::SimFaultPlan;
+using sim::SimFault;
+using sim::SimFaultPlan;
 
 namespace {
 
@@ -78,7 +78,7 @@ codec::SectionBody passBody(int code)
     return b;
 }
 
-void setPanelModel(testsupport::SimPanel &sim, int model)
+void setPanelModel(sim::SimPanel &sim, int model)
 {
     Bytes image = sim.statusImage();
     image[60] = std::uint8_t(model);
@@ -476,7 +476,9 @@ private slots:
             QVERIFY(timerOffWhileAsking);
         }
         QCOMPARE(t.windows.messages, success ? QStringList{Success} : QStringList());
-        QCOMPARE(t.windows.warnings, success ? QStringList() : QStringList{StopCodeText(STOP_REFUSED, false)});
+        QCOMPARE(t.windows.warnings, success ? QStringList()
+                                             : QStringList{QStringLiteral("La central es de otro modelo que la instalación.\r\n"
+                                                                          "La transferencia se ha detenido.")});
         QCOMPARE(t.windows.statusImage, image);
         QCOMPARE(t.windows.status.value(4), QStringLiteral("ID:%1").arg(panel));
         QCOMPARE(t.windows.status.value(3), modelText);

@@ -95,7 +95,8 @@ private slots:
             << QStringLiteral("o el código de instalado está deshabilitado");
         QTest::newRow("other model refused") << QStringList{} << QStringLiteral("MODEL Vorden")
                                              << QStringLiteral("102")
-                                             << QStringLiteral("Tiempo de espera de conexión.");
+                                             << QStringLiteral("La central es de otro modelo que la instalación.\n"
+                                                               "La transferencia se ha detenido.");
         // The network page: section 51 reads, then 53 brings a network mode beyond its list.
         QTest::newRow("a reply that cannot be decoded")
             << QStringList{QStringLiteral("--block"), QStringLiteral("53:0:0105")} << QStringLiteral("MODEL Tarsel")
@@ -115,8 +116,10 @@ private slots:
         const ToolRun r = runTool({QStringLiteral("--db"), db, QStringLiteral("--installation"), QStringLiteral("7"),
                                    QStringLiteral("--port"), sim.device, QStringLiteral("--fast"), command});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY(!r.lines.isEmpty());
-        QCOMPARE(r.lines.last(), last);
+        // The last lines, as many as `last` has.
+        const QStringList want = last.split(u'\n');
+        QVERIFY(r.lines.size() >= want.size());
+        QCOMPARE(r.lines.mid(r.lines.size() - want.size()), want);
         QVERIFY(!r.lines.contains(QStringLiteral("Operación exitosa")));
     }
 

@@ -1,7 +1,7 @@
 // The connection window: its port list, the groups each choice shows, and the
 // serial and relay connects against the simulated panel and the test relay.
 #include "windows/RecordingDialogs.h"
-#include "support/Pty.h"
+#include "sim/Pty.h"
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
 #include "link/ComSetHost.h"
@@ -137,7 +137,7 @@ private slots:
 
     void serialConnectOpensThePort()
     {
-        testsupport::PtyPanel panel;
+        sim::PtyPanel panel;
         QVERIFY2(panel.ok(), qPrintable(panel.error()));
         Rig r;
         r.form->show();
@@ -180,7 +180,7 @@ private slots:
     void relayConnectThenSerialDropsIt()
     {
         testsupport::TestRelay relay;
-        testsupport::PtyPanel panel;
+        sim::PtyPanel panel;
         Rig r;
         {
             TIni ini(SettingsFilePath());

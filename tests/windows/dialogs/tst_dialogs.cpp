@@ -13,8 +13,8 @@
 #include <QTest>
 
 using namespace rig;
-using testsupport::SimFault;
-using testsupport::SimFaultPlan;
+using sim::SimFault;
+using sim::SimFaultPlan;
 
 class TstDialogs : public QObject {
     Q_OBJECT

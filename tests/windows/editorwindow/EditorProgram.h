@@ -5,7 +5,7 @@
 #include "windows/RecordingDialogs.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
-#include "support/Pty.h"
+#include "sim/Pty.h"
 #include "transfer/TComSet.h"
 #include "windows/editor/TForm6.h"
 #include "windows/shell/TForm_Anagrafica.h"
@@ -21,7 +21,7 @@ struct EditorProgram {
     QTemporaryDir dir;
     RecordingDialogs boxes;
     std::unique_ptr<TremavoShell> shell;
-    std::unique_ptr<testsupport::PtyPanel> panel;
+    std::unique_ptr<sim::PtyPanel> panel;
 
     explicit EditorProgram(int model = 3, Opening opening = Selected)
     {
@@ -44,10 +44,12 @@ struct EditorProgram {
     }
     TForm6 &editor() { return *Form6; }
 
-    // Points the connection core at a simulated panel on a pseudo-terminal.
+    // Points the connection core at a simulated panel on a pseudo-terminal, of the
+    // installation's model: no question comes between a command and its transfer.
     bool connectPanel()
     {
-        panel = std::make_unique<testsupport::PtyPanel>();
+        panel = std::make_unique<sim::PtyPanel>();
+        panel->sim().setModel(DM->GetSystemType());
         ComSet->SetLinkChoice(panel->devicePath());
         ComSet->SetFast(true);
         ComSet->SetFirstByteDeadline(120);

@@ -4,6 +4,7 @@
 #include "windows/editorwindow/EditorProgram.h"
 #include "windows/editorwindow/ShownEditor.h"
 #include "support/TestRegistry.h"
+#include "link/TransferTexts.h"
 #include "model/Captions.h"
 #include "model/Lang.h"
 #include "model/TDM.h"
@@ -28,9 +29,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -42,9 +46,10 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWindow>
 
 #include "platform/text/EditMask.h"
-#include "support/Pty.h"
+#include "sim/Pty.h"
 
 #include <QSet>
 
@@ -53,6 +58,12 @@
 namespace {
 
 using Program = EditorProgram;
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 QStringList tabTexts(const QTabWidget *t)
 {
@@ -181,7 +192,8 @@ private slots:
         QFETCH(int, page);
         QFETCH(bool, monitoring);
         QFETCH(bool, transfers);
-        Program p;
+        // Opened, so that the model's PSTN page is there to be shown.
+        Program p(3, Program::OpenedFromRegistry);
         TForm6 &e = p.editor();
         e.PageControl->setCurrentIndex(page == 0 ? 1 : 0);
         e.PageControl->setCurrentIndex(page);
@@ -213,13 +225,81 @@ private slots:
         TForm6 &e = p.editor();
         p.boxes.answers.enqueue(false);
         e.Action5Execute();
-        QCOMPARE(p.boxes.messages, QStringList{"ask: Desea sobreescribir la configuración existente ?"});
+        QCOMPARE(p.boxes.messages, QStringList{"warn-ask: Desea sobreescribir la configuración existente ?"});
         QVERIFY(!ComSet->TransferRunning());
         p.boxes.messages.clear();
         e.Action6Execute();
         QCOMPARE(p.boxes.messages, QStringList());
         QVERIFY(ComSet->TransferRunning());
         QCOMPARE(ComSet->Session().CommandSequence, *CommandListFor(TabWriteAll, ComSet->Session().MessagesSynced));
+    }
+
+    // The program's own box for "OBTENER TODO": a warning with Yes and No; No (or
+    // Escape) starts nothing, Yes starts the receive.
+    void receiveAllWarnsWithYesAndNo_data()
+    {
+        QTest::addColumn<int>("answer"); // a button, or 0 for Escape
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("No") << int(QMessageBox::No) << false;
+        QTest::newRow("Escape") << 0 << false;
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
+    }
+    void receiveAllWarnsWithYesAndNo()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, starts);
+        Program p;
+        QVERIFY(p.connectPanel());
+        TForm6 &e = p.editor();
+        e.show();
+        SetDialogs(nullptr); // the real boxes
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QString text;
+        int tries = 0;
+        std::function<void()> answerTheBox = [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                if (++tries < 200)
+                    QTimer::singleShot(10, &e, answerTheBox);
+                return;
+            }
+            icon = box->icon();
+            buttons = box->standardButtons();
+            text = box->text();
+            if (answer == 0)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(QMessageBox::StandardButton(answer))->click();
+        };
+        QTimer::singleShot(0, &e, answerTheBox);
+        e.Action5Execute();
+        SetDialogs(&p.boxes);
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(text, QStringLiteral("Desea sobreescribir la configuración existente ?"));
+        QCOMPARE(ComSet->TransferRunning(), starts);
+    }
+
+    // No to a panel of another model: the transfer ends, and its warning says why.
+    void refusingAPanelOfAnotherModelSaysSo()
+    {
+        Program p(3);
+        QVERIFY(p.connectPanel());
+        p.panel->sim().setModel(2);
+        TForm6 &e = p.editor();
+        p.boxes.answers.enqueue(false);
+        e.Action6Execute();
+        p.tick(20);
+        QVERIFY(!ComSet->TransferRunning());
+        QCOMPARE(p.boxes.messages,
+                 QStringList({QStringLiteral("ask: ") + DifferentModelQuestion(),
+                              QStringLiteral("warning: La central es de otro modelo que la instalación.\r\n"
+                                             "La transferencia se ha detenido.")}));
+        QVERIFY(!ComSet->Session().TransferBusy);
+        QVERIFY(e.Action6->isEnabled());
+        // Nothing was written: the login and the status read only.
+        QCOMPARE(p.panel->sim().requestCount(), 8);
     }
 
     void leavingTheTestPageStopsMonitoring()
@@ -360,9 +440,9 @@ private slots:
         QVERIFY(!cloud->isHidden());
         QTest::keyClick(&e, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(cloud->isHidden());
-        QVERIFY(!e.Debug1->menuAction()->isVisible());
+        QVERIFY(!e.Debug1->isVisible());
         QTest::keyClick(&e, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(e.Debug1->menuAction()->isVisible());
+        QVERIFY(e.Debug1->isVisible());
         QVERIFY(!e.Action24_temp_recv->isVisible() && !e.Action24_temp_send->isVisible());
         QTest::keyClick(&e, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(e.Action24_temp_recv->isVisible() && e.Action24_temp_send->isVisible());
@@ -488,6 +568,45 @@ private slots:
         QCOMPARE(ini.Placem().Height, placed.height());
         TDM reread;
         QVERIFY(reread.LoadFromFile(path));
+        QCOMPARE(reread.CDSet_Tremavo->recordCount(), 1);
+    }
+
+    // The close box while everything is being received does nothing, whether the window
+    // system or the exit command asks: the database file stays as it was. Once the
+    // transfer has ended, the same close box ends the program.
+    void closingWaitsForTheTransferToEnd()
+    {
+        Program p(1); // the simulated panel's own model: no question on the way
+        QVERIFY(p.connectPanel());
+        TForm6 &e = p.editor();
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        p.boxes.answers.enqueue(true);
+        e.Action5Execute();
+        QVERIFY(ComSet->TransferRunning());
+        for (int i = 0; i < 20 && ComSet->TransferRunning(); ++i)
+            p.tick(1);
+        QVERIFY2(ComSet->Session().TransferBusy, qPrintable(p.boxes.messages.join(" | ")));
+        const QByteArray before = bytesOf(DatabasePath);
+        QVERIFY(!before.isEmpty());
+
+        QVERIFY(!e.windowHandle()->close()); // the close box
+        QVERIFY(!e.close());                  // "SALIR" and "Exit"
+        QVERIFY(e.isVisible());
+        QVERIFY(p.boxes.ended.isEmpty());
+        QVERIFY(!InputFunctionList.Items().isEmpty());
+        QCOMPARE(bytesOf(DatabasePath), before);
+        QVERIFY(ComSet->TransferRunning());
+
+        p.tick(100000);
+        QVERIFY(!ComSet->TransferRunning());
+        QVERIFY(!ComSet->Session().TransferBusy);
+        QVERIFY2(p.boxes.messages.contains(QStringLiteral("message: Operación exitosa")),
+                 qPrintable(p.boxes.messages.join(" | ")));
+        QVERIFY(e.windowHandle()->close());
+        QCOMPARE(p.boxes.ended, QList<int>{0});
+        TDM reread;
+        QVERIFY(reread.LoadFromFile(DatabasePath));
         QCOMPARE(reread.CDSet_Tremavo->recordCount(), 1);
     }
 

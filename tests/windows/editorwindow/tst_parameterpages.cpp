@@ -2,6 +2,7 @@
 // each bound to its field, the number and time lists, the radio groups' stored
 // values, the ON/OFF captions, the states at creation and the masked secrets.
 #include "windows/editorwindow/EditorProgram.h"
+#include "windows/editorwindow/ShownEditor.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -16,8 +17,11 @@
 #include "windows/shell/TForm_Anagrafica.h"
 #include "windows/shell/TremavoShell.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -260,6 +264,41 @@ private slots:
         // The year is four digits to type, none of them fixed.
         for (int pos = 7; pos < 11; ++pos)
             QVERIFY(mask.isSlot(pos));
+    }
+
+    // The line termination with the end-of-line resistor is one character longer than
+    // its field: chosen with the mouse, it is kept cut and still shown as chosen when
+    // the page comes back, and after the installation is opened again.
+    void aLineTerminationCutToItsFieldStaysChosen()
+    {
+        ShownEditor w(3);
+        TForm6 &e = w.e();
+        auto *tamper = e.Control<widgets::DbComboBox>(u"DBComboBox18");
+        for (QWidget *page : {e.Control(u"TabSheet6"), e.Control(u"TabSheet37")})
+            qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget())->setCurrentWidget(page);
+        QTRY_VERIFY(tamper->isVisible());
+        const QString item = tamper->itemText(1);
+        const int size = DM->CDSet_ParVari->field(u"_TipoTamperLinea").size();
+        QCOMPARE(item, QStringLiteral("Con resistencia de fin de linea"));
+        QVERIFY(item.size() > size);
+
+        QTest::mouseClick(tamper, Qt::LeftButton);
+        QVERIFY(tamper->isListOpen());
+        // A release too soon after the list opened is the opening click's own.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QAbstractItemView *list = tamper->view();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+        QTRY_VERIFY(!tamper->isListOpen());
+        e.Action20Execute();
+        QCOMPARE(DM->CDSet_ParVari->field(u"_TipoTamperLinea").asString(), item.left(size));
+        QCOMPARE(tamper->currentIndex(), 1);
+
+        e.PageControl->setCurrentIndex(0);
+        e.PageControl->setCurrentWidget(e.Control(u"TabSheet6"));
+        QCOMPARE(tamper->currentIndex(), 1);
+        QCOMPARE(tamper->currentText(), item);
+        Form_Anagrafica->Button_OkClick();
+        QCOMPARE(tamper->currentIndex(), 1);
     }
 
     void noSelectionForAnUnknownLineTermination()

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QTabWidget>
 
+#include <sys/stat.h>
+
 using Program = EditorProgram;
 
 namespace {
@@ -168,6 +170,52 @@ private slots:
         // Cancelled: nothing written, nothing said.
         p.editor().Action22->trigger();
         QVERIFY(p.boxes.messages.isEmpty());
+    }
+
+    // The export is private like every file the program writes: a new file is its
+    // owner's only, whatever the umask; a file the user gave other bits keeps them.
+    void exportIsPrivate_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("before"); // the mode of a file already there; -1 for none
+        QTest::addColumn<int>("after");
+        QTest::newRow("new, umask 022") << 022 << -1 << 0600;
+        QTest::newRow("new, umask 0") << 0 << -1 << 0600;
+        QTest::newRow("new, umask 077") << 077 << -1 << 0600;
+        QTest::newRow("replaced, chosen 0640") << 022 << 0640 << 0640;
+        QTest::newRow("replaced, chosen 0400") << 022 << 0400 << 0400;
+    }
+    void exportIsPrivate()
+    {
+        QFETCH(int, umask);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        Program p;
+        fill(*DM->CDSet_Log, sampleRows());
+        const QString path = p.dir.filePath(QStringLiteral("eventos.csv"));
+        const QByteArray name = QFile::encodeName(path);
+        if (before >= 0) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("previous");
+            f.close();
+            QVERIFY(::chmod(name.constData(), mode_t(before)) == 0);
+        }
+        {
+            struct Umask {
+                mode_t old;
+                ~Umask() { ::umask(old); }
+            } const scope{::umask(mode_t(umask))};
+            p.boxes.files.enqueue(path);
+            p.editor().Action22->trigger();
+        }
+        QVERIFY(p.boxes.messages.isEmpty());
+        struct stat st {};
+        QVERIFY(::stat(name.constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), after);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), eventlog::CsvBytes(*DM->CDSet_Log));
     }
 
     void exportThatCannotOpenSaysSoAndKeepsTheOldFile()

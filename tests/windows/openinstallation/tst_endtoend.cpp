@@ -9,16 +9,18 @@
 #include "windows/editorwindow/EditorProgram.h"
 #include "windows/RecordingDialogs.h"
 #include "windows/ScreenSnap.h"
-#include "support/Pty.h"
+#include "sim/Pty.h"
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
 #include "link/RelayTransport.h"
+#include "link/TransferTexts.h"
 #include "model/SystemLimits.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbEdit.h"
+#include "windows/editor/EditorPages.h"
 #include "windows/editor/EventLogRules.h"
 #include "windows/editor/TForm6.h"
 #include "windows/link/TComSetForm.h"
@@ -30,6 +32,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -158,7 +161,7 @@ void chooseLink(const QString &choice)
     QTest::mouseClick(ComSetForm->Connect, Qt::LeftButton);
 }
 
-bool connectSerial(testsupport::PtyPanel &panel)
+bool connectSerial(sim::PtyPanel &panel)
 {
     chooseLink(panel.devicePath());
     const auto &port = ComSet->Session().SerialPort;
@@ -192,12 +195,45 @@ bool connectRelay(RecordingDialogs &boxes, testsupport::TestRelay &relay)
     return true;
 }
 
-// The transfer runs to its end, one tick of the transfer timer at a time.
-bool succeeded(RecordingDialogs &boxes)
+// The transfer runs to its end, one tick of the transfer timer at a time: called here
+// one after another, or, onTimer, fired by the timer itself at its 50 ms while the
+// event loop runs, as in the program.
+bool succeeded(RecordingDialogs &boxes, bool onTimer = false)
 {
+    if (onTimer) {
+        if (!ComSet->Timer1.isActive() || ComSet->Timer1.interval() != TransferTickMs)
+            return false;
+        if (!QTest::qWaitFor([] { return !ComSet->TransferRunning(); }, 5 * 60 * 1000))
+            return false;
+    }
     for (int i = 0; i < 4000 && ComSet->TransferRunning(); ++i)
         ComSet->Timer1Timer();
     return !ComSet->TransferRunning() && boxes.messages.contains(QStringLiteral("message: Operación exitosa"));
+}
+
+// The question a panel of another model asks.
+bool askedForAnotherModel(const RecordingDialogs &boxes)
+{
+    return boxes.messages.contains(QStringLiteral("ask: ") + DifferentModelQuestion());
+}
+
+// A day and a half of events in the panel's memory, its first page as the panel
+// keeps it: code, object, hour, minute, day, month, year, second, category
+// (0x80 added: not read yet).
+void seedEventLog(sim::SimPanel &sim)
+{
+    constexpr int LogSection = 50;
+    constexpr std::size_t BlockBytes = 64;
+    const std::uint8_t events[][9] = {
+        {1, 0, 8, 2, 14, 5, 24, 10, 1},     {3, 4, 9, 41, 14, 5, 24, 33, 0x82}, {2, 0, 9, 45, 14, 5, 24, 5, 1},
+        {5, 0, 13, 20, 14, 5, 24, 0, 3},    {6, 0, 13, 52, 14, 5, 24, 40, 3},   {13, 0, 18, 7, 15, 5, 24, 12, 0x82},
+        {38, 0, 18, 9, 15, 5, 24, 1, 4},
+    };
+    sim::Bytes page;
+    for (const auto &e : events)
+        page.insert(page.end(), std::begin(e), std::end(e));
+    page.resize(BlockBytes, 0);
+    sim.setBlock(LogSection, 0, page);
 }
 
 } // namespace
@@ -205,24 +241,29 @@ bool succeeded(RecordingDialogs &boxes)
 class TstEndToEnd : public QObject {
     Q_OBJECT
 private slots:
+    // Every model on the serial line and two of each family on the relay, each against
+    // a panel of its own model; one send goes on the transfer timer's own ticks.
     void sendAllThenReceiveAllIntoAFreshInstallation_data()
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<bool>("relay");
-        QTest::newRow("Vordenplus, serial line") << 3 << false;
-        QTest::newRow("Doltam, serial line") << 6 << false;
-        QTest::newRow("Tarsel, relay") << 1 << true;
-        QTest::newRow("DoltamGPRS, relay") << 7 << true;
+        QTest::addColumn<bool>("onTimer");
+        for (int m = 1; m <= 7; ++m)
+            QTest::newRow(qPrintable(PanelModelNames[m].mid(6) + QStringLiteral(", serial line")))
+                << m << false << (m == 1);
+        for (int m : {1, 2, 4, 7})
+            QTest::newRow(qPrintable(PanelModelNames[m].mid(6) + QStringLiteral(", relay"))) << m << true << false;
     }
     void sendAllThenReceiveAllIntoAFreshInstallation()
     {
         QFETCH(int, model);
         QFETCH(bool, relay);
+        QFETCH(bool, onTimer);
         QTemporaryDir dir;
         SetProgramFolder(dir.path());
         RecordingDialogs boxes;
         std::unique_ptr<testsupport::TestRelay> server;
-        std::unique_ptr<testsupport::PtyPanel> panel;
+        std::unique_ptr<sim::PtyPanel> panel;
         UserRun run;
         QVERIFY(run.start(Password, true));
         // A new database: the registry alone, with nothing to open yet.
@@ -233,9 +274,11 @@ private slots:
         QVERIFY(UserRun::openInstallation());
         if (relay) {
             server = std::make_unique<testsupport::TestRelay>();
+            server->panel().setModel(model);
             QVERIFY(connectRelay(boxes, *server));
         } else {
-            panel = std::make_unique<testsupport::PtyPanel>();
+            panel = std::make_unique<sim::PtyPanel>();
+            panel->sim().setModel(model);
             QVERIFY(connectSerial(*panel));
         }
         TForm6 &e = *Form6;
@@ -244,10 +287,11 @@ private slots:
         QCOMPARE(sent.account, QStringLiteral("A7C9")); // the box's mask makes it upper case
         QCOMPARE(sent.words, QStringList({"COCINA", "PUERTA PATIO"}));
         QCOMPARE(sent.partitionName, QStringList{"41 PUERTA PATIO"});
-        // The simulated panel names no model of ours: the user goes on with it.
-        boxes.answers.enqueue(true);
+        // The panel is of the installation's model: nothing is asked.
         e.SendAll->trigger();
-        QVERIFY2(succeeded(boxes), qPrintable(boxes.messages.join(" | ")));
+        QVERIFY2(succeeded(boxes, onTimer), qPrintable(boxes.messages.join(" | ")));
+        QVERIFY2(!boxes.messages.join(u'|').contains(QStringLiteral("ask: ")), qPrintable(boxes.messages.join(" | ")));
+        QCOMPARE(e.StatusPanels[4]->text(), QStringLiteral("ID:%1").arg(model));
 
         // A fresh installation of the same model, made and opened in the registry.
         e.Anagrafica1->trigger();
@@ -273,9 +317,9 @@ private slots:
         }
         boxes.messages.clear();
         boxes.answers.enqueue(true);
-        boxes.answers.enqueue(true);
         e.GetAll->trigger();
         QVERIFY2(succeeded(boxes), qPrintable(boxes.messages.join(" | ")));
+        QVERIFY2(!askedForAnotherModel(boxes), qPrintable(boxes.messages.join(" | ")));
         const Values received = current();
         QCOMPARE(received.zoneEntryTime, sent.zoneEntryTime);
         QCOMPARE(received.user, sent.user);
@@ -286,6 +330,17 @@ private slots:
         QCOMPARE(received.outputName, sent.outputName);
         QCOMPARE(received.partitionName, sent.partitionName);
 
+        // The panel's event log, read from the event page's menu.
+        seedEventLog(relay ? server->panel() : panel->sim());
+        e.PageControl->setCurrentIndex(editorpages::EventLogPage);
+        boxes.messages.clear();
+        // A panel of another model than the installation's is accepted, where asked.
+        boxes.answers.enqueue(true);
+        e.Action13->trigger();
+        QVERIFY2(succeeded(boxes), qPrintable(boxes.messages.join(" | ")));
+        boxes.answers.clear();
+        QCOMPARE(DM->CDSet_Log->recordCount(), 7);
+
         // The event log's CSV export, through the save dialog.
         const QString csv = dir.filePath(QStringLiteral("eventos"));
         boxes.files.enqueue(csv);
@@ -295,6 +350,10 @@ private slots:
         const QByteArray bytes = exported.readAll();
         QVERIFY(bytes.startsWith("N\xB0;TIPO DE EVENTO;DESCRIPCI\xD3N DEL EVENTO;OBJECTO;LEIDO;FECHA/HORA;\r\n"));
         QCOMPARE(bytes, eventlog::CsvBytes(*DM->CDSet_Log));
+        // The log as read, on its page at the window's designed size.
+        e.resize(e.DesignedSize());
+        screensnap::snap(e, QStringLiteral("event-log-received-model%1").arg(model));
+        QCOMPARE(e.size(), e.DesignedSize());
 
         // The editor's exit saves the database and ends the program with 0.
         QVERIFY(boxes.ended.isEmpty());
@@ -387,7 +446,7 @@ private slots:
             server = std::make_unique<testsupport::TestRelay>();
             QVERIFY(connectRelay(p.boxes, *server));
         }
-        testsupport::PtyPanel panel;
+        sim::PtyPanel panel;
         QVERIFY(connectSerial(panel));
         const int chosen = linkChoice()->currentIndex();
         QVERIFY(chosen > 0);

@@ -1,5 +1,5 @@
 // Opening an installation from the registry: the editor's pages, grid columns and
-// controls as each panel model (and an unknown model) leaves them, the first page of
+// controls as each panel model (and an unknown model, which is said) leaves them, the first page of
 // both page controls brought back, and what the opening forgets.
 #include "windows/editorwindow/EditorProgram.h"
 #include "support/TestRegistry.h"
@@ -100,6 +100,10 @@ private slots:
         const bool m7 = model == 7;
         const bool eight = other || model == 3 || model == 6 || model == 7;
         const bool second = model >= 4 && model <= 7;
+        // An installation of no known model opens all the same, saying so.
+        QCOMPARE(p.boxes.messages,
+                 other ? QStringList{"warning: El tipo de central de esta instalación es desconocido."} : QStringList());
+        QVERIFY(e.isVisible());
 
         QCOMPARE(e.Pannello1151->PageControl1->isTabVisible(0), !m7);
         QCOMPARE(tabShown(e, u"PageControl", 18), !m7);

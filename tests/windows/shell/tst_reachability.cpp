@@ -76,15 +76,16 @@ bool clickMenuItem(QMenu *menu, const QString &text)
     return true;
 }
 
-// "File/DATOS": the menu bar's title clicked, then its item.
+// "File/DATOS": the menu bar's title clicked, then its item; "Debug": the bar's own item.
 bool chooseFromMenuBar(QMenuBar *bar, const QString &path)
 {
     const QStringList parts = path.split(QLatin1Char('/'));
     QAction *title = bar ? actionNamed(bar->actions(), parts.value(0)) : nullptr;
-    if (!title || !title->isVisible() || !title->isEnabled() || !title->menu())
+    if (!title || !title->isVisible() || !title->isEnabled() || (!title->menu() && parts.size() > 1))
         return false;
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
-    return clickMenuItem(title->menu(), parts.value(1));
+    // "Debug": an item on the bar itself.
+    return parts.size() == 1 ? !title->menu() : clickMenuItem(title->menu(), parts.value(1));
 }
 
 void closePopups()
@@ -169,8 +170,8 @@ class TstReachability : public QObject {
             Form_Anagrafica->Button_OkClick();
         ComSetForm->hide();
         Form1->hide();
-        Form6->Debug1->menuAction()->setVisible(false);
-        Form6->Debug1Item->setChecked(false);
+        Form6->Debug1->setVisible(false);
+        Form6->Debug1->setChecked(false);
         Form6->Action24_temp_recv->setVisible(false);
         Form6->Action24_temp_send->setVisible(false);
         Form6->Action4->setChecked(false);
@@ -213,7 +214,7 @@ private slots:
         QTest::addColumn<QString>("asked"); // the box shown on the way
 
         const QString link = QStringLiteral("ComSet");
-        const QString overwrite = QStringLiteral("ask: Desea sobreescribir la configuración existente ?");
+        const QString overwrite = QStringLiteral("warn-ask: Desea sobreescribir la configuración existente ?");
         const QString none;
         auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
 
@@ -247,7 +248,7 @@ private slots:
         row("live monitoring on the TEST page") << QStringList{"page:13", "bar:Action4"} << false << none << none
                                                 << link << none;
         row("the frame trace from the Debug menu that Ctrl+Shift+F8 shows")
-            << QStringList{"keys:Ctrl+Shift+F8", "menu:Debug/Debug"} << false << none << none << "Form1" << none;
+            << QStringList{"keys:Ctrl+Shift+F8", "menu:Debug"} << false << none << none << "Form1" << none;
         row("a test read from the bar once Ctrl+Shift+F10 shows it")
             << QStringList{"keys:Ctrl+Shift+F10", "bar:Action24_temp_recv"} << false << "12" << none << link
             << "text: Test program / Digita numero di comando";

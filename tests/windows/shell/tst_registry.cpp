@@ -4,8 +4,12 @@
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
+#include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DbRadioGroup.h"
+#include "platform/widgets/TableModel.h"
 #include "windows/editor/TForm6.h"
+#include "windows/shell/TAboutBox.h"
 #include "windows/shell/TForm_Anagrafica.h"
 #include "windows/shell/TTypeCentral.h"
 #include "windows/shell/TremavoShell.h"
@@ -15,6 +19,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -221,6 +227,127 @@ private slots:
         TDM old;
         QVERIFY(old.LoadFromFile(before));
         QCOMPARE(old.CDSet_Tremavo->recordCount(), 1);
+    }
+
+    // Import DB of a good file, then OK (both through the window's own menu and button):
+    // the installation opened shows its own rows on every page, as after any other open.
+    void anImportedInstallationOpensWithItsRows()
+    {
+        Program p(1);
+        QTemporaryDir elsewhere;
+        const QString other = elsewhere.filePath(QStringLiteral("importada.cds"));
+        int users = 0, zones = 0, outputs = 0, partitions = 0;
+        {
+            TDM source;
+            source.AddDataSet(2);
+            source.AddDataSet(5);
+            source.CDSet_Tremavo->first();
+            for (ds::DataSet *t : {source.CDSet_Utenti, source.CDSet_Ingressi, source.CDSet_Uscite}) {
+                t->first();
+                t->edit();
+                t->fieldByName(u"_Nome").setAsString(QStringLiteral("IMPORTADO"));
+                t->post();
+            }
+            source.CDSet_ParVari->edit();
+            source.CDSet_ParVari->fieldByName(u"_Lunghezza_codici").setAsInteger(1);
+            source.CDSet_ParVari->post();
+            users = source.CDSet_Utenti->recordCount();
+            zones = source.CDSet_Ingressi->recordCount();
+            outputs = source.CDSet_Uscite->recordCount();
+            partitions = source.CDSet_Parziali->recordCount();
+            QVERIFY(source.SaveToFile(other));
+        }
+        Form6->show();
+        p.registry().show();
+        p.boxes.files.enqueue(other);
+        p.registry().Action2->trigger();
+        QCOMPARE(p.boxes.messages, QStringList());
+        QVERIFY(p.registry().Button_Ok->isEnabled());
+        QTest::mouseClick(p.registry().Button_Ok, Qt::LeftButton);
+        QVERIFY(Form6->isVisible());
+        QVERIFY(!p.registry().isVisible());
+
+        const auto rowsOf = [](QStringView grid) {
+            return Form6->Control<widgets::DataGrid>(grid)->tableModel()->rowCount();
+        };
+        const auto firstName = [](QStringView grid) {
+            auto *g = Form6->Control<widgets::DataGrid>(grid);
+            return g->tableModel()->index(0, g->columnOfField(u"_Nome")).data(Qt::EditRole).toString();
+        };
+        QVERIFY(users > 0 && zones > 0 && outputs > 0 && partitions > 0);
+        QCOMPARE(rowsOf(u"DBGrid6"), users);
+        QCOMPARE(firstName(u"DBGrid6"), QStringLiteral("IMPORTADO"));
+        QCOMPARE(rowsOf(u"DBGrid10"), zones);
+        QCOMPARE(firstName(u"DBGrid15"), QStringLiteral("IMPORTADO"));
+        QCOMPARE(rowsOf(u"DBGrid16"), outputs);
+        QCOMPARE(firstName(u"DBGrid27"), QStringLiteral("IMPORTADO"));
+        QCOMPARE(rowsOf(u"DBGrid4"), partitions);
+        auto *codes = Form6->Control<widgets::DbRadioGroup>(u"DBRadioGroup1");
+        QCOMPARE(codes->itemIndex(), 1);
+        QVERIFY(codes->button(1)->isChecked());
+    }
+
+    // After Import DB or New Conf. the commands follow what the database now holds.
+    void commandsFollowTheNewDatabase_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("imported"); // -1: New Conf. instead
+        QTest::addColumn<bool>("any");
+        QTest::newRow("Import DB of an empty file") << 2 << 0 << false;
+        QTest::newRow("Import DB of installations, from none") << 0 << 2 << true;
+        QTest::newRow("Import DB of installations over others") << 1 << 3 << true;
+        QTest::newRow("New Conf.") << 2 << -1 << false;
+    }
+    void commandsFollowTheNewDatabase()
+    {
+        QFETCH(int, before);
+        QFETCH(int, imported);
+        QFETCH(bool, any);
+        Program p(before);
+        p.registry().hide(); // shown again over what the program now holds
+        p.registry().show();
+        QCOMPARE(show(enabledOf(p.registry())), show(Enabled{true, before > 0, before > 0, before > 0}));
+        QTemporaryDir elsewhere;
+        if (imported >= 0) {
+            const QString other = elsewhere.filePath(QStringLiteral("otra.cds"));
+            {
+                TDM source;
+                source.CDSet_Tremavo->open();
+                for (int i = 0; i < imported; ++i)
+                    source.AddDataSet(i + 1);
+                QVERIFY(source.SaveToFile(other));
+            }
+            p.boxes.files.enqueue(other);
+            p.registry().Action2->trigger();
+        } else {
+            p.boxes.files.enqueue(elsewhere.filePath(QStringLiteral("archivo")));
+            p.registry().Action3->trigger();
+        }
+        QCOMPARE(p.boxes.messages, QStringList());
+        QCOMPARE(DM->CDSet_Tremavo->recordCount(), std::max(imported, 0));
+        QCOMPARE(show(enabledOf(p.registry())), show(Enabled{true, any, any, any}));
+    }
+
+    // The registry comes up centred on the main form, the start picture, every time it
+    // is shown; without one, on the screen.
+    void opensCentredOnTheMainForm()
+    {
+        Program p(1);
+        TAboutBox about;
+        about.move(about.pos() + QPoint(-90, 40));
+        AboutBox = &about;
+        p.registry().hide(); // shown by the start of the program
+        p.registry().show();
+        QCOMPARE(p.registry().frameGeometry().center(), about.frameGeometry().center());
+        p.registry().hide();
+        p.registry().move(0, 0);
+        p.registry().show();
+        QCOMPARE(p.registry().frameGeometry().center(), about.frameGeometry().center());
+        AboutBox = nullptr;
+        p.registry().hide();
+        p.registry().move(0, 0);
+        p.registry().show();
+        QCOMPARE(p.registry().frameGeometry().center(), p.registry().screen()->availableGeometry().center());
     }
 
     void importOfAnotherStructureKeepsTheDatabase()

@@ -1,6 +1,7 @@
 // The start picture's fade, the login dialog and the start of the data module with
 // the program's windows in their order.
 #include "windows/RecordingDialogs.h"
+#include "windows/openinstallation/UserRun.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -284,23 +285,40 @@ private slots:
         SetProgramFolder(QString());
     }
 
+    void anUnreadableSettingIsNamedAtStart_data()
+    {
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<QString>("named");
+        // A hand edit: a value that no longer deciphers.
+        QTest::newRow("a value that is not tokens") << false << "SECT8/";
+        // A file cut inside a value: the tokens left would decipher to the code's first digit.
+        QTest::newRow("the file cut inside a value") << true << "DEFAULTS/InstallerCode";
+    }
     void anUnreadableSettingIsNamedAtStart()
     {
+        QFETCH(bool, cut);
+        QFETCH(QString, named);
         QTemporaryDir dir;
         SetProgramFolder(dir.path());
         {
             TIni make(SettingsFilePath());
             QVERIFY(make.ok());
         }
-        // A hand edit: a value that no longer deciphers.
         QFile file(SettingsFilePath());
         QVERIFY(file.open(QIODevice::ReadWrite));
         QByteArray text = file.readAll();
-        const qsizetype at = text.indexOf("[SECT8]");
-        QVERIFY(at >= 0);
-        const qsizetype eq = text.indexOf('=', at);
-        text.insert(eq + 1, "zz");
-        QVERIFY(file.seek(0));
+        if (cut) {
+            const qsizetype at = text.indexOf("InstallerCode=");
+            QVERIFY(at >= 0);
+            text.truncate(at + qsizetype(sizeof "InstallerCode=") - 1 + 11);
+            QVERIFY(text.endsWith("InstallerCode=$54$00$AA$0"));
+        } else {
+            const qsizetype at = text.indexOf("[SECT8]");
+            QVERIFY(at >= 0);
+            const qsizetype eq = text.indexOf('=', at);
+            text.insert(eq + 1, "zz");
+        }
+        QVERIFY(file.resize(0));
         QVERIFY(file.write(text) == text.size());
         file.close();
         RecordingDialogs boxes;
@@ -308,14 +326,172 @@ private slots:
             TremavoShell shell;
             QVERIFY(shell.StartDataModule());
             QCOMPARE(boxes.messages.filter("warning: ").size(), 1);
-            QVERIFY(boxes.messages.first().contains("SECT8/"));
+            QVERIFY2(boxes.messages.first().contains(named), qPrintable(boxes.messages.first()));
+            QCOMPARE(ReadInstallationDefaults().InstallerCode, TIni::BuiltInDefaults().InstallerCode);
             shell.Shutdown();
         }
         SetProgramFolder(QString());
     }
 };
 
+// What the start does while the picture and the login are on screen: the settings and
+// the database read, the windows made hidden over them; nothing shown, asked or written
+// before the password is right, and after it the same as a start that did it all then.
+class TstStartAhead : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString databaseOf(int installations, const QString &name)
+    {
+        const QString path = m_dir->filePath(name);
+        TDM dm;
+        for (int i = 0; i < installations; ++i)
+            dm.AddDataSet(i % 7 + 1);
+        const QString building = path + QStringLiteral(".new");
+        if (!dm.SaveToFile(building))
+            return {};
+        QFile::remove(path);
+        return QFile::rename(building, path) ? path : QString();
+    }
+
+    // A settings file naming the database.
+    void useDatabase(const QString &path)
+    {
+        TIni ini(SettingsFilePath());
+        QVERIFY(ini.setPathDatabase(path));
+    }
+
+    static bool waitForLogin() { return QTest::qWaitFor([] { return PW && PW->isVisible(); }, UserRun::LoginCapMs); }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        SetProgramFolder(m_dir->path());
+    }
+    void cleanup()
+    {
+        SetProgramFolder(QString());
+        m_dir.reset();
+    }
+
+    void windowsAreMadeHiddenWhileThePictureStands()
+    {
+        { TIni make(SettingsFilePath()); }
+        useDatabase(databaseOf(2, QStringLiteral("two.cds")));
+        RecordingDialogs boxes;
+        UserRun run;
+        run.shell = std::make_unique<TremavoShell>();
+        run.about = std::make_unique<TAboutBox>();
+        run.shell->Start(*run.about);
+        QVERIFY(QTest::qWaitFor([] { return Form6 != nullptr; }, 10000));
+        QVERIFY(run.about->isVisible());
+        QVERIFY(run.about->Timer2.isActive()); // still standing
+        QVERIFY(!PW);
+        for (QWidget *w : std::initializer_list<QWidget *>{Form_Anagrafica, ComSetForm, Form6})
+            QVERIFY(w && !w->isVisible());
+        QVERIFY(!DM || DM->CDSet_Tremavo->recordCount() == 2);
+        QVERIFY(boxes.messages.isEmpty());
+        QVERIFY(waitForLogin());
+        QVERIFY(UserRun::typePassword(QStringLiteral("qorvu"), true));
+        QVERIFY(UserRun::loggedIn());
+        QCOMPARE(run.shell->CreationOrder(),
+                 QStringList({"Form_Anagrafica", "ComSet", "Form1", "SendingDlg", "TypeCentral", "Form6"}));
+        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 2);
+        QVERIFY(Form6->isVisible());
+        QCOMPARE(run.shell->ShownDatabasePath(), m_dir->filePath(QStringLiteral("two.cds")));
+        QVERIFY(boxes.messages.isEmpty());
+    }
+
+    // The rows read ahead are not kept when the file is no longer what was read, or the
+    // settings name another one by the time the password is typed.
+    void whatChangedBeforeTheLoginIsReadAgain_data()
+    {
+        QTest::addColumn<bool>("otherFile");
+        QTest::newRow("the file replaced") << false;
+        QTest::newRow("another file named") << true;
+    }
+    void whatChangedBeforeTheLoginIsReadAgain()
+    {
+        QFETCH(bool, otherFile);
+        { TIni make(SettingsFilePath()); }
+        const QString first = databaseOf(1, QStringLiteral("db.cds"));
+        useDatabase(first);
+        RecordingDialogs boxes;
+        UserRun run;
+        run.shell = std::make_unique<TremavoShell>();
+        run.about = std::make_unique<TAboutBox>();
+        run.shell->Start(*run.about);
+        QVERIFY(QTest::qWaitFor([] { return Form6 != nullptr; }, 10000));
+        QVERIFY(waitForLogin());
+        if (otherFile)
+            useDatabase(databaseOf(3, QStringLiteral("other.cds")));
+        else
+            QVERIFY(!databaseOf(3, QStringLiteral("db.cds")).isEmpty());
+        QVERIFY(UserRun::typePassword(QStringLiteral("qorvu"), false));
+        QVERIFY(UserRun::loggedIn());
+        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 3);
+        QCOMPARE(Form_Anagrafica->findChild<QPushButton *>(QStringLiteral("Button_Elimina"))->isEnabled(), true);
+        QCOMPARE(DatabasePath, otherFile ? m_dir->filePath(QStringLiteral("other.cds")) : first);
+        QVERIFY(boxes.messages.isEmpty());
+    }
+
+    // A database that is refused is told of after the login, as ever, and a new one made.
+    void aRefusedDatabaseIsToldOfOnlyAfterTheLogin()
+    {
+        { TIni make(SettingsFilePath()); }
+        const QString bad = m_dir->filePath(QStringLiteral("bad.cds"));
+        {
+            QFile f(bad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not a database");
+        }
+        useDatabase(bad);
+        RecordingDialogs boxes;
+        UserRun run;
+        run.shell = std::make_unique<TremavoShell>();
+        run.about = std::make_unique<TAboutBox>();
+        run.shell->Start(*run.about);
+        QVERIFY(waitForLogin());
+        QCoreApplication::processEvents();
+        QVERIFY(boxes.messages.isEmpty());
+        QVERIFY(!Form6 || !Form6->isVisible());
+        QVERIFY(UserRun::typePassword(QStringLiteral("qorvu"), true));
+        QVERIFY(UserRun::loggedIn());
+        QCOMPARE(boxes.messages, QStringList{QStringLiteral("message: ") + QString::fromUtf8(IncompatibleDatabaseMessage)});
+        QVERIFY(QFileInfo(DatabasePath).fileName().startsWith(QStringLiteral("LunvaroTemp")));
+        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 0);
+        QCOMPARE(run.shell->CreationOrder().size(), 6);
+    }
+
+    // The first start: no settings file is written before the login, whatever the user
+    // does; the file the login makes holds a full-strength record.
+    void theFirstStartWritesNothingBeforeTheLogin()
+    {
+        RecordingDialogs boxes;
+        UserRun run;
+        run.shell = std::make_unique<TremavoShell>();
+        run.about = std::make_unique<TAboutBox>();
+        run.shell->Start(*run.about);
+        QVERIFY(waitForLogin());
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(SettingsFilePath()));
+        QVERIFY(!Form6);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        PW->Password->setText(QStringLiteral("qorvu2"));
+        PW->OKBtnClick();
+        QCOMPARE(boxes.messages, QStringList{"message: Clave erronea"});
+        QVERIFY(UserRun::typePassword(QStringLiteral("qorvu"), true));
+        QVERIFY(UserRun::loggedIn());
+        TIni ini(SettingsFilePath());
+        QVERIFY(ini.DBIni.Login.startsWith(QStringLiteral("pbkdf2-sha256$310000$")));
+        QCOMPARE(ini.checkLogin(QStringLiteral("qorvu")), TIni::LoginCheck::Accepted);
+        QCOMPARE(run.shell->CreationOrder().size(), 6);
+    }
+};
+
 TREMAVO_TEST(TstStartPicture)
 TREMAVO_TEST(TstLogin)
 TREMAVO_TEST(TstShellStart)
+TREMAVO_TEST(TstStartAhead)
 #include "tst_startlogin.moc"

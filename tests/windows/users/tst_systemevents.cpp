@@ -162,8 +162,8 @@ private slots:
         const int column = g->columnOfField(field);
         QVERIFY(column >= 0);
         const int width = g->columnWidth(column);
-        const QString title = g->tableModel()->headerData(column, Qt::Horizontal).toString();
-        QVERIFY(QFontMetrics(g->horizontalHeader()->font()).horizontalAdvance(title) + 8 <= width);
+        // The title as it is set: on one line, on two, or upright over a narrow column.
+        QVERIFY(g->titleWidth(column) + 8 <= width);
         QFont font = g->font();
         font.setBold(bold);
         QVERIFY(QFontMetrics(font).horizontalAdvance(text) + 5 <= width);

@@ -261,6 +261,57 @@ private slots:
         QCOMPARE(w.e().Control(u"GroupBox61")->isVisibleTo(w.e().PageControl), users);
     }
 
+    // The link groups stand in their panels as laid out, the candidates' group titled
+    // with the name of the output chosen on any output grid.
+    void linkGroupsCarryTheOutputsName_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("candidates");
+        QTest::addColumn<QString>("candidatesGrid");
+        QTest::addColumn<QString>("links");
+        QTest::addColumn<QString>("linksGrid");
+        QTest::newRow("Zona") << "Zona" << "GroupBox10" << "GroupBox26" << "DBGrid19" << "GroupBox57" << "DBGrid20";
+        QTest::newRow("Codigo de usuario") << "Codigo de usuario" << "GroupBox61" << "GroupBox64" << "DBGrid23"
+                                           << "GroupBox65" << "DBGrid24";
+    }
+    void linkGroupsCarryTheOutputsName()
+    {
+        QFETCH(QString, function);
+        QFETCH(QString, panel);
+        QFETCH(QString, candidates);
+        QFETCH(QString, candidatesGrid);
+        QFETCH(QString, links);
+        QFETCH(QString, linksGrid);
+        Window w(3);
+        ds::DataSet &outputs = *DM->CDSet_Uscite;
+        for (int rec : {3, 5}) {
+            testsupport::setAt(outputs, rec, u"_FunzioneUscita", function);
+            testsupport::setAt(outputs, rec, u"_Nome", QStringLiteral("PUERTA %1").arg(rec));
+        }
+        auto *group = w.e().Control<QGroupBox>(candidates);
+        auto *beside = w.e().Control<QGroupBox>(links);
+        QVERIFY(group && beside);
+        QCOMPARE(w.e().Control(candidatesGrid)->parentWidget(), group);
+        QCOMPARE(w.e().Control(linksGrid)->parentWidget(), beside);
+        QVERIFY(w.e().Control(panel)->isAncestorOf(group));
+        QVERIFY(w.e().Control(panel)->isAncestorOf(beside));
+
+        w.click(w.grid(u"DBGrid45"), u"_Nome", 2);
+        w.repaint(w.grid(u"DBGrid45"));
+        QVERIFY(group->isVisible());
+        QCOMPARE(group->title(), QStringLiteral("PUERTA 3"));
+        for (const char16_t *other : {u"GroupBox26", u"GroupBox64"})
+            QCOMPARE(w.e().Control<QGroupBox>(other)->title(), QStringLiteral("PUERTA 3"));
+        QVERIFY(beside->isVisible());
+        QVERIFY(beside->title().isEmpty());
+
+        widgets::DataGrid *functions = w.grid(u"DBGrid27");
+        w.click(functions, u"_Nome", 4);
+        w.repaint(functions);
+        QCOMPARE(group->title(), QStringLiteral("PUERTA 5"));
+    }
+
     // Zones chosen by click are linked once; a chosen link is removed; the commands follow.
     void zoneLinksByClick()
     {

@@ -1,8 +1,8 @@
-// Runs the simulated panel on a pseudo-terminal. The first line of stdout is
-// the device path to open as the serial port; the panel serves until it is
-// killed or its stdin (a pipe or a terminal) closes.
+// Runs the simulated panel, of the model --model names, on a pseudo-terminal. The
+// first line of stdout is the device path to open as the serial port; the panel
+// serves until it is killed or its stdin (a pipe or a terminal) closes.
 #include "model/SystemLimits.h"
-#include "support/Pty.h"
+#include "sim/Pty.h"
 
 #include <QByteArray>
 #include <QCommandLineParser>
@@ -32,9 +32,18 @@ bool stdinCanClose()
     return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || ::isatty(STDIN_FILENO);
 }
 
-QString panelText(const testsupport::SimPanel &sim)
+// The models by number, from the model table, for the help.
+QString modelList()
 {
-    const testsupport::Bytes image = sim.statusImage();
+    QString out = QStringLiteral("N is the panel model, by number:\n");
+    for (int m = 1; m <= 7; ++m)
+        out += QStringLiteral("  %1  %2\n").arg(m).arg(PanelModelNames[m].mid(6)); // without "MODEL "
+    return out;
+}
+
+QString panelText(const sim::SimPanel &panel)
+{
+    const sim::Bytes image = panel.statusImage();
     auto text = [&](int at, int n) { return QString::fromLatin1(reinterpret_cast<const char *>(image.data()) + at, n); };
     const int model = image[60];
     const QString name = model >= 1 && model <= 7 ? PanelModelNames[model] : QStringLiteral("an unknown model");
@@ -44,7 +53,7 @@ QString panelText(const testsupport::SimPanel &sim)
 struct Seed {
     int section = 0;
     int part = 0;
-    testsupport::Bytes bytes;
+    sim::Bytes bytes;
 };
 
 // "S:P:HEX", section 2..62, part 0..255, up to 128 bytes.
@@ -91,12 +100,16 @@ int main(int argc, char **argv)
     const QCommandLineOption statusOption(QStringLiteral("login-status"),
                                           QStringLiteral("The status byte the login answers with, in hex (default 00)."),
                                           QStringLiteral("HEX"));
+    const QCommandLineOption modelOption(
+        QStringLiteral("model"),
+        QStringLiteral("The panel model it plays, 1..7 (default %1; listed below).").arg(sim::SimPanel::DefaultModel),
+        QStringLiteral("N"));
     const QCommandLineOption keepOption(QStringLiteral("keep-running"), QStringLiteral("Ignores stdin; runs until killed."));
     const QCommandLineOption blockOption(QStringLiteral("block"),
                                          QStringLiteral("What a read of section S, part P returns (the event log: page "
                                                         "P); may be given several times."),
                                          QStringLiteral("S:P:HEX"));
-    parser.addOptions({help, baudOption, statusOption, keepOption, blockOption});
+    parser.addOptions({help, baudOption, modelOption, statusOption, keepOption, blockOption});
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -109,7 +122,8 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(help)) {
         QString text = parser.helpText();
-        text = QStringLiteral("usage: panel-sim [options]\n") + text.mid(text.indexOf(u'\n') + 1).trimmed() + u'\n';
+        text = QStringLiteral("usage: panel-sim [options]\n") + text.mid(text.indexOf(u'\n') + 1).trimmed()
+               + QStringLiteral("\n\n") + modelList();
         std::fputs(qPrintable(text), stdout);
         return 0;
     }
@@ -123,6 +137,15 @@ int main(int argc, char **argv)
         baud = parser.value(baudOption).toInt();
         if (baud != 19200 && baud != 115200) {
             std::fprintf(stderr, "panel-sim: --baud takes 19200 or 115200\n");
+            return 2;
+        }
+    }
+    int model = sim::SimPanel::DefaultModel;
+    if (parser.isSet(modelOption)) {
+        bool ok = false;
+        model = parser.value(modelOption).toInt(&ok);
+        if (!ok || !model::IsPanelModel(model)) {
+            std::fprintf(stderr, "panel-sim: --model takes a panel model, 1..7\n");
             return 2;
         }
     }
@@ -147,11 +170,12 @@ int main(int argc, char **argv)
     const bool watchStdin = !parser.isSet(keepOption) && stdinCanClose();
 
 
-    testsupport::PtyPanel panel(baud);
+    sim::PtyPanel panel(baud);
     if (!panel.ok()) {
         std::fprintf(stderr, "panel-sim: no pseudo-terminal: %s\n", qPrintable(panel.error()));
         return 1;
     }
+    panel.sim().setModel(model);
     panel.sim().setLoginStatus(static_cast<std::uint8_t>(loginStatus));
     for (Seed &seed : seeds)
         panel.sim().setBlock(seed.section, seed.part, std::move(seed.bytes));

@@ -32,7 +32,10 @@ static int runAddInstallation(const QCommandLineParser &p, const QStringList &ar
     model::DatabaseLock lock;
     if (!tool::lockDatabase(lock, path))
         return 1;
-    TDM dm;
+    // Left to the end of the process, which follows at once: freeing every table row by
+    // row would cost a tenth of the run. The file is whole and closed before that.
+    static TDM *const kept = new TDM;
+    TDM &dm = *kept;
     if (QFileInfo::exists(path)) {
         // A file that does not load is left as it is.
         if (const TDMResult r = dm.LoadFromFile(path); !r) {

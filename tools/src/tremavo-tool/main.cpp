@@ -2,7 +2,7 @@
 #include "ToolCommand.h"
 
 #include "model/SystemLimits.h"
-#include "support/HeadlessEnv.h"
+#include "platform/HeadlessEnv.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -112,7 +112,7 @@ int runCommand(const tool::Command &c, const QStringList &args)
 int main(int argc, char **argv)
 {
     // Transfers run the real state machine, headless.
-    testsupport::prepareHeadlessEnvironment();
+    platform::prepareHeadlessEnvironment();
     QCoreApplication app(argc, argv);
     // File names reach the file system as given, whatever their bytes.
     QStringList args;

@@ -1,4 +1,4 @@
-#include "Pty.h"
+#include "sim/Pty.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-namespace testsupport {
+namespace sim {
 
 using Clock = std::chrono::steady_clock;
 
@@ -181,4 +181,4 @@ void PtyPanel::serve()
     }
 }
 
-} // namespace testsupport
+} // namespace sim

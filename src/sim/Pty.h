@@ -2,7 +2,7 @@
 // A pseudo-terminal pair in raw mode, and a simulated panel served on its
 // master side from a thread of its own while the program opens the slave path
 // as a serial port.
-#include "SimPanel.h"
+#include "sim/SimPanel.h"
 
 #include <QString>
 #include <atomic>
@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-namespace testsupport {
+namespace sim {
 
 class Pty {
 public:
@@ -80,4 +80,4 @@ private:
     std::thread thread_;
 };
 
-} // namespace testsupport
+} // namespace sim

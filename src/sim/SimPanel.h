@@ -1,10 +1,15 @@
 #pragma once
-// A simulated control panel: request bytes in, reply bytes out with a timing
-// plan. It keeps one block per (section, part): a read returns what was last
-// written there, zeros before. Section 0 answers the login with a status reply,
-// section 1 serves a seeded status image, and faults can be injected for the
-// next replies. Every member is safe to call from several threads, so a serving
-// thread and a test can share one panel.
+// A simulated control panel of one of the seven models: request bytes in, reply
+// bytes out with a timing plan. What differs by model comes from the program's
+// own tables: the section table (the sections answered, the length of a block
+// never written) and the model's limits (the zones and outputs of the status
+// image). It keeps one block per (section, part): a read returns what was last
+// written there, zeros before. Any part of a section is answered (tests of the
+// codec reach past a section's last part on purpose); a section the table does
+// not have is refused. Section 0 answers the login with a status reply, section 1
+// serves the status image, with the model's code in byte 60, and faults can be
+// injected for the next replies. Every member is safe to call from several
+// threads, so a serving thread and a test can share one panel.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -13,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace testsupport {
+namespace sim {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -62,8 +67,18 @@ struct SimRequest {
 class SimPanel {
 public:
     static constexpr int StatusImageSize = 448;
+    // The status byte of a refused request.
+    static constexpr std::uint8_t RefusedStatus = 0x80;
+    static constexpr int DefaultModel = 1;
 
-    SimPanel();
+    // A panel of model 1..7; any other number plays the default model.
+    explicit SimPanel(int model = DefaultModel);
+
+    // Plays another model: a fresh status image of that model; blocks written stay.
+    void setModel(int model);
+    int model() const;
+    // The status image a panel of that model starts with.
+    static Bytes seededStatusImage(int model);
 
     // One whole request frame in, the reply plan out. A damaged request gets no answer.
     SimReply answer(std::span<const std::uint8_t> request);
@@ -84,8 +99,10 @@ public:
     void setBlock(int section, int part, Bytes block);
     Bytes block(int section, int part) const;
     bool hasBlock(int section, int part) const;
-    // Length of a read reply for a block never written.
-    static int readLength(int section);
+    // Length of a read reply for a block never written: the section's block length for the model.
+    int readLength(int section) const;
+    // True for a section of the section table.
+    static bool hasSection(int section);
 
     // The next `times` replies get this fault; times < 0: every reply until cleared.
     void injectFault(SimFaultPlan plan, int times = 1);
@@ -105,6 +122,7 @@ private:
     SimReply applyFault(const SimFaultPlan &plan, const SimRequest &req, Bytes reply) const;
 
     mutable std::mutex m_;
+    int model_ = DefaultModel;
     std::uint8_t loginStatus_ = 0x00;
     std::uint8_t writeStatus_ = 0x00;
     Bytes statusImage_;
@@ -115,4 +133,4 @@ private:
     Bytes input_;
 };
 
-} // namespace testsupport
+} // namespace sim

@@ -1,11 +1,11 @@
-#include "HeadlessEnv.h"
+#include "platform/HeadlessEnv.h"
 
 #include <QByteArray>
 #include <QtGlobal>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace testsupport {
+namespace platform {
 
 void prepareHeadlessEnvironment()
 {
@@ -18,4 +18,4 @@ void prepareHeadlessEnvironment()
     }
 }
 
-} // namespace testsupport
+} // namespace platform

@@ -1,11 +1,13 @@
-#include "SimPanel.h"
+#include "sim/SimPanel.h"
 
+#include "codec/SectionTable.h"
 #include "link/PanelFrame.h"
+#include "model/SystemLimits.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace testsupport {
+namespace sim {
 
 namespace {
 
@@ -13,12 +15,43 @@ constexpr int LoginSection = 0;
 constexpr int StatusSection = 1;
 constexpr int EventLogSection = 50;
 constexpr int PartBytes = 64;
+// What the status image has room for.
+constexpr int StatusInputs = 64;
+constexpr int StatusOutputs = 16;
+constexpr int StatusDevices = 128;
 
-Bytes seededStatusImage()
+int playable(int model)
 {
-    Bytes image(SimPanel::StatusImageSize, 0);
-    for (int i = 0; i < 10; ++i)
-        image[i] = static_cast<std::uint8_t>(0x11 * (i + 1));
+    return model::IsPanelModel(model) ? model : SimPanel::DefaultModel;
+}
+
+int blockLength(int section, int model)
+{
+    const codec::SectionDef *def = codec::FindSection(section);
+    return def ? def->blockLengthFor(model) : PartBytes;
+}
+
+// The state bits of `bytes` bytes from `at` on: a fixed pattern (byte k is 0x11 * (k + 1)) for
+// the first `count` inputs or outputs, off for those the model does not have.
+void setStates(Bytes &image, int at, int bytes, int count)
+{
+    for (int i = 0; i < bytes * 8 && i < count; ++i) {
+        const int k = at + i / 8;
+        const int pattern = 0x11 * (k + 1);
+        if (pattern & (1 << (i % 8)))
+            image[std::size_t(k)] = std::uint8_t(image[std::size_t(k)] | (1u << (i % 8)));
+    }
+}
+
+} // namespace
+
+Bytes SimPanel::seededStatusImage(int model)
+{
+    model = playable(model);
+    const TSystemLimits &limits = ModelSystemLimits[model - 1];
+    Bytes image(StatusImageSize, 0);
+    setStates(image, 0, 8, std::min(StatusInputs, int(limits.SystemZones)));
+    setStates(image, 8, 2, std::min(StatusOutputs, int(limits.OutputLimit())));
     const char operatorName[] = "SIMTEL";
     std::memcpy(image.data() + 11, operatorName, sizeof operatorName - 1);
     std::memcpy(image.data() + 44, "012.50", 6);
@@ -26,13 +59,14 @@ Bytes seededStatusImage()
     std::memcpy(image.data() + 54, "H2.1", 4);
     image[58] = 0x35; // signal 5, mains fine, battery 3
     image[59] = 0x00;
-    image[60] = 0x01; // model 1, first wireless variant
-    for (int n = 0; n < 256; ++n)
-        image[192 + n] = static_cast<std::uint8_t>(n * 7 + 3);
+    image[60] = std::uint8_t(model); // the first wireless variant
+    const int devices = std::min(StatusDevices, int(limits.RadioDevicesZirel));
+    for (int n = 0; n < devices; ++n) {
+        image[std::size_t(192 + n)] = std::uint8_t(n * 7 + 3);
+        image[std::size_t(320 + n)] = std::uint8_t((n + 128) * 7 + 3);
+    }
     return image;
 }
-
-} // namespace
 
 Bytes flatten(const SimReply &reply)
 {
@@ -42,9 +76,23 @@ Bytes flatten(const SimReply &reply)
     return out;
 }
 
-SimPanel::SimPanel()
-    : statusImage_(seededStatusImage())
+SimPanel::SimPanel(int model)
+    : model_(playable(model))
+    , statusImage_(seededStatusImage(model_))
 {
+}
+
+void SimPanel::setModel(int model)
+{
+    std::lock_guard lock(m_);
+    model_ = playable(model);
+    statusImage_ = seededStatusImage(model_);
+}
+
+int SimPanel::model() const
+{
+    std::lock_guard lock(m_);
+    return model_;
 }
 
 Bytes SimPanel::frame(std::span<const std::uint8_t> data, int command, int part, bool write)
@@ -58,23 +106,15 @@ Bytes SimPanel::statusFrame(std::uint8_t status)
     return frame(data, 0, 0);
 }
 
-int SimPanel::readLength(int section)
+int SimPanel::readLength(int section) const
 {
-    switch (section) {
-    case 13: return 34;
-    case 14:
-    case 15: return 51;
-    case 16:
-    case 45: return 17;
-    case 20: return 8;
-    case 22: return 4;
-    case 23: return 32;
-    case 28: return 36;
-    case 31: return 13;
-    case 42:
-    case 47: return 56;
-    default: return PartBytes;
-    }
+    std::lock_guard lock(m_);
+    return blockLength(section, model_);
+}
+
+bool SimPanel::hasSection(int section)
+{
+    return codec::FindSection(section) != nullptr;
 }
 
 SimReply SimPanel::answer(std::span<const std::uint8_t> request)
@@ -141,6 +181,8 @@ SimReply SimPanel::answerLocked(std::span<const std::uint8_t> request)
 
 Bytes SimPanel::normalReply(const SimRequest &req)
 {
+    if (!hasSection(req.command))
+        return statusFrame(RefusedStatus);
     if (req.command == LoginSection)
         return statusFrame(loginStatus_);
     if (req.command == StatusSection) {
@@ -156,7 +198,7 @@ Bytes SimPanel::normalReply(const SimRequest &req)
         return statusFrame(writeStatus_);
     }
     const auto it = blocks_.find({req.command, key});
-    const Bytes data = it != blocks_.end() ? it->second : Bytes(std::size_t(readLength(req.command)), 0);
+    const Bytes data = it != blocks_.end() ? it->second : Bytes(std::size_t(blockLength(req.command, model_)), 0);
     return frame(data, req.command, req.part);
 }
 
@@ -244,7 +286,7 @@ Bytes SimPanel::block(int section, int part) const
 {
     std::lock_guard lock(m_);
     const auto it = blocks_.find({section, part});
-    return it != blocks_.end() ? it->second : Bytes(std::size_t(readLength(section)), 0);
+    return it != blocks_.end() ? it->second : Bytes(std::size_t(blockLength(section, model_)), 0);
 }
 
 bool SimPanel::hasBlock(int section, int part) const
@@ -284,4 +326,4 @@ int SimPanel::damagedRequestCount() const
     return damaged_;
 }
 
-} // namespace testsupport
+} // namespace sim

@@ -1,0 +1,218 @@
+// Rules that spread more than one value over the rows chosen in the real grid
+// (offscreen, the rows chosen with mouse and keyboard events): every spread of the
+// chain reaches every chosen row, and the rows stay chosen. The zone function with
+// its partition switch, and the message word with its number on the zones and on
+// the outputs.
+#include "windows/editorwindow/ShownEditor.h"
+#include "support/InstallationRows.h"
+#include "support/TestRegistry.h"
+#include "model/TDM.h"
+#include "platform/dataset/DataSet.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DbComboBox.h"
+#include "platform/widgets/TableModel.h"
+#include "windows/editor/GridEngine.h"
+#include "windows/editor/TForm6.h"
+
+#include <QAbstractItemView>
+#include <QTest>
+
+namespace {
+
+// How the rows beside the current one are chosen before its cell is clicked.
+enum class Gesture { CtrlClicks, ShiftClick, ShiftDown };
+
+struct Window : ShownEditor {
+    widgets::DataGrid *g = nullptr;
+    Window(QStringView gridName) : ShownEditor(3, {1280, 800}), g(grid(gridName)) {}
+
+    void click(QStringView field, int row, Qt::KeyboardModifiers mods = {})
+    {
+        const QModelIndex i = g->tableModel()->index(row, g->columnOfField(field));
+        g->scrollTo(i);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, g->visualRect(i).center());
+    }
+    // Rows `first` and first + 1 chosen by the gesture, then the cell of `field` on row
+    // `current` clicked with Ctrl, which adds that row and shows its editor.
+    void choose(Gesture gesture, int first, int current, QStringView field)
+    {
+        switch (gesture) {
+        case Gesture::CtrlClicks:
+            click(u"_Nome", first, Qt::ControlModifier);
+            click(u"_Nome", first + 1, Qt::ControlModifier);
+            break;
+        case Gesture::ShiftClick:
+            click(u"_Nome", first);
+            click(u"_Nome", first + 1, Qt::ShiftModifier);
+            break;
+        case Gesture::ShiftDown:
+            click(u"_Nome", first);
+            QTest::keyClick(g, Qt::Key_Down, Qt::ShiftModifier);
+            break;
+        }
+        click(field, current, Qt::ControlModifier);
+    }
+    std::vector<int> selectedRecNos() const
+    {
+        std::vector<int> out;
+        for (const ds::Bookmark &b : g->selectedBookmarks())
+            out.push_back(g->tableModel()->rowOf(b) + 1);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+// Picks an item in the open list with a click, as the user does.
+void clickItem(QComboBox *box, int i)
+{
+    box->showPopup();
+    QAbstractItemView *view = box->view();
+    QVERIFY(view->isVisible());
+    view->scrollTo(view->model()->index(i, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(i, 0)).center());
+}
+
+// Opens the list with F4, walks to item i with the arrow keys and takes it with Enter.
+void keyItem(QComboBox *box, int i)
+{
+    QTest::keyClick(box, Qt::Key_F4);
+    QAbstractItemView *view = box->view();
+    QVERIFY(view->isVisible());
+    while (view->currentIndex().row() < i)
+        QTest::keyClick(view, Qt::Key_Down);
+    while (view->currentIndex().row() > i)
+        QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Return);
+}
+
+QString at(ds::DataSet &t, int recNo, QStringView field)
+{
+    t.setRecNo(recNo);
+    return t.fieldByName(field).asString();
+}
+
+bool flagAt(ds::DataSet &t, int recNo, QStringView field)
+{
+    t.setRecNo(recNo);
+    return t.fieldByName(field).asBoolean();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Gesture)
+
+class TstSpreadChains : public QObject {
+    Q_OBJECT
+private slots:
+    // Zone 18 gets the function with zones 19 and 20 chosen beside it: all three get it,
+    // with the partition switch that goes with it, in the table and in the saved file.
+    void zoneFunctionAndItsPartitionSwitch_data()
+    {
+        QTest::addColumn<Gesture>("gesture");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("partitions");
+        QTest::newRow("Solo Armar, zones Ctrl-clicked") << Gesture::CtrlClicks << "Robo" << "Solo Armar" << true;
+        QTest::newRow("Robo, a Shift-click range") << Gesture::ShiftClick << "Solo Armar" << "Robo" << false;
+        QTest::newRow("Entrada/Salida, Shift+Down") << Gesture::ShiftDown << "Armado/Desarmado" << "Entrada/Salida"
+                                                   << false;
+        QTest::newRow("Armado/Desarmado, zones Ctrl-clicked")
+            << Gesture::CtrlClicks << "Entrada/Salida" << "Armado/Desarmado" << true;
+    }
+    void zoneFunctionAndItsPartitionSwitch()
+    {
+        QFETCH(Gesture, gesture);
+        QFETCH(QString, before);
+        QFETCH(QString, chosen);
+        QFETCH(bool, partitions);
+        Window w(u"DBGrid15");
+        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        for (int rec = 17; rec <= 21; ++rec)
+            testsupport::setAt(zones, rec, u"_FuncIngresso", before);
+        QCOMPARE(flagAt(zones, 19, u"_EnablePzX"), !partitions);
+
+        w.choose(gesture, 18, 17, u"_FuncIngresso");
+        QCOMPARE(w.selectedRecNos(), (std::vector<int>{18, 19, 20}));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(u"DBComboBox32"));
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->dataField(), QStringLiteral("_FuncIngresso"));
+        const int pick = box->items().indexOf(chosen);
+        QVERIFY(pick >= 0);
+        clickItem(box, pick);
+        QVERIFY(box->isHidden());
+
+        for (int rec : {18, 19, 20}) {
+            QCOMPARE(at(zones, rec, u"_FuncIngresso"), chosen);
+            QCOMPARE(flagAt(zones, rec, u"_EnablePzX"), partitions);
+        }
+        for (int rec : {17, 21}) {
+            QCOMPARE(at(zones, rec, u"_FuncIngresso"), before);
+            QCOMPARE(flagAt(zones, rec, u"_EnablePzX"), !partitions);
+        }
+        QCOMPARE(w.selectedRecNos(), (std::vector<int>{18, 19, 20}));
+        w.e().Action20Execute();
+        TDM saved;
+        QVERIFY(saved.LoadFromFile(DatabasePath));
+        for (int rec : {18, 19, 20}) {
+            QCOMPARE(at(*saved.CDSet_Ingressi, rec, u"_FuncIngresso"), chosen);
+            QCOMPARE(flagAt(*saved.CDSet_Ingressi, rec, u"_EnablePzX"), partitions);
+        }
+    }
+
+    // A word chosen on one row with two others chosen beside it: the word and its number
+    // go to all three, by mouse or by keyboard.
+    void messageWordAndItsNumber_data()
+    {
+        QTest::addColumn<QString>("gridName");
+        QTest::addColumn<QString>("editorName");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<Gesture>("gesture");
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("zones, Ctrl-clicks, mouse") << "DBGrid10" << "DBComboBox1" << "_Msg2" << Gesture::CtrlClicks
+                                                   << false;
+        QTest::newRow("zones, Shift+Down, keys") << "DBGrid10" << "DBComboBox1" << "_Msg4" << Gesture::ShiftDown
+                                                 << true;
+        QTest::newRow("outputs, Shift-click, mouse") << "DBGrid16" << "DBComboBox7" << "_Msg1"
+                                                     << Gesture::ShiftClick << false;
+        QTest::newRow("outputs, Ctrl-clicks, keys") << "DBGrid16" << "DBComboBox7" << "_Msg3" << Gesture::CtrlClicks
+                                                    << true;
+    }
+    void messageWordAndItsNumber()
+    {
+        QFETCH(QString, gridName);
+        QFETCH(QString, editorName);
+        QFETCH(QString, field);
+        QFETCH(Gesture, gesture);
+        QFETCH(bool, byKeyboard);
+        Window w(gridName);
+        ds::DataSet &rows = *w.g->dataSet();
+        const QString number = QStringLiteral("_IMsg") + field.back();
+        const QString untouched = at(rows, 8, field);
+
+        w.choose(gesture, 5, 4, field);
+        QCOMPARE(w.selectedRecNos(), (std::vector<int>{5, 6, 7}));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(editorName));
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->dataField(), field);
+        const int pick = box->currentIndex() == 9 ? 8 : 9;
+        if (byKeyboard)
+            keyItem(box, pick);
+        else
+            clickItem(box, pick);
+        QVERIFY(box->isHidden());
+
+        ds::DataSet &words = *DM->CDSet_Messaggi;
+        words.setRecNo(pick + 1);
+        const QString word = words.fieldByName(u"_Messaggio").asString();
+        const QString id = words.fieldByName(u"_ID").asString();
+        for (int rec : {5, 6, 7}) {
+            QCOMPARE(at(rows, rec, field), word);
+            QCOMPARE(at(rows, rec, number), id);
+        }
+        QCOMPARE(at(rows, 8, field), untouched);
+        QCOMPARE(w.selectedRecNos(), (std::vector<int>{5, 6, 7}));
+    }
+};
+
+TREMAVO_TEST(TstSpreadChains)
+#include "tst_spreadchains.moc"
