@@ -37,7 +37,8 @@ inline QString databaseOf(int installations)
         TDM dm;
         dm.CDSet_Tremavo->open();
         for (int i = 0; i < installations; ++i)
-            dm.AddDataSet(i % 7 + 1);
+            if (const TDMResult r = dm.AddDataSet(i % 7 + 1); !r)
+                throw std::runtime_error(r.message().toStdString());
         const QString building = path + QStringLiteral(".new");
         if (const TDMResult r = dm.SaveToFile(building); !r)
             throw std::runtime_error(r.message().toStdString());

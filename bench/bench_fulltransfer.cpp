@@ -77,7 +77,8 @@ struct Line {
     Line()
     {
         SetProgramFolder(dir.path());
-        dm.AddDataSet(Model);
+        if (const TDMResult r = dm.AddDataSet(Model); !r)
+            qFatal("no installation: %s", qPrintable(r.message()));
         dm.SelectSystem(Model);
         windows.answer = true; // a panel of another model is accepted
         com.SetDataModule(&dm);

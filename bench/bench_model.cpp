@@ -48,6 +48,16 @@ void setUp()
     SetSeparatorLocale(QLocale(QLocale::Spanish, QLocale::Spain));
 }
 
+// A new installation; false, with the benchmark marked failed, when it is refused.
+bool added(benchmark::State &state, TDM &dm, int model)
+{
+    if (const TDMResult r = dm.AddDataSet(model); !r) {
+        state.SkipWithError(qPrintable(r.message()));
+        return false;
+    }
+    return true;
+}
+
 void BM_AddDataSet(benchmark::State &state)
 {
     setUp();
@@ -56,17 +66,20 @@ void BM_AddDataSet(benchmark::State &state)
         state.PauseTiming();
         auto dm = std::make_unique<TDM>();
         state.ResumeTiming();
-        dm->AddDataSet(model);
+        if (!added(state, *dm, model))
+            return;
         state.PauseTiming();
         dm.reset();
         state.ResumeTiming();
     }
     // Memory of one installation: the heap growth over 20 of them in one data module.
     auto dm = std::make_unique<TDM>();
-    dm->AddDataSet(model);
+    if (!added(state, *dm, model))
+        return;
     const double before = heapKb();
     for (int i = 0; i < 20; ++i)
-        dm->AddDataSet(model);
+        if (!added(state, *dm, model))
+            return;
     state.counters["kB_per_installation"] = (heapKb() - before) / 20.0;
     state.counters["peak_rss_kB"] = peakKb();
 }
@@ -80,7 +93,8 @@ QString databaseOf(int n)
         return path;
     TDM dm;
     for (int i = 0; i < n; ++i)
-        dm.AddDataSet(1 + i % 7);
+        if (!dm.AddDataSet(1 + i % 7))
+            return QString();
     if (!dm.SaveToFile(path))
         return QString();
     return path;
@@ -92,7 +106,8 @@ void BM_SaveDatabase(benchmark::State &state)
     const int n = int(state.range(0));
     TDM dm;
     for (int i = 0; i < n; ++i)
-        dm.AddDataSet(1 + i % 7);
+        if (!added(state, dm, 1 + i % 7))
+            return;
     const QString path = QDir(scratch().path()).filePath(QStringLiteral("save%1.cds").arg(n));
     for (auto _ : state) {
         const TDMResult r = dm.SaveToFile(path);

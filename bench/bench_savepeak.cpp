@@ -21,7 +21,8 @@
 
 namespace {
 
-void requireOk(const ds::PacketResult &r)
+template <class Code>
+void requireOk(const platform::Result<void, Code> &r)
 {
     if (!r)
         throw std::runtime_error(r.message().toStdString());
@@ -68,7 +69,7 @@ void BM_AddInstallationPeak(benchmark::State &state)
         {
             TDM dm;
             requireOk(dm.LoadFromFile(path));
-            dm.AddDataSet(3);
+            requireOk(dm.AddDataSet(3));
             requireOk(dm.SaveToFile(path));
         }
         peak = std::max(peak, m.mb());

@@ -65,9 +65,11 @@ private:
 class PaintWatch : public QObject {
 public:
     bool painted = false;
+    const TremavoShell *shell = nullptr;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && Form_Anagrafica && watched == Form_Anagrafica)
+        if (event->type() == QEvent::Paint && shell && shell->Form_Anagrafica()
+            && watched == shell->Form_Anagrafica())
             painted = true;
         return false;
     }
@@ -109,31 +111,31 @@ void BM_LoginToRegistry(benchmark::State &state)
                 login();
                 loginMs = double(fadeClock.nsecsElapsed()) / 1e6;
             };
-            waitFor([] { return PW && PW->isVisible(); }, "no login dialog");
+            watch.shell = shell.get();
+            waitFor([&] { return shell->PW() && shell->PW()->isVisible(); }, "no login dialog");
             for (const QChar c : QStringLiteral("qorvu")) {
-                QTest::keyClick(PW->Password, c.toLatin1());
+                QTest::keyClick(shell->PW()->Password, c.toLatin1());
                 QTest::qWait(200);
             }
-            windowsBefore += Form6 ? 1 : 0;
+            windowsBefore += shell->Form6() ? 1 : 0;
             qApp->installEventFilter(&watch);
             QElapsedTimer clock;
             clock.start();
-            QTest::keyClick(PW->Password, Qt::Key_Return);
+            QTest::keyClick(shell->PW()->Password, Qt::Key_Return);
             waitFor([&] { return watch.painted; }, "the registry was not painted");
             state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
             qApp->removeEventFilter(&watch);
             if (!boxes.said.isEmpty())
                 throw std::runtime_error(("a box at start: " + boxes.said.join(u'|')).toStdString());
-            if (!DM || DM->CDSet_Tremavo->recordCount() != installations)
+            if (!shell->DM() || shell->DM()->CDSet_Tremavo->recordCount() != installations)
                 throw std::runtime_error("the registry does not show the database");
-            editorShown = Form6 && Form6->isVisible();
+            editorShown = shell->Form6() && shell->Form6()->isVisible();
             fadeToLogin = std::max(fadeToLogin, loginMs);
-            if (ComSet)
-                ComSet->Timer1.stop();
+            if (shell->ComSet())
+                shell->ComSet()->Timer1.stop();
             shell.reset();
             about.reset();
         }
-        AboutBox = nullptr;
         SetProgramFolder(QString());
     }
     state.counters["fade_to_login_ms"] = fadeToLogin;

@@ -96,7 +96,10 @@ void BM_DeleteMasterRecord(benchmark::State &state)
         TDM dm;
         addInstallation(dm, 1);
         state.ResumeTiming();
-        dm.DeleteMasterRecord();
+        if (!dm.DeleteMasterRecord()) {
+            state.SkipWithError("delete failed");
+            return;
+        }
     }
 }
 BENCHMARK(BM_DeleteMasterRecord)->Unit(benchmark::kMillisecond);

@@ -44,9 +44,10 @@ function(tremavo_include_root target)
 endfunction()
 
 # A layer: the sources of its folders (below src/), the include root of those
-# folders (and of the single headers named in HEADERS), and what it links.
+# folders (and of the single headers named in HEADERS), what it links for the layers
+# above too (LINK) and what it links for itself only (PRIVATE_LINK).
 function(tremavo_library name)
-  cmake_parse_arguments(L "" "" "DIRS;HEADERS;LINK" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;HEADERS;LINK;PRIVATE_LINK" ${ARGN})
   set(abs_dirs)
   foreach(d IN LISTS L_DIRS)
     list(APPEND abs_dirs ${CMAKE_SOURCE_DIR}/src/${d})
@@ -74,5 +75,34 @@ function(tremavo_library name)
   tremavo_include_root(${name} ${L_DIRS} ${L_HEADERS})
   target_include_directories(${name} PUBLIC ${TREMAVO_GENERATED_DIR})
   target_link_libraries(${name} PUBLIC ${L_LINK})
+  if(L_PRIVATE_LINK)
+    target_link_libraries(${name} PRIVATE ${L_PRIVATE_LINK})
+  endif()
   tremavo_warnings(${name})
+endfunction()
+
+# OpenSSL's headers sit in the compiler's own include path, where no include root can
+# hide them. tremavo_openssl_guard puts a header of the same name before each of them
+# that stops the build; every layer above the platform links it, so only the platform
+# (and a target that sets TREMAVO_USES_OPENSSL, such as a test peer) reaches OpenSSL.
+function(tremavo_openssl_guard)
+  set(guard ${CMAKE_BINARY_DIR}/include/openssl-guard)
+  set(dirs ${OPENSSL_INCLUDE_DIR} ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
+  list(REMOVE_DUPLICATES dirs)
+  set(headers)
+  foreach(dir IN LISTS dirs)
+    file(GLOB found RELATIVE ${dir} ${dir}/openssl/*.h)
+    list(APPEND headers ${found})
+  endforeach()
+  list(REMOVE_DUPLICATES headers)
+  if(NOT headers)
+    message(FATAL_ERROR "no OpenSSL headers found under ${dirs}")
+  endif()
+  foreach(h IN LISTS headers)
+    file(CONFIGURE OUTPUT ${guard}/${h} CONTENT
+      "#error \"OpenSSL belongs to the platform: use platform/crypto/Crypto.h or platform/tls/TlsClient.h\"\n")
+  endforeach()
+  add_library(tremavo_openssl_guard INTERFACE)
+  target_include_directories(tremavo_openssl_guard INTERFACE
+    "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:TREMAVO_USES_OPENSSL>>>:${guard}>")
 endfunction()

@@ -19,7 +19,5 @@ int main(int argc, char **argv)
     TremavoShell shell;
     TAboutBox about;
     shell.Start(about);
-    const int code = QApplication::exec();
-    AboutBox = nullptr;
-    return code;
+    return QApplication::exec();
 }

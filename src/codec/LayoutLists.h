@@ -1,11 +1,13 @@
 #pragma once
-// List functions for slots: a global pick list, an editor drop-down's items by
-// its object name, or a model's own output-function pair.
-//   {.field = "_TipoIngresso", .coding = Coding::Item, .names = GlobalList<&InputTypeList>}
+// List functions for slots: a pick list of the vocabulary, an editor drop-down's
+// items by its object name, or a model's own output-function pair.
+//   {.field = "_TipoIngresso", .coding = Coding::Item,
+//    .names = VocabularyList<&model::Vocabulary::InputTypeList>}
 //   {.field = "_GSM_NetworkType", .coding = Coding::Item, .names = EditorList<u"DBComboBox52">}
 #include "codec/Layout.h"
 #include "model/Captions.h"
 #include "model/Lang.h"
+#include "model/Vocabulary.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -19,10 +21,10 @@ struct ListName {
     constexpr QStringView view() const { return QStringView(text, qsizetype(N - 1)); }
 };
 
-template <PickList *List>
-const PickList *GlobalList(int)
+template <const PickList model::Vocabulary::*List>
+const PickList *VocabularyList(int)
 {
-    return List;
+    return &(model::Vocabulary::Get().*List);
 }
 
 template <ListName Name>
@@ -33,12 +35,12 @@ const PickList *EditorList(int)
 
 inline const PickList *ModelOutputFunctions(int model)
 {
-    return OutputFunctionListOf(model);
+    return model::Vocabulary::Get().OutputFunctionListOf(model);
 }
 
 inline const PickList *ModelOutputFunctionCodes(int model)
 {
-    return OutputFunctionCodeListOf(model);
+    return model::Vocabulary::Get().OutputFunctionCodeListOf(model);
 }
 
 } // namespace codec

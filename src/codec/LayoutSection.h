@@ -5,8 +5,8 @@
 // family's file then reads, for example:
 //
 //   constexpr Slot kWiring[] = {{.field = "_TipoIngresso", .coding = Coding::Item, .offset = 0,
-//                                .names = GlobalList<&InputTypeList>, .unknown = Unknown::First,
-//                                .absent = 0}};
+//                                .names = VocabularyList<&model::Vocabulary::InputTypeList>,
+//                                .unknown = Unknown::First, .absent = 0}};
 //   const Layout kZoneWiring{.table = model::TableId::Ingressi, .rows = {.count = 64},
 //                            .slotList = kWiring};
 //   into.Add(LayoutSectionBody(3, {kZoneWiring}));

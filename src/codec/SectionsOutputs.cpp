@@ -40,16 +40,16 @@ constexpr Slot pulseDuration[] = {{.field = "_PulseDuration", .coding = Coding::
 constexpr Slot polarity[] = {{.field = "_Polarita",
                               .coding = Coding::Code,
                               .offset = SecondHalf,
-                              .names = GlobalList<&PolarityList>,
-                              .codes = GlobalList<&PolarityCodeList>,
+                              .names = VocabularyList<&model::Vocabulary::PolarityList>,
+                              .codes = VocabularyList<&model::Vocabulary::PolarityCodeList>,
                               .unknown = Unknown::First,
                               .absent = '0'}};
 constexpr Slot pulseDelay[] = {{.field = "_PulseDelay", .coding = Coding::Seconds, .shortPiecesZero = true}};
 constexpr Slot condition[] = {{.field = "_CondFunzionamento",
                                .coding = Coding::Code,
                                .offset = SecondHalf,
-                               .names = GlobalList<&OutputConditionList>,
-                               .codes = GlobalList<&OutputConditionCodeList>,
+                               .names = VocabularyList<&model::Vocabulary::OutputConditionList>,
+                               .codes = VocabularyList<&model::Vocabulary::OutputConditionCodeList>,
                                .absent = 'D'}};
 constexpr Slot telephones[] = {
     {.field = "_AssociaTel1", .coding = Coding::Bits, .size = 1, .bit = 0},

@@ -36,17 +36,17 @@ Layout zoneLayout(std::span<const Slot> cells, Rows rows = everyZone, int firstP
 // Section 3: a text beyond the list goes out as 0; a byte beyond it reads as the first.
 constexpr Slot wiringType[] = {{.field = "_TipoIngresso",
                                 .coding = Coding::Item,
-                                .names = GlobalList<&InputTypeList>,
+                                .names = VocabularyList<&model::Vocabulary::InputTypeList>,
                                 .unknown = Unknown::First,
                                 .absent = 0}};
 constexpr Slot zoneFunction[] = {{.field = "_FuncIngresso",
                                   .coding = Coding::Code,
-                                  .names = GlobalList<&InputFunctionList>,
-                                  .codes = GlobalList<&InputFunctionCodeList>}};
+                                  .names = VocabularyList<&model::Vocabulary::InputFunctionList>,
+                                  .codes = VocabularyList<&model::Vocabulary::InputFunctionCodeList>}};
 constexpr Slot sirenMode[] = {{.field = "_AttSirIngresso",
                                .coding = Coding::Code,
-                               .names = GlobalList<&SirenModeList>,
-                               .codes = GlobalList<&SirenModeCodeList>}};
+                               .names = VocabularyList<&model::Vocabulary::SirenModeList>,
+                               .codes = VocabularyList<&model::Vocabulary::SirenModeCodeList>}};
 
 constexpr Slot partitions[] = {
     {.field = "_Pz1", .coding = Coding::Bits, .size = 1, .bit = 0},
@@ -114,15 +114,13 @@ public:
     {
         if (!isContactType(field))
             return TableRows::Number(field);
-        return ContactTypeList.IndexOf(Text(field)) == 1 ? 1 : 0;
+        return model::Vocabulary::Get().ContactTypeList.IndexOf(Text(field)) == 1 ? 1 : 0;
     }
     void SetNumber(const char *field, qint64 value) override
     {
         if (!isContactType(field))
             return TableRows::SetNumber(field, value);
-        // Without the pick lists there is no text to give: the field keeps its own.
-        if (ContactTypeList.Count() > 1)
-            SetText(field, ContactTypeList[value != 0 ? 1 : 0]);
+        SetText(field, model::Vocabulary::Get().ContactTypeList[value != 0 ? 1 : 0]);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "link/RelaySettings.h"
 
+#include "model/TIni.h"
+
 RelaySettings MakeRelaySettings(const RelayConfig &config)
 {
     RelaySettings s;

@@ -1,12 +1,11 @@
 #include "link/TWebSockets.h"
 #include "link/PanelFrame.h"
 #include "link/Tiny_base64.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/tls/TlsClient.h"
 
 #include <QMetaObject>
 #include <QThread>
-
-#include <openssl/rand.h>
 
 #include <array>
 #include <cstring>
@@ -23,11 +22,6 @@ const QString TWebSockets::kCloudExpired = QStringLiteral(
 namespace {
 
 constexpr auto kPoll = std::chrono::milliseconds(100);
-
-bool randomBytes(std::uint8_t *out, int n)
-{
-    return RAND_bytes(out, n) == 1;
-}
 
 } // namespace
 
@@ -160,7 +154,7 @@ void TWebSockets::Fail(const QString &text)
 TConnectionStatus TWebSockets::Connect()
 {
     std::uint32_t random = 0;
-    if (!randomBytes(reinterpret_cast<std::uint8_t *>(&random), sizeof random)) {
+    if (!crypto::randomBytes(std::span(reinterpret_cast<std::uint8_t *>(&random), sizeof random))) {
         Fail(QStringLiteral("No random numbers for the websocket key"));
         return hsDisconnected;
     }
@@ -250,7 +244,7 @@ int TWebSockets::SendCmd(std::span<const std::uint8_t> cmd, bool b64)
     if (std::size_t(payload.size()) > ws::kMaxClientPayload)
         return 0;
     std::array<std::uint8_t, 4> mask{};
-    if (!randomBytes(mask.data(), int(mask.size())))
+    if (!crypto::randomBytes(mask))
         return 0;
     const QByteArray frame = ws::EncodeClientFrame(TEXT_OP, payload, mask);
     {

@@ -77,11 +77,6 @@ void CaptionSink::items(QStringView name, std::span<const QStringView> list)
     add(name, CaptionKind::Items).items = ToStringList(list);
 }
 
-void CaptionSink::items(QStringView name, std::initializer_list<QStringView> list)
-{
-    items(name, std::span<const QStringView>(list.begin(), list.size()));
-}
-
 void CaptionSink::items(QStringView name, QStringView dataSource, QStringView field,
                         std::span<const QStringView> list)
 {

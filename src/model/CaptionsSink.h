@@ -25,7 +25,6 @@ public:
     // Width of columns first..last: pixelsPerChar times the length of each title set so far.
     void columnWidthsFromTitles(QStringView grid, int first, int last, int pixelsPerChar);
     void items(QStringView name, std::span<const QStringView> items);
-    void items(QStringView name, std::initializer_list<QStringView> items);
     void items(QStringView name, QStringView dataSource, QStringView field, std::span<const QStringView> items);
     void items(QStringView name, QStringView dataSource, QStringView field, std::initializer_list<QStringView> items);
     void items(QStringView name, QStringView dataSource, QStringView field, const QStringList &items);

@@ -1,8 +1,7 @@
 #pragma once
-// The Spanish vocabulary of the program: fixed name tables, the global pick
-// lists that pair display texts with panel codes, the locale's date and time
-// separators and the version text. Pure data; no widget is involved, so the
-// codec, the rules and the editor all read the same lists.
+// The Spanish vocabulary of the program: the pick list type, fixed name tables,
+// the locale's date and time separators and the version text. Pure data; no
+// widget is involved. The pick lists themselves are model::Vocabulary's.
 //
 // The database stores display texts (a zone's function is "Robo", not its
 // code); mapping a text to a code goes through a full name/code list pair.
@@ -39,7 +38,6 @@ public:
     void Add(const QString &text) { m_items.append(text); }
     void Insert(int index, const QString &text) { m_items.insert(index, text); }
     void Assign(const QStringList &items) { m_items = items; }
-    void Assign(std::span<const QStringView> items);
 
     QStringList::const_iterator begin() const { return m_items.cbegin(); }
     QStringList::const_iterator end() const { return m_items.cend(); }
@@ -52,12 +50,13 @@ private:
 QStringList ToStringList(std::span<const QStringView> table);
 
 // ---------------------------------------------------------------------------
-// Fixed tables: constants for the whole run, indexed from 0.
+// Fixed tables: constants for the whole run, indexed from 0. A table that is word
+// for word another's is held once and has its second name as a reference.
 
 extern const std::array<QStringView, 10> RadioDeviceTypeNames;
 extern const std::array<QStringView, 12> RadioDeviceTypeNamesZirel;
 extern const std::array<QStringView, 23> SystemEventNames;
-extern const std::array<QStringView, 23> SystemEventNamesType7;
+inline constexpr const std::array<QStringView, 23> &SystemEventNamesType7 = SystemEventNames;
 extern const std::array<QStringView, 9> EventPhoneTitles;
 extern const std::array<QStringView, 28> ContactIdEventNames;
 extern const std::array<qint32, 28> ContactIdEventCodes;
@@ -77,8 +76,8 @@ extern const std::array<QStringView, 1> DeviceInputNames3;
 extern const std::array<QStringView, 5> DeviceInputNames4;
 extern const std::array<QStringView, 1> DeviceInputNames5;
 extern const std::array<QStringView, 2> DeviceInputNames6;
-extern const std::array<QStringView, 5> DeviceInputNames7;
-extern const std::array<QStringView, 1> DeviceInputNames8;
+inline constexpr const std::array<QStringView, 5> &DeviceInputNames7 = DeviceInputNames4;
+inline constexpr const std::array<QStringView, 1> &DeviceInputNames8 = DeviceInputNames3;
 extern const std::array<QStringView, 2> DeviceInputNamesZirel5;
 extern const std::array<QStringView, 2> DeviceInputNamesZirel7;
 
@@ -88,78 +87,22 @@ extern const std::array<QStringView, 130> EventLogTexts;
 extern const std::array<QStringView, 187> MessageWordsTypes1to3;
 extern const std::array<QStringView, 187> MessageWordsTypes4to7;
 
-// Output function names per panel type and, index for index, their codes.
+// Output function names per panel type and, index for index, their codes. Types 4
+// and 5 have type 2's, type 6 has type 3's.
 extern const std::array<QStringView, 28> OutputFunctionNamesType1;
 extern const std::array<QStringView, 29> OutputFunctionNamesType2;
 extern const std::array<QStringView, 33> OutputFunctionNamesType3;
-extern const std::array<QStringView, 29> OutputFunctionNamesType4;
-extern const std::array<QStringView, 29> OutputFunctionNamesType5;
-extern const std::array<QStringView, 33> OutputFunctionNamesType6;
+inline constexpr const std::array<QStringView, 29> &OutputFunctionNamesType4 = OutputFunctionNamesType2;
+inline constexpr const std::array<QStringView, 29> &OutputFunctionNamesType5 = OutputFunctionNamesType2;
+inline constexpr const std::array<QStringView, 33> &OutputFunctionNamesType6 = OutputFunctionNamesType3;
 extern const std::array<QStringView, 31> OutputFunctionNamesType7;
 extern const std::array<QStringView, 28> OutputFunctionCodesType1;
 extern const std::array<QStringView, 29> OutputFunctionCodesType2;
 extern const std::array<QStringView, 33> OutputFunctionCodesType3;
-extern const std::array<QStringView, 29> OutputFunctionCodesType4;
-extern const std::array<QStringView, 29> OutputFunctionCodesType5;
-extern const std::array<QStringView, 33> OutputFunctionCodesType6;
+inline constexpr const std::array<QStringView, 29> &OutputFunctionCodesType4 = OutputFunctionCodesType2;
+inline constexpr const std::array<QStringView, 29> &OutputFunctionCodesType5 = OutputFunctionCodesType2;
+inline constexpr const std::array<QStringView, 33> &OutputFunctionCodesType6 = OutputFunctionCodesType3;
 extern const std::array<QStringView, 31> OutputFunctionCodesType7;
-
-// ---------------------------------------------------------------------------
-// The 33 global pick lists. They are empty until BuildPickLists() runs (the
-// editor window's creation calls it first) and empty again after
-// FreePickLists() (the editor's exit routine).
-
-extern PickList InputFunctionList;
-extern PickList InputFunctionCodeList;
-extern PickList InputTypeList;
-extern PickList InputTypeCodeList;
-extern PickList InputTypeList16;
-extern PickList InputTypeList6;
-extern PickList InputTypeWirelessList;
-extern PickList SirenModeList;
-extern PickList SirenModeCodeList;
-extern PickList Numbers1To100List;
-extern PickList Numbers0To10List;
-extern PickList Numbers0To240List;
-extern PickList OutputFunctionListType1;
-extern PickList OutputFunctionListType2;
-extern PickList OutputFunctionListType3;
-extern PickList OutputFunctionListType4;
-extern PickList OutputFunctionListType5;
-extern PickList OutputFunctionListType6;
-extern PickList OutputFunctionListType7;
-extern PickList OutputFunctionCodeListType1;
-extern PickList OutputFunctionCodeListType2;
-extern PickList OutputFunctionCodeListType3;
-extern PickList OutputFunctionCodeListType4;
-extern PickList OutputFunctionCodeListType5;
-extern PickList OutputFunctionCodeListType6;
-extern PickList OutputFunctionCodeListType7;
-extern PickList OutputConditionList4;
-extern PickList OutputConditionList;
-extern PickList OutputConditionCodeList;
-extern PickList PolarityList;
-extern PickList PolarityCodeList;
-extern PickList ContactTypeList;
-// The open installation's message words, refilled by each message-word
-// editor when it is placed; no reader uses it without refilling it.
-extern PickList MessageWordList;
-
-// Fills every pick list from scratch in its fixed order (a second call
-// rebuilds them; MessageWordList is only cleared).
-void BuildPickLists();
-// Empties all 33 lists.
-void FreePickLists();
-// All 33 lists with their names, in building order, for walks and checks.
-struct NamedPickList {
-    const char *name;
-    PickList *list;
-};
-std::span<const NamedPickList> AllPickLists();
-
-// The output function lists of a panel type 1..7; nullptr for any other type.
-const PickList *OutputFunctionListOf(int panelType);
-const PickList *OutputFunctionCodeListOf(int panelType);
 
 // Text to code through a name/code list pair: the code at the position of
 // the first name equal to text (ignoring case); a null text when the name is

@@ -1,10 +1,7 @@
 #include "model/RelayConfig.h"
 
 #include "model/TCryptingIni.h"
-#include "model/TIni.h"
 #include "platform/tls/TlsClient.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -67,13 +64,4 @@ bool WriteRelaySection(TCryptingIni &ini, const RelayConfig &config)
 {
     return ini.WriteString(kSection, kHost, config.Host) && ini.WriteInteger(kSection, kPort, config.Port)
         && ini.WriteString(kSection, kOrigin, config.Origin) && ini.WriteString(kSection, kCaFile, config.CaFile);
-}
-
-RelayConfig ReadRelayConfig()
-{
-    const QString path = SettingsFilePath();
-    if (!QFileInfo::exists(path))
-        return kBuiltIn;
-    TIni ini(path);
-    return ini.Relay();
 }

@@ -19,7 +19,3 @@ const RelayConfig &BuiltInRelayConfig();
 // The section of an open settings file, value by value.
 RelayConfig ReadRelaySection(const TCryptingIni &ini);
 bool WriteRelaySection(TCryptingIni &ini, const RelayConfig &config);
-
-// The settings file in the program's folder; the built-in values when there is none
-// (no file is made).
-RelayConfig ReadRelayConfig();

@@ -18,7 +18,6 @@ using model::FieldSpec;
 using model::TableId;
 using model::TableSpec;
 
-TDM *DM = nullptr;
 QString DatabasePath;
 
 const char *const IncompatibleDatabaseMessage =
@@ -128,6 +127,27 @@ bool postPending(ds::DataSet &t)
     }
 }
 
+// The data module's words for what the data-packet layer ran into.
+TDMResult fromPacket(const ds::PacketResult &r)
+{
+    if (r)
+        return {};
+    return TDMResult::failure(r.code() == ds::PacketError::FileError ? TDMError::FileError : TDMError::BadFile,
+                              r.message());
+}
+
+// Runs a piece of the data module's work; what the tables throw comes back as a refusal.
+template <class Work>
+TDMResult refusedOnError(Work &&work)
+{
+    try {
+        work();
+        return {};
+    } catch (const ds::Error &e) {
+        return TDMResult::failure(TDMError::Refused, e.message());
+    }
+}
+
 void emptyTable(ds::DataSet &t)
 {
     postPending(t);
@@ -167,11 +187,7 @@ TDM::TDM()
     InstallRules();
 }
 
-TDM::~TDM()
-{
-    if (DM == this)
-        DM = nullptr;
-}
+TDM::~TDM() = default;
 
 ds::DataSet *TDM::tableByName(QStringView name) const
 {
@@ -226,7 +242,7 @@ bool TDM::RegDatabase_save()
 
 TDMResult TDM::LoadFromFile(const QString &path)
 {
-    TDMResult loaded = model::ReadDatabaseFile(path, *m_root);
+    TDMResult loaded = fromPacket(model::ReadDatabaseFile(path, *m_root));
     if (loaded)
         FileName = path;
     return loaded;
@@ -265,7 +281,7 @@ bool TDM::takeLoadedAhead(const QString &path)
 
 TDMResult TDM::SaveToFile(const QString &path) const
 {
-    return model::WriteDatabaseFile(path, *m_root);
+    return fromPacket(model::WriteDatabaseFile(path, *m_root));
 }
 
 QString DatabaseLockRefusal(const QString &path, const model::DatabaseLock &lock, model::DatabaseLock::Refusal why)
@@ -289,7 +305,7 @@ QString DatabaseLockRefusal(const QString &path, const model::DatabaseLock &lock
 TDMResult TDM::LockFile(model::DatabaseLock &lock, const QString &path)
 {
     if (const model::DatabaseLock::LockResult r = lock.lock(path); !r)
-        return TDMResult::failure(ds::PacketError::FileError, DatabaseLockRefusal(path, lock, r.code()));
+        return TDMResult::failure(TDMError::FileError, DatabaseLockRefusal(path, lock, r.code()));
     return {};
 }
 
@@ -317,7 +333,7 @@ TDMResult TDM::CreateNewDatabase()
         if (!QFileInfo::exists(folder.filePath(QStringLiteral("LunvaroTemp%1.cds").arg(n))))
             free << n;
     if (free.isEmpty())
-        return TDMResult::failure(ds::PacketError::FileError,
+        return TDMResult::failure(TDMError::FileError,
             QStringLiteral("No se puede crear una base de datos nueva: ya existen LunvaroTemp0.cds a LunvaroTemp99.cds en %1.")
                 .arg(QDir::toNativeSeparators(folder.path())));
     const int n = free[int(QRandomGenerator::global()->bounded(qsizetype(free.size())))];
@@ -325,7 +341,7 @@ TDMResult TDM::CreateNewDatabase()
     model::DatabaseLock lock;
     const model::DatabaseLock::LockResult locked = lock.lock(path);
     if (!locked && locked.code() == model::DatabaseLock::Refusal::Held)
-        return TDMResult::failure(ds::PacketError::FileError, DatabaseLockRefusal(path, lock, locked.code()));
+        return TDMResult::failure(TDMError::FileError, DatabaseLockRefusal(path, lock, locked.code()));
     DatabasePath = path;
     FileName = path;
     m_root->emptyDataSet();
@@ -335,7 +351,7 @@ TDMResult TDM::CreateNewDatabase()
         return TDMResult::failure(saved.code(), QStringLiteral("No se puede crear la base de datos %1: %2")
                                                      .arg(QDir::toNativeSeparators(path), saved.message()));
     if (!locked)
-        return TDMResult::failure(ds::PacketError::FileError, DatabaseLockRefusal(path, lock, locked.code()));
+        return TDMResult::failure(TDMError::FileError, DatabaseLockRefusal(path, lock, locked.code()));
     AdoptDatabaseLock(std::move(lock));
     return {};
 }
@@ -350,7 +366,7 @@ TDMResult TDM::DataModuleCreate()
         model::DatabaseLock lock;
         const model::DatabaseLock::LockResult locked = lock.lock(DatabasePath);
         if (!locked && locked.code() == model::DatabaseLock::Refusal::Held) {
-            const TDMResult r = TDMResult::failure(ds::PacketError::FileError,
+            const TDMResult r = TDMResult::failure(TDMError::FileError,
                                                    DatabaseLockRefusal(DatabasePath, lock, locked.code()));
             ShowMessage(r.message());
             return r;
@@ -360,14 +376,14 @@ TDMResult TDM::DataModuleCreate()
             opened = true;
             const QString folder = QFileInfo(DatabasePath).absolutePath();
             if (!folderIsWritable(folder)) {
-                const TDMResult r = TDMResult::failure(ds::PacketError::FileError,
+                const TDMResult r = TDMResult::failure(TDMError::FileError,
                     QStringLiteral("No se puede escribir en la carpeta de la base de datos %1: los cambios se perderían.")
                         .arg(QDir::toNativeSeparators(folder)));
                 ShowMessage(r.message());
                 return r;
             }
             if (!locked) {
-                const TDMResult r = TDMResult::failure(ds::PacketError::FileError,
+                const TDMResult r = TDMResult::failure(TDMError::FileError,
                                                        DatabaseLockRefusal(DatabasePath, lock, locked.code()));
                 ShowMessage(r.message());
                 return r;
@@ -420,7 +436,40 @@ TDMResult TDM::DataModuleDestroy()
     return {};
 }
 
-void TDM::DeleteMasterRecord()
+TDMResult TDM::AddDataSet(qint32 TipoCentrale)
+{
+    return refusedOnError([&] { addInstallation(TipoCentrale); });
+}
+
+TDMResult TDM::DeleteMasterRecord()
+{
+    return refusedOnError([this] { deleteInstallation(); });
+}
+
+TDMResult TDM::DeleteAllInstallations()
+{
+    return refusedOnError([this] {
+        while (CDSet_Tremavo->recordCount() > 0) {
+            CDSet_Tremavo->first();
+            deleteInstallation();
+        }
+    });
+}
+
+TDMResult TDM::Post(ds::DataSet &table)
+{
+    return refusedOnError([&table] {
+        if (table.state() == ds::State::Edit || table.state() == ds::State::Insert)
+            table.post();
+    });
+}
+
+TDMResult TDM::CheckBrowseMode(ds::DataSet &table)
+{
+    return refusedOnError([&table] { table.checkBrowseMode(); });
+}
+
+void TDM::deleteInstallation()
 {
     postPending(*CDSet_Tremavo);
     if (CDSet_Tremavo->isEmpty())

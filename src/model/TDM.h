@@ -1,12 +1,13 @@
 #pragma once
 // The data module: owns every table of the installation database, one field object
-// per field and one data source per bound table. One instance, DM, created after the
-// login and destroyed at exit.
+// per field and one data source per bound table. The program's one instance is made
+// after the login and destroyed at exit by the shell, which hands it to every window
+// that shows or changes the database.
 //
 // Tables, field objects and data sources carry the names the rest of the program uses:
-//   DM->CDSet_Ingressi          the zones table (a cursor; nested in the root record)
-//   DM->CDSet_Ingressi_Nome     its field _Nome
-//   DM->DataSource_Ingressi     the data source a control binds to
+//   dm->CDSet_Ingressi          the zones table (a cursor; nested in the root record)
+//   dm->CDSet_Ingressi_Nome     its field _Nome
+//   dm->DataSource_Ingressi     the data source a control binds to
 // The structure is the one of Schema*.inc.
 #include "model/DatabaseLock.h"
 #include "model/Schema.h"
@@ -14,6 +15,7 @@
 #include "model/TransferFlags.h"
 #include "platform/dataset/DataPacket.h"
 #include "platform/dataset/DataSet.h"
+#include "platform/Result.h"
 
 #include <QString>
 #include <memory>
@@ -47,9 +49,16 @@ public:
     virtual void ShowDatabasePath(const QString &path) = 0;
 };
 
-// The data module's file operations fail with the data-packet layer's codes; a failure
-// of the data module's own (no free file name, a folder it cannot write) is a FileError.
-using TDMResult = ds::PacketResult;
+// What an operation of the data module ran into. No exception leaves the data module:
+// each failure comes back as a TDMResult with one of these and the program's words.
+enum class TDMError {
+    None,
+    FileError, // a file or folder it cannot open, read, write, replace or lock; no free file name
+    BadFile,   // a file the data packets refuse: not one, damaged, of another structure or version
+    Refused,   // a change a table rule or the tables refused; what the tables held stays
+};
+
+using TDMResult = platform::Result<void, TDMError>;
 
 class TDM {
 public:
@@ -125,7 +134,15 @@ public:
     void RegDatabase_load();
     bool RegDatabase_save();
     // Deletes the current installation with everything nested in it.
-    void DeleteMasterRecord();
+    TDMResult DeleteMasterRecord();
+    // Deletes every installation, first to last; a refusal stops it there.
+    TDMResult DeleteAllInstallations();
+
+    // Stores the pending change of a table, as post() does (a row in Edit or Insert state;
+    // nothing otherwise) or as checkBrowseMode() does (a changed row is stored, an unchanged
+    // one dropped). A change that is refused stays pending, and the result says why.
+    TDMResult Post(ds::DataSet &table);
+    TDMResult CheckBrowseMode(ds::DataSet &table);
 
     // The root table's file: replaces every installation with the file's, or writes
     // them all (atomically). A ".xml" name selects the XML form. A file of another
@@ -155,8 +172,9 @@ public:
     // never over an existing file; sets DatabasePath.
     TDMResult CreateNewDatabase();
 
-    // New installation defaults and table rules.
-    void AddDataSet(qint32 TipoCentrale);
+    // A new installation of panel model TipoCentrale with its defaults, made the current
+    // one. When a rule refuses a value, nothing of it stays behind.
+    TDMResult AddDataSet(qint32 TipoCentrale);
     void DefaultOpzioniRadioZirel();
 
     // Set by the shell before DataModuleCreate; may stay null (tools, tests).
@@ -167,6 +185,9 @@ public:
 
 private:
     void InstallRules();
+    // The work of AddDataSet and DeleteMasterRecord; they throw what the tables throw.
+    void addInstallation(qint32 TipoCentrale);
+    void deleteInstallation();
     void ShowMessage(const QString &text) const;
     bool takeLoadedAhead(const QString &path);
 
@@ -187,7 +208,6 @@ private:
     model::DatabaseLock m_lock;
 };
 
-extern TDM *DM;
 // The full path of the database file in use.
 extern QString DatabasePath;
 

@@ -329,7 +329,7 @@ void TDM::DefaultOpzioniRadioZirel()
     presets().zirelOptions.apply(*CDSet_DeviceRadioZirel);
 }
 
-void TDM::AddDataSet(qint32 TipoCentrale)
+void TDM::addInstallation(qint32 TipoCentrale)
 {
     const NewInstallationSettings settings = newInstallationSettings();
     const Presets &P = presets();
@@ -624,7 +624,7 @@ void TDM::AddDataSet(qint32 TipoCentrale)
             if (ds::DataSet *t = table(model::TableId(i)))
                 if (t->state() == ds::State::Edit || t->state() == ds::State::Insert)
                     t->cancel();
-        DeleteMasterRecord();
+        deleteInstallation();
         throw;
     }
 }

@@ -368,7 +368,7 @@ void timeTextRule(TDM &, ds::Field &f)
 {
     const QString text = f.asString();
     const QString sep = kind == timetext::Kind::ExclusionDate ? GetDateSeparator() : GetTimeSeparator();
-    const timetext::Result r = timetext::Normalise(kind, text, sep);
+    const timetext::Parsed r = timetext::Normalise(kind, text, sep);
     if (!r.ok)
         throw ds::Error(f.dataSet().name(), f.name(), r.error);
     if (r.text != text)

@@ -36,10 +36,10 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 } // namespace
 
-Result Normalise(Kind kind, const QString &text, const QString &separator)
+Parsed Normalise(Kind kind, const QString &text, const QString &separator)
 {
     const Layout &l = layoutOf(kind);
-    Result r;
+    Parsed r;
     if (text.size() < l.size) {
         QStringList zeros;
         for (int i = 0; i < l.count; ++i)

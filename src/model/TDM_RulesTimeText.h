@@ -12,7 +12,8 @@ enum class Kind {
     ExclusionDate,  // "DD/MM", day up to 31, month up to 12
 };
 
-struct Result {
+// A text read back: normalised, or why it could not be read.
+struct Parsed {
     bool ok = true;
     QString text;   // the normalised text; equal to the input when nothing changed
     QString error;  // why a part could not be read (ok == false)
@@ -23,6 +24,6 @@ struct Result {
 // A text shorter than the field stands for "no value" and becomes all zeros;
 // a part with a blank is "00"; a part above its bound becomes the bound; a
 // part that is neither blank nor two digits is a conversion error.
-Result Normalise(Kind kind, const QString &text, const QString &separator);
+Parsed Normalise(Kind kind, const QString &text, const QString &separator);
 
 } // namespace timetext

@@ -2,6 +2,7 @@
 
 #include "model/TCryptingIni.h"
 #include "platform/AppVersion.h"
+#include "platform/crypto/Crypto.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,10 +10,6 @@
 #include <QMutex>
 
 #include <utility>
-
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 namespace {
 
@@ -62,14 +59,7 @@ constexpr int kHashBytes = 32;
 
 QByteArray pbkdf2(const QString &password, const QByteArray &salt, int iterations)
 {
-    const QByteArray pw = password.toUtf8();
-    QByteArray out(kHashBytes, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(pw.constData(), int(pw.size()), reinterpret_cast<const unsigned char *>(salt.constData()),
-                          int(salt.size()), iterations, EVP_sha256(), kHashBytes,
-                          reinterpret_cast<unsigned char *>(out.data()))
-        != 1)
-        return {};
-    return out;
+    return crypto::pbkdf2Sha256(password.toUtf8(), salt, iterations, kHashBytes).valueOr(QByteArray());
 }
 
 QString g_programFolder;
@@ -115,17 +105,21 @@ QString SettingsFilePath()
     return QDir(ProgramFolder()).filePath(SettingsFileName);
 }
 
-InstallationDefaults ReadInstallationDefaults()
+RelayConfig ReadRelayConfig()
 {
-    TIni ini(SettingsFilePath());
-    return ini.Defaults();
+    const QString path = SettingsFilePath();
+    if (!QFileInfo::exists(path))
+        return BuiltInRelayConfig();
+    TIni ini(path);
+    return ini.Relay();
 }
 
 QString MakePasswordRecord(const QString &password)
 {
-    QByteArray salt(kSaltBytes, Qt::Uninitialized);
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), kSaltBytes) != 1)
+    const auto random = crypto::randomBytes(kSaltBytes);
+    if (!random)
         return {};
+    const QByteArray &salt = *random;
     const QByteArray hash = pbkdf2(password, salt, kIterations);
     if (hash.isEmpty())
         return {};
@@ -168,8 +162,7 @@ bool PasswordMatchesRecord(const QString &password, const QString &record, bool 
     if (wellFormed)
         *wellFormed = true;
     const QByteArray actual = pbkdf2(password, salt, iterations);
-    return actual.size() == expected.size()
-        && CRYPTO_memcmp(actual.constData(), expected.constData(), size_t(expected.size())) == 0;
+    return crypto::equalConstantTime(actual, expected);
 }
 
 TIni::TIni(const QString &filename)
@@ -246,10 +239,7 @@ void TIni::createFileAt(const QString &filename)
 TIni::LoginCheck TIni::checkLogin(const QString &password) const
 {
     if (m_madeWithBuiltInPassword) {
-        const QByteArray typed = password.toUtf8();
-        const QByteArray builtIn(kBuiltInPassword);
-        const bool same = typed.size() == builtIn.size()
-            && CRYPTO_memcmp(typed.constData(), builtIn.constData(), size_t(builtIn.size())) == 0;
+        const bool same = crypto::equalConstantTime(password.toUtf8(), QByteArrayView(kBuiltInPassword));
         return same ? LoginCheck::Accepted : LoginCheck::Refused;
     }
     bool wellFormed = false;

@@ -98,9 +98,6 @@ private:
     QStringList m_unreadable;
 };
 
-// The installation defaults of the settings file in the program's folder.
-InstallationDefaults ReadInstallationDefaults();
-
 // "%d_%d_%d_%d_" + "ES" + "_Ovr.ini" from the program's version.
 QString MakeSettingsFileName();
 // Built once at start-up; the settings file's name in the program's folder.
@@ -112,6 +109,10 @@ QString ProgramFolder();
 void SetProgramFolder(const QString &folder);
 // ProgramFolder() joined with SettingsFileName.
 QString SettingsFilePath();
+
+// The relay section of the settings file in the program's folder; the built-in values
+// when there is none (no file is made).
+RelayConfig ReadRelayConfig();
 
 // Salted PBKDF2-SHA256 record of a password ("pbkdf2-sha256$iterations$salt$hash",
 // hex) and its constant-time check. Empty text when the system offers no randomness.

@@ -91,11 +91,6 @@ const IniFile::Section *IniFile::findSection(QStringView name) const
     return const_cast<IniFile *>(this)->findSection(name);
 }
 
-bool IniFile::hasSection(QStringView section) const
-{
-    return findSection(section) != nullptr;
-}
-
 bool IniFile::hasKey(QStringView section, QStringView key) const
 {
     return value(section, key).has_value();

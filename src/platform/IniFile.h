@@ -29,7 +29,6 @@ public:
     void parse(const QByteArray &bytes);
     QByteArray serialize() const;
 
-    bool hasSection(QStringView section) const;
     bool hasKey(QStringView section, QStringView key) const;
     // nullopt when the section or the key is missing.
     std::optional<QString> value(QStringView section, QStringView key) const;

@@ -9,8 +9,6 @@
 
 #include <algorithm>
 
-TComSet *ComSet = nullptr;
-
 TComSet::TComSet(QObject *parent)
     : QObject(parent)
     , m_headless(std::make_unique<HeadlessTransferWindows>())
@@ -27,8 +25,6 @@ TComSet::~TComSet()
     m_session.SerialPort.reset();
     if (m_dm && m_dm->Transfer == &m_session)
         m_dm->Transfer = nullptr;
-    if (ComSet == this)
-        ComSet = nullptr;
 }
 
 void TComSet::SetWindows(TransferWindows *windows)
@@ -60,11 +56,6 @@ void TComSet::SetDataModule(TDM *dm)
     m_dm = dm;
     if (m_dm)
         m_dm->Transfer = &m_session;
-}
-
-TDM *TComSet::DataModule() const
-{
-    return m_dm ? m_dm : DM;
 }
 
 void TComSet::SetRelayInterval(int seconds)

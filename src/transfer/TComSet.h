@@ -51,10 +51,10 @@ public:
     void SetProgress(TransferProgress *progress);
     TransferProgress *Progress() const { return m_progress; }
     void SetTraceWindow(TraceView *trace);
-    // The data module whose current installation is transferred; null: DM.
+    // The data module whose current installation is transferred; none by default.
     // Its rules read and clear this core's flags from then on.
     void SetDataModule(TDM *dm);
-    TDM *DataModule() const override;
+    TDM *DataModule() const override { return m_dm; }
     // The connection's state: buffers, counters, the running transfer, the
     // serial port, the panel's identity and the flags the windows read.
     LinkSession &Session() { return m_session; }
@@ -179,5 +179,3 @@ private:
     bool m_running = false;
     bool m_inTick = false;
 };
-
-extern TComSet *ComSet;

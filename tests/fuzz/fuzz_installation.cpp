@@ -73,12 +73,12 @@ void writeSeeds(const QString &folder)
     }
     for (int model = 1; model <= 7; ++model) {
         TDM dm;
-        dm.AddDataSet(model);
+        FUZZ_CHECK(dm.AddDataSet(model));
         save(dm, QStringLiteral("model-%1").arg(model));
     }
     TDM dm;
     for (int model : {1, 2})
-        dm.AddDataSet(model);
+        FUZZ_CHECK(dm.AddDataSet(model));
     save(dm, QStringLiteral("two-installations"));
 }
 
@@ -89,7 +89,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static QCoreApplication app(*argc, *argv);
     world = new World;
     SetProgramFolder(world->folder.path());
-    BuildPickLists();
     if (const QString folder = qEnvironmentVariable("TREMAVO_FUZZ_SEEDS"); !folder.isEmpty()) {
         writeSeeds(folder);
         std::exit(0);

@@ -90,12 +90,13 @@ struct Prepared {
     Prepared()
     {
         SetProgramFolder(folder.path());
-        BuildPickLists();
         for (int k = 1; k <= 7; ++k) {
             dm[std::size_t(k)] = std::make_unique<TDM>();
-            dm[std::size_t(k)]->AddDataSet(k);
+            if (!dm[std::size_t(k)]->AddDataSet(k))
+                std::abort();
             auto none = std::make_unique<TDM>();
-            none->AddDataSet(k);
+            if (!none->AddDataSet(k))
+                std::abort();
             none->CDSet_Tremavo->edit();
             none->CDSet_Tremavo_TipoCentrale->setAsString(QString());
             none->CDSet_Tremavo->post();

@@ -1,5 +1,6 @@
 # Builds each probe: the GOOD ones must compile, the BAD ones must fail on a
-# header that their layer cannot see.
+# header that their layer cannot see (or, for OpenSSL, which sits in the compiler's
+# own path, on the guard header in front of it).
 string(REPLACE "," ";" good "${GOOD}")
 string(REPLACE "," ";" bad "${BAD}")
 set(failures 0)
@@ -21,6 +22,8 @@ foreach(probe IN LISTS bad)
     math(EXPR failures "${failures} + 1")
   elseif(out MATCHES "No such file or directory")
     message(STATUS "PASS ${probe}: refused (header not visible)")
+  elseif(out MATCHES "OpenSSL belongs to the platform")
+    message(STATUS "PASS ${probe}: refused (OpenSSL is the platform's)")
   else()
     message(STATUS "FAIL ${probe}: failed for another reason\n${out}")
     math(EXPR failures "${failures} + 1")

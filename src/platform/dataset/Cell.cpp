@@ -132,11 +132,6 @@ Cell textCell(const FieldDef &def, QString v)
     return c;
 }
 
-Cell cellFromText(const QString &table, const FieldDef &def, const QString &text)
-{
-    return toCell(table, def, QVariant(text));
-}
-
 Cell toCell(const QString &table, const FieldDef &def, const QVariant &v)
 {
     Cell c;

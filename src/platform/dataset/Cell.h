@@ -23,7 +23,6 @@ Cell toCell(const QString &table, const FieldDef &def, const QVariant &v);
 // Integer field values with the type's and the field's range checked; texts cut to size.
 Cell intCell(const QString &table, const FieldDef &def, qint64 v);
 Cell textCell(const FieldDef &def, QString v);
-Cell cellFromText(const QString &table, const FieldDef &def, const QString &text);
 QVariant cellToVariant(FieldType t, const Cell &c);
 QString cellToText(FieldType t, const Cell &c);
 

@@ -328,24 +328,4 @@ PacketResult DataPacket::replaceFile(const QString &path, const QByteArray &byte
     return PacketResult::success();
 }
 
-PacketResult DataPacket::readWholeFile(const QString &path, QByteArray &out)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return PacketResult::failure(PacketError::FileError,
-                                     QStringLiteral("cannot open %1: %2").arg(path, f.errorString()));
-    const qint64 size = f.size();
-    if (size > kMaxFileSize)
-        return PacketResult::failure(PacketError::Damaged,
-                                     QStringLiteral("%1 is %2 bytes, larger than a data packet this program reads").arg(path).arg(size));
-    out = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return PacketResult::failure(PacketError::FileError,
-                                     QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
-    if (out.size() > kMaxFileSize)
-        return PacketResult::failure(PacketError::Damaged,
-                                     QStringLiteral("%1 is larger than a data packet this program reads").arg(path));
-    return PacketResult::success();
-}
-
 } // namespace ds

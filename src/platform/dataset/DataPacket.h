@@ -62,7 +62,6 @@ public:
     // Writes bytes to path through a temporary file in the same folder, renamed over the
     // target only when every byte is written.
     static PacketResult replaceFile(const QString &path, const QByteArray &bytes);
-    static PacketResult readWholeFile(const QString &path, QByteArray &out);
 
     // Files above this size are refused before they are read.
     static constexpr qint64 kMaxFileSize = qint64(1) << 30;

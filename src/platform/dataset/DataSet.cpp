@@ -767,15 +767,6 @@ QString DataSet::cellString(int f) const
     return cellToText(t, storeCell(*m_store, m_rows[size_t(m_cur)], f));
 }
 
-QByteArray DataSet::cellBytes(int f) const
-{
-    if (editing())
-        return m_buffer[size_t(f)].b;
-    if (!hasCurrent())
-        return QByteArray();
-    return m_store->bytesValue(m_rows[size_t(m_cur)], f);
-}
-
 void DataSet::requireEditing(int f) const
 {
     const FieldDef &d = m_def->field(f);
@@ -868,17 +859,6 @@ QString DataSet::textAt(int row, int field) const
     if (isTextType(t))
         return m_store->textValue(r, field);
     return cellToText(t, storeCell(*m_store, r, field));
-}
-
-bool DataSet::isNullAt(int row, int field) const
-{
-    RowId r = 0;
-    bool buf = false;
-    if (!rowSlot(row, r, buf) || field < 0 || field >= fieldCount())
-        return true;
-    if (buf)
-        return m_buffer[size_t(field)].null;
-    return m_store->isNull(r, field);
 }
 
 Bookmark DataSet::bookmarkAt(int row) const

@@ -203,7 +203,6 @@ public:
     int currentRow() const;       // 0-based position in rowCount() terms, -1 when none
     QVariant valueAt(int row, int field) const;
     QString textAt(int row, int field) const;
-    bool isNullAt(int row, int field) const;
     Bookmark bookmarkAt(int row) const;
 
     // Low-level access (see Store.h): the rows this cursor shows, null for a nested
@@ -252,7 +251,6 @@ private:
     qint64 cellInt(int f) const;
     double cellFloat(int f) const;
     QString cellString(int f) const;
-    QByteArray cellBytes(int f) const;
     void assign(int f, const QVariant &v);
     void assignNull(int f);
     void assignCell(int f, Cell &&c);

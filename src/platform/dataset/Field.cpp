@@ -94,26 +94,6 @@ qint32 Field::asInteger() const
     return qint32(asLargeInt());
 }
 
-double Field::asFloat() const
-{
-    if (isNull())
-        return 0;
-    switch (storageKind(type())) {
-    case StorageKind::Float:
-        return m_owner->cellFloat(m_index);
-    case StorageKind::Text: {
-        const QString t = m_owner->cellString(m_index).trimmed();
-        bool ok = false;
-        const double v = t.toDouble(&ok);
-        if (!ok)
-            throw conversionError(*this, t, "number");
-        return v;
-    }
-    default:
-        return double(asLargeInt());
-    }
-}
-
 bool Field::asBoolean() const
 {
     if (isNull())
@@ -167,15 +147,6 @@ QTime Field::asTime() const
     return asDateTime().time();
 }
 
-QByteArray Field::asBytes() const
-{
-    if (isNull())
-        return QByteArray();
-    if (isBytesType(type()))
-        return m_owner->cellBytes(m_index);
-    return asString().toUtf8();
-}
-
 void Field::setValue(const QVariant &v)
 {
     m_owner->assign(m_index, v);
@@ -189,11 +160,6 @@ void Field::setAsInteger(qint64 v)
     }
     m_owner->requireEditing(m_index);
     m_owner->assignCell(m_index, intCell(m_owner->name(), def(), v));
-}
-
-void Field::setAsFloat(double v)
-{
-    m_owner->assign(m_index, QVariant(v));
 }
 
 void Field::setAsBoolean(bool v)
@@ -234,11 +200,6 @@ void Field::setAsDate(const QDate &v)
 void Field::setAsTime(const QTime &v)
 {
     m_owner->assign(m_index, v.isValid() ? QVariant(v) : QVariant());
-}
-
-void Field::setAsBytes(const QByteArray &v)
-{
-    m_owner->assign(m_index, QVariant(v));
 }
 
 void Field::clear()

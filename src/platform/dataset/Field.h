@@ -37,26 +37,22 @@ public:
     QVariant value() const;            // null: an invalid QVariant
     qint32 asInteger() const;          // null: 0
     qint64 asLargeInt() const;
-    double asFloat() const;
     bool asBoolean() const;            // null: false
     QString asString() const;          // null: empty text
     QDateTime asDateTime() const;      // null: invalid; a wall-clock value with Qt::UTC spec
                                        // (the stored date() and time(), never shifted by a zone)
     QDate asDate() const;
     QTime asTime() const;
-    QByteArray asBytes() const;
     QString displayText() const { return asString(); }
 
     void setValue(const QVariant &v);  // an invalid QVariant clears
     void setAsInteger(qint64 v);
     void setAsLargeInt(qint64 v) { setAsInteger(v); }
-    void setAsFloat(double v);
     void setAsBoolean(bool v);
     void setAsString(const QString &v);
     void setAsDateTime(const QDateTime &v);
     void setAsDate(const QDate &v);
     void setAsTime(const QTime &v);
-    void setAsBytes(const QByteArray &v);
     void clear();
 
     // Properties start from the definition and may be changed per cursor.

@@ -39,8 +39,8 @@ namespace {
 
 class Parser {
 public:
-    Parser(const TableDef &def, const QString &text, std::vector<bool> &uses)
-        : m_def(def), m_text(text), m_uses(uses)
+    Parser(const TableDef &def, const QString &text)
+        : m_def(def), m_text(text)
     {
         lex();
     }
@@ -244,7 +244,6 @@ private:
             if (m_def.field(f).type == FieldType::Nested)
                 fail(t.pos, QStringLiteral("'%1' is a nested table").arg(t.text));
             field = f;
-            m_uses[size_t(f)] = true;
             return;
         }
         case Tok::Number: {
@@ -368,7 +367,6 @@ private:
 
     const TableDef &m_def;
     const QString &m_text;
-    std::vector<bool> &m_uses;
     std::vector<Token> m_toks;
     int m_at = 0;
 };
@@ -468,8 +466,7 @@ bool evaluate(const Filter::Node &n, const Store &s, RowId r)
 std::shared_ptr<const Filter> Filter::parse(const TableDef &def, const QString &text)
 {
     std::shared_ptr<Filter> f(new Filter);
-    f->m_uses.assign(def.fields.size(), false);
-    Parser p(def, text, f->m_uses);
+    Parser p(def, text);
     f->m_root = p.parseAll();
     return f;
 }
@@ -477,11 +474,6 @@ std::shared_ptr<const Filter> Filter::parse(const TableDef &def, const QString &
 bool Filter::matches(const Store &s, RowId r) const
 {
     return evaluate(*m_root, s, r);
-}
-
-bool Filter::usesField(int f) const
-{
-    return f >= 0 && size_t(f) < m_uses.size() && m_uses[size_t(f)];
 }
 
 bool likeMatch(QStringView text, QStringView pattern, QChar escape)

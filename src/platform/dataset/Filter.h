@@ -16,7 +16,6 @@ public:
     // Throws Error with the position of the fault for a text that does not parse.
     static std::shared_ptr<const Filter> parse(const TableDef &def, const QString &text);
     bool matches(const Store &s, RowId r) const;
-    bool usesField(int f) const;
 
     struct Node;
     ~Filter();
@@ -24,7 +23,6 @@ public:
 private:
     Filter() = default;
     std::unique_ptr<Node> m_root;
-    std::vector<bool> m_uses;
 };
 
 // True when text matches a pattern with % and _ wildcards (case-sensitive); with an

@@ -166,13 +166,6 @@ Store::~Store()
     tellListeners(m_listeners, [&](StoreListener *l) { l->storeDestroyed(*this); });
 }
 
-int Store::naturalIndexOf(RowId r) const
-{
-    if (!isLive(r))
-        return -1;
-    return int(rank(r));
-}
-
 std::uint32_t Store::rank(RowId r) const
 {
     if (!m_rankValid)
@@ -458,37 +451,9 @@ void Store::notifyInserted(RowId r)
     tellListeners(m_listeners, [&](StoreListener *l) { l->storeRowInserted(*this, r); });
 }
 
-void Store::reserveRows(qsizetype n)
-{
-    if (n <= 0 || !m_free.empty())
-        return;
-    const size_t total = m_gen.size() + size_t(n);
-    m_gen.reserve(total);
-    if (m_rankValid)
-        m_rank.reserve(total);
-    m_natural.reserve(m_natural.size() + size_t(n));
-    m_nulls.reserve((total + 63) / 64 * m_cols.size());
-    for (Column &c : m_cols)
-        std::visit(
-            [&](auto &v) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, TextColumn>)
-                    v.pieces.reserve(total);
-                else
-                    v.reserve(total);
-            },
-            c.data);
-}
-
 RowId Store::appendRow()
 {
     const RowId r = addRowQuiet(0, true);
-    notifyInserted(r);
-    return r;
-}
-
-RowId Store::insertRowBefore(RowId before)
-{
-    const RowId r = addRowQuiet(before, false);
     notifyInserted(r);
     return r;
 }

@@ -47,7 +47,6 @@ public:
 
     int rowCount() const { return int(m_natural.size()); }
     RowId rowAt(int naturalIndex) const { return m_natural[size_t(naturalIndex)]; }
-    int naturalIndexOf(RowId r) const; // -1 when not a live row
     bool isLive(RowId r) const { return r < m_gen.size() && (m_gen[r] & 1); }
     std::uint32_t generation(RowId r) const { return r < m_gen.size() ? m_gen[r] >> 1 : 0; }
 
@@ -74,7 +73,6 @@ public:
 
     // Row management; cursors showing this store are told.
     RowId appendRow();                  // all values null
-    RowId insertRowBefore(RowId before); // in insertion order; appends when before is not live
     void removeRow(RowId r);            // with every child row it holds
     // A row made without telling cursors, to be filled and then announced with
     // notifyInserted (posting a new row does this).
@@ -86,8 +84,6 @@ public:
     // from has the same structure (its TableDef may be another instance); the copy keeps
     // this store's definitions. Cursors showing this store are told as for clear().
     void copyRows(const Store &from);
-    // Room for n more rows, made once (a reader that knows the count before the rows).
-    void reserveRows(qsizetype n);
     // n rows at the end, all values null, made at once (a reader that knows the count
     // before the rows): rowAt(rowCount() - n) .. rowAt(rowCount() - 1).
     void appendRows(qsizetype n);

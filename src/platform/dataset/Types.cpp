@@ -98,18 +98,6 @@ QString fieldTypeName(FieldType t)
     return QStringLiteral("?");
 }
 
-QString stateName(State s)
-{
-    switch (s) {
-    case State::Inactive: return QStringLiteral("inactive");
-    case State::Browse: return QStringLiteral("browse");
-    case State::Edit: return QStringLiteral("edit");
-    case State::Insert: return QStringLiteral("insert");
-    case State::Opening: return QStringLiteral("opening");
-    }
-    return QStringLiteral("?");
-}
-
 static QString composeMessage(const QString &table, const QString &field, const QString &message)
 {
     QString where = table;
@@ -129,20 +117,10 @@ Error::Error(const QString &table, const QString &field, const QString &message)
 {
 }
 
-static TextFormats &formatsStorage()
-{
-    static TextFormats f;
-    return f;
-}
-
 const TextFormats &textFormats()
 {
-    return formatsStorage();
-}
-
-void setTextFormats(const TextFormats &formats)
-{
-    formatsStorage() = formats;
+    static const TextFormats f;
+    return f;
 }
 
 } // namespace ds

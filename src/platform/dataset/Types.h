@@ -45,7 +45,6 @@ bool isBytesType(FieldType t);
 QString fieldTypeName(FieldType t);
 
 enum class State { Inactive, Browse, Edit, Insert, Opening };
-QString stateName(State s);
 
 // Every failure of the engine: a bad value, a call in the wrong state, a bad filter text,
 // an unknown field. The message names the table, the field and the value where they apply.
@@ -64,14 +63,14 @@ private:
 };
 
 // How date and time values are shown as text and read back from text
-// (display texts, setAsString, quoted dates in filter texts). Process-wide,
-// set once at start-up from the locale's separators.
+// (display texts, setAsString, quoted dates in filter texts). Fixed for the
+// whole run, whatever the locale: the locale's separators go only into the
+// time texts that text fields hold.
 struct TextFormats {
     QString dateFormat = QStringLiteral("dd/MM/yyyy");
     QString timeFormat = QStringLiteral("hh:mm:ss");
 };
 
 const TextFormats &textFormats();
-void setTextFormats(const TextFormats &formats);
 
 } // namespace ds

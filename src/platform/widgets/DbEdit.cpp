@@ -25,12 +25,6 @@ DbEdit::DbEdit(const QString &name, DataSource *source, const QString &fieldName
     m_link.setDataSource(source);
 }
 
-void DbEdit::setReadOnlyControl(bool on)
-{
-    m_ownReadOnly = on;
-    reload();
-}
-
 void DbEdit::setHiddenInput(bool on)
 {
     m_hidden = on;
@@ -59,7 +53,7 @@ void DbEdit::reload()
     setStoredText(row ? f->asString() : QString());
     if (cursor >= 0)
         setCursorPosition(std::min(cursor, int(text().size())));
-    setReadOnly(m_ownReadOnly || !row || f->isReadOnly());
+    setReadOnly(!row || f->isReadOnly());
     m_modified = false;
     m_loading = false;
 }

@@ -15,8 +15,6 @@ public:
     explicit DbEdit(QWidget *parent = nullptr);
     DbEdit(const QString &name, DataSource *source, const QString &fieldName, QWidget *parent = nullptr);
 
-    // An edit of its own is read-only whatever the field says.
-    void setReadOnlyControl(bool on);
     // Input shown as mask characters, unless revealed on the user's request.
     void setHiddenInput(bool on);
     bool isHiddenInput() const { return m_hidden; }
@@ -43,7 +41,6 @@ private:
     void onEdited();
 
     bool m_modified = false;
-    bool m_ownReadOnly = false;
     bool m_loading = false;
     bool m_hidden = false;
     bool m_revealed = false;

@@ -1,7 +1,6 @@
 #include "windows/editor/EditorCaptions.h"
 
 #include "model/Captions.h"
-#include "model/Lang.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbComboBox.h"
 #include "platform/widgets/DbRadioGroup.h"
@@ -160,6 +159,5 @@ QStringList ApplyDesignTexts(QWidget *window)
 
 QStringList ApplySpanishCaptions(QWidget *window)
 {
-    BuildPickLists();
     return applyAll(window, &forEachCaption);
 }

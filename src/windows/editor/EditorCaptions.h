@@ -1,7 +1,7 @@
 #pragma once
 // Writes the caption data onto the editor window: captions, tooltips, tab texts,
 // column titles and widths, item lists and initial selections, each on the object
-// of that name; builds the global pick lists first.
+// of that name.
 #include <QStringList>
 
 class QWidget;

@@ -135,8 +135,8 @@ void EventLogPage::Action12Execute()
 
 void EventLogPage::Action13Execute()
 {
-    if (ComSet)
-        ComSet->RecicleCommand(TabReadEventLog, false);
+    if (TComSet *core = m_form->Core())
+        core->RecicleCommand(TabReadEventLog, false);
 }
 
 void EventLogPage::Action16Execute()
@@ -176,7 +176,7 @@ void EventLogPage::DBGrid1TitleClick(int column)
 void EventLogPage::DBGrid1CellClick(int, int)
 {
     ds::DataSet *log = m_dm ? m_dm->CDSet_Log : nullptr;
-    if (!m_form->Action16->isChecked() || (ComSet && ComSet->Session().TransferBusy) || !log || log->isEmpty())
+    if (!m_form->Action16->isChecked() || (m_form->Core() && m_form->Core()->Session().TransferBusy) || !log || log->isEmpty())
         return;
     const eventlog::JumpTarget jump =
         eventlog::JumpFor(log->field(u"_IDEvento").asInteger(), log->field(u"_Arg").asInteger());

@@ -3,6 +3,7 @@
 
 #include "model/Lang.h"
 #include "model/TDM.h"
+#include "model/Vocabulary.h"
 #include "platform/dataset/ControlsDisabled.h"
 #include "platform/dataset/DataSet.h"
 
@@ -75,12 +76,12 @@ constexpr int ThreeZoneType = 22;
 
 bool multiZone(QStringView type)
 {
-    return InputTypeList.IndexOf(type) >= FirstTwoZoneType;
+    return model::Vocabulary::Get().InputTypeList.IndexOf(type) >= FirstTwoZoneType;
 }
 
 bool wirelessOrFree(QStringView type)
 {
-    return InputTypeWirelessList.IndexOf(type) >= 0;
+    return model::Vocabulary::Get().InputTypeWirelessList.IndexOf(type) >= 0;
 }
 
 } // namespace
@@ -350,9 +351,10 @@ void GridEditRules::zoneChange(EditorBox &box)
     ds::Field &f = t.fieldByName(field);
     const QString value = f.asString();
     if (field == u"_FuncIngresso") {
-        const bool arming = value == nameOfCode(InputFunctionCodeList, InputFunctionList, u"O")
-                            || value == nameOfCode(InputFunctionCodeList, InputFunctionList, u"Z")
-                            || value == nameOfCode(InputFunctionCodeList, InputFunctionList, u"Y");
+        const model::Vocabulary &words = model::Vocabulary::Get();
+        const bool arming = value == nameOfCode(words.InputFunctionCodeList, words.InputFunctionList, u"O")
+                            || value == nameOfCode(words.InputFunctionCodeList, words.InputFunctionList, u"Z")
+                            || value == nameOfCode(words.InputFunctionCodeList, words.InputFunctionList, u"Y");
         t.edit();
         ds::Field &enable = t.fieldByName(u"_EnablePzX");
         enable.setAsBoolean(arming);
@@ -380,8 +382,9 @@ void GridEditRules::outputChange(EditorBox &box)
     if (field == u"_FunzioneUscita") {
         const QString value = t.fieldByName(field).asString();
         const int type = m_dm.GetSystemType();
-        const PickList *codes = OutputFunctionCodeListOf(type);
-        const PickList *names = OutputFunctionListOf(type);
+        const model::Vocabulary &words = model::Vocabulary::Get();
+        const PickList *codes = words.OutputFunctionCodeListOf(type);
+        const PickList *names = words.OutputFunctionListOf(type);
         const bool phones = codes && names
                             && (value == nameOfCode(*codes, *names, u"P") || value == nameOfCode(*codes, *names, u"W"));
         t.edit();
@@ -406,7 +409,7 @@ void GridEditRules::wiringType(EditorBox &box)
         return;
     }
     const QString value = t.fieldByName(u"_TipoIngresso").asString();
-    const QString freeType = InputTypeList.Item(0);
+    const QString freeType = model::Vocabulary::Get().InputTypeList.Item(0);
     const int count = t.recordCount();
     // A twin is claimed or freed only where a multi-zone wiring holds it: a zone with a
     // wiring of its own keeps it.
@@ -425,7 +428,7 @@ void GridEditRules::wiringType(EditorBox &box)
         if (ds::Field *f = typeOf(rec); f && multiZone(f->asString()))
             set(f, freeType);
     };
-    const int i = InputTypeList.IndexOf(value);
+    const int i = model::Vocabulary::Get().InputTypeList.IndexOf(value);
     if (i < FirstTwoZoneType) {
         if (ds::Field *f = typeOf(r + n); f && !wirelessOrFree(f->asString())) {
             if (multiZone(f->asString()))

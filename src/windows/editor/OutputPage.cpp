@@ -287,7 +287,7 @@ void OutputPage::paintOutputs(widgets::DrawCell &cell)
         gridutils::DrawCheckBoxes(cell, true);
     if (const int k = phoneOf(field); open && grid == u"DBGrid29" && k > 0) {
         gridutils::DrawCheckBoxes(cell, outputrules::PhonesLive(function));
-        SetPhoneTitle(cell, k);
+        SetPhoneTitle(dm, cell, k);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Lang.h"
 #include "model/SystemLimits.h"
+#include "model/Vocabulary.h"
 #include "platform/dataset/DataSet.h"
 #include "windows/editor/ZoneRules.h"
 
@@ -11,22 +12,24 @@ namespace {
 
 QString functionName(QStringView code)
 {
-    return PickName(OutputFunctionListType2, OutputFunctionCodeListType2, code);
+    const model::Vocabulary &words = model::Vocabulary::Get();
+    return PickName(words.OutputFunctionListType2, words.OutputFunctionCodeListType2, code);
 }
 
 } // namespace
 
 QStringList ItemsFor(QStringView field, int panelType)
 {
+    const model::Vocabulary &words = model::Vocabulary::Get();
     if (field == u"_Polarita")
-        return PolarityList.Items();
+        return words.PolarityList.Items();
     if (panelType < 1 || panelType > 7)
         return {};
     if (field == u"_FunzioneUscita")
-        return OutputFunctionListOf(panelType)->Items();
+        return words.OutputFunctionListOf(panelType)->Items();
     if (field == u"_CondFunzionamento") {
         const bool full = panelType == 3 || panelType == 6 || panelType == 7;
-        return full ? OutputConditionList.Items() : OutputConditionList4.Items();
+        return full ? words.OutputConditionList.Items() : words.OutputConditionList4.Items();
     }
     return {};
 }

@@ -35,11 +35,12 @@ void SystemEventsPage::Attach(TForm6 &w)
             for (int k = 1; k <= 8; ++k)
                 gridutils::FitColumnToTexts(g, QStringLiteral("_Tel%1").arg(k), types->Items(), true);
     }
-    engine->SetCellPainter(u"DBGrid32", [](widgets::DrawCell &cell) {
+    const TDM *dm = w.DataModule();
+    engine->SetCellPainter(u"DBGrid32", [dm](widgets::DrawCell &cell) {
         gridutils::ColoraGriglia(cell);
         if (!cell.field || !cell.painter)
             return;
-        const int type = DM ? DM->GetSystemType() : 0;
+        const int type = dm ? dm->GetSystemType() : 0;
         const int event = cell.row + 1;
         const QString name = cell.field->name();
         if (name.compare(u"_Nome", Qt::CaseInsensitive) == 0) {
@@ -55,6 +56,6 @@ void SystemEventsPage::Attach(TForm6 &w)
             celllooks::ButtonFace(cell, celllooks::StoredText(cell), true);
         // The columns carry the names the user gave the numbers.
         if (const int k = receivers::PhoneColumn(name))
-            SetPhoneTitle(cell, k);
+            SetPhoneTitle(dm, cell, k);
     });
 }

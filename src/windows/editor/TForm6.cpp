@@ -50,8 +50,6 @@
 #include <QTimer>
 #include <QToolBar>
 
-TForm6 *Form6 = nullptr;
-
 namespace {
 
 using editorpages::PageNode;
@@ -205,8 +203,8 @@ void addLinkBars(TForm6 &w)
 
 } // namespace
 
-TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
-    : QMainWindow(parent), m_dm(dm)
+TForm6::TForm6(TDM *dm, const EditorLinks &links, QWidget *parent)
+    : QMainWindow(parent), m_dm(dm), m_core(links.ComSet), m_connection(links.ComSetForm), m_trace(links.Form1)
 {
     setObjectName(QStringLiteral("Form6"));
     QFont f(QStringLiteral("Tahoma"));
@@ -223,7 +221,7 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     createActions();
     createMenus();
     createStatusBar();
-    createPages(live);
+    createPages(m_core ? &m_core->LiveStatus() : nullptr);
     addLinkBars(*this);
     resize(DesignedSize());
 
@@ -278,10 +276,11 @@ TForm6::TForm6(TDM *dm, LiveStatusModel *live, QWidget *parent)
     qApp->installEventFilter(this);
 }
 
-TForm6::~TForm6()
+TForm6::~TForm6() = default;
+
+TComSet *TForm6::Core() const
 {
-    if (Form6 == this)
-        Form6 = nullptr;
+    return m_core;
 }
 
 void TForm6::createActions()
@@ -552,7 +551,7 @@ void TForm6::PageControlChange()
     for (QAction *a : {Action5, Action6, Action8, Action18})
         a->setEnabled(allowed.transfers);
     // Leaving the test page ends live monitoring; any other transfer goes on.
-    if (!allowed.monitoring && ComSet && ComSet->Session().TransferBusy && Action4->isChecked()) {
+    if (!allowed.monitoring && m_core && m_core->Session().TransferBusy && Action4->isChecked()) {
         Action4->setChecked(false);
         Action4Execute();
     }
@@ -572,11 +571,8 @@ void TForm6::Action20Execute()
 {
     if (!m_dm)
         return;
-    try {
-        m_dm->CDSet_Tremavo->checkBrowseMode();
-    } catch (const std::exception &e) {
-        Dialogs().Warning(this, QString::fromUtf8(e.what()));
-    }
+    if (const TDMResult posted = m_dm->CheckBrowseMode(*m_dm->CDSet_Tremavo); !posted)
+        Dialogs().Warning(this, posted.message());
     // Saved whether or not the pending edit could be posted.
     const TDMResult saved = m_dm->SaveToFile(DatabasePath);
     if (!saved)
@@ -630,8 +626,8 @@ void TForm6::Action3Execute()
 
 void TForm6::startTransfer(int tabCmd, bool write)
 {
-    if (ComSet)
-        ComSet->RecicleCommand(tabCmd, write);
+    if (m_core)
+        m_core->RecicleCommand(tabCmd, write);
 }
 
 void TForm6::Action18Execute()
@@ -667,8 +663,8 @@ void TForm6::Action4Execute()
     if (Action4->isChecked()) {
         startTransfer(TabLiveMonitoringOn, false);
     } else {
-        if (ComSet)
-            ComSet->Timer1.stop();
+        if (m_core)
+            m_core->Timer1.stop();
         startTransfer(TabLiveMonitoringOff, false);
     }
 }
@@ -693,12 +689,12 @@ void TForm6::runServiceCommand(bool write)
             return;
         case editorcommands::ServiceAnswer::Section:
             if (write) {
-                if (ComSet)
-                    ComSet->Session().ServiceWriteSequence[1] = std::uint8_t(a.section);
+                if (m_core)
+                    m_core->Session().ServiceWriteSequence[1] = std::uint8_t(a.section);
                 startTransfer(TabServiceWrite, true);
             } else {
-                if (ComSet)
-                    ComSet->Session().ServiceReadSequence[1] = std::uint8_t(a.section);
+                if (m_core)
+                    m_core->Session().ServiceReadSequence[1] = std::uint8_t(a.section);
                 startTransfer(TabServiceRead, false);
             }
             return;
@@ -718,24 +714,24 @@ void TForm6::Action24_temp_sendExecute()
 
 void TForm6::SetUpCOM1Click()
 {
-    if (!ComSetForm)
+    if (!m_connection)
         return;
-    QComboBox *choice = ComSetForm->ComboBox1;
+    QComboBox *choice = m_connection->ComboBox1;
     const QString previous = choice->currentText();
     {
         const QSignalBlocker quiet(choice);
-        ComSetForm->EnumComPort();
+        m_connection->EnumComPort();
         const int found = choice->findText(previous, Qt::MatchExactly);
         choice->setCurrentIndex(found < 0 ? 0 : found);
     }
-    ComSetForm->ComboBox1Change();
-    ComSetForm->show();
+    m_connection->ComboBox1Change();
+    m_connection->show();
 }
 
 void TForm6::Debug1Click()
 {
-    if (Debug1->isChecked() && Form1)
-        Form1->show();
+    if (Debug1->isChecked() && m_trace)
+        m_trace->show();
 }
 
 void TForm6::ToggleCloudManagement()
@@ -760,7 +756,7 @@ void TForm6::ToggleTestCommands()
 
 void TForm6::Timer1Timer()
 {
-    if (!ComSet || !ComSet->Session().PanelConnected || m_imageList4.empty())
+    if (!m_core || !m_core->Session().PanelConnected || m_imageList4.empty())
         return;
     m_frame = (m_frame + 1) % int(m_imageList4.size());
     Image1->setPixmap(m_imageList4[std::size_t(m_frame)]);
@@ -779,21 +775,20 @@ void TForm6::Timer2Timer()
 
 void TForm6::ExitProgramma()
 {
-    FreePickLists();
     TIni ini(SettingsFilePath());
     if (!ini.ok())
         return;
     ini.setPathDatabase(DatabasePath);
     const QRect g = geometry();
     ini.setPlacem({g.left(), g.top(), g.width(), g.height()});
-    ini.setTimeout(ComSetForm ? ComSetForm->ScrollBar1->value() : 180);
+    ini.setTimeout(m_connection ? m_connection->ScrollBar1->value() : 180);
 }
 
 void TForm6::closeEvent(QCloseEvent *event)
 {
     // As the progress dialog: while a transfer runs, leaving would save a half-received
     // installation.
-    if (ComSet && ComSet->Session().TransferBusy) {
+    if (m_core && m_core->Session().TransferBusy) {
         event->ignore();
         return;
     }
@@ -801,7 +796,6 @@ void TForm6::closeEvent(QCloseEvent *event)
     if (EndProgram && !EndProgram()) {
         // The save failed and the user has been told: the editor stays with every edit,
         // to be left again once there is room, or exported elsewhere.
-        BuildPickLists();
         event->ignore();
         return;
     }

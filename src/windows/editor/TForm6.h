@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QSize>
 
 #include <array>
@@ -32,7 +33,10 @@ class QTabWidget;
 class QTimeEdit;
 class QTimer;
 class QToolBar;
+class TComSet;
+class TComSetForm;
 class TDM;
+class TForm1;
 class TPannello115;
 class WirelessPage;
 
@@ -41,11 +45,21 @@ class DataGrid;
 class DataSource;
 } // namespace widgets
 
+// What the editor reaches beyond its own pages, each made before it: the connection
+// core its transfer commands run (whose live status the test page shows), the
+// connection window "Com" > "Setup" shows and whose time-out the exit keeps, and the
+// frame trace the "Debug" item shows. Any may be absent, or go before the editor.
+struct EditorLinks {
+    TComSet *ComSet = nullptr;
+    TComSetForm *ComSetForm = nullptr;
+    TForm1 *Form1 = nullptr;
+};
+
 class TForm6 : public QMainWindow, public TransferWindows {
     Q_OBJECT
 public:
-    // Over the data module's tables; the live status frame shows `live` when given.
-    explicit TForm6(TDM *dm, LiveStatusModel *live = nullptr, QWidget *parent = nullptr);
+    // Over the data module's tables.
+    explicit TForm6(TDM *dm, const EditorLinks &links = {}, QWidget *parent = nullptr);
     ~TForm6() override;
 
     // The client area the window is designed for; the menu bar lies above it.
@@ -89,6 +103,8 @@ public:
     // The in-place editors and editing rules of every grid.
     GridEngine *Engine() const { return m_engine.get(); }
     TDM *DataModule() const { return m_dm; }
+    // The connection core the commands run; null without one.
+    TComSet *Core() const;
     widgets::DataSource *Source(QStringView name) const { return m_sources.value(name.toString()); }
     // Names the caption data gives that found no object (empty once built).
     const QStringList &UncaptionedNames() const { return m_uncaptioned; }
@@ -125,7 +141,7 @@ public:
 
     void Timer1Timer();
     void Timer2Timer();
-    // Frees the pick lists and writes the settings (database path, placement, time-out).
+    // Writes the settings (database path, placement, time-out).
     void ExitProgramma();
     void FormResize();
     // Widens every grid's columns to their titles, rows and editor items, then spreads them.
@@ -171,6 +187,9 @@ private:
     std::pair<widgets::DataGrid *, widgets::DataGrid *> linkGrids() const;
 
     TDM *m_dm;
+    QPointer<TComSet> m_core;
+    QPointer<TComSetForm> m_connection;
+    QPointer<TForm1> m_trace;
     QHash<QString, widgets::DataSource *> m_sources;
     std::unique_ptr<PageBuilder> m_builder;
     std::unique_ptr<GridEngine> m_engine;
@@ -183,5 +202,3 @@ private:
     EventLogPage *m_eventLog = nullptr;
     WirelessPage *m_wireless = nullptr;
 };
-
-extern TForm6 *Form6;

@@ -29,9 +29,10 @@ bool isCheckColumn(QStringView f)
            || (f.size() == 5 && f.startsWith(u"_Grp", Qt::CaseInsensitive));
 }
 
-int systemType()
+int systemType(const TForm6 *form)
 {
-    return DM ? DM->GetSystemType() : 0;
+    const TDM *dm = form->DataModule();
+    return dm ? dm->GetSystemType() : 0;
 }
 
 bool onCode(const widgets::DataGrid *g)
@@ -130,7 +131,7 @@ void UsersPage::Attach(TForm6 &w)
     if (length)
         QObject::connect(length, &widgets::DbRadioGroup::changed, grid, codeMask);
 
-    engine->SetCellPainter(u"DBGrid6", [length, reveal](widgets::DrawCell &cell) {
+    engine->SetCellPainter(u"DBGrid6", [form, length, reveal](widgets::DrawCell &cell) {
         gridutils::ColoraGriglia(cell);
         if (!cell.field || cell.column == 0 || !cell.painter)
             return;
@@ -141,15 +142,16 @@ void UsersPage::Attach(TForm6 &w)
                                    reveal && reveal->isChecked());
         if (isCheckColumn(name)) {
             celllooks::ButtonFace(cell, QString());
-            gridutils::DrawCheckBoxes(cell, !users::PartitionFieldCrossed(systemType(), name));
+            gridutils::DrawCheckBoxes(cell, !users::PartitionFieldCrossed(systemType(form), name));
         } else {
             celllooks::ButtonFace(cell, text);
         }
     });
     // A crossed partition cell (a partition the panel type lacks) does not flip.
     for (const char16_t *field : {u"_Pz5", u"_Pz6", u"_Pz7", u"_Pz8"})
-        engine->SetCheckFilter(u"DBGrid6", field,
-                               [field](int, int) { return !users::PartitionFieldCrossed(systemType(), field); });
+        engine->SetCheckFilter(u"DBGrid6", field, [form, field](int, int) {
+            return !users::PartitionFieldCrossed(systemType(form), field);
+        });
 }
 
 void UsersPage::SetCodeMasks(TDM &dm, const QString &mask)

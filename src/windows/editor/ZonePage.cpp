@@ -3,6 +3,7 @@
 #include "model/Lang.h"
 #include "model/SystemLimits.h"
 #include "model/TDM.h"
+#include "model/Vocabulary.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DataGrid.h"
@@ -123,9 +124,8 @@ QString RecordText(ds::DataSet *t, int rec, bool withWords, QStringView field)
     return withWords ? text + QLatin1Char(' ') + zonerules::RecordWords(*t, rec) : text;
 }
 
-void SetPhoneTitle(widgets::DrawCell &cell, int k)
+void SetPhoneTitle(const TDM *dm, widgets::DrawCell &cell, int k)
 {
-    TDM *dm = DM;
     const QString phone = gridutils::GetNameTable(dm ? dm->CDSet_Phone : nullptr, u"_Nome", k);
     widgets::DataGrid *g = cell.grid();
     if (g->gridColumn(cell.column).title != phone) {
@@ -307,7 +307,7 @@ void ZonePage::paintZones(widgets::DrawCell &cell)
         p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
     }
     if (grid == u"DBGrid11" && field.startsWith(u"_TipoChiamataTel"))
-        SetPhoneTitle(cell, field.back().digitValue());
+        SetPhoneTitle(m_form->DataModule(), cell, field.back().digitValue());
     if ((grid == u"DBGrid26" || grid == u"DBGrid11") && field == u"_Nome") {
         p.fillRect(cell.rect, cell.background);
         p.setPen(cell.foreground);
@@ -315,7 +315,8 @@ void ZonePage::paintZones(widgets::DrawCell &cell)
     }
     TDM *dm = m_form->DataModule();
     if (grid == u"DBGrid15" && field == u"_TipoIngresso" && zonerules::TwinsShown(type, dm->CDSet_ExpIngressi, dm->SystemLimits)) {
-        if (auto colour = zonerules::TwinColour(type, zone, InputTypeList.IndexOf(cell.text))) {
+        const int wiring = model::Vocabulary::Get().InputTypeList.IndexOf(cell.text);
+        if (auto colour = zonerules::TwinColour(type, zone, wiring)) {
             p.fillRect(cell.rect, widgets::Colors::fromBgr(*colour));
             p.setPen(Qt::black);
             p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
@@ -354,7 +355,7 @@ void ZonePage::ShowWiring(int zone)
         return;
     }
     look->setRecNo(zone);
-    const int i = InputTypeList.IndexOf(look->fieldByName(u"_TipoIngresso").asString());
+    const int i = model::Vocabulary::Get().InputTypeList.IndexOf(look->fieldByName(u"_TipoIngresso").asString());
     if (i < 0)
         return;
     m_picture->setPixmap(WiringBitmap(i));

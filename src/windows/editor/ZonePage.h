@@ -18,6 +18,7 @@ class DrawCell;
 
 class QLabel;
 class QGroupBox;
+class TDM;
 
 // Icon n of the window's image list (the zone and output name icons).
 QPixmap EditorIcon(int n);
@@ -29,8 +30,9 @@ void PaintNameCell(widgets::DrawCell &cell, int icon);
 // The text of a field of record `rec` of a table (with the record's message words),
 // read through a clone so the table stays where it is; empty when there is none.
 QString RecordText(ds::DataSet *t, int rec, bool withWords, QStringView field = u"_Nome");
-// The column of telephone k takes the name of phone-book record k as its title.
-void SetPhoneTitle(widgets::DrawCell &cell, int k);
+// The column of telephone k takes the name of record k of the data module's phone book
+// as its title.
+void SetPhoneTitle(const TDM *dm, widgets::DrawCell &cell, int k);
 // "_Nome _Msg1 _Msg2 _Msg3 _Msg4" of the row drawn.
 QString NameWithWords(const widgets::DrawCell &cell);
 

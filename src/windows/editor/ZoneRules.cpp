@@ -2,6 +2,7 @@
 
 #include "model/Lang.h"
 #include "model/SystemLimits.h"
+#include "model/Vocabulary.h"
 #include "platform/dataset/DataSet.h"
 
 namespace zonerules {
@@ -21,15 +22,16 @@ int wiringIndexOf(ds::DataSet &data, int rec)
     if (rec < 1 || rec > look->recordCount())
         return -1;
     look->setRecNo(rec);
-    return InputTypeList.IndexOf(look->fieldByName(u"_TipoIngresso").asString());
+    return model::Vocabulary::Get().InputTypeList.IndexOf(look->fieldByName(u"_TipoIngresso").asString());
 }
 
 } // namespace
 
 std::optional<QStringList> SelectList(ds::DataSet &data, int fieldnum, int panelType, bool expansionOn)
 {
-    const QStringList single = InputTypeList16.Items();
-    const QStringList wireless = InputTypeWirelessList.Items();
+    const model::Vocabulary &words = model::Vocabulary::Get();
+    const QStringList single = words.InputTypeList16.Items();
+    const QStringList wireless = words.InputTypeWirelessList.Items();
     if (panelType == 3 || panelType == 6 || panelType == 7)
         return single;
     if (!smallBoard(panelType) && !largeBoard(panelType))
@@ -41,7 +43,7 @@ std::optional<QStringList> SelectList(ds::DataSet &data, int fieldnum, int panel
     if (expansionOn)
         return z <= 4 * n ? single : wireless;
     if (z <= n)
-        return InputTypeList.Items();
+        return words.InputTypeList.Items();
     if (z <= 2 * n) {
         if (wiringIndexOf(data, z - n) < FirstTwoZoneType)
             return single;
@@ -71,10 +73,11 @@ QStringList WiringItems(ds::DataSet &data, int fieldnum, int panelType, bool exp
 
 const PickList *ZoneEditorList(QStringView field)
 {
-    static const std::pair<const char16_t *, const PickList *> lists[] = {
-        {u"_FuncIngresso", &InputFunctionList},     {u"_AttSirIngresso", &SirenModeList},
-        {u"_ImpulsiIngresso", &Numbers1To100List}, {u"_TimeInIngresso", &Numbers0To240List},
-        {u"_TipoNc", &ContactTypeList},            {u"_CicliEsclusione", &Numbers0To10List},
+    const model::Vocabulary &words = model::Vocabulary::Get();
+    const std::pair<const char16_t *, const PickList *> lists[] = {
+        {u"_FuncIngresso", &words.InputFunctionList},     {u"_AttSirIngresso", &words.SirenModeList},
+        {u"_ImpulsiIngresso", &words.Numbers1To100List}, {u"_TimeInIngresso", &words.Numbers0To240List},
+        {u"_TipoNc", &words.ContactTypeList},            {u"_CicliEsclusione", &words.Numbers0To10List},
     };
     for (const auto &[name, list] : lists)
         if (field.compare(QStringView(name), Qt::CaseInsensitive) == 0)
@@ -133,7 +136,7 @@ int GetM1M2Key(ds::DataSet &keypads, QStringView name)
 
 int ZoneIcon(QStringView wiring, int keypadKey, int zone, ds::DataSet *expansions, const TSystemLimits &limits)
 {
-    if (wiring == InputTypeWirelessList.Item(1))
+    if (wiring == model::Vocabulary::Get().InputTypeWirelessList.Item(1))
         return IconWireless;
     if (keypadKey != 0)
         return IconKeypadKey;

@@ -26,8 +26,6 @@
 
 #include <algorithm>
 
-TComSetForm *ComSetForm = nullptr;
-
 std::function<QStringList()> TComSetForm::PortLister;
 
 namespace {
@@ -103,7 +101,8 @@ TComSetForm::TComSetForm(TComSet &core, QWidget *parent)
     ScrollBar2->setValue(5);
     Label6 = label(GroupBox4, "Label6", QRect(8, 32, 260, 18));
 
-    m_source = new widgets::DataSource(QStringLiteral("DataSource_Tremavo"), DM ? DM->CDSet_Tremavo : nullptr, this);
+    TDM *dm = m_core.DataModule();
+    m_source = new widgets::DataSource(QStringLiteral("DataSource_Tremavo"), dm ? dm->CDSet_Tremavo : nullptr, this);
     GroupBox2 = new QGroupBox(this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(12, 122, 280, 140);
@@ -163,14 +162,15 @@ TComSetForm::TComSetForm(TComSet &core, QWidget *parent)
     connect(&m_core, &TComSet::VisibleChanged, this, [this](bool on) { setVisible(on); });
 
     m_core.SetRelayConnector([this](TComSet &, QString &) -> std::unique_ptr<IRelayTransport> {
-        if (!DM)
+        TDM *dm = m_core.DataModule();
+        if (!dm)
             return nullptr;
         RelaySettings settings = ReadRelaySettings();
         QString refused;
         if (RelayEndpoint)
             RelayEndpoint(settings, refused); // checked before the connect started
         WaitBoxScope wait(this, this, QStringLiteral("Connectando..."));
-        return ConnectRelay(settings, RelayLoginOf(*DM), this);
+        return ConnectRelay(settings, RelayLoginOf(*dm), this);
     });
     FormCreate();
 }
@@ -182,8 +182,6 @@ TComSetForm::~TComSetForm()
     if (ini.ok())
         ini.setTimeout(ScrollBar1->value());
     m_core.SetRelayConnector({});
-    if (ComSetForm == this)
-        ComSetForm = nullptr;
 }
 
 void TComSetForm::FormCreate()
@@ -262,7 +260,7 @@ void TComSetForm::ConnectClick()
             }
         }
         // Only this message: nothing was tried, so nothing "disconnected".
-        if (DM && !ws::IsValidPanelId(DM->CDSet_Tremavo_Net_IDCode->asString())) {
+        if (TDM *dm = m_core.DataModule(); dm && !ws::IsValidPanelId(dm->CDSet_Tremavo_Net_IDCode->asString())) {
             if (IRelayTransport *relay = m_core.CloudSocket(); relay && relay->IsConnected())
                 relay->Disconnect();
             Dialogs().Message(this, QString::fromUtf8(kNoPanelId));

@@ -3,7 +3,8 @@
 // port, or the cloud relay) with its settings, and opens it with OK. The link,
 // the exchange and the transfer belong to the connection core (TComSet); this
 // window shows and edits its settings and keeps the core in step with every
-// change, since an exchange uses the choice as it is at that moment.
+// change, since an exchange uses the choice as it is at that moment. The relay
+// codes it shows are those of the installation the core transfers (its data module).
 #include "link/RelayMessageSink.h"
 #include "link/RelaySettings.h"
 
@@ -92,5 +93,3 @@ private:
     widgets::DataSource *m_source = nullptr;
     bool m_syncing = false;
 };
-
-extern TComSetForm *ComSetForm;

@@ -6,8 +6,6 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-TForm1 *Form1 = nullptr;
-
 namespace {
 
 constexpr int Width = 408;

@@ -26,5 +26,3 @@ protected:
 private:
     bool m_follow = true;
 };
-
-extern TForm1 *Form1;

@@ -7,8 +7,6 @@
 #include <QProgressBar>
 #include <QScreen>
 
-TSendingDlg *SendingDlg = nullptr;
-
 namespace {
 
 constexpr int ClientWidth = 383;

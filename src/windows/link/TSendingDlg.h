@@ -38,5 +38,3 @@ private:
 
     const TransferFlags *m_flags = nullptr;
 };
-
-extern TSendingDlg *SendingDlg;

@@ -10,8 +10,6 @@
 #include <QScreen>
 #include <QShowEvent>
 
-TAboutBox *AboutBox = nullptr;
-
 namespace {
 
 constexpr int Width = 656;

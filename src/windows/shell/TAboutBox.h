@@ -40,5 +40,3 @@ private:
     std::int32_t m_fade = 254;
     bool m_faded = false;
 };
-
-extern TAboutBox *AboutBox;

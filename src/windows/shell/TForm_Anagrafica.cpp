@@ -3,7 +3,6 @@
 #include "windows/editor/GridUtils.h"
 
 #include "model/Lang.h"
-#include "transfer/TComSet.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "platform/AtomicFile.h"
@@ -13,7 +12,6 @@
 #include "platform/widgets/DbMemo.h"
 #include "platform/widgets/DrawCell.h"
 #include "windows/shell/ShellDialogs.h"
-#include "windows/shell/TAboutBox.h"
 #include "windows/shell/TSplash.h"
 #include "windows/shell/TTypeCentral.h"
 
@@ -39,8 +37,6 @@
 #include <QSplitter>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
-
-TForm_Anagrafica *Form_Anagrafica = nullptr;
 
 namespace {
 
@@ -136,8 +132,8 @@ bool copyAtomically(const QString &from, const QString &to, QString &error)
 
 } // namespace
 
-TForm_Anagrafica::TForm_Anagrafica(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint)
+TForm_Anagrafica::TForm_Anagrafica(TDM *dm, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint), m_dm(dm)
 {
     setObjectName(QStringLiteral("Form_Anagrafica"));
     resize(DesignedSize);
@@ -158,7 +154,7 @@ TForm_Anagrafica::TForm_Anagrafica(QWidget *parent)
     outer->setMenuBar(MainMenu1);
 
     DataSource_Tremavo = new widgets::DataSource(QStringLiteral("DataSource_Tremavo"),
-                                                  DM ? DM->CDSet_Tremavo : nullptr, this);
+                                                  m_dm ? m_dm->CDSet_Tremavo : nullptr, this);
 
     Splitter2 = new QSplitter(Qt::Vertical, this);
     Splitter2->setObjectName(QStringLiteral("Splitter2"));
@@ -262,11 +258,7 @@ TForm_Anagrafica::TForm_Anagrafica(QWidget *parent)
     FormCreate();
 }
 
-TForm_Anagrafica::~TForm_Anagrafica()
-{
-    if (Form_Anagrafica == this)
-        Form_Anagrafica = nullptr;
-}
+TForm_Anagrafica::~TForm_Anagrafica() = default;
 
 void TForm_Anagrafica::FormCreate()
 {
@@ -303,7 +295,7 @@ void TForm_Anagrafica::FormCreate()
 
 bool TForm_Anagrafica::hasInstallations() const
 {
-    return DM && DM->CDSet_Tremavo->isActive() && DM->CDSet_Tremavo->recordCount() > 0;
+    return m_dm && m_dm->CDSet_Tremavo->isActive() && m_dm->CDSet_Tremavo->recordCount() > 0;
 }
 
 void TForm_Anagrafica::EnableCommands(bool nuevo, bool borrar, bool ok)
@@ -340,16 +332,13 @@ void TForm_Anagrafica::showPath()
 
 void TForm_Anagrafica::postRoot()
 {
-    if (!DM)
+    if (!m_dm)
         return;
-    ds::DataSet &root = *DM->CDSet_Tremavo;
+    ds::DataSet &root = *m_dm->CDSet_Tremavo;
     if (root.state() == ds::State::Edit || root.state() == ds::State::Insert) {
-        try {
-            DataSource_Tremavo->updateRecord();
-            root.post();
-        } catch (const std::exception &e) {
-            Dialogs().Warning(this, QString::fromUtf8(e.what()));
-        }
+        DataSource_Tremavo->updateRecord();
+        if (const TDMResult posted = m_dm->Post(root); !posted)
+            Dialogs().Warning(this, posted.message());
     }
 }
 
@@ -420,8 +409,8 @@ void TForm_Anagrafica::centreOnMainForm()
     // The main form is the start picture, hidden but still in its place; without it,
     // the screen.
     QRect area;
-    if (AboutBox)
-        area = AboutBox->frameGeometry();
+    if (MainForm)
+        area = MainForm->frameGeometry();
     else if (const QScreen *s = screen())
         area = s->availableGeometry();
     if (!area.isValid())
@@ -447,7 +436,7 @@ void TForm_Anagrafica::FormShow()
     } else {
         setWindowTitle(Caption + GetVersionString(QCoreApplication::applicationFilePath()));
     }
-    if (DM && DM->CDSet_Tremavo->isActive()) {
+    if (m_dm && m_dm->CDSet_Tremavo->isActive()) {
         const bool any = hasInstallations();
         EnableCommands(Button_Crea->isEnabled(), any, any);
         EnableGroups(any);
@@ -459,13 +448,13 @@ void TForm_Anagrafica::FormShow()
 
 void TForm_Anagrafica::FormHide()
 {
-    if (!Editor || !DM)
+    if (!Editor || !m_dm)
         return;
     Editor->show();
     Editor->setEnabled(true);
     Editor->setWindowTitle(Caption + GetVersionString(QCoreApplication::applicationFilePath()) + QStringLiteral("   (")
-                           + DM->CDSet_Tremavo_NomeCliente->asString() + QStringLiteral(")  ")
-                           + DM->CDSet_Tremavo_TipoCentrale->asString());
+                           + m_dm->CDSet_Tremavo_NomeCliente->asString() + QStringLiteral(")  ")
+                           + m_dm->CDSet_Tremavo_TipoCentrale->asString());
 }
 
 void TForm_Anagrafica::closeEvent(QCloseEvent *event)
@@ -495,7 +484,7 @@ void TForm_Anagrafica::closeEvent(QCloseEvent *event)
 
 void TForm_Anagrafica::Button_CreaClick()
 {
-    if (!DM || !DM->CDSet_Tremavo->isActive())
+    if (!m_dm || !m_dm->CDSet_Tremavo->isActive())
         return;
     ShowEditor(false);
     EnableCommands(false, false, false);
@@ -515,11 +504,8 @@ void TForm_Anagrafica::Button_CreaClick()
     {
         WaitBoxScope wait(this, this, QStringLiteral("Espere\rCONFIGURACIÓN EN PROCESO..."));
         postRoot();
-        try {
-            DM->AddDataSet(TypeCentral->ComboBox1->currentIndex());
-        } catch (const std::exception &e) {
-            Dialogs().Warning(this, QString::fromUtf8(e.what()));
-        }
+        if (const TDMResult added = m_dm->AddDataSet(TypeCentral->ComboBox1->currentIndex()); !added)
+            Dialogs().Warning(this, added.message());
     }
     TypeCentral->ComboBox1->setCurrentIndex(-1);
     if (hasInstallations()) {
@@ -542,11 +528,8 @@ void TForm_Anagrafica::Button_EliminaClick()
     if (Dialogs().AskYesCancel(this, QStringLiteral("Eliminar la configuración seleccionada?"))) {
         ShowEditor(false);
         WaitBoxScope wait(this, this, QStringLiteral("Espere\rEliminación de configuración en proceso..."));
-        try {
-            DM->DeleteMasterRecord();
-        } catch (const std::exception &e) {
-            Dialogs().Warning(this, QString::fromUtf8(e.what()));
-        }
+        if (const TDMResult deleted = m_dm->DeleteMasterRecord(); !deleted)
+            Dialogs().Warning(this, deleted.message());
     }
     const bool any = hasInstallations();
     ShowEditor(any);
@@ -557,12 +540,12 @@ void TForm_Anagrafica::Button_EliminaClick()
 
 void TForm_Anagrafica::Button_OkClick()
 {
-    if (!DM)
+    if (!m_dm)
         return;
     postRoot();
     if (AdaptEditor)
         AdaptEditor();
-    DM->SelectSystem(DM->GetSystemType());
+    m_dm->SelectSystem(m_dm->GetSystemType());
     // Without an editor window there is nothing to hand over to: the registry stays.
     if (Editor) {
         hide();
@@ -571,10 +554,10 @@ void TForm_Anagrafica::Button_OkClick()
             EditorShown();
     }
     // Opened all the same, with the layout for any other model.
-    if (DM->GetSystemType() == 0)
+    if (m_dm->GetSystemType() == 0)
         Dialogs().Warning(Editor ? Editor : this, QString::fromUtf8(UnknownModelMessage));
-    if (ComSet)
-        ComSet->Session().MessagesSynced = false;
+    if (m_dm->Transfer)
+        m_dm->Transfer->MessagesSynced = false;
     if (ResetConnection)
         ResetConnection();
     Button_Crea->setEnabled(true);
@@ -595,11 +578,11 @@ void TForm_Anagrafica::Action2ExecuteImport()
 {
     postRoot();
     const QString chosen = Dialogs().OpenFileName(this, ProgramFolder(), CdsFilter);
-    if (!chosen.isEmpty() && DM) {
+    if (!chosen.isEmpty() && m_dm) {
         // The database in use is saved first; a refused file leaves it as it was.
         WaitBoxScope wait(this, this, QStringLiteral("Espere por favor..."));
         if (!DatabasePath.isEmpty()) {
-            if (const TDMResult saved = DM->SaveToFile(DatabasePath); !saved) {
+            if (const TDMResult saved = m_dm->SaveToFile(DatabasePath); !saved) {
                 Dialogs().Warning(this, saved.message());
                 showPath();
                 return;
@@ -614,14 +597,14 @@ void TForm_Anagrafica::Action2ExecuteImport()
                 return;
             }
         }
-        if (!DM->LoadFromFile(chosen)) {
+        if (!m_dm->LoadFromFile(chosen)) {
             Dialogs().Message(this, QStringLiteral("El catalogo no correspone a las tablas"));
             showPath();
             return;
         }
         DatabasePath = QFileInfo(chosen).absoluteFilePath();
         if (chosenLock.isLocked())
-            DM->AdoptDatabaseLock(std::move(chosenLock));
+            m_dm->AdoptDatabaseLock(std::move(chosenLock));
         const QString folder = QDir(ProgramFolder()).absolutePath();
         const QString target = folder + QLatin1Char('/') + QFileInfo(chosen).fileName();
         if (target != DatabasePath) {
@@ -630,14 +613,14 @@ void TForm_Anagrafica::Action2ExecuteImport()
                 Dialogs().Message(this, QStringLiteral("The file is already in the directory ") + folder
                                             + QStringLiteral(" Will not be moved "));
             } else if (QString why; TDM::LockFile(targetLock, target) && copyAtomically(chosen, target, why)
-                                    && DM->LoadFromFile(target)) {
+                                    && m_dm->LoadFromFile(target)) {
                 DatabasePath = target;
-                DM->AdoptDatabaseLock(std::move(targetLock));
+                m_dm->AdoptDatabaseLock(std::move(targetLock));
             } else {
                 Dialogs().Message(this, QStringLiteral("Error could not copy the file to the directory ") + folder);
             }
         }
-        DM->RegDatabase_save();
+        m_dm->RegDatabase_save();
         enableForContent();
     }
     showPath();
@@ -645,12 +628,12 @@ void TForm_Anagrafica::Action2ExecuteImport()
 
 void TForm_Anagrafica::Action4ExecuteExport()
 {
-    if (!DM || DatabasePath.isEmpty())
+    if (!m_dm || DatabasePath.isEmpty())
         return;
     postRoot();
     // The export is written from the installations in memory, so a database that cannot
     // be saved where it is (a full disk) can still be saved elsewhere.
-    if (const TDMResult saved = DM->SaveToFile(DatabasePath); !saved)
+    if (const TDMResult saved = m_dm->SaveToFile(DatabasePath); !saved)
         Dialogs().Warning(this, saved.message());
     const QString chosen =
         Dialogs().SaveFileName(this, ProgramFolder(), QFileInfo(DatabasePath).fileName(), CdsFilter);
@@ -665,13 +648,13 @@ void TForm_Anagrafica::Action4ExecuteExport()
         Dialogs().Warning(this, locked.message());
         return;
     }
-    if (const TDMResult written = DM->SaveToFile(target); !written)
+    if (const TDMResult written = m_dm->SaveToFile(target); !written)
         Dialogs().Warning(this, QStringLiteral("Error could not copy the file: ") + written.message());
 }
 
 void TForm_Anagrafica::Action3ExecuteNewConfig()
 {
-    if (!DM)
+    if (!m_dm)
         return;
     const QString chosen = Dialogs().SaveFileName(this, ProgramFolder(), QStringLiteral("*.cds"), CdsFilter);
     if (chosen.isEmpty())
@@ -685,7 +668,7 @@ void TForm_Anagrafica::Action3ExecuteNewConfig()
     postRoot();
     {
         WaitBoxScope wait(this, this, QStringLiteral("Espere por favor..."));
-        if (const TDMResult saved = DM->SaveToFile(DatabasePath); !saved) {
+        if (const TDMResult saved = m_dm->SaveToFile(DatabasePath); !saved) {
             Dialogs().Warning(this, saved.message());
             return;
         }
@@ -695,7 +678,7 @@ void TForm_Anagrafica::Action3ExecuteNewConfig()
             Dialogs().Warning(this, locked.message());
             return;
         }
-        if (const TDMResult archived = DM->SaveToFile(archive); !archived) {
+        if (const TDMResult archived = m_dm->SaveToFile(archive); !archived) {
             Dialogs().Warning(this, archived.message());
             return;
         }
@@ -704,26 +687,21 @@ void TForm_Anagrafica::Action3ExecuteNewConfig()
             TIni ini(SettingsFilePath());
             if (ini.ok() && !ini.PathDatabase().isEmpty() && !sameFile(ini.PathDatabase(), DatabasePath)) {
                 // The emptied database goes to the settings' file only once no other process holds it.
-                if (const TDMResult locked = DM->LockDatabase(ini.PathDatabase()); locked)
+                if (const TDMResult locked = m_dm->LockDatabase(ini.PathDatabase()); locked)
                     DatabasePath = ini.PathDatabase();
                 else
                     Dialogs().Warning(this, locked.message());
             }
         }
-        ds::DataSet &root = *DM->CDSet_Tremavo;
+        ds::DataSet &root = *m_dm->CDSet_Tremavo;
         root.disableControls();
-        try {
-            while (root.recordCount() > 0) {
-                root.first();
-                DM->DeleteMasterRecord();
-            }
-        } catch (const std::exception &e) {
-            root.enableControls();
-            Dialogs().Warning(this, QString::fromUtf8(e.what()));
+        const TDMResult emptied = m_dm->DeleteAllInstallations();
+        root.enableControls();
+        if (!emptied) {
+            Dialogs().Warning(this, emptied.message());
             showPath();
             return;
         }
-        root.enableControls();
     }
     enableForContent();
     showPath();

@@ -14,6 +14,8 @@ class QGroupBox;
 class QMenuBar;
 class QPushButton;
 class QSplitter;
+class TDM;
+class TTypeCentral;
 
 namespace widgets {
 class DataGrid;
@@ -26,7 +28,8 @@ class DrawCell;
 class TForm_Anagrafica : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm_Anagrafica(QWidget *parent = nullptr);
+    // Over the data module's installations.
+    explicit TForm_Anagrafica(TDM *dm, QWidget *parent = nullptr);
     ~TForm_Anagrafica() override;
 
     // The window's client area as designed, its menu included.
@@ -56,7 +59,11 @@ public:
     QGroupBox *GroupBox2 = nullptr;
     widgets::DbMemo *DBMemo1 = nullptr; // _Nota
 
-    // The editor window (none until it exists) and its status bar's panel 7.
+    // Set by the shell. The start picture, the hidden main window the registry shows
+    // centred on; the panel-model dialog "Nuevo" asks; the editor window (none until it
+    // exists) and its status bar's panel 7.
+    QWidget *MainForm = nullptr;
+    TTypeCentral *TypeCentral = nullptr;
     QWidget *Editor = nullptr;
     std::function<void(const QString &)> ShowDatabasePath;
     // Adapts the editor to the installation's model (run by OK before it shows the editor).
@@ -106,6 +113,6 @@ private:
     void centreOnMainForm();
     void showPath();
     QString withCdsExtension(const QString &name) const;
-};
 
-extern TForm_Anagrafica *Form_Anagrafica;
+    TDM *m_dm;
+};

@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-TPW *PW = nullptr;
-
 const char *const TPW::WrongPassword = "Clave erronea";
 
 namespace {
@@ -133,8 +131,6 @@ void TPW::OKBtnClick()
         WaitBoxScope wait(parentWidget(), nullptr, QStringLiteral("Espere por favor..."));
         started = StartDataModule ? StartDataModule() : false;
     }
-    if (PW == this)
-        PW = nullptr;
     deleteLater();
     // No invisible process is left running when the start failed.
     if (!started)

@@ -40,5 +40,3 @@ private:
     bool askNewPassword(QString &password);
     bool m_done = false;
 };
-
-extern TPW *PW;

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-QWidget *WaitForm = nullptr;
-
 namespace {
+
+constexpr QStringView BoxName = u"WaitForm";
 
 constexpr int BoxWidth = 300;
 constexpr int BoxHeight = 50;
@@ -32,12 +32,22 @@ void centre(QWidget *box, QWidget *on)
 
 } // namespace
 
+// The box is a window of its own among the application's: found there, it is never one
+// whose owner has already taken it away.
+QWidget *WaitForm()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == BoxName)
+            return w;
+    return nullptr;
+}
+
 bool TSplash::AvvioAttesa(QWidget *owner, QWidget *form, const QString &sMsg)
 {
-    if (WaitForm)
+    if (WaitForm())
         return false;
     auto *box = new QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    box->setObjectName(QStringLiteral("WaitForm"));
+    box->setObjectName(BoxName.toString());
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setFixedSize(BoxWidth, BoxHeight);
     box->setEnabled(false);
@@ -52,28 +62,16 @@ bool TSplash::AvvioAttesa(QWidget *owner, QWidget *form, const QString &sMsg)
     EtichettaAttesa->setFont(font);
     layout->addWidget(EtichettaAttesa);
     centre(box, form ? form : QApplication::activeWindow());
-    WaitForm = box;
     box->show();
     box->repaint();
     return true;
 }
 
-void TSplash::AttesaSetMsg(const QString &sMsg)
-{
-    if (!WaitForm)
-        return;
-    WaitForm->setFixedWidth(std::max(1, 8 * int(sMsg.size())));
-    if (auto *label = WaitForm->findChild<QLabel *>(QStringLiteral("EtichettaAttesa")))
-        label->setText(lines(sMsg));
-    WaitForm->repaint();
-}
-
 bool TSplash::FineAttesa(QWidget *)
 {
-    if (!WaitForm)
+    QWidget *box = WaitForm();
+    if (!box)
         return false;
-    QWidget *box = WaitForm;
-    WaitForm = nullptr;
     box->hide();
     delete box;
     EtichettaAttesa = nullptr;

@@ -15,8 +15,6 @@ public:
     // Opens the wait box with the message, owned by `owner` and centred on `form`
     // (the main window when null); false when one is already open.
     bool AvvioAttesa(QWidget *owner, QWidget *form, const QString &sMsg);
-    // Changes the message of the open one.
-    void AttesaSetMsg(const QString &sMsg);
     // Closes and frees the open one; false when none is open.
     bool FineAttesa(QWidget *form = nullptr);
 
@@ -25,7 +23,7 @@ public:
 };
 
 // The open wait box; null when none is open.
-extern QWidget *WaitForm;
+QWidget *WaitForm();
 
 // Closes the wait box when it goes out of scope, on every path.
 class WaitBoxScope {

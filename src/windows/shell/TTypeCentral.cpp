@@ -12,10 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-TTypeCentral *TypeCentral = nullptr;
-
-TTypeCentral::TTypeCentral(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
+TTypeCentral::TTypeCentral(TDM *dm, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_dm(dm)
 {
     setObjectName(QStringLiteral("TypeCentral"));
     setModal(false);
@@ -72,7 +70,7 @@ void TTypeCentral::OKBtnClick()
 
 void TTypeCentral::CancelBtnClick()
 {
-    const int count = DM && DM->CDSet_Tremavo->isActive() ? DM->CDSet_Tremavo->recordCount() : 0;
+    const int count = m_dm && m_dm->CDSet_Tremavo->isActive() ? m_dm->CDSet_Tremavo->recordCount() : 0;
     if (count < 0)
         return;
     ComboBox1->setCurrentIndex(-1);

@@ -6,12 +6,14 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class TDM;
 class TForm_Anagrafica;
 
 class TTypeCentral : public QDialog {
     Q_OBJECT
 public:
-    explicit TTypeCentral(QWidget *parent = nullptr);
+    // Over the data module whose installations the registry lists.
+    explicit TTypeCentral(TDM *dm, QWidget *parent = nullptr);
 
     QLabel *Label1 = nullptr;
     QComboBox *ComboBox1 = nullptr;
@@ -28,6 +30,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-};
 
-extern TTypeCentral *TypeCentral;
+private:
+    TDM *m_dm;
+};

@@ -85,23 +85,58 @@ TremavoShell::~TremavoShell()
 {
     m_ahead.reset();
     // A login dialog still waiting would start a data module that is gone.
-    delete PW;
-    PW = nullptr;
+    delete m_pw;
     dropWindows();
-    if (DM == m_dm.get())
-        DM = nullptr;
-    if (ComSet == m_core.get())
-        ComSet = nullptr;
+}
+
+TPW *TremavoShell::PW() const
+{
+    return m_pw;
+}
+
+TForm_Anagrafica *TremavoShell::Form_Anagrafica() const
+{
+    return m_registry;
+}
+
+TComSetForm *TremavoShell::ComSetForm() const
+{
+    return m_connection;
+}
+
+TForm1 *TremavoShell::Form1() const
+{
+    return m_trace;
+}
+
+TSendingDlg *TremavoShell::SendingDlg() const
+{
+    return m_progress;
+}
+
+TTypeCentral *TremavoShell::TypeCentral() const
+{
+    return m_modelDialog;
+}
+
+TForm6 *TremavoShell::Form6() const
+{
+    return m_editor;
 }
 
 void TremavoShell::Start(TAboutBox &about)
 {
-    AboutBox = &about;
+    m_about = &about;
     about.OnFaded = [this] {
-        PW = new TPW;
-        PW->StartDataModule = [this] { return StartDataModule(); };
-        PW->show();
-        PW->Password->setFocus();
+        m_pw = new TPW;
+        m_pw->StartDataModule = [this] {
+            const bool started = StartDataModule();
+            // The dialog has done its part: it goes once the start has ended.
+            m_pw = nullptr;
+            return started;
+        };
+        m_pw->show();
+        m_pw->Password->setFocus();
         // Windows that waited for the end of the fade are made once the dialog is drawn.
         if (m_ahead && !m_ahead->thread->isRunning())
             QTimer::singleShot(0, m_context.get(), [this] { aheadDone(); });
@@ -145,7 +180,7 @@ void TremavoShell::aheadDone()
     if (!m_ahead || m_dm)
         return;
     // Not while the picture fades: the login's appearance calls this again.
-    if (AboutBox && AboutBox->Timer1.isActive())
+    if (m_about && m_about->Timer1.isActive())
         return;
     buildWindowsAhead();
 }
@@ -160,8 +195,7 @@ void TremavoShell::buildWindowsAhead()
     if (!m_ahead->settingsExisted || !m_ahead->databaseRead || !m_ahead->dm)
         return;
     takeAhead();
-    DM = m_dm.get();
-    DM->Windows = this;
+    m_dm->Windows = this;
     CreateForm_Anagrafica();
     CreateComSet();
     CreateForm1();
@@ -174,22 +208,14 @@ void TremavoShell::buildWindowsAhead()
 
 void TremavoShell::dropWindows()
 {
-    delete Form_Anagrafica;
-    delete ComSetForm;
-    delete Form1;
-    delete SendingDlg;
-    delete TypeCentral;
-    delete Form6;
-    Form_Anagrafica = nullptr;
-    ComSetForm = nullptr;
-    Form1 = nullptr;
-    SendingDlg = nullptr;
-    TypeCentral = nullptr;
-    Form6 = nullptr;
+    delete m_registry;
+    delete m_connection;
+    delete m_trace;
+    delete m_progress;
+    delete m_modelDialog;
+    delete m_editor;
     m_windowsMade = false;
     m_order.clear();
-    if (ComSet == m_core.get())
-        ComSet = nullptr;
     m_core.reset();
 }
 
@@ -217,15 +243,13 @@ bool TremavoShell::StartDataModule()
     takeAhead();
     if (!m_dm)
         m_dm = std::make_unique<TDM>();
-    DM = m_dm.get();
-    DM->Windows = this;
-    const TDMResult started = DM->DataModuleCreate();
+    m_dm->Windows = this;
+    const TDMResult started = m_dm->DataModuleCreate();
     if (!started) {
         // The data module has shown why; nothing is left half made, windows made ahead
         // over its tables included.
         if (m_windowsMade)
             dropWindows();
-        DM = nullptr;
         m_dm.reset();
         return false;
     }
@@ -235,12 +259,12 @@ bool TremavoShell::StartDataModule()
 std::optional<int> TremavoShell::Shutdown()
 {
     if (m_dm) {
-        DM->RegDatabase_save();
-        if (!DM->DataModuleDestroy())
+        m_dm->RegDatabase_save();
+        if (!m_dm->DataModuleDestroy())
             return std::nullopt;
     }
     // The connection window stores its time-out as it goes.
-    delete ComSetForm;
+    delete m_connection;
     return 0;
 }
 
@@ -265,94 +289,96 @@ void TremavoShell::ShowWarning(const QString &text)
 void TremavoShell::CreateForm_Anagrafica()
 {
     if (m_windowsMade) {
-        m_order << Form_Anagrafica->objectName();
+        m_order << m_registry->objectName();
         return;
     }
-    Form_Anagrafica = new TForm_Anagrafica;
-    Form_Anagrafica->ShowDatabasePath = [this](const QString &path) { ShowDatabasePath(path); };
-    Form_Anagrafica->ResetConnection = [this] { resetConnection(); };
-    Form_Anagrafica->EndProgram = [this] { return endProgram(); };
-    m_order << Form_Anagrafica->objectName();
+    m_registry = new TForm_Anagrafica(m_dm.get());
+    m_registry->MainForm = m_about;
+    m_registry->ShowDatabasePath = [this](const QString &path) { ShowDatabasePath(path); };
+    m_registry->ResetConnection = [this] { resetConnection(); };
+    m_registry->EndProgram = [this] { return endProgram(); };
+    m_order << m_registry->objectName();
 }
 
 void TremavoShell::CreateComSet()
 {
     if (m_windowsMade) {
-        m_order << ComSetForm->objectName();
+        m_order << m_connection->objectName();
         return;
     }
     m_core = std::make_unique<TComSet>();
-    ComSet = m_core.get();
-    ComSet->SetDataModule(DM);
-    ComSet->SetWindows(m_boxes.get());
-    ComSetForm = new TComSetForm(*ComSet);
-    m_order << ComSetForm->objectName();
+    m_core->SetDataModule(m_dm.get());
+    m_core->SetWindows(m_boxes.get());
+    m_connection = new TComSetForm(*m_core);
+    m_order << m_connection->objectName();
 }
 
 void TremavoShell::CreateForm1()
 {
     if (m_windowsMade) {
-        m_order << Form1->objectName();
+        m_order << m_trace->objectName();
         return;
     }
-    Form1 = new TForm1;
-    if (ComSet)
-        ComSet->SetTraceWindow(Form1);
-    m_order << Form1->objectName();
+    m_trace = new TForm1;
+    if (m_core)
+        m_core->SetTraceWindow(m_trace);
+    m_order << m_trace->objectName();
 }
 
 void TremavoShell::CreateSendingDlg()
 {
     if (m_windowsMade) {
-        m_order << SendingDlg->objectName();
+        m_order << m_progress->objectName();
         return;
     }
-    SendingDlg = new TSendingDlg;
-    if (ComSet)
-        ComSet->SetProgress(SendingDlg);
-    m_order << SendingDlg->objectName();
+    m_progress = new TSendingDlg;
+    if (m_core)
+        m_core->SetProgress(m_progress);
+    m_order << m_progress->objectName();
 }
 
 void TremavoShell::CreateTypeCentral()
 {
     if (m_windowsMade) {
-        m_order << TypeCentral->objectName();
+        m_order << m_modelDialog->objectName();
         return;
     }
-    TypeCentral = new TTypeCentral;
-    TypeCentral->Registry = Form_Anagrafica;
-    m_order << TypeCentral->objectName();
+    m_modelDialog = new TTypeCentral(m_dm.get());
+    m_modelDialog->Registry = m_registry;
+    if (m_registry)
+        m_registry->TypeCentral = m_modelDialog;
+    m_order << m_modelDialog->objectName();
 }
 
 void TremavoShell::CreateForm6()
 {
     if (m_windowsMade) {
-        m_order << Form6->objectName();
+        m_order << m_editor->objectName();
         return;
     }
-    Form6 = new TForm6(DM, ComSet ? &ComSet->LiveStatus() : nullptr);
-    if (ComSet)
-        ComSet->SetWindows(Form6);
-    Form6->ShowRegistry = [] {
-        if (Form_Anagrafica)
-            Form_Anagrafica->show();
+    m_editor = new TForm6(m_dm.get(), EditorLinks{m_core.get(), m_connection, m_trace});
+    if (m_core)
+        m_core->SetWindows(m_editor);
+    m_editor->ShowRegistry = [this] {
+        if (m_registry)
+            m_registry->show();
     };
-    Form6->EndProgram = [this] { return endProgram(); };
-    if (Form_Anagrafica) {
-        Form_Anagrafica->Editor = Form6;
-        Form_Anagrafica->AdaptEditor = [this] {
-            if (Form6 && m_dm)
-                Form6->OpenInstallation(DM->GetSystemType());
+    m_editor->EndProgram = [this] { return endProgram(); };
+    if (m_registry) {
+        m_registry->Editor = m_editor;
+        m_registry->AdaptEditor = [this] {
+            if (m_editor && m_dm)
+                m_editor->OpenInstallation(m_dm->GetSystemType());
         };
-        Form_Anagrafica->EditorShown = [] {
-            if (Form6)
-                Form6->FormResize();
+        m_registry->EditorShown = [this] {
+            if (m_editor)
+                m_editor->FormResize();
         };
     }
-    if (ComSetForm)
-        ComSetForm->RelayEndpoint = [](RelaySettings &settings, QString &error) {
-            auto *host = Form6 ? Form6->findChild<QLineEdit *>(QStringLiteral("Edit2")) : nullptr;
-            auto *port = Form6 ? Form6->findChild<QLineEdit *>(QStringLiteral("Edit3")) : nullptr;
+    if (m_connection)
+        m_connection->RelayEndpoint = [this](RelaySettings &settings, QString &error) {
+            auto *host = m_editor ? m_editor->findChild<QLineEdit *>(QStringLiteral("Edit2")) : nullptr;
+            auto *port = m_editor ? m_editor->findChild<QLineEdit *>(QStringLiteral("Edit3")) : nullptr;
             if (port) {
                 bool ok = false;
                 const int value = port->text().trimmed().toInt(&ok);
@@ -366,42 +392,42 @@ void TremavoShell::CreateForm6()
                 settings.host = host->text().trimmed();
             return true;
         };
-    Form6->SetStatusText(7, m_databasePath);
+    m_editor->SetStatusText(7, m_databasePath);
     // The editor gives its icon to the registry, the connection window and the progress dialog too.
     const QIcon icon = programIcon();
-    for (QWidget *w : std::initializer_list<QWidget *>{Form6, Form_Anagrafica, ComSetForm, SendingDlg})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_editor, m_registry, m_connection, m_progress})
         if (w)
             w->setWindowIcon(icon);
-    m_order << Form6->objectName();
+    m_order << m_editor->objectName();
 }
 
 void TremavoShell::SetForm6Visible(bool visible)
 {
-    if (Form6)
-        Form6->setVisible(visible);
+    if (m_editor)
+        m_editor->setVisible(visible);
 }
 
 void TremavoShell::ShowForm_Anagrafica()
 {
-    if (Form_Anagrafica)
-        Form_Anagrafica->show();
+    if (m_registry)
+        m_registry->show();
 }
 
 void TremavoShell::ShowDatabasePath(const QString &path)
 {
     m_databasePath = path;
-    if (Form6)
-        Form6->SetStatusText(7, path);
+    if (m_editor)
+        m_editor->SetStatusText(7, path);
 }
 
 void TremavoShell::resetConnection()
 {
-    if (!ComSet || !ComSet->CloudSocket())
+    if (!m_core || !m_core->CloudSocket())
         return;
-    if (ComSet->CloudSocket()->IsConnected())
-        ComSet->CloudSocket()->Disconnect();
-    if (ComSetForm) {
-        ComSetForm->ComboBox1->setCurrentIndex(0);
-        ComSetForm->ComboBox1Change();
+    if (m_core->CloudSocket()->IsConnected())
+        m_core->CloudSocket()->Disconnect();
+    if (m_connection) {
+        m_connection->ComboBox1->setCurrentIndex(0);
+        m_connection->ComboBox1Change();
     }
 }

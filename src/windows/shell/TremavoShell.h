@@ -1,8 +1,11 @@
 #pragma once
 // The program's windows as the data module creates them, in their fixed order,
-// and the program's start and end around the data module.
+// and the program's start and end around the data module. The shell owns the data
+// module, the connection core and every window, and gives each window what it uses
+// when it makes it: no window reaches another but through what it was given.
 #include "model/TDM.h"
 
+#include <QPointer>
 #include <QStringList>
 
 #include <memory>
@@ -14,6 +17,13 @@ class QThread;
 class QWidget;
 class TAboutBox;
 class TComSet;
+class TComSetForm;
+class TForm1;
+class TForm6;
+class TForm_Anagrafica;
+class TPW;
+class TSendingDlg;
+class TTypeCentral;
 
 class TremavoShell : public TDMWindows {
 public:
@@ -43,6 +53,19 @@ public:
     const QStringList &CreationOrder() const { return m_order; }
     QString ShownDatabasePath() const { return m_databasePath; }
 
+    // What the shell holds, by the names the program gives them; null while it has
+    // none (before the login, or once a window has gone).
+    TAboutBox *AboutBox() const { return m_about; }
+    TPW *PW() const;
+    TDM *DM() const { return m_dm.get(); }
+    TComSet *ComSet() const { return m_core.get(); }
+    TForm_Anagrafica *Form_Anagrafica() const;
+    TComSetForm *ComSetForm() const;
+    TForm1 *Form1() const;
+    TSendingDlg *SendingDlg() const;
+    TTypeCentral *TypeCentral() const;
+    TForm6 *Form6() const;
+
     // TDMWindows.
     void ShowMessage(const QString &text) override;
     void ShowWarning(const QString &text) override;
@@ -66,9 +89,18 @@ private:
     void takeAhead();
     void dropWindows();
 
+    TAboutBox *m_about = nullptr;
+    QPointer<TPW> m_pw;
     std::unique_ptr<TDM> m_dm;
     std::unique_ptr<BoxTransferWindows> m_boxes;
     std::unique_ptr<TComSet> m_core;
+    // A window may go before the shell (the connection window at the end of the run).
+    QPointer<TForm_Anagrafica> m_registry;
+    QPointer<TComSetForm> m_connection;
+    QPointer<TForm1> m_trace;
+    QPointer<TSendingDlg> m_progress;
+    QPointer<TTypeCentral> m_modelDialog;
+    QPointer<TForm6> m_editor;
     QStringList m_order;
     QString m_databasePath;
     struct Ahead;

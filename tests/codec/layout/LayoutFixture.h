@@ -8,6 +8,7 @@
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "platform/dataset/DataSet.h"
+#include "support/NewInstallation.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
@@ -126,7 +127,7 @@ struct Installation {
     {
         SetProgramFolder(dir.path());
         dm = std::make_unique<TDM>();
-        dm->AddDataSet(model);
+        testsupport::newInstallation(*dm, model);
     }
     ~Installation() { SetProgramFolder(QString()); }
 };

@@ -373,16 +373,16 @@ private slots:
         QCOMPARE(hex(none), QByteArray("00 FF"));
     }
 
-    // The lists the codec's sections name: a global pick list and an editor drop-down's items.
+    // The lists the codec's sections name: a pick list of the vocabulary and an editor drop-down's items.
     void listFunctions()
     {
-        BuildPickLists();
-        QCOMPARE(GlobalList<&InputTypeList>(0), &InputTypeList);
+        const model::Vocabulary &words = model::Vocabulary::Get();
+        QCOMPARE(VocabularyList<&model::Vocabulary::InputTypeList>(0), &words.InputTypeList);
         const PickList *gsm = EditorList<u"DBComboBox52">(0);
         QVERIFY(gsm);
         QCOMPARE(gsm->Items(), (QStringList{QStringLiteral("OFF"), QStringLiteral("NolvaGPRS"),
                                             QStringLiteral("Nolva3G")}));
-        QCOMPARE(ModelOutputFunctions(4), OutputFunctionListOf(4));
+        QCOMPARE(ModelOutputFunctions(4), words.OutputFunctionListOf(4));
         QVERIFY(!ModelOutputFunctionCodes(0));
     }
 };

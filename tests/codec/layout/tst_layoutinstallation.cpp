@@ -12,7 +12,7 @@ namespace {
 
 // The zones' wiring type: a text not in the list goes out as 0, a byte beyond it reads as the first item.
 constexpr Slot kWiring[] = {{.field = "_TipoIngresso", .coding = Coding::Item, .offset = 0,
-                             .names = GlobalList<&InputTypeList>, .unknown = Unknown::First, .absent = 0}};
+                             .names = VocabularyList<&model::Vocabulary::InputTypeList>, .unknown = Unknown::First, .absent = 0}};
 const Layout kZoneWiring{.table = model::TableId::Ingressi, .rows = {.count = 64}, .slotList = kWiring};
 
 bool listedWireless(TDM &dm, int zone)
@@ -30,8 +30,6 @@ class TstLayoutInstallation : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { BuildPickLists(); }
-
     void readRunsTheFieldRules()
     {
         Installation in(2);

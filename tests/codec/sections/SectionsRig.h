@@ -13,6 +13,7 @@
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "support/InstallationRows.h"
+#include "support/NewInstallation.h"
 
 #include <QList>
 #include <QLocale>
@@ -176,7 +177,7 @@ inline void addInstallations(TDM &dm, int model)
     // Without a panel model the rows follow the model selected before: make it one with every row.
     if (!model::IsPanelModel(model))
         dm.SelectSystem(3);
-    dm.AddDataSet(model);
+    testsupport::newInstallation(dm, model);
 }
 
 enum class Over { Serial, Relay };
@@ -235,7 +236,7 @@ struct Panel {
     // A new installation of that model becomes the current one.
     void addInstallation(int panelModel)
     {
-        dm.AddDataSet(panelModel);
+        testsupport::newInstallation(dm, panelModel);
         dm.SelectSystem(panelModel);
     }
     // The installation as one of no panel model.
@@ -405,8 +406,8 @@ private:
 // ---- The environment
 
 // What every test class here runs in: the program's folder in a temporary
-// directory (no settings file: the built-in defaults), the pick lists built,
-// and the separators of a fixed locale where one is given.
+// directory (no settings file: the built-in defaults) and the
+// separators of a fixed locale where one is given.
 class Environment {
 public:
     explicit Environment(std::optional<QLocale> locale = std::nullopt)
@@ -415,7 +416,6 @@ public:
         SetProgramFolder(m_dir.path());
         if (m_locale)
             SetSeparatorLocale(*m_locale);
-        BuildPickLists();
     }
     ~Environment()
     {

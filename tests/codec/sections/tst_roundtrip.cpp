@@ -13,6 +13,7 @@
 #include "model/Lang.h"
 #include "model/SystemLimits.h"
 #include "model/TIni.h"
+#include "model/Vocabulary.h"
 #include "transfer/TransferLists.h"
 
 #include <QRegularExpression>
@@ -26,6 +27,12 @@
 namespace sections2To18 {
 
 using namespace sections;
+
+namespace {
+
+const model::Vocabulary &words() { return model::Vocabulary::Get(); }
+
+} // namespace
 
 namespace {
 
@@ -129,8 +136,8 @@ void change(TDM &dm, int model)
     const int users = dm.CDSet_Utenti->recordCount();
     each(*dm.CDSet_Ingressi, [&](int n) {
         ds::DataSet &t = *dm.CDSet_Ingressi;
-        set(t, "_TipoIngresso", n == 64 ? QStringLiteral("Inventada") : InputTypeList[n * 5 % 23]);
-        set(t, "_FuncIngresso", n == 63 ? InputFunctionList[2].toLower() : InputFunctionList[n % 12]);
+        set(t, "_TipoIngresso", n == 64 ? QStringLiteral("Inventada") : words().InputTypeList[n * 5 % 23]);
+        set(t, "_FuncIngresso", n == 63 ? words().InputFunctionList[2].toLower() : words().InputFunctionList[n % 12]);
         for (int j = 1; j <= 8; ++j)
             set(t, QStringLiteral("_Pz%1").arg(j).toLatin1().constData(), (n + j) % 4 == 0);
         const int user = n == 62 ? 0 : 1 + n % users;
@@ -144,7 +151,7 @@ void change(TDM &dm, int model)
             set(t, QStringLiteral("_IMsg%1").arg(k).toLatin1().constData(), word);
             set(t, QStringLiteral("_Msg%1").arg(k).toLatin1().constData(), word < 187 ? wordOf(dm, word) : QStringLiteral("LEJOS"));
         }
-        set(t, "_AttSirIngresso", n == 59 ? QStringLiteral("Ninguna") : SirenModeList[n % 3]);
+        set(t, "_AttSirIngresso", n == 59 ? QStringLiteral("Ninguna") : words().SirenModeList[n % 3]);
         set(t, "_TimeInIngresso", n == 58 ? 300 : n * 3);
         set(t, "_CicliEsclusione", n % 10);
         set(t, "_ImpulsiIngresso", n % 5);
@@ -157,7 +164,7 @@ void change(TDM &dm, int model)
     });
     each(*dm.CDSet_Adattamento, [&](int r) { set(*dm.CDSet_Adattamento, "_Adattamento", r == 4 ? 255 : r * 30 - 100); });
 
-    const PickList *functions = OutputFunctionListOf(model) ? OutputFunctionListOf(model) : &OutputFunctionListType2;
+    const PickList *functions = words().OutputFunctionListOf(model) ? words().OutputFunctionListOf(model) : &words().OutputFunctionListType2;
     each(*dm.CDSet_Uscite, [&](int n) {
         ds::DataSet &t = *dm.CDSet_Uscite;
         set(t, "_FunzioneUscita", n == 2 ? QStringLiteral("Inventada") : (*functions)[n * 3 % functions->Count()]);
@@ -168,8 +175,8 @@ void change(TDM &dm, int model)
         };
         set(t, "_PulseDuration", time(n % 18, n * 7 % 60, n * 11 % 60));
         set(t, "_PulseDelay", time(n % 5, n * 13 % 60, n * 3 % 60));
-        set(t, "_Polarita", n == 5 ? QStringLiteral("invertido") : PolarityList[n % 2]);
-        set(t, "_CondFunzionamento", n == 3 ? QStringLiteral("Nunca") : OutputConditionList[n % 12]);
+        set(t, "_Polarita", n == 5 ? QStringLiteral("invertido") : words().PolarityList[n % 2]);
+        set(t, "_CondFunzionamento", n == 3 ? QStringLiteral("Nunca") : words().OutputConditionList[n % 12]);
         for (int tel = 1; tel <= 8; ++tel)
             set(t, QStringLiteral("_AssociaTel%1").arg(tel).toLatin1().constData(), (n + tel) % 3 == 0);
         for (int k = 1; k <= 4; ++k) {
@@ -216,19 +223,19 @@ std::vector<Lossy> lossyFields(int model)
         {"CDSet_Ingressi", QStringLiteral("_ImpulsiIngresso"), lowByte},
         // Texts not in their lists, or in another case.
         {"CDSet_Ingressi", QStringLiteral("_TipoIngresso"),
-         [](const QString &a, auto &, const QString &) { return spelling(InputTypeList, a, InputTypeList[0]); }},
+         [](const QString &a, auto &, const QString &) { return spelling(words().InputTypeList, a, words().InputTypeList[0]); }},
         {"CDSet_Ingressi", QStringLiteral("_FuncIngresso"),
-         [](const QString &a, auto &, const QString &) { return spelling(InputFunctionList, a, InputFunctionList[0]); }},
+         [](const QString &a, auto &, const QString &) { return spelling(words().InputFunctionList, a, words().InputFunctionList[0]); }},
         {"CDSet_Ingressi", QStringLiteral("_AttSirIngresso"),
-         [](const QString &a, auto &, const QString &) { return spelling(SirenModeList, a, SirenModeList[2]); }},
+         [](const QString &a, auto &, const QString &) { return spelling(words().SirenModeList, a, words().SirenModeList[2]); }},
         {"CDSet_Ingressi", QStringLiteral("_TipoChiamataTel"),
          [](const QString &a, auto &, const QString &) {
              return std::find(CallTypeTexts.begin(), CallTypeTexts.end(), a) != CallTypeTexts.end() ? a : CallTypeTexts[0].toString();
          }},
         {"CDSet_Uscite", QStringLiteral("_Polarita"),
-         [](const QString &a, auto &, const QString &) { return spelling(PolarityList, a, PolarityList[0]); }},
+         [](const QString &a, auto &, const QString &) { return spelling(words().PolarityList, a, words().PolarityList[0]); }},
         {"CDSet_Uscite", QStringLiteral("_CondFunzionamento"),
-         [](const QString &a, auto &, const QString &) { return spelling(OutputConditionList, a, OutputConditionList[0]); }},
+         [](const QString &a, auto &, const QString &) { return spelling(words().OutputConditionList, a, words().OutputConditionList[0]); }},
         // No user: the zone keeps its own.
         {"CDSet_Ingressi", QStringLiteral("_LinkUser"),
          [](const QString &a, auto &row, const QString &kept) { return row(QStringLiteral("_LinkUserID")) == u"0" ? kept : a; }},
@@ -246,7 +253,7 @@ std::vector<Lossy> lossyFields(int model)
     };
     // Without a panel model: no contact type, re-inclusion, adaptation, GSM type or output function.
     l.push_back({"CDSet_Ingressi", QStringLiteral("_TipoNc"), keptWithoutModel([](const QString &a, auto &, const QString &) {
-                     return ContactTypeList.IndexOf(a) == 1 ? ContactTypeList[1] : ContactTypeList[0];
+                     return words().ContactTypeList.IndexOf(a) == 1 ? words().ContactTypeList[1] : words().ContactTypeList[0];
                  })});
     l.push_back({"CDSet_Ingressi", QStringLiteral("_Reinclusion"),
                  [panel](const QString &a, auto &, const QString &) { return panel ? a : QStringLiteral("false"); }});
@@ -260,7 +267,7 @@ std::vector<Lossy> lossyFields(int model)
                  })});
     l.push_back({"CDSet_Uscite", QStringLiteral("_FunzioneUscita"),
                  keptWithoutModel([model](const QString &a, auto &, const QString &) {
-                     return spelling(*OutputFunctionListOf(model), a, (*OutputFunctionListOf(model))[0]);
+                     return spelling(*words().OutputFunctionListOf(model), a, (*words().OutputFunctionListOf(model))[0]);
                  })});
     // ... nor the telephone columns that follow the function.
     l.push_back({"CDSet_Uscite", QStringLiteral("_EnableAssociaTelx"),
@@ -301,7 +308,7 @@ private slots:
         TDM fresh;
         if (model == 0)
             fresh.SelectSystem(3);
-        fresh.AddDataSet(model);
+        QVERIFY(fresh.AddDataSet(model).ok());
         const Snapshot before = snapshot(fresh);
         a.com.SetDataModule(&fresh);
         for (int s = FirstSection; s <= LastSection; ++s)
@@ -538,7 +545,7 @@ private slots:
         p.com.SetDataModule(&p.dm);
         // The values did change: the fresh installation is not simply still new.
         TDM untouched;
-        untouched.AddDataSet(model);
+        QVERIFY(untouched.AddDataSet(model).ok());
         QVERIFY(textAt(*untouched.CDSet_Utenti, 2, u"_Codice") != textAt(*fresh.CDSet_Utenti, 2, u"_Codice"));
         QVERIFY(listsOf(*untouched.CDSet_Parziali, *untouched.CDSet_Zone) != listsOf(*fresh.CDSet_Parziali, *fresh.CDSet_Zone));
     }

@@ -9,6 +9,7 @@
 
 #include "link/TransferTexts.h"
 #include "transfer/TransferLists.h"
+#include "support/NewInstallation.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,7 +116,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, after);
         QTemporaryDir dir;
-        const QString db = writeDatabase(dir, [](TDM &dm) { dm.AddDataSet(3); });
+        const QString db = writeDatabase(dir, [](TDM &dm) { testsupport::newInstallation(dm, 3); });
         QVERIFY(!db.isEmpty());
         auto valueIn = [&](const QString &path) {
             TDM dm;
@@ -157,7 +158,7 @@ private slots:
         QFETCH(QString, decoded);
         QTemporaryDir dir;
         const QString db = writeDatabase(dir, [](TDM &dm) {
-            dm.AddDataSet(3);
+            testsupport::newInstallation(dm, 3);
             setRootValues(dm, {{u"_Net_UserName", QStringLiteral("KEPT")}});
         });
         QVERIFY(!db.isEmpty());
@@ -201,9 +202,9 @@ private slots:
         QFETCH(int, model);
         QTemporaryDir dir;
         const QString db = writeDatabase(dir, [&](TDM &dm) {
-            dm.AddDataSet(model);
+            testsupport::newInstallation(dm, model);
             changeCarriedValues(dm, model);
-            dm.AddDataSet(model);
+            testsupport::newInstallation(dm, model);
         });
         QVERIFY(!db.isEmpty());
         PanelSimProcess sim;
@@ -249,12 +250,12 @@ private slots:
         QTemporaryDir dir;
         std::vector<std::uint8_t> types;
         const QString db = writeDatabase(dir, [&](TDM &dm) {
-            dm.AddDataSet(model);
+            testsupport::newInstallation(dm, model);
             changeCarriedValues(dm, model);
             changeFlags(*dm.CDSet_Tremavo, model);
             changeListTexts(dm);
             types = deviceTypes(dm);
-            dm.AddDataSet(model);
+            testsupport::newInstallation(dm, model);
         });
         QVERIFY(!db.isEmpty());
         PanelSimProcess sim;

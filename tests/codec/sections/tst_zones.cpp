@@ -132,18 +132,16 @@ private slots:
         QCOMPARE(r.dm.CDSet_Ingressi->state(), ds::State::Browse);
     }
 
-    // Without the pick lists (no editor has built them) a contact type bit
-    // has no text to give: the zone keeps its own, as list-coded fields do.
-    void contactTypeWithoutPickLists()
+    // The codec needs no editor for its lists: where no editor window was ever
+    // made, a clear contact type bit still reads as its text.
+    void contactTypeReadWithoutAnEditor()
     {
         Panel r(Vorden);
         QVERIFY(r.ready());
         r.assign({{Z, 1, "_TipoNc", S(u"N.O.")}});
-        FreePickLists();
         const TError e = r.read(11, r.zeros(11));
-        BuildPickLists();
         QCOMPARE(TErrorName(e), TErrorName(LOGINADMIN));
-        QCOMPARE(r.value({Z, 1, "_TipoNc", {}}).toString(), S(u"N.O."));
+        QCOMPARE(r.value({Z, 1, "_TipoNc", {}}).toString(), S(u"N.C."));
     }
 
     // A function read runs the partition rule of its field.

@@ -7,8 +7,6 @@
 
 #include <QTest>
 
-#include <cstring>
-
 namespace {
 
 QByteArray hex(const char *text)
@@ -93,15 +91,7 @@ private slots:
         QFETCH(QByteArray, in);
         QFETCH(QByteArray, out);
         QCOMPARE(EncodeBase64Block(in), out);
-        QCOMPARE(Base64EncodedSize(std::size_t(in.size())), std::size_t(out.size()));
-    }
-
-    void base64EncodeRefusesShortOutput()
-    {
-        const std::uint8_t in[4] = {1, 2, 3, 4};
-        char out[7] = {'x', 'x', 'x', 'x', 'x', 'x', 'x'};
-        QCOMPARE(EncodeBase64Block(std::span<const std::uint8_t>(in, 4), std::span<char>(out, 7)), std::size_t(0));
-        QCOMPARE(out[0], 'x');
+        QCOMPARE(EncodeBase64Block(in).size(), (in.size() + 2) / 3 * 4);
     }
 
     void base64Decode_data()
@@ -135,18 +125,6 @@ private slots:
         QCOMPARE(got.has_value(), valid);
         if (valid)
             QCOMPARE(*got, out);
-    }
-
-    void base64DecodeBoundedByOutput()
-    {
-        std::uint8_t out[5];
-        std::memset(out, 0xEE, sizeof out);
-        const QByteArray in("Zm9vYmFy"); // 6 bytes
-        QVERIFY(!DecodeBase64Block(std::span(in.constData(), 8), std::span<std::uint8_t>(out, 5)).has_value());
-        for (std::uint8_t b : out)
-            QCOMPARE(b, std::uint8_t(0xEE));
-        std::uint8_t exact[6];
-        QCOMPARE(DecodeBase64Block(std::span(in.constData(), 8), std::span<std::uint8_t>(exact, 6)).value(), std::size_t(6));
     }
 
     void base64RoundTripEveryLength()

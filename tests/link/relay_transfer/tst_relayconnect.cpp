@@ -53,7 +53,7 @@ private slots:
     {
         TestRelay relay;
         TDM dm;
-        dm.AddDataSet(4);
+        QVERIFY(dm.AddDataSet(4).ok());
         dm.CDSet_Tremavo->edit();
         dm.CDSet_Tremavo_Net_IDCode->setAsString(kId);
         dm.CDSet_Tremavo_PswInstallatore->setAsString(QStringLiteral("123456"));

@@ -7,6 +7,7 @@
 #include "support/ToolRunner.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
+#include "support/NewInstallation.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,7 +33,7 @@ QString writeDatabase(const QTemporaryDir &dir, const QString &panelId)
 {
     SetProgramFolder(dir.path()); // no settings file there: the built-in codes
     TDM dm;
-    dm.AddDataSet(1);
+    testsupport::newInstallation(dm, 1);
     SetProgramFolder(QString());
     dm.CDSet_Tremavo->edit();
     dm.CDSet_Tremavo_Net_IDCode->setAsString(panelId);

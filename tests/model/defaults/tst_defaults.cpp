@@ -55,7 +55,7 @@ private slots:
         SetSeparatorLocale(QLocale(QLocale::Spanish, QLocale::Spain));
         for (int model = 1; model <= 7; ++model) {
             m_made[model] = std::make_unique<TDM>();
-            m_made[model]->AddDataSet(model);
+            QVERIFY(m_made[model]->AddDataSet(model).ok());
             m_rows[model] = rowsOfCurrentInstallation(*m_made[model]);
         }
     }
@@ -480,7 +480,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QVariant, expected);
         TDM dm;
-        dm.AddDataSet(6);
+        QVERIFY(dm.AddDataSet(6).ok());
         ds::DataSet &t = *dm.CDSet_DeviceRadioZirel;
         t.setRecNo(100);
         t.edit();
@@ -503,12 +503,12 @@ private slots:
     void numberIsCountPlusOne()
     {
         TDM dm;
-        dm.AddDataSet(1);
-        dm.AddDataSet(2);
-        dm.AddDataSet(3);
+        QVERIFY(dm.AddDataSet(1).ok());
+        QVERIFY(dm.AddDataSet(2).ok());
+        QVERIFY(dm.AddDataSet(3).ok());
         dm.CDSet_Tremavo->setRecNo(2);
-        dm.DeleteMasterRecord();
-        dm.AddDataSet(4);
+        QVERIFY(dm.DeleteMasterRecord().ok());
+        QVERIFY(dm.AddDataSet(4).ok());
         QCOMPARE(dm.CDSet_Tremavo->recordCount(), 3);
         QCOMPARE(dm.CDSet_Tremavo_ID->asInteger(), 3);
         QCOMPARE(dm.CDSet_Tremavo_TipoCentrale->asString(), QStringLiteral("MODEL Quennet"));
@@ -519,8 +519,8 @@ private slots:
     void leavesTheNewInstallationCurrent()
     {
         TDM dm;
-        dm.AddDataSet(7);
-        dm.AddDataSet(1);
+        QVERIFY(dm.AddDataSet(7).ok());
+        QVERIFY(dm.AddDataSet(1).ok());
         QCOMPARE(dm.CDSet_Tremavo->state(), ds::State::Browse);
         QCOMPARE(dm.CDSet_Tremavo->recNo(), 2);
         QCOMPARE(dm.GetSystemType(), 1);
@@ -542,7 +542,7 @@ private slots:
     void controlsAreEnabledAfterwards()
     {
         TDM dm;
-        dm.AddDataSet(2);
+        QVERIFY(dm.AddDataSet(2).ok());
         for (int i = 0; i < model::TableCount; ++i)
             QVERIFY2(!dm.table(model::TableId(i))->controlsDisabled(), qPrintable(dm.table(model::TableId(i))->name()));
     }
@@ -553,32 +553,30 @@ private slots:
         TDM dm;
         dm.CDSet_DeviceRadioZirel->setFilter(QStringLiteral("_ID >= 1 and _ID <= 16"));
         dm.CDSet_DeviceRadioZirel->setFiltered(true);
-        dm.AddDataSet(3);
+        QVERIFY(dm.AddDataSet(3).ok());
         QVERIFY(!dm.CDSet_DeviceRadioZirel->isFiltered());
         QCOMPARE(dm.CDSet_DeviceRadioZirel->recordCount(), 128);
     }
 
-    // A failure half way leaves the database as it was and reaches the caller.
+    // A failure half way leaves the database as it was and reaches the caller as a
+    // refusal with the rule's words; nothing is thrown past the data module.
     void failureLeavesNothingHalfMade()
     {
         TDM dm;
-        dm.AddDataSet(1);
+        QVERIFY(dm.AddDataSet(1).ok());
         const auto first = rowsOfCurrentInstallation(dm);
         dm.CDSet_Messaggi->beforePost = [](ds::DataSet &) { throw ds::Error(QStringLiteral("disk on fire")); };
-        bool thrown = false;
-        try {
-            dm.AddDataSet(3);
-        } catch (const ds::Error &e) {
-            thrown = e.message() == u"disk on fire";
-        }
-        QVERIFY(thrown);
+        const TDMResult r = dm.AddDataSet(3);
+        QVERIFY(!r.ok());
+        QCOMPARE(r.code(), TDMError::Refused);
+        QCOMPARE(r.message(), QStringLiteral("disk on fire"));
         QCOMPARE(dm.CDSet_Tremavo->store()->rowCount(), 1);
         QCOMPARE(dm.CDSet_Tremavo->state(), ds::State::Browse);
         QCOMPARE(rowsOfCurrentInstallation(dm), first);
         for (int i = 0; i < model::TableCount; ++i)
             QVERIFY(!dm.table(model::TableId(i))->controlsDisabled());
         dm.CDSet_Messaggi->beforePost = nullptr;
-        dm.AddDataSet(2);
+        QVERIFY(dm.AddDataSet(2).ok());
         QCOMPARE(dm.CDSet_Tremavo->recordCount(), 2);
     }
 
@@ -594,7 +592,7 @@ private slots:
             QVERIFY(ini.WriteString(QStringLiteral("DEFAULTS"), QStringLiteral("GprsPassword"), QStringLiteral("abcdefgh")));
         }
         TDM dm;
-        dm.AddDataSet(3);
+        QVERIFY(dm.AddDataSet(3).ok());
         SetProgramFolder(m_dir.path());
         QCOMPARE(dm.CDSet_Tremavo_PswInstallatore->asString(), QStringLiteral("111111"));
         QCOMPARE(dm.CDSet_Tremavo_PswTeleGestione->asString(), QStringLiteral("405162"));
@@ -609,7 +607,7 @@ private slots:
         QTemporaryDir dir;
         SetProgramFolder(dir.path());
         TDM dm;
-        dm.AddDataSet(2);
+        QVERIFY(dm.AddDataSet(2).ok());
         SetProgramFolder(m_dir.path());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
         QCOMPARE(dm.CDSet_Tremavo_PswInstallatore->asString(), QStringLiteral("940273"));
@@ -626,8 +624,8 @@ private slots:
     {
         QFETCH(QString, name);
         TDM dm;
-        dm.AddDataSet(3);
-        dm.AddDataSet(7);
+        QVERIFY(dm.AddDataSet(3).ok());
+        QVERIFY(dm.AddDataSet(7).ok());
         const QString path = QDir(m_dir.path()).filePath(name);
         QVERIFY(dm.SaveToFile(path));
         TDM back;

@@ -13,6 +13,7 @@
 #include "model/Lang.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
+#include "support/NewInstallation.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,7 +117,7 @@ QString dumpAllModels()
     Dumper d;
     for (int model = 0; model <= 7; ++model) {
         TDM dm;
-        dm.AddDataSet(model);
+        testsupport::newInstallation(dm, model);
         ds::Store &root = *dm.CDSet_Tremavo->store();
         if (root.rowCount() != 1)
             qFatal("model %d: %d installations", model, root.rowCount());
@@ -172,7 +173,7 @@ private slots:
     void dumpSeesOneChangedValue()
     {
         TDM dm;
-        dm.AddDataSet(3);
+        QVERIFY(dm.AddDataSet(3).ok());
         Dumper before;
         before.block(*dm.CDSet_Tremavo->store());
         dm.CDSet_Time_Day->setRecNo(7);

@@ -1,12 +1,16 @@
 #include "support/TestRegistry.h"
 #include "model/Lang.h"
+#include "model/Vocabulary.h"
 
 #include <QCoreApplication>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -72,9 +76,14 @@ Table tableNamed(const QString &name)
     return it->second;
 }
 
-PickList *pickListNamed(const QString &name)
+const model::Vocabulary &vocabulary()
 {
-    for (const NamedPickList &p : AllPickLists()) {
+    return model::Vocabulary::Get();
+}
+
+const PickList *pickListNamed(const QString &name)
+{
+    for (const model::Vocabulary::NamedList &p : vocabulary().AllLists()) {
         if (name == QLatin1String(p.name))
             return p.list;
     }
@@ -86,12 +95,7 @@ PickList *pickListNamed(const QString &name)
 class TstLang : public QObject {
     Q_OBJECT
 private slots:
-    void init() { BuildPickLists(); }
-    void cleanup()
-    {
-        FreePickLists();
-        SetSeparatorLocale(std::nullopt);
-    }
+    void cleanup() { SetSeparatorLocale(std::nullopt); }
 
     void fixedTableShape_data()
     {
@@ -204,6 +208,22 @@ private slots:
             QCOMPARE(SystemEventNamesType7[i], SystemEventNames[i]);
     }
 
+    // Two names for one list of words are one table, so they cannot drift apart.
+    void tablesWordForWordAlikeAreHeldOnce()
+    {
+        int shared = 0;
+        for (auto a = fixedTables().begin(); a != fixedTables().end(); ++a) {
+            for (auto b = std::next(a); b != fixedTables().end(); ++b) {
+                if (!std::equal(a->second.begin(), a->second.end(), b->second.begin(), b->second.end()))
+                    continue;
+                QVERIFY2(a->second.data() == b->second.data(), qPrintable(a->first + " and " + b->first));
+                ++shared;
+            }
+        }
+        // Type 7's events; two device input lists; types 4 and 5 with 2, 6 with 3, names and codes.
+        QCOMPARE(shared, 1 + 2 + 2 * (3 + 1));
+    }
+
     void enableStatesDifferOnlyFirst()
     {
         QVERIFY(EnableStateTexts[0] != EnableStateTextsAlt[0]);
@@ -275,8 +295,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, code);
         QFETCH(int, position);
-        const PickList *names = OutputFunctionListOf(type);
-        const PickList *codes = OutputFunctionCodeListOf(type);
+        const PickList *names = vocabulary().OutputFunctionListOf(type);
+        const PickList *codes = vocabulary().OutputFunctionCodeListOf(type);
         QVERIFY(names && codes);
         QCOMPARE(names->IndexOfExact(name), position);
         QCOMPARE(codes->IndexOfExact(code), position);
@@ -289,8 +309,8 @@ private slots:
     {
         QMap<QString, QString> seen;
         for (int type = 1; type <= 7; ++type) {
-            const PickList &names = *OutputFunctionListOf(type);
-            const PickList &codes = *OutputFunctionCodeListOf(type);
+            const PickList &names = *vocabulary().OutputFunctionListOf(type);
+            const PickList &codes = *vocabulary().OutputFunctionCodeListOf(type);
             QCOMPARE(names.Count(), codes.Count());
             QSet<QString> inType;
             for (int i = 0; i < codes.Count(); ++i) {
@@ -303,9 +323,9 @@ private slots:
             }
         }
         QCOMPARE(seen.size(), 33);
-        QVERIFY(!OutputFunctionListOf(0));
-        QVERIFY(!OutputFunctionListOf(8));
-        QVERIFY(!OutputFunctionCodeListOf(-1));
+        QVERIFY(!vocabulary().OutputFunctionListOf(0));
+        QVERIFY(!vocabulary().OutputFunctionListOf(8));
+        QVERIFY(!vocabulary().OutputFunctionCodeListOf(-1));
     }
 
     void pickListShape_data()
@@ -362,50 +382,54 @@ private slots:
         QCOMPARE(l[count - 1], last);
     }
 
-    void thirtyThreeListsAllFreed()
+    // The pick lists are the vocabulary's constant members: none can be emptied or
+    // refilled, and every reader gets the one instance.
+    void thirtyTwoConstantLists()
     {
-        QCOMPARE(int(AllPickLists().size()), 33);
+        static_assert(std::is_same_v<decltype(model::Vocabulary::InputFunctionList), const PickList>);
+        static_assert(std::is_same_v<decltype(model::Vocabulary::ContactTypeList), const PickList>);
+        static_assert(!std::is_copy_constructible_v<model::Vocabulary>);
+        QCOMPARE(int(vocabulary().AllLists().size()), 32);
         QSet<const PickList *> distinct;
         QSet<QString> names;
-        for (const NamedPickList &p : AllPickLists()) {
+        for (const model::Vocabulary::NamedList &p : vocabulary().AllLists()) {
             distinct.insert(p.list);
             names.insert(QLatin1String(p.name));
+            QVERIFY2(!p.list->IsEmpty(), p.name);
         }
-        QCOMPARE(distinct.size(), 33);
-        QCOMPARE(names.size(), 33);
-        MessageWordList.Assign(QStringList{u"A"_s, u"B"_s});
-        FreePickLists();
-        for (const NamedPickList &p : AllPickLists())
-            QVERIFY2(p.list->IsEmpty(), p.name);
+        QCOMPARE(distinct.size(), 32);
+        QCOMPARE(names.size(), 32);
+        QVERIFY(!names.contains(u"MessageWordList"_s));
     }
 
-    void rebuildDoesNotDuplicate()
+    void builtOnce()
     {
-        BuildPickLists();
-        QCOMPARE(InputFunctionList.Count(), 12);
-        QCOMPARE(Numbers0To240List.Count(), 241);
-        QCOMPARE(OutputFunctionCodeListType7.Count(), 31);
+        QCOMPARE(&model::Vocabulary::Get(), &vocabulary());
+        QCOMPARE(&model::Vocabulary::Get().InputFunctionList, &vocabulary().InputFunctionList);
+        QCOMPARE(vocabulary().InputFunctionList.Count(), 12);
+        QCOMPARE(vocabulary().Numbers0To240List.Count(), 241);
+        QCOMPARE(vocabulary().OutputFunctionCodeListType7.Count(), 31);
     }
 
     void numberListsCountUp()
     {
         for (int i = 0; i <= 22; ++i)
-            QCOMPARE(InputTypeCodeList[i], QString::number(i));
+            QCOMPARE(vocabulary().InputTypeCodeList[i], QString::number(i));
         for (int i = 0; i < 100; ++i)
-            QCOMPARE(Numbers1To100List[i], QString::number(i + 1));
+            QCOMPARE(vocabulary().Numbers1To100List[i], QString::number(i + 1));
         for (int i = 0; i <= 240; ++i)
-            QCOMPARE(Numbers0To240List[i], QString::number(i));
-        QCOMPARE(Numbers0To240List.IndexOf(u"199"), 199);
+            QCOMPARE(vocabulary().Numbers0To240List[i], QString::number(i));
+        QCOMPARE(vocabulary().Numbers0To240List.IndexOf(u"199"), 199);
     }
 
     void subListsArePrefixesOfTheFullList()
     {
-        for (int i = 0; i < InputTypeList16.Count(); ++i)
-            QCOMPARE(InputTypeList16[i], InputTypeList[i]);
-        for (const QString &t : InputTypeList6)
-            QVERIFY2(InputTypeList.IndexOfExact(t) >= 0, qPrintable(t));
-        for (int i = 0; i < OutputConditionList4.Count(); ++i)
-            QCOMPARE(OutputConditionList4[i], OutputConditionList[i]);
+        for (int i = 0; i < vocabulary().InputTypeList16.Count(); ++i)
+            QCOMPARE(vocabulary().InputTypeList16[i], vocabulary().InputTypeList[i]);
+        for (const QString &t : vocabulary().InputTypeList6)
+            QVERIFY2(vocabulary().InputTypeList.IndexOfExact(t) >= 0, qPrintable(t));
+        for (int i = 0; i < vocabulary().OutputConditionList4.Count(); ++i)
+            QCOMPARE(vocabulary().OutputConditionList4[i], vocabulary().OutputConditionList[i]);
     }
 
     void lookups_data()
@@ -465,7 +489,7 @@ private slots:
         const PickList &names = *pickListNamed(pair + u"List"_s);
         const PickList &codes = *pickListNamed(pair + u"CodeList"_s);
         if (pair == u"InputType"_s)
-            QVERIFY(InputTypeList6.IndexOfExact(text) >= 0 || InputTypeWirelessList.IndexOfExact(text) >= 0);
+            QVERIFY(vocabulary().InputTypeList6.IndexOfExact(text) >= 0 || vocabulary().InputTypeWirelessList.IndexOfExact(text) >= 0);
         const QString got = PickCode(names, codes, text);
         QCOMPARE(got, code);
         QCOMPARE(got.isNull(), code.isNull());
@@ -475,20 +499,20 @@ private slots:
 
     void codesToTexts()
     {
-        QCOMPARE(PickName(InputFunctionList, InputFunctionCodeList, u"T"), u"Tecnica"_s);
-        QCOMPARE(PickName(InputFunctionList, InputFunctionCodeList, u"t"), u"Tecnica"_s);
-        QVERIFY(PickName(InputFunctionList, InputFunctionCodeList, u"Q").isNull());
-        QCOMPARE(PickName(InputTypeList, InputTypeCodeList, u"13"), u"2Resistencias-2.2K-1K"_s);
-        QCOMPARE(PickName(OutputFunctionListType7, OutputFunctionCodeListType7, u"Q"), u"Acceso directo"_s);
-        QVERIFY(PickName(OutputFunctionListType7, OutputFunctionCodeListType7, u"X").isNull());
-        QCOMPARE(PickName(OutputFunctionListType2, OutputFunctionCodeListType2, u"X"), u"Sirena interna"_s);
+        QCOMPARE(PickName(vocabulary().InputFunctionList, vocabulary().InputFunctionCodeList, u"T"), u"Tecnica"_s);
+        QCOMPARE(PickName(vocabulary().InputFunctionList, vocabulary().InputFunctionCodeList, u"t"), u"Tecnica"_s);
+        QVERIFY(PickName(vocabulary().InputFunctionList, vocabulary().InputFunctionCodeList, u"Q").isNull());
+        QCOMPARE(PickName(vocabulary().InputTypeList, vocabulary().InputTypeCodeList, u"13"), u"2Resistencias-2.2K-1K"_s);
+        QCOMPARE(PickName(vocabulary().OutputFunctionListType7, vocabulary().OutputFunctionCodeListType7, u"Q"), u"Acceso directo"_s);
+        QVERIFY(PickName(vocabulary().OutputFunctionListType7, vocabulary().OutputFunctionCodeListType7, u"X").isNull());
+        QCOMPARE(PickName(vocabulary().OutputFunctionListType2, vocabulary().OutputFunctionCodeListType2, u"X"), u"Sirena interna"_s);
     }
 
     void itemOutsideListIsEmpty()
     {
-        QCOMPARE(ContactTypeList.Item(1), u"N.O."_s);
-        QVERIFY(ContactTypeList.Item(2).isEmpty());
-        QVERIFY(ContactTypeList.Item(-1).isEmpty());
+        QCOMPARE(vocabulary().ContactTypeList.Item(1), u"N.O."_s);
+        QVERIFY(vocabulary().ContactTypeList.Item(2).isEmpty());
+        QVERIFY(vocabulary().ContactTypeList.Item(-1).isEmpty());
     }
 
     void separatorsOfLocale_data()

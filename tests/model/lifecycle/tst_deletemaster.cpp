@@ -98,7 +98,7 @@ private slots:
         dm.CDSet_Ingressi->edit();
         dm.CDSet_Ingressi_Nome->setAsString("pending");
 
-        dm.DeleteMasterRecord();
+        QVERIFY(dm.DeleteMasterRecord().ok());
 
         QCOMPARE(dm.CDSet_Tremavo->recordCount(), 2);
         QList<int> ids, after;
@@ -119,14 +119,94 @@ private slots:
     void nothingToDelete()
     {
         TDM dm;
-        dm.DeleteMasterRecord();
+        QVERIFY(dm.DeleteMasterRecord().ok());
         QCOMPARE(dm.CDSet_Tremavo->recordCount(), 0);
         fillInstallation(dm, 1, 1);
-        dm.DeleteMasterRecord();
+        QVERIFY(dm.DeleteMasterRecord().ok());
         QVERIFY(dm.CDSet_Tremavo->isEmpty());
         QVERIFY(dm.CDSet_Ingressi->isEmpty());
         QVERIFY(dm.CDSet_Scenary->isEmpty());
         QCOMPARE(dm.CDSet_Tremavo->store()->rowCount(), 0);
+    }
+
+    // A refused deletion reaches the caller with the rule's words; nothing is thrown.
+    void aRefusalComesBackAsAResult()
+    {
+        TDM dm;
+        for (int inst = 1; inst <= 3; ++inst)
+            fillInstallation(dm, inst, 1);
+        dm.CDSet_Tremavo->beforeDelete = [](ds::DataSet &t) {
+            if (t.fieldByName(u"_ID").asInteger() == 2)
+                throw ds::Error(t.name(), QStringLiteral("_ID"), QStringLiteral("kept"));
+        };
+        dm.CDSet_Tremavo->setRecNo(2);
+        const TDMResult one = dm.DeleteMasterRecord();
+        QCOMPARE(one.code(), TDMError::Refused);
+        QCOMPARE(one.message(), QStringLiteral("CDSet_Tremavo._ID: kept"));
+        QCOMPARE(dm.CDSet_Tremavo->recordCount(), 3);
+
+        // Every installation, first to last: the refusal stops it at the second.
+        const TDMResult all = dm.DeleteAllInstallations();
+        QCOMPARE(all.code(), TDMError::Refused);
+        QCOMPARE(all.message(), QStringLiteral("CDSet_Tremavo._ID: kept"));
+        QCOMPARE(dm.CDSet_Tremavo->recordCount(), 2);
+        dm.CDSet_Tremavo->beforeDelete = nullptr;
+        QVERIFY(dm.DeleteAllInstallations().ok());
+        QVERIFY(dm.CDSet_Tremavo->isEmpty());
+        QCOMPARE(dm.CDSet_Tremavo->store()->rowCount(), 0);
+        QVERIFY(dm.DeleteAllInstallations().ok());
+    }
+
+    // Post stores a row in Edit or Insert state as post() does; CheckBrowseMode drops an
+    // unchanged one. A refused change stays pending and comes back as a result.
+    void postPaths_data()
+    {
+        QTest::addColumn<bool>("viaCheckBrowseMode");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<int>("posts");
+        QTest::addColumn<bool>("pending");
+        QTest::newRow("post, changed") << false << true << false << 1 << false;
+        QTest::newRow("post, unchanged") << false << false << false << 1 << false;
+        QTest::newRow("post, refused") << false << true << true << 1 << true;
+        QTest::newRow("check, changed") << true << true << false << 1 << false;
+        QTest::newRow("check, unchanged: dropped") << true << false << false << 0 << false;
+        QTest::newRow("check, refused") << true << true << true << 1 << true;
+    }
+    void postPaths()
+    {
+        QFETCH(bool, viaCheckBrowseMode);
+        QFETCH(bool, changed);
+        QFETCH(bool, refused);
+        QFETCH(int, posts);
+        QFETCH(bool, pending);
+        TDM dm;
+        fillInstallation(dm, 1, 1);
+        int seen = 0;
+        dm.CDSet_Tremavo->beforePost = [&](ds::DataSet &t) {
+            ++seen;
+            if (refused)
+                throw ds::Error(t.name(), QStringLiteral("_NomeCliente"), QStringLiteral("no"));
+        };
+        dm.CDSet_Tremavo->edit();
+        if (changed)
+            dm.CDSet_Tremavo_NomeCliente->setAsString(QStringLiteral("Farmacia Soler"));
+        const TDMResult r = viaCheckBrowseMode ? dm.CheckBrowseMode(*dm.CDSet_Tremavo) : dm.Post(*dm.CDSet_Tremavo);
+        QCOMPARE(seen, posts);
+        QCOMPARE(dm.CDSet_Tremavo->state(), pending ? ds::State::Edit : ds::State::Browse);
+        QCOMPARE(r.ok(), !refused);
+        if (refused) {
+            QCOMPARE(r.code(), TDMError::Refused);
+            QCOMPARE(r.message(), QStringLiteral("CDSet_Tremavo._NomeCliente: no"));
+            QCOMPARE(dm.CDSet_Tremavo_NomeCliente->asString(), QStringLiteral("Farmacia Soler"));
+        }
+        // A table at rest: nothing to store.
+        dm.CDSet_Tremavo->beforePost = nullptr;
+        if (refused)
+            dm.CDSet_Tremavo->cancel();
+        QVERIFY(dm.Post(*dm.CDSet_Tremavo).ok());
+        QVERIFY(dm.CheckBrowseMode(*dm.CDSet_Tremavo).ok());
+        QCOMPARE(dm.CDSet_Tremavo->state(), ds::State::Browse);
     }
 };
 

@@ -280,7 +280,7 @@ private slots:
         full.Windows = &ui2;
         const TDMResult r = full.DataModuleCreate();
         QVERIFY(!r.ok());
-        QCOMPARE(r.code(), ds::PacketError::FileError);
+        QCOMPARE(r.code(), TDMError::FileError);
         QCOMPARE(ui2.calls.size(), 1);
         QVERIFY(ui2.calls.first().contains("LunvaroTemp99.cds"));
         for (int n = 0; n < 100; ++n)
@@ -351,7 +351,7 @@ private slots:
         ui.calls.clear();
         const TDMResult r = dm.DataModuleDestroy();
         QVERIFY(!r.ok());
-        QCOMPARE(r.code(), ds::PacketError::FileError);
+        QCOMPARE(r.code(), TDMError::FileError);
         QCOMPARE(ui.calls.size(), 1);
         QVERIFY(ui.calls.first().startsWith("message: No se pudo guardar la base de datos"));
         QCOMPARE(fileBytes(kept), before);
@@ -414,7 +414,7 @@ private slots:
         writeBytes(path, "garbage");
         const TDMResult r = dm.LoadFromFile(path);
         QVERIFY(!r.ok());
-        QCOMPARE(r.code(), ds::PacketError::NotAPacket);
+        QCOMPARE(r.code(), TDMError::BadFile);
         QVERIFY(!r.message().isEmpty());
         QCOMPARE(dm.CDSet_Tremavo->recordCount(), 1);
         QCOMPARE(dm.CDSet_Ingressi->recordCount(), 1);

@@ -227,7 +227,7 @@ private slots:
             QVERIFY(ini.WriteInteger("RELAY", "PORT", 9443));
         }
         TDM dm;
-        dm.AddDataSet(7);
+        QVERIFY(dm.AddDataSet(7).ok());
         QCOMPARE(dm.CDSet_Tremavo_Net_CloudName->asString(), cloudName);
     }
 };

@@ -5,6 +5,7 @@
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "support/InstallationRows.h"
+#include "support/NewInstallation.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -43,7 +44,7 @@ struct RulesFixture {
         dm = std::make_unique<TDM>();
         dm->Windows = &windows;
         dm->Transfer = &flags;
-        dm->AddDataSet(model);
+        testsupport::newInstallation(*dm, model);
     }
     ~RulesFixture()
     {

@@ -263,8 +263,8 @@ private slots:
     {
         QFETCH(int, victim);
         RulesFixture f(1);
-        f->AddDataSet(3);
-        f->AddDataSet(7);
+        QVERIFY(f->AddDataSet(3).ok());
+        QVERIFY(f->AddDataSet(7).ok());
         // Something in the tables the rules tie together.
         f->CDSet_Tremavo->setRecNo(victim);
         setAt(*f->CDSet_Ingressi, 2, u"_TipoIngresso", QStringLiteral("Inalámbrica"));
@@ -277,7 +277,7 @@ private slots:
             names[i] = f->CDSet_Tremavo_TipoCentrale->asString();
         }
         f->CDSet_Tremavo->setRecNo(victim);
-        f->DeleteMasterRecord();
+        QVERIFY(f->DeleteMasterRecord().ok());
         QCOMPARE(f->CDSet_Tremavo->recordCount(), 2);
         QCOMPARE(f->CDSet_Tremavo->store()->rowCount(), 2);
         int k = 1;

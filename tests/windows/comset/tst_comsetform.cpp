@@ -1,6 +1,6 @@
 // The connection window: its port list, the groups each choice shows, and the
 // serial and relay connects against the simulated panel and the test relay.
-#include "windows/RecordingDialogs.h"
+#include "windows/support/RecordingDialogs.h"
 #include "sim/Pty.h"
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
@@ -12,6 +12,7 @@
 #include "transfer/TComSet.h"
 #include "windows/link/TComSetForm.h"
 #include "windows/shell/BoxTransferWindows.h"
+#include "support/NewInstallation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,8 +47,7 @@ struct Rig {
     explicit Rig(QStringList ports = {})
     {
         SetProgramFolder(dir.path());
-        DM = &dm;
-        dm.AddDataSet(4);
+        testsupport::newInstallation(dm, 4);
         core.SetDataModule(&dm);
         core.SetWindows(&windows);
         TComSetForm::PortLister = [ports] { return ports; };
@@ -58,7 +58,6 @@ struct Rig {
         form.reset();
         TComSetForm::PortLister = {};
         core.Session().SerialPort.reset();
-        DM = nullptr;
         SetProgramFolder(QString());
     }
     void choose(const QString &text) { form->ComboBox1->setCurrentText(text); }

@@ -5,8 +5,8 @@
 // must fit its space (FitCheck); the misfits are listed. Pictures of every page at
 // that size, for models 3 and 7, go to the test output (screens/designed/).
 #include "windows/designedsize/FitCheck.h"
-#include "windows/editorwindow/EditorProgram.h"
-#include "windows/ScreenSnap.h"
+#include "windows/support/EditorWindow.h"
+#include "windows/support/ScreenSnap.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -124,7 +124,7 @@ private slots:
     void editorPagesFitTheirTexts()
     {
         QFETCH(int, model);
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
+        EditorWindow p(model, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.editor();
         e.show();
         QVERIFY(QTest::qWaitForWindowExposed(&e));
@@ -182,12 +182,12 @@ private slots:
             TremavoShell shell;
             QVERIFY(shell.StartDataModule());
             for (int m = 1; m <= 7; ++m) {
-                DM->AddDataSet(m);
-                DM->CDSet_Tremavo->edit();
-                DM->CDSet_Tremavo_NomeCliente->setAsString(QStringLiteral("Instalación %1").arg(m));
-                DM->CDSet_Tremavo->post();
+                QVERIFY(shell.DM()->AddDataSet(m).ok());
+                shell.DM()->CDSet_Tremavo->edit();
+                shell.DM()->CDSet_Tremavo_NomeCliente->setAsString(QStringLiteral("Instalación %1").arg(m));
+                shell.DM()->CDSet_Tremavo->post();
             }
-            TForm_Anagrafica &r = *Form_Anagrafica;
+            TForm_Anagrafica &r = *shell.Form_Anagrafica();
             r.FormCreate();
             r.show();
             QVERIFY(QTest::qWaitForWindowExposed(&r));
@@ -200,20 +200,20 @@ private slots:
             QVERIFY(r.grab().save(designedDir() + QStringLiteral("/registry.png")));
 
             TComSetForm::PortLister = [] { return QStringList{"/dev/ttyS0", "/dev/ttyUSB0"}; };
-            ComSetForm->EnumComPort();
+            shell.ComSetForm()->EnumComPort();
             const QStringList choices{"", "/dev/ttyUSB0", "ADMINISTRACIÓN REMOTA"};
             const QStringList files{"connection-empty", "connection-serial", "connection-relay"};
             for (int i = 0; i < choices.size(); ++i) {
-                ComSetForm->ComboBox1->setCurrentText(choices[i]);
-                ComSetForm->show();
-                QVERIFY(QTest::qWaitForWindowExposed(ComSetForm));
+                shell.ComSetForm()->ComboBox1->setCurrentText(choices[i]);
+                shell.ComSetForm()->show();
+                QVERIFY(QTest::qWaitForWindowExposed(shell.ComSetForm()));
                 settle();
-                fitcheck::Checker link(*ComSetForm);
+                fitcheck::Checker link(*shell.ComSetForm());
                 link.checkWindow(files[i]);
                 check.misfits << link.misfits;
-                QVERIFY(ComSetForm->grab().save(designedDir() + QLatin1Char('/') + files[i] + QStringLiteral(".png")));
+                QVERIFY(shell.ComSetForm()->grab().save(designedDir() + QLatin1Char('/') + files[i] + QStringLiteral(".png")));
             }
-            ComSetForm->hide();
+            shell.ComSetForm()->hide();
             TComSetForm::PortLister = {};
             r.hide();
             QVERIFY2(noMisfits(check.misfits), qPrintable(QStringLiteral("%1 texts do not fit").arg(check.misfits.size())));

@@ -1,5 +1,5 @@
 // The LED control: its pictures and their recolouring, the value and blink states.
-#include "EditorFixtures.h"
+#include "windows/support/CellPictures.h"
 #include "support/TestRegistry.h"
 
 #include "windows/editor/ThhALed.h"
@@ -9,8 +9,6 @@
 #include <QTest>
 #include <QTimer>
 
-using efix::rendered;
-using efix::rgb;
 using namespace ledpicture;
 
 Q_DECLARE_METATYPE(TLEDStyle)

@@ -1,5 +1,5 @@
 // The level bar: the plain bar's geometry, the styled branch, the two caption orders.
-#include "EditorFixtures.h"
+#include "windows/support/CellPictures.h"
 #include "support/TestRegistry.h"
 
 #include "codec/LiveStatus.h"
@@ -10,8 +10,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QTest>
-
-using efix::rgb;
 
 namespace {
 

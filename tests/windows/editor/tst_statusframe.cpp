@@ -1,6 +1,6 @@
 // The live status frame: its make-up, fed by a real status read, the 868 MHz names,
 // hover hints and its grids' cells.
-#include "EditorFixtures.h"
+#include "windows/support/CellPictures.h"
 #include "codec/ComSetRig.h"
 #include "support/TestRegistry.h"
 
@@ -19,7 +19,6 @@
 #include <QTest>
 #include <QTimer>
 
-using efix::rgb;
 using rig::Bytes;
 
 namespace {
@@ -351,7 +350,7 @@ private slots:
     void hoverHints()
     {
         TDM dm;
-        dm.AddDataSet(1);
+        QVERIFY(dm.AddDataSet(1).ok());
         setWords(*dm.CDSet_Ingressi, 5, {QStringLiteral("PUERTA"), QStringLiteral("ENTRADA"),
                                          QStringLiteral("PRINCIPAL"), QStringLiteral("NORTE")});
         ds::DataSet &outputs = *dm.CDSet_Uscite;

@@ -1,7 +1,7 @@
 // Pictures of every page of the editor on a new model-3 installation, each nested
 // page too, written to the build's test output (test-output/screens/editor-*.png).
-#include "windows/editorwindow/EditorProgram.h"
-#include "windows/ScreenSnap.h"
+#include "windows/support/EditorWindow.h"
+#include "windows/support/ScreenSnap.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -19,7 +19,7 @@ private slots:
     void everyPageOfAModel3Installation()
     {
         {
-            EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+            EditorWindow p(3, EditorWindow::OpenedFromRegistry);
             TForm6 &e = p.editor();
             e.resize(1280, 800);
             for (int page = 0; page < e.PageControl->count(); ++page) {

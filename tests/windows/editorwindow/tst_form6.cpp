@@ -1,14 +1,14 @@
 // The editor window on the real data module: its pages and their order, the
 // caption data on every named object, the command enabling per page, the test
 // commands, the setup command and the exit sequence.
-#include "windows/editorwindow/EditorProgram.h"
-#include "windows/editorwindow/ShownEditor.h"
+#include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "link/TransferTexts.h"
 #include "model/Captions.h"
 #include "model/Lang.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
+#include "model/Vocabulary.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbCheckBox.h"
@@ -57,7 +57,9 @@
 
 namespace {
 
-using Program = EditorProgram;
+using Program = EditorWindow;
+
+const model::Vocabulary &words() { return model::Vocabulary::Get(); }
 
 QByteArray bytesOf(const QString &path)
 {
@@ -105,8 +107,8 @@ private slots:
         QCOMPARE(e.PageControl->currentIndex(), 0);
         QVERIFY(e.TabHighlighted(e.PageControl, 0));
         // The shell hands transfers and the registry's OK over to this window.
-        QCOMPARE(&ComSet->Windows(), static_cast<TransferWindows *>(&e));
-        QCOMPARE(Form_Anagrafica->Editor, static_cast<QWidget *>(&e));
+        QCOMPARE(&p.shell->ComSet()->Windows(), static_cast<TransferWindows *>(&e));
+        QCOMPARE(p.shell->Form_Anagrafica()->Editor, static_cast<QWidget *>(&e));
     }
 
     void everyCaptionFindsItsObject()
@@ -124,7 +126,7 @@ private slots:
                 auto *g = qobject_cast<widgets::DataGrid *>(o);
                 QVERIFY2(g, qPrintable(c.objectName));
                 // The timer grid's exclusion columns carry their periods' names instead.
-                const ds::DataSet &periods = *DM->CDSet_Time_Esclusione_Data;
+                const ds::DataSet &periods = *p.shell->DM()->CDSet_Time_Esclusione_Data;
                 const int period = c.field.right(1).toInt();
                 if (c.objectName == u"DBGrid34" && c.field.startsWith(u"_DataEscusione") && periods.isActive()
                     && periods.rowCount() >= period) {
@@ -214,7 +216,7 @@ private slots:
         for (auto run : {&TForm6::Action18Execute, &TForm6::Action8Execute, &TForm6::Action5Execute,
                          &TForm6::Action6Execute})
             (e.*run)();
-        QVERIFY(!ComSet->TransferRunning());
+        QVERIFY(!p.shell->ComSet()->TransferRunning());
         QCOMPARE(p.boxes.messages, QStringList());
     }
 
@@ -226,12 +228,12 @@ private slots:
         p.boxes.answers.enqueue(false);
         e.Action5Execute();
         QCOMPARE(p.boxes.messages, QStringList{"warn-ask: Desea sobreescribir la configuración existente ?"});
-        QVERIFY(!ComSet->TransferRunning());
+        QVERIFY(!p.shell->ComSet()->TransferRunning());
         p.boxes.messages.clear();
         e.Action6Execute();
         QCOMPARE(p.boxes.messages, QStringList());
-        QVERIFY(ComSet->TransferRunning());
-        QCOMPARE(ComSet->Session().CommandSequence, *CommandListFor(TabWriteAll, ComSet->Session().MessagesSynced));
+        QVERIFY(p.shell->ComSet()->TransferRunning());
+        QCOMPARE(p.shell->ComSet()->Session().CommandSequence, *CommandListFor(TabWriteAll, p.shell->ComSet()->Session().MessagesSynced));
     }
 
     // The program's own box for "OBTENER TODO": a warning with Yes and No; No (or
@@ -278,7 +280,7 @@ private slots:
         QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(text, QStringLiteral("Desea sobreescribir la configuración existente ?"));
-        QCOMPARE(ComSet->TransferRunning(), starts);
+        QCOMPARE(p.shell->ComSet()->TransferRunning(), starts);
     }
 
     // No to a panel of another model: the transfer ends, and its warning says why.
@@ -291,12 +293,12 @@ private slots:
         p.boxes.answers.enqueue(false);
         e.Action6Execute();
         p.tick(20);
-        QVERIFY(!ComSet->TransferRunning());
+        QVERIFY(!p.shell->ComSet()->TransferRunning());
         QCOMPARE(p.boxes.messages,
                  QStringList({QStringLiteral("ask: ") + DifferentModelQuestion(),
                               QStringLiteral("warning: La central es de otro modelo que la instalación.\r\n"
                                              "La transferencia se ha detenido.")}));
-        QVERIFY(!ComSet->Session().TransferBusy);
+        QVERIFY(!p.shell->ComSet()->Session().TransferBusy);
         QVERIFY(e.Action6->isEnabled());
         // Nothing was written: the login and the status read only.
         QCOMPARE(p.panel->sim().requestCount(), 8);
@@ -310,13 +312,13 @@ private slots:
         e.PageControl->setCurrentIndex(13);
         e.Action4->trigger();
         QVERIFY(e.Action4->isChecked());
-        QCOMPARE(ComSet->Session().CommandSequence, *CommandListFor(TabLiveMonitoringOn, false));
+        QCOMPARE(p.shell->ComSet()->Session().CommandSequence, *CommandListFor(TabLiveMonitoringOn, false));
         p.tick(6);
-        QVERIFY(ComSet->Session().TransferBusy);
+        QVERIFY(p.shell->ComSet()->Session().TransferBusy);
         e.PageControl->setCurrentIndex(0);
         QVERIFY(!e.Action4->isChecked());
-        QCOMPARE(ComSet->Session().CommandSequence, *CommandListFor(TabLiveMonitoringOff, false));
-        QCOMPARE(ComSet->Session().SequenceIndex, 0);
+        QCOMPARE(p.shell->ComSet()->Session().CommandSequence, *CommandListFor(TabLiveMonitoringOff, false));
+        QCOMPARE(p.shell->ComSet()->Session().SequenceIndex, 0);
     }
 
     void leavingAPageDuringAnotherTransferLetsItGoOn()
@@ -326,16 +328,16 @@ private slots:
         TForm6 &e = p.editor();
         e.PageControl->setCurrentIndex(1);
         e.Action18Execute();
-        for (int i = 0; i < 3 && !ComSet->Session().TransferBusy; ++i)
+        for (int i = 0; i < 3 && !p.shell->ComSet()->Session().TransferBusy; ++i)
             p.tick(1);
-        QVERIFY2(ComSet->Session().TransferBusy, qPrintable(p.boxes.messages.join(" | ")));
-        QVERIFY(ComSet->TransferRunning());
-        const std::vector<std::uint8_t> list = ComSet->Session().CommandSequence;
-        const int at = ComSet->Session().SequenceIndex;
+        QVERIFY2(p.shell->ComSet()->Session().TransferBusy, qPrintable(p.boxes.messages.join(" | ")));
+        QVERIFY(p.shell->ComSet()->TransferRunning());
+        const std::vector<std::uint8_t> list = p.shell->ComSet()->Session().CommandSequence;
+        const int at = p.shell->ComSet()->Session().SequenceIndex;
         e.PageControl->setCurrentIndex(2);
-        QVERIFY(ComSet->TransferRunning());
-        QCOMPARE(ComSet->Session().CommandSequence, list);
-        QCOMPARE(int(ComSet->Session().SequenceIndex), at);
+        QVERIFY(p.shell->ComSet()->TransferRunning());
+        QCOMPARE(p.shell->ComSet()->Session().CommandSequence, list);
+        QCOMPARE(int(p.shell->ComSet()->Session().SequenceIndex), at);
         QVERIFY(!p.boxes.messages.contains(QStringLiteral("message: Operación exitosa")));
     }
 
@@ -369,7 +371,7 @@ private slots:
             QVERIFY(p.connectPanel());
             TForm6 &e = p.editor();
             e.show();
-            LinkSession &session = ComSet->Session();
+            LinkSession &session = p.shell->ComSet()->Session();
             session.ServiceReadSequence[1] = 0;
             session.ServiceWriteSequence[1] = 0;
             for (const auto &a : answers)
@@ -381,10 +383,10 @@ private slots:
                      refused);
             const auto &list = write ? session.ServiceWriteSequence : session.ServiceReadSequence;
             QCOMPARE(int(list[1]), section);
-            QCOMPARE(ComSet->TransferRunning(), section != 0);
+            QCOMPARE(p.shell->ComSet()->TransferRunning(), section != 0);
             if (section != 0) {
                 QCOMPARE(session.CommandSequence, *CommandListFor(write ? TabServiceWrite : TabServiceRead, false, list));
-                QCOMPARE(ComSet->Session().TransferRW, write);
+                QCOMPARE(session.TransferRW, write);
             }
         }
     }
@@ -412,19 +414,19 @@ private slots:
         QFETCH(QString, chosen);
         Program p;
         TComSetForm::PortLister = [] { return QStringList{"/dev/ttyS0", "/dev/ttyACM7", "/dev/ttyUSB0"}; };
-        ComSetForm->EnumComPort();
-        ComSetForm->ComboBox1->setCurrentText(previous);
-        QCOMPARE(ComSet->LinkChoice(), previous);
+        p.shell->ComSetForm()->EnumComPort();
+        p.shell->ComSetForm()->ComboBox1->setCurrentText(previous);
+        QCOMPARE(p.shell->ComSet()->LinkChoice(), previous);
         TComSetForm::PortLister = [] { return QStringList{"/dev/ttyS0", "/dev/ttyUSB0"}; };
         p.editor().SetUpCOM1->trigger();
         TComSetForm::PortLister = {};
         QStringList items;
-        for (int i = 0; i < ComSetForm->ComboBox1->count(); ++i)
-            items << ComSetForm->ComboBox1->itemText(i);
+        for (int i = 0; i < p.shell->ComSetForm()->ComboBox1->count(); ++i)
+            items << p.shell->ComSetForm()->ComboBox1->itemText(i);
         QCOMPARE(items, QStringList({"", "/dev/ttyS0", "/dev/ttyUSB0", "ADMINISTRACIÓN REMOTA"}));
-        QCOMPARE(ComSetForm->ComboBox1->currentText(), chosen);
-        QCOMPARE(ComSet->LinkChoice(), chosen);
-        QVERIFY(ComSetForm->isVisible());
+        QCOMPARE(p.shell->ComSetForm()->ComboBox1->currentText(), chosen);
+        QCOMPARE(p.shell->ComSet()->LinkChoice(), chosen);
+        QVERIFY(p.shell->ComSetForm()->isVisible());
     }
 
     void hiddenChordsShowAndHide()
@@ -482,8 +484,8 @@ private slots:
     void commandHintsOnlyWhileTheWindowIsEnabled()
     {
         QFETCH(bool, enabled);
-        ShownEditor p;
-        TForm6 &e = p.e();
+        EditorWindow p(3, EditorWindow::Shown);
+        TForm6 &e = p.editor();
         e.setEnabled(enabled);
         for (QAction *a : {e.Action1, e.Action20, e.Action5, e.Action7}) {
             QToolTip::hideText();
@@ -519,7 +521,7 @@ private slots:
         // The link animation runs only while logged in, through every frame and back.
         e.Timer1Timer();
         QCOMPARE(e.AnimationFrame(), 0);
-        ComSet->Session().PanelConnected = true;
+        p.shell->ComSet()->Session().PanelConnected = true;
         const int frames = int(e.ImageList4().size());
         QVERIFY(frames > 1);
         QList<int> seen;
@@ -548,17 +550,18 @@ private slots:
             QVERIFY(ini.setTimeout(777));
         }
         if (connectionWindow)
-            ComSetForm->ScrollBar1->setValue(400);
+            p.shell->ComSetForm()->ScrollBar1->setValue(400);
         else
-            delete ComSetForm;
+            delete p.shell->ComSetForm();
         e.setGeometry(40, 50, 1000, 700);
         const QRect placed = e.geometry();
         const QString path = DatabasePath;
-        QVERIFY(!InputFunctionList.Items().isEmpty());
+        QVERIFY(!words().InputFunctionList.Items().isEmpty());
         QVERIFY(e.close());
         QCOMPARE(p.boxes.ended, QList<int>{0});
-        for (const NamedPickList &l : AllPickLists())
-            QVERIFY2(l.list->Items().isEmpty(), l.name);
+        // The vocabulary is constant: leaving empties none of its lists.
+        for (const model::Vocabulary::NamedList &l : words().AllLists())
+            QVERIFY2(!l.list->Items().isEmpty(), l.name);
         TIni ini(SettingsFilePath());
         QCOMPARE(ini.Timeout(), connectionWindow ? 400 : 180);
         QCOMPARE(ini.PathDatabase(), path);
@@ -583,10 +586,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&e));
         p.boxes.answers.enqueue(true);
         e.Action5Execute();
-        QVERIFY(ComSet->TransferRunning());
-        for (int i = 0; i < 20 && ComSet->TransferRunning(); ++i)
+        QVERIFY(p.shell->ComSet()->TransferRunning());
+        for (int i = 0; i < 20 && p.shell->ComSet()->TransferRunning(); ++i)
             p.tick(1);
-        QVERIFY2(ComSet->Session().TransferBusy, qPrintable(p.boxes.messages.join(" | ")));
+        QVERIFY2(p.shell->ComSet()->Session().TransferBusy, qPrintable(p.boxes.messages.join(" | ")));
         const QByteArray before = bytesOf(DatabasePath);
         QVERIFY(!before.isEmpty());
 
@@ -594,13 +597,13 @@ private slots:
         QVERIFY(!e.close());                  // "SALIR" and "Exit"
         QVERIFY(e.isVisible());
         QVERIFY(p.boxes.ended.isEmpty());
-        QVERIFY(!InputFunctionList.Items().isEmpty());
+        QVERIFY(!words().InputFunctionList.Items().isEmpty());
         QCOMPARE(bytesOf(DatabasePath), before);
-        QVERIFY(ComSet->TransferRunning());
+        QVERIFY(p.shell->ComSet()->TransferRunning());
 
         p.tick(100000);
-        QVERIFY(!ComSet->TransferRunning());
-        QVERIFY(!ComSet->Session().TransferBusy);
+        QVERIFY(!p.shell->ComSet()->TransferRunning());
+        QVERIFY(!p.shell->ComSet()->Session().TransferBusy);
         QVERIFY2(p.boxes.messages.contains(QStringLiteral("message: Operación exitosa")),
                  qPrintable(p.boxes.messages.join(" | ")));
         QVERIFY(e.windowHandle()->close());
@@ -658,7 +661,7 @@ private slots:
         e.PageControl->setCurrentIndex(page);
         // An output's zone links are shown for an output of function "Zona", its user links for a user output.
         if (page == 2) {
-            ds::DataSet &outputs = *DM->CDSet_Uscite;
+            ds::DataSet &outputs = *p.shell->DM()->CDSet_Uscite;
             outputs.setRecNo(1);
             outputs.edit();
             outputs.field(u"_FunzioneUscita").setAsString(outputFunction);
@@ -704,14 +707,35 @@ private slots:
     void saveWritesTheDatabase()
     {
         Program p;
-        DM->CDSet_Tremavo->edit();
-        DM->CDSet_Tremavo_NomeCliente->setAsString(QStringLiteral("Farmacia Soler"));
+        p.shell->DM()->CDSet_Tremavo->edit();
+        p.shell->DM()->CDSet_Tremavo_NomeCliente->setAsString(QStringLiteral("Farmacia Soler"));
         p.editor().Action20Execute();
         TDM reread;
         QVERIFY(reread.LoadFromFile(DatabasePath));
         QCOMPARE(reread.CDSet_Tremavo_NomeCliente->asString(), QStringLiteral("Farmacia Soler"));
     }
+
+    // An edit a rule refuses is shown in the rule's words and stays pending; the
+    // save goes on with what the tables hold.
+    void saveShowsARefusedEditAndSavesTheRest()
+    {
+        Program p;
+        p.shell->DM()->CDSet_Tremavo->edit();
+        p.shell->DM()->CDSet_Tremavo_NomeCliente->setAsString(QStringLiteral("Farmacia Soler"));
+        p.shell->DM()->CDSet_Tremavo->beforePost = [](ds::DataSet &t) {
+            throw ds::Error(t.name(), QStringLiteral("_NomeCliente"), QStringLiteral("no"));
+        };
+        QVERIFY(QFile::remove(DatabasePath));
+        p.editor().Action20Execute();
+        QCOMPARE(p.boxes.messages, QStringList{"warning: CDSet_Tremavo._NomeCliente: no"});
+        QCOMPARE(p.shell->DM()->CDSet_Tremavo->state(), ds::State::Edit);
+        TDM reread;
+        QVERIFY(reread.LoadFromFile(DatabasePath).ok());
+        QCOMPARE(reread.CDSet_Tremavo->recordCount(), 1);
+        QVERIFY(reread.CDSet_Tremavo_NomeCliente->asString() != QStringLiteral("Farmacia Soler"));
+    }
 };
 
 TREMAVO_TEST(TstForm6)
 #include "tst_form6.moc"
+

@@ -1,8 +1,7 @@
 // The single-value controls of the parameter pages on a new model-3 installation:
 // each bound to its field, the number and time lists, the radio groups' stored
 // values, the ON/OFF captions, the states at creation and the masked secrets.
-#include "windows/editorwindow/EditorProgram.h"
-#include "windows/editorwindow/ShownEditor.h"
+#include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -29,11 +28,6 @@
 
 namespace {
 
-struct Installation : EditorProgram {
-    Installation() : EditorProgram(3, OpenedFromRegistry) {}
-    TForm6 &e() { return editor(); }
-};
-
 QStringList itemsOf(const QComboBox *c)
 {
     QStringList out;
@@ -49,13 +43,13 @@ class TstParameterPages : public QObject {
 private slots:
     void everyControlIsBoundToItsField()
     {
-        Installation p;
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         int bound = 0;
         for (const editorpages::PageNode &n : editorpages::PageNodes()) {
             if (!n.field)
                 continue;
             const QString name = QString::fromUtf16(n.name);
-            QWidget *w = p.e().Control(name);
+            QWidget *w = p.editor().Control(name);
             QVERIFY2(w, qPrintable(name));
             const widgets::FieldBinding *b = dynamic_cast<const widgets::FieldBinding *>(w);
             QVERIFY2(b, qPrintable(name));
@@ -121,8 +115,8 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, item);
         QFETCH(QString, last);
-        Installation p;
-        auto *c = p.e().Control<QComboBox>(name);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        auto *c = p.editor().Control<QComboBox>(name);
         QVERIFY(c);
         const QStringList items = itemsOf(c);
         QCOMPARE(items.size(), count);
@@ -132,19 +126,19 @@ private slots:
 
     void aValueOutsideTheListShowsNoSelection()
     {
-        Installation p;
-        auto *siren = p.e().Control<widgets::DbComboBox>(u"DBComboBox17");
-        DM->CDSet_ParVari->edit();
-        DM->CDSet_ParVari->field(u"_TempoSirena").setAsInteger(30);
-        DM->CDSet_ParVari->post();
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        auto *siren = p.editor().Control<widgets::DbComboBox>(u"DBComboBox17");
+        p.shell->DM()->CDSet_ParVari->edit();
+        p.shell->DM()->CDSet_ParVari->field(u"_TempoSirena").setAsInteger(30);
+        p.shell->DM()->CDSet_ParVari->post();
         QCOMPARE(siren->currentText(), QStringLiteral("30"));
-        DM->CDSet_ParVari->edit();
-        DM->CDSet_ParVari->field(u"_TempoSirena").setAsInteger(250);
-        DM->CDSet_ParVari->post();
+        p.shell->DM()->CDSet_ParVari->edit();
+        p.shell->DM()->CDSet_ParVari->field(u"_TempoSirena").setAsInteger(250);
+        p.shell->DM()->CDSet_ParVari->post();
         QCOMPARE(siren->currentIndex(), -1);
-        QCOMPARE(DM->CDSet_ParVari->field(u"_TempoSirena").asInteger(), 250);
+        QCOMPARE(p.shell->DM()->CDSet_ParVari->field(u"_TempoSirena").asInteger(), 250);
         // A new installation's ringback pause is item 45.
-        QCOMPARE(p.e().Control<QComboBox>(u"DBComboBox25")->currentIndex(), 45);
+        QCOMPARE(p.editor().Control<QComboBox>(u"DBComboBox25")->currentIndex(), 45);
     }
 
     void radioGroupsStoreThePosition_data()
@@ -170,8 +164,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, field);
         QFETCH(QStringList, items);
-        Installation p;
-        auto *g = p.e().Control<widgets::DbRadioGroup>(name);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        auto *g = p.editor().Control<widgets::DbRadioGroup>(name);
         QVERIFY(g);
         QCOMPARE(g->items(), items);
         for (int i = items.size() - 1; i >= 0; --i) {
@@ -183,11 +177,11 @@ private slots:
 
     void onOffCaptionsFollowTheTick()
     {
-        Installation p;
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         for (const editorpages::PageNode &n : editorpages::PageNodes()) {
             if (!n.has(editorpages::NodeFlag::OnOff))
                 continue;
-            auto *box = p.e().Control<widgets::DbCheckBox>(QString::fromUtf16(n.name));
+            auto *box = p.editor().Control<widgets::DbCheckBox>(QString::fromUtf16(n.name));
             QVERIFY(box);
             // Some boxes are off for the model; the caption rule is the same for them.
             box->setEnabled(true);
@@ -204,24 +198,24 @@ private slots:
 
     void statesAtCreation()
     {
-        Installation p;
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         for (const char16_t *name : {u"DBEdit1", u"DBEdit2", u"DBEdit33", u"DBEdit34", u"DBEdit8", u"DBEdit9",
                                      u"DBEdit10", u"DBEdit11", u"DBCheckBox14", u"DBCheckBox15", u"DBCheckBox18",
                                      u"DBEdit12", u"DBEdit16", u"DBEdit15", u"DBComboBox40"})
-            QVERIFY2(!p.e().Control(name)->isEnabled(), qPrintable(QString::fromUtf16(name)));
+            QVERIFY2(!p.editor().Control(name)->isEnabled(), qPrintable(QString::fromUtf16(name)));
         for (const char16_t *name : {u"DBCheckBox13", u"DBCheckBox50", u"DBCheckBox20", u"DBEdit19"})
-            QVERIFY2(p.e().Control(name)->isEnabled(), qPrintable(QString::fromUtf16(name)));
+            QVERIFY2(p.editor().Control(name)->isEnabled(), qPrintable(QString::fromUtf16(name)));
         // The address edits follow the DHCP box from the start: a new installation takes its address from DHCP.
-        QVERIFY(DM->CDSet_Tremavo_Net_DHCP->asBoolean());
-        QVERIFY(!p.e().Control(u"DBEdit3")->isEnabled());
+        QVERIFY(p.shell->DM()->CDSet_Tremavo_Net_DHCP->asBoolean());
+        QVERIFY(!p.editor().Control(u"DBEdit3")->isEnabled());
         for (const char16_t *name : {u"DBCheckBox117", u"GroupBox110"})
-            QVERIFY2(p.e().Control(name)->isHidden(), qPrintable(QString::fromUtf16(name)));
-        QVERIFY(p.e().Control(u"DBEdit10")->parentWidget()->isHidden() || p.e().Control(u"DBEdit10")->isHidden());
+            QVERIFY2(p.editor().Control(name)->isHidden(), qPrintable(QString::fromUtf16(name)));
+        QVERIFY(p.editor().Control(u"DBEdit10")->parentWidget()->isHidden() || p.editor().Control(u"DBEdit10")->isHidden());
         // The hidden URL edits leave no caption behind.
         for (const char16_t *name : {u"Label16", u"Label17"})
-            QVERIFY2(p.e().Control(name)->isHidden(), qPrintable(QString::fromUtf16(name)));
-        QCOMPARE(p.e().Control<QLineEdit>(u"Edit3")->text(), QStringLiteral("443"));
-        QVERIFY(!p.e().Control<QLineEdit>(u"Edit2")->text().isEmpty());
+            QVERIFY2(p.editor().Control(name)->isHidden(), qPrintable(QString::fromUtf16(name)));
+        QCOMPARE(p.editor().Control<QLineEdit>(u"Edit3")->text(), QStringLiteral("443"));
+        QVERIFY(!p.editor().Control<QLineEdit>(u"Edit2")->text().isEmpty());
     }
 
     void secretsAreMaskedWithARevealToggle_data()
@@ -237,14 +231,14 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, field);
-        Installation p;
-        auto *edit = p.e().Control<widgets::DbEdit>(name);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        auto *edit = p.editor().Control<widgets::DbEdit>(name);
         QVERIFY(edit);
         QCOMPARE(edit->dataField(), field);
         QVERIFY(edit->isHiddenInput());
         QVERIFY(!edit->isRevealed());
         QCOMPARE(edit->echoMode(), QLineEdit::Password);
-        auto *reveal = p.e().findChild<QCheckBox *>(PageBuilder::RevealName(name));
+        auto *reveal = p.editor().findChild<QCheckBox *>(PageBuilder::RevealName(name));
         QVERIFY(reveal);
         reveal->setEnabled(true);
         reveal->click();
@@ -256,8 +250,8 @@ private slots:
 
     void theDateMaskKeepsTheYear()
     {
-        Installation p;
-        const text::EditMask mask(DM->CDSet_ParVari_Data->editMask());
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        const text::EditMask mask(p.shell->DM()->CDSet_ParVari_Data->editMask());
         const QString stored = QStringLiteral("26 DIC 2026");
         QCOMPARE(mask.storedText(mask.cellsFromStored(stored)), stored);
         QCOMPARE(mask.firstInvalid(mask.cellsFromStored(stored)), -1);
@@ -271,14 +265,14 @@ private slots:
     // the page comes back, and after the installation is opened again.
     void aLineTerminationCutToItsFieldStaysChosen()
     {
-        ShownEditor w(3);
-        TForm6 &e = w.e();
+        EditorWindow w(3, EditorWindow::Shown);
+        TForm6 &e = w.editor();
         auto *tamper = e.Control<widgets::DbComboBox>(u"DBComboBox18");
         for (QWidget *page : {e.Control(u"TabSheet6"), e.Control(u"TabSheet37")})
             qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget())->setCurrentWidget(page);
         QTRY_VERIFY(tamper->isVisible());
         const QString item = tamper->itemText(1);
-        const int size = DM->CDSet_ParVari->field(u"_TipoTamperLinea").size();
+        const int size = w.shell->DM()->CDSet_ParVari->field(u"_TipoTamperLinea").size();
         QCOMPARE(item, QStringLiteral("Con resistencia de fin de linea"));
         QVERIFY(item.size() > size);
 
@@ -290,28 +284,28 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
         QTRY_VERIFY(!tamper->isListOpen());
         e.Action20Execute();
-        QCOMPARE(DM->CDSet_ParVari->field(u"_TipoTamperLinea").asString(), item.left(size));
+        QCOMPARE(w.shell->DM()->CDSet_ParVari->field(u"_TipoTamperLinea").asString(), item.left(size));
         QCOMPARE(tamper->currentIndex(), 1);
 
         e.PageControl->setCurrentIndex(0);
         e.PageControl->setCurrentWidget(e.Control(u"TabSheet6"));
         QCOMPARE(tamper->currentIndex(), 1);
         QCOMPARE(tamper->currentText(), item);
-        Form_Anagrafica->Button_OkClick();
+        w.shell->Form_Anagrafica()->Button_OkClick();
         QCOMPARE(tamper->currentIndex(), 1);
     }
 
     void noSelectionForAnUnknownLineTermination()
     {
-        Installation p;
-        DM->CDSet_ParVari->edit();
-        DM->CDSet_ParVari->field(u"_TipoTamperLinea").setAsString(QStringLiteral("Otra"));
-        DM->CDSet_ParVari->post();
-        QCOMPARE(p.e().Control<QComboBox>(u"DBComboBox18")->currentIndex(), -1);
-        DM->CDSet_ParVari->edit();
-        DM->CDSet_ParVari->field(u"_TipoTamperLinea").setAsString(QStringLiteral("Normalmente cerrado"));
-        DM->CDSet_ParVari->post();
-        QCOMPARE(p.e().Control<QComboBox>(u"DBComboBox18")->currentIndex(), 0);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        p.shell->DM()->CDSet_ParVari->edit();
+        p.shell->DM()->CDSet_ParVari->field(u"_TipoTamperLinea").setAsString(QStringLiteral("Otra"));
+        p.shell->DM()->CDSet_ParVari->post();
+        QCOMPARE(p.editor().Control<QComboBox>(u"DBComboBox18")->currentIndex(), -1);
+        p.shell->DM()->CDSet_ParVari->edit();
+        p.shell->DM()->CDSet_ParVari->field(u"_TipoTamperLinea").setAsString(QStringLiteral("Normalmente cerrado"));
+        p.shell->DM()->CDSet_ParVari->post();
+        QCOMPARE(p.editor().Control<QComboBox>(u"DBComboBox18")->currentIndex(), 0);
     }
 };
 

@@ -1,8 +1,8 @@
 // The event-log page: the CSV bytes of the visible rows and their file, the filter
 // texts of a cell and the rows they keep, the title-click order, the context menu,
 // the jump from an event to its object's page, and the cell colours.
-#include "windows/ScreenSnap.h"
-#include "windows/editorwindow/EditorProgram.h"
+#include "windows/support/EditorWindow.h"
+#include "windows/support/ScreenSnap.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/text/Cp1252.h"
@@ -18,8 +18,6 @@
 #include <QTabWidget>
 
 #include <sys/stat.h>
-
-using Program = EditorProgram;
 
 namespace {
 
@@ -131,9 +129,9 @@ private slots:
     {
         QFETCH(QList<LogRow>, rows);
         QFETCH(QByteArray, body);
-        Program p;
-        fill(*DM->CDSet_Log, rows);
-        const QByteArray bytes = eventlog::CsvBytes(*DM->CDSet_Log);
+        EditorWindow p;
+        fill(*p.shell->DM()->CDSet_Log, rows);
+        const QByteArray bytes = eventlog::CsvBytes(*p.shell->DM()->CDSet_Log);
         QCOMPARE(bytes, eventlog::CsvHeader() + body);
         if (!rows.isEmpty() && rows[0].argText == QLatin1String("SALÓN"))
             QVERIFY(bytes.contains("SAL\xD3N;"));
@@ -141,8 +139,8 @@ private slots:
 
     void csvFollowsTheVisibleRowsInTheirOrder()
     {
-        Program p;
-        ds::DataSet &log = *DM->CDSet_Log;
+        EditorWindow p;
+        ds::DataSet &log = *p.shell->DM()->CDSet_Log;
         fill(log, sampleRows());
         QCOMPARE(ids(log), (QList<int>{4, 2, 1, 3, 5, 6})); // date order
         log.setFilter(QStringLiteral("_Categoria1 like '%ALARMAS%'"));
@@ -155,17 +153,17 @@ private slots:
 
     void exportWritesTheFileThroughTheSaveDialog()
     {
-        Program p;
-        fill(*DM->CDSet_Log, sampleRows());
-        DM->CDSet_Log->setRecNo(3);
+        EditorWindow p;
+        fill(*p.shell->DM()->CDSet_Log, sampleRows());
+        p.shell->DM()->CDSet_Log->setRecNo(3);
         const QString path = p.dir.filePath(QStringLiteral("eventos"));
         p.boxes.files.enqueue(path);
         p.editor().Action22->trigger();
         QFile f(path + QStringLiteral(".csv"));
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), eventlog::CsvBytes(*DM->CDSet_Log));
-        QCOMPARE(DM->CDSet_Log->recNo(), 3);
-        QVERIFY(!DM->CDSet_Log->controlsDisabled());
+        QCOMPARE(f.readAll(), eventlog::CsvBytes(*p.shell->DM()->CDSet_Log));
+        QCOMPARE(p.shell->DM()->CDSet_Log->recNo(), 3);
+        QVERIFY(!p.shell->DM()->CDSet_Log->controlsDisabled());
         QVERIFY(p.boxes.messages.isEmpty());
         // Cancelled: nothing written, nothing said.
         p.editor().Action22->trigger();
@@ -190,8 +188,8 @@ private slots:
         QFETCH(int, umask);
         QFETCH(int, before);
         QFETCH(int, after);
-        Program p;
-        fill(*DM->CDSet_Log, sampleRows());
+        EditorWindow p;
+        fill(*p.shell->DM()->CDSet_Log, sampleRows());
         const QString path = p.dir.filePath(QStringLiteral("eventos.csv"));
         const QByteArray name = QFile::encodeName(path);
         if (before >= 0) {
@@ -215,13 +213,13 @@ private slots:
         QCOMPARE(int(st.st_mode & 07777), after);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), eventlog::CsvBytes(*DM->CDSet_Log));
+        QCOMPARE(f.readAll(), eventlog::CsvBytes(*p.shell->DM()->CDSet_Log));
     }
 
     void exportThatCannotOpenSaysSoAndKeepsTheOldFile()
     {
-        Program p;
-        fill(*DM->CDSet_Log, sampleRows());
+        EditorWindow p;
+        fill(*p.shell->DM()->CDSet_Log, sampleRows());
         const QString missingFolder = p.dir.filePath(QStringLiteral("nope/eventos.csv"));
         p.boxes.files.enqueue(missingFolder);
         p.editor().Action22->trigger();
@@ -229,7 +227,7 @@ private slots:
         QVERIFY2(p.boxes.messages[0].startsWith(QLatin1String("message: EFCreateError error raised, with message : ")),
                  qPrintable(p.boxes.messages[0]));
         QVERIFY(!QFile::exists(missingFolder));
-        QVERIFY(!DM->CDSet_Log->controlsDisabled());
+        QVERIFY(!p.shell->DM()->CDSet_Log->controlsDisabled());
         // A file already there is replaced only by a complete one.
         const QString old = p.dir.filePath(QStringLiteral("old.csv"));
         {
@@ -237,10 +235,10 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("previous");
         }
-        QVERIFY(eventlog::ExportTableCvs(*DM->CDSet_Log, old).isEmpty());
+        QVERIFY(eventlog::ExportTableCvs(*p.shell->DM()->CDSet_Log, old).isEmpty());
         QFile f(old);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), eventlog::CsvBytes(*DM->CDSet_Log));
+        QCOMPARE(f.readAll(), eventlog::CsvBytes(*p.shell->DM()->CDSet_Log));
     }
 
     void filterTexts_data()
@@ -275,10 +273,10 @@ private slots:
         QVERIFY(text);
         QCOMPARE(*text, filter);
         // On the page: the focused cell of that column.
-        Program p;
-        fill(*DM->CDSet_Log, sampleRows());
+        EditorWindow p;
+        fill(*p.shell->DM()->CDSet_Log, sampleRows());
         auto *grid = p.editor().Control<widgets::DataGrid>(u"DBGrid1");
-        ds::DataSet &log = *DM->CDSet_Log;
+        ds::DataSet &log = *p.shell->DM()->CDSet_Log;
         for (log.first(); !log.eof() && log.field(field).asString() != cell; log.next()) {
         }
         QVERIFY(!log.eof());
@@ -296,8 +294,8 @@ private slots:
     {
         QVERIFY(!eventlog::FilterText(u"_ID", u"3"));
         QVERIFY(!eventlog::FilterText(u"_ColorEvent", u"1"));
-        Program p;
-        ds::DataSet &log = *DM->CDSet_Log;
+        EditorWindow p;
+        ds::DataSet &log = *p.shell->DM()->CDSet_Log;
         auto *grid = p.editor().Control<widgets::DataGrid>(u"DBGrid1");
         grid->setSelectedColumn(2);
         p.editor().Action11->trigger(); // empty log
@@ -311,8 +309,8 @@ private slots:
 
     void titleClicksToggleTheOrder()
     {
-        Program p;
-        ds::DataSet &log = *DM->CDSet_Log;
+        EditorWindow p;
+        ds::DataSet &log = *p.shell->DM()->CDSet_Log;
         fill(log, sampleRows());
         auto *grid = p.editor().Control<widgets::DataGrid>(u"DBGrid1");
         const int col = grid->columnOfField(u"_Categoria1");
@@ -348,18 +346,18 @@ private slots:
 
     void sortRefusesWhatCannotBeOrdered()
     {
-        Program p;
-        QVERIFY(!eventlog::SortClientDataSet(*DM->CDSet_Log, u"_Nope"));
-        QVERIFY(!eventlog::SortClientDataSet(*DM->CDSet_Tremavo, u"_Ingressi"));
-        QCOMPARE(DM->CDSet_Log->indexName(), QString());
+        EditorWindow p;
+        QVERIFY(!eventlog::SortClientDataSet(*p.shell->DM()->CDSet_Log, u"_Nope"));
+        QVERIFY(!eventlog::SortClientDataSet(*p.shell->DM()->CDSet_Tremavo, u"_Ingressi"));
+        QCOMPARE(p.shell->DM()->CDSet_Log->indexName(), QString());
         // Any case of the name finds the field.
-        QVERIFY(eventlog::SortClientDataSet(*DM->CDSet_Log, u"_arg1"));
-        QCOMPARE(DM->CDSet_Log->indexName(), QStringLiteral("_Arg1__IdxA"));
+        QVERIFY(eventlog::SortClientDataSet(*p.shell->DM()->CDSet_Log, u"_arg1"));
+        QCOMPARE(p.shell->DM()->CDSet_Log->indexName(), QStringLiteral("_Arg1__IdxA"));
     }
 
     void contextMenuFollowsTheFocusedCell()
     {
-        Program p;
+        EditorWindow p;
         EventLogPage *page = p.editor().EventLog();
         auto *grid = p.editor().Control<widgets::DataGrid>(u"DBGrid1");
         QCOMPARE(page->PopupMenu1->actions().size(), 4);
@@ -371,8 +369,8 @@ private slots:
         grid->setSelectedColumn(2);
         page->PopupMenu1Popup();
         QVERIFY(!page->Filtri->isEnabled()); // empty log
-        fill(*DM->CDSet_Log, sampleRows());
-        DM->CDSet_Log->first();
+        fill(*p.shell->DM()->CDSet_Log, sampleRows());
+        p.shell->DM()->CDSet_Log->first();
         grid->setSelectedColumn(1);
         page->PopupMenu1Popup();
         QVERIFY(!page->Filtri->isEnabled());
@@ -418,11 +416,11 @@ private slots:
 
     void jumpModeShowsTheObjectsPageAndRow()
     {
-        Program p;
+        EditorWindow p;
         TForm6 &e = p.editor();
-        fill(*DM->CDSet_Log, sampleRows());
+        fill(*p.shell->DM()->CDSet_Log, sampleRows());
         e.PageControl->setCurrentIndex(editorpages::EventLogPage);
-        ds::DataSet &log = *DM->CDSet_Log;
+        ds::DataSet &log = *p.shell->DM()->CDSet_Log;
         auto gotoId = [&log](int id) {
             for (log.first(); log.field(u"_ID").asInteger() != id; log.next()) {
             }
@@ -436,43 +434,43 @@ private slots:
         e.EventLog()->DBGrid1CellClick(2, 0);
         QCOMPARE(e.PageControl->currentIndex(), 1);
         QVERIFY(e.TabHighlighted(e.PageControl, 1));
-        QCOMPARE(DM->CDSet_Ingressi->recNo(), 12);
+        QCOMPARE(p.shell->DM()->CDSet_Ingressi->recNo(), 12);
         // Partition 0 is the partitions' first row.
-        DM->CDSet_Parziali->last();
+        p.shell->DM()->CDSet_Parziali->last();
         e.PageControl->setCurrentIndex(editorpages::EventLogPage);
         gotoId(3);
         e.EventLog()->DBGrid1CellClick(2, 0);
         QCOMPARE(e.PageControl->currentIndex(), 6);
-        QCOMPARE(DM->CDSet_Parziali->recNo(), 1);
+        QCOMPARE(p.shell->DM()->CDSet_Parziali->recNo(), 1);
         // During a transfer a click does nothing.
         e.PageControl->setCurrentIndex(editorpages::EventLogPage);
         gotoId(2);
-        ComSet->Session().TransferBusy = true;
+        p.shell->ComSet()->Session().TransferBusy = true;
         e.EventLog()->DBGrid1CellClick(2, 0);
         QCOMPARE(e.PageControl->currentIndex(), editorpages::EventLogPage);
-        ComSet->Session().TransferBusy = false;
+        p.shell->ComSet()->Session().TransferBusy = false;
         // A row beyond the table: the page is shown, the table stays.
         log.edit();
         log.field(u"_Arg").setAsInteger(999);
         log.post();
-        DM->CDSet_Utenti->setRecNo(2);
+        p.shell->DM()->CDSet_Utenti->setRecNo(2);
         e.EventLog()->DBGrid1CellClick(2, 0);
         QCOMPARE(e.PageControl->currentIndex(), 0);
-        QCOMPARE(DM->CDSet_Utenti->recNo(), 2);
+        QCOMPARE(p.shell->DM()->CDSet_Utenti->recNo(), 2);
         e.Action16->trigger();
         QCOMPARE(e.Action16->text(), QStringLiteral("Activar/Seleccion"));
     }
 
     void cellsAreBandedAndTheSwatchColouredByCategory()
     {
-        Program p;
+        EditorWindow p;
         TForm6 &e = p.editor();
-        fill(*DM->CDSet_Log, sampleRows());
+        fill(*p.shell->DM()->CDSet_Log, sampleRows());
         e.resize(1200, 700);
         e.PageControl->setCurrentIndex(editorpages::EventLogPage);
         auto *grid = e.Control<widgets::DataGrid>(u"DBGrid1");
         grid->setSelectedColumn(3);
-        DM->CDSet_Log->last(); // the focus away from the rows looked at
+        p.shell->DM()->CDSet_Log->last(); // the focus away from the rows looked at
         screensnap::snap(e, QStringLiteral("event-log"));
         QImage g = grid->grab().toImage();
         auto pixelIn = [&](int column, int row) {

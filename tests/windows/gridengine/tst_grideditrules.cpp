@@ -5,12 +5,19 @@
 #include "support/TestRegistry.h"
 #include "windows/editor/EventLogRules.h"
 #include "model/rules/RulesFixture.h"
+#include "model/Vocabulary.h"
 #include "platform/dataset/DataSet.h"
 #include "windows/editor/GridEditRules.h"
 
 #include <QTest>
 
 #include <map>
+
+namespace {
+
+const model::Vocabulary &words() { return model::Vocabulary::Get(); }
+
+} // namespace
 
 using gridrules::EditorBox;
 using gridrules::GridEditRules;
@@ -70,10 +77,8 @@ struct Editing {
     explicit Editing(int model = 3)
         : dm(model), rules(*dm, [this](QStringView g) -> RowSelection * { return &grids[g.toString()]; })
     {
-        BuildPickLists();
         dm->SelectSystem(model);
     }
-    ~Editing() { FreePickLists(); }
     ds::DataSet &zones() { return *dm->CDSet_Ingressi; }
     // Selects rows (record numbers) of a table in a grid, then makes `current` the current row.
     void select(QStringView grid, ds::DataSet &t, std::initializer_list<int> recs, int current)
@@ -298,7 +303,7 @@ private slots:
         Editing e;
         ds::DataSet &z = e.zones();
         e.select(u"DBGrid15", z, {5, 6}, 3);
-        const QStringList functions = InputFunctionList.Items();
+        const QStringList functions = words().InputFunctionList.Items();
         Box box("DBComboBox32", &z, "_FuncIngresso", functions);
         box.choose(functions.indexOf("Solo Armar"));
         e.rules.DBComboBoxChange(box);
@@ -330,7 +335,7 @@ private slots:
         ds::DataSet &out = *e.dm->CDSet_Uscite;
         testsupport::setAt(out, 2, u"_EnableAssociaTelx", !phones);
         out.setRecNo(2);
-        const QStringList functions = OutputFunctionListOf(3)->Items();
+        const QStringList functions = words().OutputFunctionListOf(3)->Items();
         Box box("DBComboBox3", &out, "_FunzioneUscita", functions);
         box.choose(functions.indexOf(function));
         e.rules.DBComboBoxChange(box);
@@ -391,8 +396,8 @@ private slots:
             setType(z, rec, type);
         QCOMPARE(e.rules.ExpInActive(), expansion);
         z.setRecNo(zone);
-        Box box("DBComboBox32", &z, "_TipoIngresso", InputTypeList.Items());
-        box.choose(InputTypeList.IndexOf(choice));
+        Box box("DBComboBox32", &z, "_TipoIngresso", words().InputTypeList.Items());
+        box.choose(words().InputTypeList.IndexOf(choice));
         e.rules.DBComboBoxChange(box);
         QVERIFY(box.hidden);
         QCOMPARE(z.recNo(), zone);
@@ -473,3 +478,4 @@ private slots:
 
 TREMAVO_TEST(TstGridEditRules)
 #include "tst_grideditrules.moc"
+

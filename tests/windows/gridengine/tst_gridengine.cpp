@@ -3,7 +3,7 @@
 // and the editor hides; a word chosen with the mouse gets its number; moving to
 // another column hides the editor; the cursor over the grids; title clicks; the
 // parameter panels' enablings and the one-of-four repeater boxes.
-#include "windows/editorwindow/ShownEditor.h"
+#include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
@@ -29,8 +29,6 @@
 
 namespace {
 
-using Window = ShownEditor;
-
 // Counts the posts of a table, keeping what the table did after a post before.
 struct PostCounter {
     ds::DataSet &table;
@@ -54,18 +52,6 @@ QPoint cellCentre(widgets::DataGrid *g, int column, int row)
     return g->visualRect(g->tableModel()->index(row, column)).center();
 }
 
-// Picks item i in the open list with a mouse click, as the user does.
-void clickItem(QComboBox *box, int i)
-{
-    box->showPopup();
-    QAbstractItemView *view = box->view();
-    QVERIFY(view->isVisible());
-    const QRect r = view->visualRect(view->model()->index(i, 0));
-    view->scrollTo(view->model()->index(i, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(i, 0)).center());
-    Q_UNUSED(r);
-}
-
 } // namespace
 
 class TstGridEngine : public QObject {
@@ -73,14 +59,14 @@ class TstGridEngine : public QObject {
 private slots:
     void clickShowsTheEditorAndAChoiceIsPostedOnce()
     {
-        Window w;
+        EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(u"DBGrid6");
-        ds::DataSet &users = *DM->CDSet_Utenti;
+        ds::DataSet &users = *w.shell->DM()->CDSet_Utenti;
         const int column = g->columnOfField(u"_TipolUtenti");
         QVERIFY(column > 0);
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(u"DBComboBox14"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(u"DBComboBox14"));
         QVERIFY(box && box->isHidden());
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, column, 2));
+        clickCell(g, column, 2);
         QCOMPARE(users.recNo(), 3);
         QVERIFY(box->isVisible());
         const QRect cell = g->visualRect(g->tableModel()->index(2, column));
@@ -90,7 +76,7 @@ private slots:
         const int pick = box->items().indexOf(before) == 3 ? 4 : 3;
 
         PostCounter counter(users);
-        clickItem(box, pick);
+        pickItem(box, pick);
         QCOMPARE(counter.posts, 1);
         QCOMPARE(users.state(), ds::State::Browse);
         QCOMPARE(users.fieldByName(u"_TipolUtenti").asString(), box->items().at(pick));
@@ -102,18 +88,18 @@ private slots:
     // A word chosen with the mouse in the open list: its text and its row's number, once the list has closed.
     void aWordChosenWithTheMouseGetsItsNumber()
     {
-        Window w;
+        EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(u"DBGrid10");
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         const int column = g->columnOfField(u"_Msg3");
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, column, 4));
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->PlacedEditor(u"DBGrid10"));
+        clickCell(g, column, 4);
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->PlacedEditor(u"DBGrid10"));
         QVERIFY(box);
         QCOMPARE(box->objectName(), QStringLiteral("DBComboBox1"));
         QCOMPARE(box->dataField(), QStringLiteral("_Msg3"));
-        ds::DataSet &words = *DM->CDSet_Messaggi;
+        ds::DataSet &words = *w.shell->DM()->CDSet_Messaggi;
         QCOMPARE(box->count(), words.recordCount());
-        clickItem(box, 6);
+        pickItem(box, 6);
         QVERIFY(box->isHidden());
         words.setRecNo(7);
         zones.setRecNo(5);
@@ -123,17 +109,17 @@ private slots:
 
     void anotherColumnHidesTheEditor()
     {
-        Window w;
+        EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(u"DBGrid15");
         const int function = g->columnOfField(u"_FuncIngresso");
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, function, 1));
-        QWidget *box = w.e().Engine()->Editor(u"DBComboBox32");
+        clickCell(g, function, 1);
+        QWidget *box = w.editor().Engine()->Editor(u"DBComboBox32");
         QVERIFY(box->isVisible());
         QCOMPARE(static_cast<widgets::DbComboBox *>(box)->dataField(), QStringLiteral("_FuncIngresso"));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, g->columnOfField(u"_Nome"), 1));
+        clickCell(g, g->columnOfField(u"_Nome"), 1);
         QVERIFY(box->isHidden());
         // Its next column is the wiring type, with the same editor bound to it.
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, g->columnOfField(u"_TipoIngresso"), 3));
+        clickCell(g, g->columnOfField(u"_TipoIngresso"), 3);
         QVERIFY(box->isVisible());
         QCOMPARE(static_cast<widgets::DbComboBox *>(box)->dataField(), QStringLiteral("_TipoIngresso"));
     }
@@ -141,18 +127,18 @@ private slots:
     // A click flips a yes/no cell; with other rows selected, the new value goes to them too.
     void aYesNoCellFlipsAndSpreads()
     {
-        Window w;
+        EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(u"DBGrid26");
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         // Partition cells react only on zones whose function takes partitions.
         for (int rec : {1, 2, 3, 4})
             testsupport::setAt(zones, rec, u"_EnablePzX", true);
         const int name = g->columnOfField(u"_Nome");
         const int pz1 = g->columnOfField(u"_Pz1");
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, name, 0));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, name, 1));
+        clickCell(g, name, 0);
+        clickCell(g, name, 1, Qt::ControlModifier);
         QCOMPARE(g->selectedRowCount(), 2);
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, pz1, 3));
+        clickCell(g, pz1, 3, Qt::ControlModifier);
         QCOMPARE(zones.recNo(), 4);
         for (int rec : {1, 2, 4}) {
             zones.setRecNo(rec);
@@ -161,7 +147,7 @@ private slots:
         zones.setRecNo(3);
         QVERIFY(!zones.fieldByName(u"_Pz1").asBoolean());
         // A plain click flips the one row it selects.
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, pz1, 1));
+        clickCell(g, pz1, 1);
         zones.setRecNo(2);
         QVERIFY(!zones.fieldByName(u"_Pz1").asBoolean());
         zones.setRecNo(1);
@@ -171,34 +157,34 @@ private slots:
     // Enter in the installer's code box posts the installation's row.
     void enterPostsTheInstallerCode()
     {
-        Window w;
-        w.e().PageControl->setCurrentIndex(0);
-        QWidget *edit = w.e().Control(u"DBEdit13");
-        w.e().Control(PageBuilder::RevealName(u"DBEdit13"))->setProperty("checked", true);
+        EditorWindow w(3, EditorWindow::Shown);
+        w.editor().PageControl->setCurrentIndex(0);
+        QWidget *edit = w.editor().Control(u"DBEdit13");
+        w.editor().Control(PageBuilder::RevealName(u"DBEdit13"))->setProperty("checked", true);
         edit->setFocus();
         QApplication::processEvents();
         QTest::keyClick(edit, Qt::Key_End);
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, QStringLiteral("7"));
-        QVERIFY(DM->CDSet_Tremavo->state() != ds::State::Browse);
+        QVERIFY(w.shell->DM()->CDSet_Tremavo->state() != ds::State::Browse);
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(DM->CDSet_Tremavo->state(), ds::State::Browse);
-        QVERIFY(DM->CDSet_Tremavo_PswInstallatore->asString().endsWith(u'7'));
+        QCOMPARE(w.shell->DM()->CDSet_Tremavo->state(), ds::State::Browse);
+        QVERIFY(w.shell->DM()->CDSet_Tremavo_PswInstallatore->asString().endsWith(u'7'));
     }
 
     // The adaptation editor: a key opens its list; the choice made there goes to every selected row.
     void adaptationKeysOpenTheListAndTheChoiceSpreads()
     {
-        Window w;
+        EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(u"DBGrid44");
-        ds::DataSet &rows = *DM->CDSet_Adattamento;
+        ds::DataSet &rows = *w.shell->DM()->CDSet_Adattamento;
         QVERIFY(rows.recordCount() >= 4);
         const int name = g->columnOfField(u"_Nome");
         const int value = g->columnOfField(u"_Adattamento");
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, name, 0));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, name, 1));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(g, value, 2));
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(u"DBComboBox29"));
+        clickCell(g, name, 0);
+        clickCell(g, name, 1, Qt::ControlModifier);
+        clickCell(g, value, 2, Qt::ControlModifier);
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(u"DBComboBox29"));
         QVERIFY(box->isVisible());
         QVERIFY(!box->isListOpen());
         QTest::keyClick(box, Qt::Key_A);
@@ -220,18 +206,18 @@ private slots:
 
     void cursorOverTheGrid()
     {
-        Window w;
+        EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *g = w.grid(u"DBGrid6");
         widgets::GridColumn first = g->gridColumn(0);
         first.readOnly = true;
         g->setGridColumn(0, first);
         QTest::mouseMove(g->viewport(), cellCentre(g, 1, 1));
         QCOMPARE(g->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(w.e().Engine()->MouseOverRow(), 1);
-        QCOMPARE(w.e().Engine()->SenderMouseMove(), g);
+        QCOMPARE(w.editor().Engine()->MouseOverRow(), 1);
+        QCOMPARE(w.editor().Engine()->SenderMouseMove(), g);
         QTest::mouseMove(g->viewport(), cellCentre(g, 0, 2));
         QCOMPARE(g->cursor().shape(), Qt::ForbiddenCursor);
-        QCOMPARE(w.e().Engine()->MouseOverRow(), 2);
+        QCOMPARE(w.editor().Engine()->MouseOverRow(), 2);
         QTest::mouseMove(g->viewport(), cellCentre(g, 1, 2));
         QCOMPARE(g->cursor().shape(), Qt::PointingHandCursor);
         QHeaderView *indicator = g->verticalHeader();
@@ -241,9 +227,9 @@ private slots:
 
     void titleClicks()
     {
-        Window w;
+        EditorWindow w(3, EditorWindow::Shown);
         widgets::DataGrid *zones = w.grid(u"DBGrid15");
-        ds::DataSet &z = *DM->CDSet_Ingressi;
+        ds::DataSet &z = *w.shell->DM()->CDSet_Ingressi;
         const QString order = z.indexFieldNames();
         QHeaderView *h = zones->horizontalHeader();
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(1) + 5, 5));
@@ -251,7 +237,7 @@ private slots:
         QCOMPARE(z.indexName(), QString());
 
         widgets::DataGrid *wordsGrid = w.grid(u"DBGrid43");
-        ds::DataSet &words = *DM->CDSet_Messaggi;
+        ds::DataSet &words = *w.shell->DM()->CDSet_Messaggi;
         const int text = wordsGrid->columnOfField(u"_Messaggio");
         h = wordsGrid->horizontalHeader();
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(text) + 5, 5));
@@ -265,34 +251,34 @@ private slots:
 
     void parameterPanelEnablings()
     {
-        Window w;
-        auto *gprs = w.e().Control<widgets::DbCheckBox>(u"DBCheckBox20");
-        auto *dhcp = w.e().Control<widgets::DbCheckBox>(u"DBCheckBox13");
-        auto *cloud = w.e().Control<widgets::DbCheckBox>(u"DBCheckBox50");
+        EditorWindow w(3, EditorWindow::Shown);
+        auto *gprs = w.editor().Control<widgets::DbCheckBox>(u"DBCheckBox20");
+        auto *dhcp = w.editor().Control<widgets::DbCheckBox>(u"DBCheckBox13");
+        auto *cloud = w.editor().Control<widgets::DbCheckBox>(u"DBCheckBox50");
         QVERIFY(!gprs->isChecked() && dhcp->isChecked() && !cloud->isChecked());
         gprs->click();
         for (const char16_t *n : {u"DBEdit12", u"DBEdit15", u"DBEdit16", u"DBComboBox40"})
-            QVERIFY2(w.e().Control(n)->isEnabled(), qPrintable(QString::fromUtf16(n)));
+            QVERIFY2(w.editor().Control(n)->isEnabled(), qPrintable(QString::fromUtf16(n)));
         dhcp->click();
         for (const char16_t *n : {u"DBEdit3", u"DBEdit4", u"DBEdit5", u"DBEdit6", u"DBEdit7"})
-            QVERIFY2(w.e().Control(n)->isEnabled(), qPrintable(QString::fromUtf16(n)));
+            QVERIFY2(w.editor().Control(n)->isEnabled(), qPrintable(QString::fromUtf16(n)));
         cloud->click();
         for (const char16_t *n : {u"DBEdit1", u"DBEdit2", u"DBEdit33", u"DBEdit8", u"DBEdit9", u"DBEdit34",
                                   u"DBCheckBox14", u"DBCheckBox15", u"DBCheckBox18"})
-            QVERIFY2(w.e().Control(n)->isEnabled(), qPrintable(QString::fromUtf16(n)));
+            QVERIFY2(w.editor().Control(n)->isEnabled(), qPrintable(QString::fromUtf16(n)));
         gprs->click();
         cloud->click();
         dhcp->click();
-        QVERIFY(!w.e().Control(u"DBEdit16")->isEnabled());
-        QVERIFY(!w.e().Control(u"DBEdit2")->isEnabled());
-        QVERIFY(!w.e().Control(u"DBEdit3")->isEnabled());
-        QVERIFY(DM->CDSet_Tremavo_Net_DHCP->asBoolean());
+        QVERIFY(!w.editor().Control(u"DBEdit16")->isEnabled());
+        QVERIFY(!w.editor().Control(u"DBEdit2")->isEnabled());
+        QVERIFY(!w.editor().Control(u"DBEdit3")->isEnabled());
+        QVERIFY(w.shell->DM()->CDSet_Tremavo_Net_DHCP->asBoolean());
     }
 
     void oneRepeaterOfFour()
     {
-        Window w(7);
-        ds::DataSet &devices = *DM->CDSet_DeviceRadioZirel;
+        EditorWindow w(7, EditorWindow::Shown);
+        ds::DataSet &devices = *w.shell->DM()->CDSet_DeviceRadioZirel;
         QVERIFY(devices.recordCount() > 0);
         devices.first();
         devices.edit();

@@ -3,7 +3,7 @@
 // chain reaches every chosen row, and the rows stay chosen. The zone function with
 // its partition switch, and the message word with its number on the zones and on
 // the outputs.
-#include "windows/editorwindow/ShownEditor.h"
+#include "windows/support/EditorWindow.h"
 #include "support/InstallationRows.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
@@ -22,54 +22,34 @@ namespace {
 // How the rows beside the current one are chosen before its cell is clicked.
 enum class Gesture { CtrlClicks, ShiftClick, ShiftDown };
 
-struct Window : ShownEditor {
-    widgets::DataGrid *g = nullptr;
-    Window(QStringView gridName) : ShownEditor(3, {1280, 800}), g(grid(gridName)) {}
-
-    void click(QStringView field, int row, Qt::KeyboardModifiers mods = {})
-    {
-        const QModelIndex i = g->tableModel()->index(row, g->columnOfField(field));
-        g->scrollTo(i);
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, g->visualRect(i).center());
-    }
-    // Rows `first` and first + 1 chosen by the gesture, then the cell of `field` on row
-    // `current` clicked with Ctrl, which adds that row and shows its editor.
-    void choose(Gesture gesture, int first, int current, QStringView field)
-    {
-        switch (gesture) {
-        case Gesture::CtrlClicks:
-            click(u"_Nome", first, Qt::ControlModifier);
-            click(u"_Nome", first + 1, Qt::ControlModifier);
-            break;
-        case Gesture::ShiftClick:
-            click(u"_Nome", first);
-            click(u"_Nome", first + 1, Qt::ShiftModifier);
-            break;
-        case Gesture::ShiftDown:
-            click(u"_Nome", first);
-            QTest::keyClick(g, Qt::Key_Down, Qt::ShiftModifier);
-            break;
-        }
-        click(field, current, Qt::ControlModifier);
-    }
-    std::vector<int> selectedRecNos() const
-    {
-        std::vector<int> out;
-        for (const ds::Bookmark &b : g->selectedBookmarks())
-            out.push_back(g->tableModel()->rowOf(b) + 1);
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-};
-
-// Picks an item in the open list with a click, as the user does.
-void clickItem(QComboBox *box, int i)
+// Rows `first` and first + 1 chosen by the gesture, then the cell of `field` on row
+// `current` clicked with Ctrl, which adds that row and shows its editor.
+void choose(widgets::DataGrid *g, Gesture gesture, int first, int current, QStringView field)
 {
-    box->showPopup();
-    QAbstractItemView *view = box->view();
-    QVERIFY(view->isVisible());
-    view->scrollTo(view->model()->index(i, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(i, 0)).center());
+    switch (gesture) {
+    case Gesture::CtrlClicks:
+        clickCell(g, u"_Nome", first, Qt::ControlModifier);
+        clickCell(g, u"_Nome", first + 1, Qt::ControlModifier);
+        break;
+    case Gesture::ShiftClick:
+        clickCell(g, u"_Nome", first);
+        clickCell(g, u"_Nome", first + 1, Qt::ShiftModifier);
+        break;
+    case Gesture::ShiftDown:
+        clickCell(g, u"_Nome", first);
+        QTest::keyClick(g, Qt::Key_Down, Qt::ShiftModifier);
+        break;
+    }
+    clickCell(g, field, current, Qt::ControlModifier);
+}
+
+std::vector<int> selectedRecNos(const widgets::DataGrid *g)
+{
+    std::vector<int> out;
+    for (const ds::Bookmark &b : g->selectedBookmarks())
+        out.push_back(g->tableModel()->rowOf(b) + 1);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 // Opens the list with F4, walks to item i with the arrow keys and takes it with Enter.
@@ -125,20 +105,21 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, chosen);
         QFETCH(bool, partitions);
-        Window w(u"DBGrid15");
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        EditorWindow w(3, EditorWindow::Shown, {1280, 800});
+        widgets::DataGrid *g = w.grid(u"DBGrid15");
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         for (int rec = 17; rec <= 21; ++rec)
             testsupport::setAt(zones, rec, u"_FuncIngresso", before);
         QCOMPARE(flagAt(zones, 19, u"_EnablePzX"), !partitions);
 
-        w.choose(gesture, 18, 17, u"_FuncIngresso");
-        QCOMPARE(w.selectedRecNos(), (std::vector<int>{18, 19, 20}));
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(u"DBComboBox32"));
+        choose(g, gesture, 18, 17, u"_FuncIngresso");
+        QCOMPARE(selectedRecNos(g), (std::vector<int>{18, 19, 20}));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(u"DBComboBox32"));
         QVERIFY(box->isVisible());
         QCOMPARE(box->dataField(), QStringLiteral("_FuncIngresso"));
         const int pick = box->items().indexOf(chosen);
         QVERIFY(pick >= 0);
-        clickItem(box, pick);
+        pickItem(box, pick);
         QVERIFY(box->isHidden());
 
         for (int rec : {18, 19, 20}) {
@@ -149,8 +130,8 @@ private slots:
             QCOMPARE(at(zones, rec, u"_FuncIngresso"), before);
             QCOMPARE(flagAt(zones, rec, u"_EnablePzX"), !partitions);
         }
-        QCOMPARE(w.selectedRecNos(), (std::vector<int>{18, 19, 20}));
-        w.e().Action20Execute();
+        QCOMPARE(selectedRecNos(g), (std::vector<int>{18, 19, 20}));
+        w.editor().Action20Execute();
         TDM saved;
         QVERIFY(saved.LoadFromFile(DatabasePath));
         for (int rec : {18, 19, 20}) {
@@ -184,24 +165,25 @@ private slots:
         QFETCH(QString, field);
         QFETCH(Gesture, gesture);
         QFETCH(bool, byKeyboard);
-        Window w(gridName);
-        ds::DataSet &rows = *w.g->dataSet();
+        EditorWindow w(3, EditorWindow::Shown, {1280, 800});
+        widgets::DataGrid *g = w.grid(gridName);
+        ds::DataSet &rows = *g->dataSet();
         const QString number = QStringLiteral("_IMsg") + field.back();
         const QString untouched = at(rows, 8, field);
 
-        w.choose(gesture, 5, 4, field);
-        QCOMPARE(w.selectedRecNos(), (std::vector<int>{5, 6, 7}));
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(editorName));
+        choose(g, gesture, 5, 4, field);
+        QCOMPARE(selectedRecNos(g), (std::vector<int>{5, 6, 7}));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(editorName));
         QVERIFY(box->isVisible());
         QCOMPARE(box->dataField(), field);
         const int pick = box->currentIndex() == 9 ? 8 : 9;
         if (byKeyboard)
             keyItem(box, pick);
         else
-            clickItem(box, pick);
+            pickItem(box, pick);
         QVERIFY(box->isHidden());
 
-        ds::DataSet &words = *DM->CDSet_Messaggi;
+        ds::DataSet &words = *w.shell->DM()->CDSet_Messaggi;
         words.setRecNo(pick + 1);
         const QString word = words.fieldByName(u"_Messaggio").asString();
         const QString id = words.fieldByName(u"_ID").asString();
@@ -210,7 +192,7 @@ private slots:
             QCOMPARE(at(rows, rec, number), id);
         }
         QCOMPARE(at(rows, 8, field), untouched);
-        QCOMPARE(w.selectedRecNos(), (std::vector<int>{5, 6, 7}));
+        QCOMPARE(selectedRecNos(g), (std::vector<int>{5, 6, 7}));
     }
 };
 

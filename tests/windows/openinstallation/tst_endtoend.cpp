@@ -5,10 +5,10 @@
 // over the serial line or the relay, a fresh installation of the same model that
 // receives everything back, the event log exported, the editor's exit, and the
 // database as it was left once the program has started again.
-#include "windows/openinstallation/UserRun.h"
-#include "windows/editorwindow/EditorProgram.h"
-#include "windows/RecordingDialogs.h"
-#include "windows/ScreenSnap.h"
+#include "windows/support/EditorWindow.h"
+#include "windows/support/RecordingDialogs.h"
+#include "windows/support/ScreenSnap.h"
+#include "windows/support/UserRun.h"
 #include "sim/Pty.h"
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
@@ -65,26 +65,26 @@ QStringList wordsOf(ds::DataSet &table, int count)
     return name;
 }
 
-QString wordText(int id)
+QString wordText(const TremavoShell &shell, int id)
 {
-    ds::DataSet &w = *DM->CDSet_Messaggi;
+    ds::DataSet &w = *shell.DM()->CDSet_Messaggi;
     w.setRecNo(id + 1); // numbered from 0, in _ID order
-    return DM->CDSet_Messaggi_Messaggio->asString();
+    return shell.DM()->CDSet_Messaggi_Messaggio->asString();
 }
 
-Values current()
+Values current(const TremavoShell &shell)
 {
-    DM->CDSet_Ingressi->first();
-    DM->CDSet_Utenti->first();
-    DM->CDSet_Phone->first();
-    return {DM->CDSet_Ingressi_TimeInIngresso->asString(),
-            DM->CDSet_Utenti_Nome->asString(),
-            DM->CDSet_Phone_Tel->asString(),
-            DM->CDSet_Tremavo->fieldByName(u"_ContactID_IDImp1").asString(),
-            {wordText(Kitchen), wordText(Door)},
-            wordsOf(*DM->CDSet_Ingressi, 4),
-            wordsOf(*DM->CDSet_Uscite, 4),
-            wordsOf(*DM->CDSet_Parziali, 1)};
+    shell.DM()->CDSet_Ingressi->first();
+    shell.DM()->CDSet_Utenti->first();
+    shell.DM()->CDSet_Phone->first();
+    return {shell.DM()->CDSet_Ingressi_TimeInIngresso->asString(),
+            shell.DM()->CDSet_Utenti_Nome->asString(),
+            shell.DM()->CDSet_Phone_Tel->asString(),
+            shell.DM()->CDSet_Tremavo->fieldByName(u"_ContactID_IDImp1").asString(),
+            {wordText(shell, Kitchen), wordText(shell, Door)},
+            wordsOf(*shell.DM()->CDSet_Ingressi, 4),
+            wordsOf(*shell.DM()->CDSet_Uscite, 4),
+            wordsOf(*shell.DM()->CDSet_Parziali, 1)};
 }
 
 void change(ds::DataSet &table, ds::Field &field, const QString &text)
@@ -95,21 +95,21 @@ void change(ds::DataSet &table, ds::Field &field, const QString &text)
     table.post();
 }
 
-void renameWord(int id, const QString &text)
+void renameWord(const TremavoShell &shell, int id, const QString &text)
 {
-    DM->CDSet_Messaggi->setRecNo(id + 1);
-    DM->CDSet_Messaggi->edit();
-    DM->CDSet_Messaggi_Messaggio->setAsString(text);
-    DM->CDSet_Messaggi->post();
+    shell.DM()->CDSet_Messaggi->setRecNo(id + 1);
+    shell.DM()->CDSet_Messaggi->edit();
+    shell.DM()->CDSet_Messaggi_Messaggio->setAsString(text);
+    shell.DM()->CDSet_Messaggi->post();
 }
 
 // The first row's name words, text and number, as the editor's word drop-downs store them.
-void nameWith(ds::DataSet &table, const QList<int> &words)
+void nameWith(const TremavoShell &shell, ds::DataSet &table, const QList<int> &words)
 {
     table.first();
     table.edit();
     for (int k = 0; k < words.size(); ++k) {
-        table.fieldByName(QStringLiteral("_Msg%1").arg(k + 1)).setAsString(wordText(words[k]));
+        table.fieldByName(QStringLiteral("_Msg%1").arg(k + 1)).setAsString(wordText(shell, words[k]));
         table.fieldByName(QStringLiteral("_IMsg%1").arg(k + 1)).setAsInteger(words[k]);
     }
     table.post();
@@ -132,45 +132,45 @@ void typeInto(TForm6 &e, QStringView name, const QString &text)
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-void changeSeveralPages(TForm6 &e)
+void changeSeveralPages(const TremavoShell &shell, TForm6 &e)
 {
     typeInto(e, u"DBEdit25", QStringLiteral("a7c9"));
-    change(*DM->CDSet_Ingressi, *DM->CDSet_Ingressi_TimeInIngresso, QStringLiteral("45"));
-    change(*DM->CDSet_Utenti, *DM->CDSet_Utenti_Nome, QStringLiteral("ANA"));
-    change(*DM->CDSet_Phone, *DM->CDSet_Phone_Tel, QStringLiteral("911223344"));
-    renameWord(Kitchen, QStringLiteral("COCINA"));
-    renameWord(Door, QStringLiteral("PUERTA PATIO"));
-    nameWith(*DM->CDSet_Ingressi, {Kitchen, Door});
-    nameWith(*DM->CDSet_Uscite, {Door, Kitchen, Door});
-    nameWith(*DM->CDSet_Parziali, {Door});
+    change(*shell.DM()->CDSet_Ingressi, *shell.DM()->CDSet_Ingressi_TimeInIngresso, QStringLiteral("45"));
+    change(*shell.DM()->CDSet_Utenti, *shell.DM()->CDSet_Utenti_Nome, QStringLiteral("ANA"));
+    change(*shell.DM()->CDSet_Phone, *shell.DM()->CDSet_Phone_Tel, QStringLiteral("911223344"));
+    renameWord(shell, Kitchen, QStringLiteral("COCINA"));
+    renameWord(shell, Door, QStringLiteral("PUERTA PATIO"));
+    nameWith(shell, *shell.DM()->CDSet_Ingressi, {Kitchen, Door});
+    nameWith(shell, *shell.DM()->CDSet_Uscite, {Door, Kitchen, Door});
+    nameWith(shell, *shell.DM()->CDSet_Parziali, {Door});
 }
 
-QComboBox *linkChoice()
+QComboBox *linkChoice(const TremavoShell &shell)
 {
-    return ComSetForm ? ComSetForm->ComboBox1 : nullptr;
+    return shell.ComSetForm() ? shell.ComSetForm()->ComboBox1 : nullptr;
 }
 
 // "Com" > "Setup", a link picked from the list, "Connect".
-void chooseLink(const QString &choice)
+void chooseLink(const TremavoShell &shell, const QString &choice)
 {
-    Form6->SetUpCOM1->trigger();
-    QComboBox *list = linkChoice();
+    shell.Form6()->SetUpCOM1->trigger();
+    QComboBox *list = linkChoice(shell);
     if (list->findText(choice) < 0)
         list->addItem(choice); // a device typed in: how a pseudo-terminal is reached
     list->setCurrentIndex(list->findText(choice));
-    QTest::mouseClick(ComSetForm->Connect, Qt::LeftButton);
+    QTest::mouseClick(shell.ComSetForm()->Connect, Qt::LeftButton);
 }
 
-bool connectSerial(sim::PtyPanel &panel)
+bool connectSerial(const TremavoShell &shell, sim::PtyPanel &panel)
 {
-    chooseLink(panel.devicePath());
-    const auto &port = ComSet->Session().SerialPort;
+    chooseLink(shell, panel.devicePath());
+    const auto &port = shell.ComSet()->Session().SerialPort;
     return panel.ok() && port && port->IsOpen();
 }
 
 // The relay for the current installation: its address typed into the editor's relay
 // boxes, the panel's identifier into the installation, then the relay picked.
-bool connectRelay(RecordingDialogs &boxes, testsupport::TestRelay &relay)
+bool connectRelay(const TremavoShell &shell, RecordingDialogs &boxes, testsupport::TestRelay &relay)
 {
     {
         TIni ini(SettingsFilePath());
@@ -178,17 +178,17 @@ bool connectRelay(RecordingDialogs &boxes, testsupport::TestRelay &relay)
         ini.WriteInteger(QStringLiteral("RELAY"), QStringLiteral("PORT"), relay.port());
         ini.WriteString(QStringLiteral("RELAY"), QStringLiteral("CAFILE"), relay.caFile());
     }
-    auto *host = Form6 ? Form6->findChild<QLineEdit *>(QStringLiteral("Edit2")) : nullptr;
-    auto *port = Form6 ? Form6->findChild<QLineEdit *>(QStringLiteral("Edit3")) : nullptr;
+    auto *host = shell.Form6() ? shell.Form6()->findChild<QLineEdit *>(QStringLiteral("Edit2")) : nullptr;
+    auto *port = shell.Form6() ? shell.Form6()->findChild<QLineEdit *>(QStringLiteral("Edit3")) : nullptr;
     if (!host || !port)
         return false;
     host->setText(QStringLiteral("127.0.0.1"));
     port->setText(QString::number(relay.port()));
-    DM->CDSet_Tremavo->edit();
-    DM->CDSet_Tremavo_Net_IDCode->setAsString(QStringLiteral("0123456789ABCDEF0123456789abcdef"));
-    DM->CDSet_Tremavo->post();
-    chooseLink(RelayChoice);
-    if (!ComSet->CloudSocket() || !ComSet->CloudSocket()->IsConnected()) {
+    shell.DM()->CDSet_Tremavo->edit();
+    shell.DM()->CDSet_Tremavo_Net_IDCode->setAsString(QStringLiteral("0123456789ABCDEF0123456789abcdef"));
+    shell.DM()->CDSet_Tremavo->post();
+    chooseLink(shell, RelayChoice);
+    if (!shell.ComSet()->CloudSocket() || !shell.ComSet()->CloudSocket()->IsConnected()) {
         qWarning() << boxes.messages;
         return false;
     }
@@ -198,17 +198,17 @@ bool connectRelay(RecordingDialogs &boxes, testsupport::TestRelay &relay)
 // The transfer runs to its end, one tick of the transfer timer at a time: called here
 // one after another, or, onTimer, fired by the timer itself at its 50 ms while the
 // event loop runs, as in the program.
-bool succeeded(RecordingDialogs &boxes, bool onTimer = false)
+bool succeeded(const TremavoShell &shell, RecordingDialogs &boxes, bool onTimer = false)
 {
     if (onTimer) {
-        if (!ComSet->Timer1.isActive() || ComSet->Timer1.interval() != TransferTickMs)
+        if (!shell.ComSet()->Timer1.isActive() || shell.ComSet()->Timer1.interval() != TransferTickMs)
             return false;
-        if (!QTest::qWaitFor([] { return !ComSet->TransferRunning(); }, 5 * 60 * 1000))
+        if (!QTest::qWaitFor([&] { return !shell.ComSet()->TransferRunning(); }, 5 * 60 * 1000))
             return false;
     }
-    for (int i = 0; i < 4000 && ComSet->TransferRunning(); ++i)
-        ComSet->Timer1Timer();
-    return !ComSet->TransferRunning() && boxes.messages.contains(QStringLiteral("message: Operación exitosa"));
+    for (int i = 0; i < 4000 && shell.ComSet()->TransferRunning(); ++i)
+        shell.ComSet()->Timer1Timer();
+    return !shell.ComSet()->TransferRunning() && boxes.messages.contains(QStringLiteral("message: Operación exitosa"));
 }
 
 // The question a panel of another model asks.
@@ -267,39 +267,39 @@ private slots:
         UserRun run;
         QVERIFY(run.start(Password, true));
         // A new database: the registry alone, with nothing to open yet.
-        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 0);
-        QVERIFY(!Form6->isVisible());
-        QVERIFY(!Form_Anagrafica->Button_Ok->isEnabled());
-        QVERIFY(UserRun::createInstallation(model));
-        QVERIFY(UserRun::openInstallation());
+        QCOMPARE(run.shell->DM()->CDSet_Tremavo->recordCount(), 0);
+        QVERIFY(!run.shell->Form6()->isVisible());
+        QVERIFY(!run.shell->Form_Anagrafica()->Button_Ok->isEnabled());
+        QVERIFY(run.createInstallation(model));
+        QVERIFY(run.openInstallation());
         if (relay) {
             server = std::make_unique<testsupport::TestRelay>();
             server->panel().setModel(model);
-            QVERIFY(connectRelay(boxes, *server));
+            QVERIFY(connectRelay(*run.shell, boxes, *server));
         } else {
             panel = std::make_unique<sim::PtyPanel>();
             panel->sim().setModel(model);
-            QVERIFY(connectSerial(*panel));
+            QVERIFY(connectSerial(*run.shell, *panel));
         }
-        TForm6 &e = *Form6;
-        changeSeveralPages(e);
-        const Values sent = current();
+        TForm6 &e = *run.shell->Form6();
+        changeSeveralPages(*run.shell, e);
+        const Values sent = current(*run.shell);
         QCOMPARE(sent.account, QStringLiteral("A7C9")); // the box's mask makes it upper case
         QCOMPARE(sent.words, QStringList({"COCINA", "PUERTA PATIO"}));
         QCOMPARE(sent.partitionName, QStringList{"41 PUERTA PATIO"});
         // The panel is of the installation's model: nothing is asked.
         e.SendAll->trigger();
-        QVERIFY2(succeeded(boxes, onTimer), qPrintable(boxes.messages.join(" | ")));
+        QVERIFY2(succeeded(*run.shell, boxes, onTimer), qPrintable(boxes.messages.join(" | ")));
         QVERIFY2(!boxes.messages.join(u'|').contains(QStringLiteral("ask: ")), qPrintable(boxes.messages.join(" | ")));
         QCOMPARE(e.StatusPanels[4]->text(), QStringLiteral("ID:%1").arg(model));
 
         // A fresh installation of the same model, made and opened in the registry.
         e.Anagrafica1->trigger();
-        QVERIFY(Form_Anagrafica->isVisible());
-        QVERIFY(UserRun::createInstallation(model));
-        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 2);
-        QVERIFY(UserRun::openInstallation());
-        const Values fresh = current();
+        QVERIFY(run.shell->Form_Anagrafica()->isVisible());
+        QVERIFY(run.createInstallation(model));
+        QCOMPARE(run.shell->DM()->CDSet_Tremavo->recordCount(), 2);
+        QVERIFY(run.openInstallation());
+        const Values fresh = current(*run.shell);
         QVERIFY(fresh.zoneEntryTime != sent.zoneEntryTime);
         QVERIFY(fresh.user != sent.user);
         QVERIFY(fresh.phone != sent.phone);
@@ -310,17 +310,17 @@ private slots:
         QVERIFY(fresh.partitionName != sent.partitionName);
         if (relay) {
             // Opening drops the relay session and asks for a connection again.
-            QVERIFY(!ComSet->CloudSocket()->IsConnected());
-            QCOMPARE(linkChoice()->currentIndex(), 0);
-            QCOMPARE(linkChoice()->currentText(), QString());
-            QVERIFY(connectRelay(boxes, *server));
+            QVERIFY(!run.shell->ComSet()->CloudSocket()->IsConnected());
+            QCOMPARE(linkChoice(*run.shell)->currentIndex(), 0);
+            QCOMPARE(linkChoice(*run.shell)->currentText(), QString());
+            QVERIFY(connectRelay(*run.shell, boxes, *server));
         }
         boxes.messages.clear();
         boxes.answers.enqueue(true);
         e.GetAll->trigger();
-        QVERIFY2(succeeded(boxes), qPrintable(boxes.messages.join(" | ")));
+        QVERIFY2(succeeded(*run.shell, boxes), qPrintable(boxes.messages.join(" | ")));
         QVERIFY2(!askedForAnotherModel(boxes), qPrintable(boxes.messages.join(" | ")));
-        const Values received = current();
+        const Values received = current(*run.shell);
         QCOMPARE(received.zoneEntryTime, sent.zoneEntryTime);
         QCOMPARE(received.user, sent.user);
         QCOMPARE(received.phone, sent.phone);
@@ -337,9 +337,9 @@ private slots:
         // A panel of another model than the installation's is accepted, where asked.
         boxes.answers.enqueue(true);
         e.Action13->trigger();
-        QVERIFY2(succeeded(boxes), qPrintable(boxes.messages.join(" | ")));
+        QVERIFY2(succeeded(*run.shell, boxes), qPrintable(boxes.messages.join(" | ")));
         boxes.answers.clear();
-        QCOMPARE(DM->CDSet_Log->recordCount(), 7);
+        QCOMPARE(run.shell->DM()->CDSet_Log->recordCount(), 7);
 
         // The event log's CSV export, through the save dialog.
         const QString csv = dir.filePath(QStringLiteral("eventos"));
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(exported.open(QIODevice::ReadOnly));
         const QByteArray bytes = exported.readAll();
         QVERIFY(bytes.startsWith("N\xB0;TIPO DE EVENTO;DESCRIPCI\xD3N DEL EVENTO;OBJECTO;LEIDO;FECHA/HORA;\r\n"));
-        QCOMPARE(bytes, eventlog::CsvBytes(*DM->CDSet_Log));
+        QCOMPARE(bytes, eventlog::CsvBytes(*run.shell->DM()->CDSet_Log));
         // The log as read, on its page at the window's designed size.
         e.resize(e.DesignedSize());
         screensnap::snap(e, QStringLiteral("event-log-received-model%1").arg(model));
@@ -365,20 +365,20 @@ private slots:
         // Started again: a wrong password first, then the right one.
         boxes.messages.clear();
         QVERIFY(run.reachLogin());
-        QVERIFY(!UserRun::typePassword(QStringLiteral("Qorvu"), false));
+        QVERIFY(!run.typePassword(QStringLiteral("Qorvu"), false));
         QCOMPARE(boxes.messages, QStringList{"message: Clave erronea"});
-        QVERIFY(UserRun::typePassword(Password, false));
-        QVERIFY(UserRun::loggedIn());
+        QVERIFY(run.typePassword(Password, false));
+        QVERIFY(run.loggedIn());
         // The database holds installations: the editor shows behind the registry.
-        QVERIFY(Form_Anagrafica->isVisible());
-        QVERIFY(Form6->isVisible());
-        screensnap::snap(*Form_Anagrafica, QStringLiteral("registry-started-again-model%1").arg(model));
-        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 2);
-        DM->CDSet_Tremavo->last();
-        QCOMPARE(DM->GetSystemType(), model);
-        QCOMPARE(current(), sent);
-        DM->CDSet_Tremavo->first();
-        QCOMPARE(current(), sent);
+        QVERIFY(run.shell->Form_Anagrafica()->isVisible());
+        QVERIFY(run.shell->Form6()->isVisible());
+        screensnap::snap(*run.shell->Form_Anagrafica(), QStringLiteral("registry-started-again-model%1").arg(model));
+        QCOMPARE(run.shell->DM()->CDSet_Tremavo->recordCount(), 2);
+        run.shell->DM()->CDSet_Tremavo->last();
+        QCOMPARE(run.shell->DM()->GetSystemType(), model);
+        QCOMPARE(current(*run.shell), sent);
+        run.shell->DM()->CDSet_Tremavo->first();
+        QCOMPARE(current(*run.shell), sent);
         SetProgramFolder(QString());
     }
 
@@ -393,36 +393,37 @@ private slots:
         UserRun run;
         QVERIFY(run.start(Password, false));
         const auto customer = [](int model) { return QStringLiteral("CLIENTE %1").arg(model); };
-        const auto opened = [&customer](int model) {
-            return DM->GetSystemType() == model && DM->SystemLimits.Partitions == ModelSystemLimits[model - 1].Partitions
-                   && Form6->windowTitle().endsWith(QStringLiteral("   (") + customer(model) + QStringLiteral(")  ")
-                                                    + PanelModelNames[model]);
+        const auto opened = [&customer, &run](int model) {
+            return run.shell->DM()->GetSystemType() == model
+                   && run.shell->DM()->SystemLimits.Partitions == ModelSystemLimits[model - 1].Partitions
+                   && run.shell->Form6()->windowTitle().endsWith(QStringLiteral("   (") + customer(model)
+                                                                 + QStringLiteral(")  ") + PanelModelNames[model]);
         };
         for (int model = 1; model <= 7; ++model) {
-            QVERIFY(UserRun::createInstallation(model));
-            widgets::DbEdit *name = Form_Anagrafica->DBEdit1;
+            QVERIFY(run.createInstallation(model));
+            widgets::DbEdit *name = run.shell->Form_Anagrafica()->DBEdit1;
             QVERIFY(name->isEnabled());
             name->selectAll();
             QTest::keyClicks(name, customer(model));
             QTest::keyClick(name, Qt::Key_Return);
-            QCOMPARE(DM->CDSet_Tremavo_NomeCliente->asString(), customer(model));
-            QVERIFY(UserRun::openInstallation());
-            QVERIFY2(opened(model), qPrintable(Form6->windowTitle()));
-            Form6->Anagrafica1->trigger();
-            QVERIFY(Form_Anagrafica->isVisible());
-            QVERIFY(!Form6->isEnabled());
+            QCOMPARE(run.shell->DM()->CDSet_Tremavo_NomeCliente->asString(), customer(model));
+            QVERIFY(run.openInstallation());
+            QVERIFY2(opened(model), qPrintable(run.shell->Form6()->windowTitle()));
+            run.shell->Form6()->Anagrafica1->trigger();
+            QVERIFY(run.shell->Form_Anagrafica()->isVisible());
+            QVERIFY(!run.shell->Form6()->isEnabled());
         }
-        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 7);
-        screensnap::snap(*Form_Anagrafica, QStringLiteral("registry-every-model"));
-        widgets::DataGrid *list = Form_Anagrafica->DBGrid1;
+        QCOMPARE(run.shell->DM()->CDSet_Tremavo->recordCount(), 7);
+        screensnap::snap(*run.shell->Form_Anagrafica(), QStringLiteral("registry-every-model"));
+        widgets::DataGrid *list = run.shell->Form_Anagrafica()->DBGrid1;
         for (int model : {4, 1, 7, 2}) {
             const QRect cell = list->visualRect(list->model()->index(model - 1, 0));
             QVERIFY(cell.isValid());
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-            QCOMPARE(DM->CDSet_Tremavo->recNo(), model);
-            QVERIFY(UserRun::openInstallation());
-            QVERIFY2(opened(model), qPrintable(Form6->windowTitle()));
-            Form6->Anagrafica1->trigger();
+            QCOMPARE(run.shell->DM()->CDSet_Tremavo->recNo(), model);
+            QVERIFY(run.openInstallation());
+            QVERIFY2(opened(model), qPrintable(run.shell->Form6()->windowTitle()));
+            run.shell->Form6()->Anagrafica1->trigger();
         }
         SetProgramFolder(QString());
     }
@@ -440,26 +441,26 @@ private slots:
     {
         QFETCH(bool, relayFirst);
         QFETCH(bool, reset);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         std::unique_ptr<testsupport::TestRelay> server;
         if (relayFirst) {
             server = std::make_unique<testsupport::TestRelay>();
-            QVERIFY(connectRelay(p.boxes, *server));
+            QVERIFY(connectRelay(*p.shell, p.boxes, *server));
         }
         sim::PtyPanel panel;
-        QVERIFY(connectSerial(panel));
-        const int chosen = linkChoice()->currentIndex();
+        QVERIFY(connectSerial(*p.shell, panel));
+        const int chosen = linkChoice(*p.shell)->currentIndex();
         QVERIFY(chosen > 0);
-        QCOMPARE(linkChoice()->currentText(), panel.devicePath());
-        QCOMPARE(bool(ComSet->CloudSocket()), relayFirst);
-        Form_Anagrafica->Button_OkClick();
-        QCOMPARE(linkChoice()->currentIndex(), reset ? 0 : chosen);
+        QCOMPARE(linkChoice(*p.shell)->currentText(), panel.devicePath());
+        QCOMPARE(bool(p.shell->ComSet()->CloudSocket()), relayFirst);
+        p.shell->Form_Anagrafica()->Button_OkClick();
+        QCOMPARE(linkChoice(*p.shell)->currentIndex(), reset ? 0 : chosen);
         if (reset) {
-            QVERIFY(!ComSet->CloudSocket()->IsConnected());
-            QCOMPARE(linkChoice()->currentText(), QString());
+            QVERIFY(!p.shell->ComSet()->CloudSocket()->IsConnected());
+            QCOMPARE(linkChoice(*p.shell)->currentText(), QString());
             // The change handler ran: neither the serial nor the relay boxes stand.
-            QVERIFY(ComSetForm->GroupBox3->isHidden());
-            QVERIFY(ComSetForm->GroupBox2->isHidden());
+            QVERIFY(p.shell->ComSetForm()->GroupBox3->isHidden());
+            QVERIFY(p.shell->ComSetForm()->GroupBox2->isHidden());
         }
     }
 };

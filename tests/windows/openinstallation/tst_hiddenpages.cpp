@@ -4,7 +4,7 @@
 // of code, and the receive and send commands stay as the page shown allows; the
 // pages the model has are all reached. The test page starts on its 433 MHz devices
 // where the model has them.
-#include "windows/editorwindow/ShownEditor.h"
+#include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "model/Lang.h"
 #include "model/TDM.h"
@@ -39,15 +39,6 @@ QList<QTabWidget *> pageControls(TForm6 &e)
     if (!out.contains(e.Pannello1151->PageControl1))
         out << e.Pannello1151->PageControl1;
     return out;
-}
-
-// Brings the page control's own page into view, all the way up.
-void bringForward(TForm6 &e, QTabWidget *tabs)
-{
-    for (QWidget *w = tabs; w && w != &e; w = w->parentWidget())
-        if (auto *outer = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
-            if (outer->indexOf(w) >= 0)
-                outer->setCurrentWidget(w);
 }
 
 // The page a step from `from` lands on, or -1 when there is none that way.
@@ -101,13 +92,13 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(QStringList, hidden);
-        ShownEditor w(model == 0 ? 3 : model);
-        TForm6 &e = w.e();
+        EditorWindow w(model == 0 ? 3 : model, EditorWindow::Shown);
+        TForm6 &e = w.editor();
         if (model == 0) {
-            DM->CDSet_Tremavo->edit();
-            DM->CDSet_Tremavo_TipoCentrale->setAsString(QStringLiteral("?"));
-            DM->CDSet_Tremavo->post();
-            Form_Anagrafica->Button_OkClick();
+            w.shell->DM()->CDSet_Tremavo->edit();
+            w.shell->DM()->CDSet_Tremavo_TipoCentrale->setAsString(QStringLiteral("?"));
+            w.shell->DM()->CDSet_Tremavo->post();
+            w.shell->Form_Anagrafica()->Button_OkClick();
         }
         QStringList found;
         for (QTabWidget *tabs : pageControls(e))
@@ -120,7 +111,7 @@ private slots:
 
         for (QTabWidget *tabs : pageControls(e)) {
             const QString name = nameOf(e, tabs);
-            bringForward(e, tabs);
+            w.bringForward(tabs);
             QTabBar *bar = tabs->tabBar();
             // Every page the model has is reached with the arrow keys, one by one.
             tabs->setCurrentIndex(shownNeighbour(tabs, -1, 1));
@@ -186,8 +177,8 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(int, then);
-        ShownEditor w(model);
-        QTabWidget *live = w.e().Pannello1151->PageControl1;
+        EditorWindow w(model, EditorWindow::Shown);
+        QTabWidget *live = w.editor().Pannello1151->PageControl1;
         // The current tab alone stands out.
         const auto highlighted = [live] {
             const int other = 1 - live->currentIndex();
@@ -195,10 +186,10 @@ private slots:
         };
         QCOMPARE(live->currentIndex(), model == 7 ? 1 : 0);
         QVERIFY(highlighted());
-        DM->CDSet_Tremavo->edit();
-        DM->CDSet_Tremavo_TipoCentrale->setAsString(PanelModelNames[then]);
-        DM->CDSet_Tremavo->post();
-        Form_Anagrafica->Button_OkClick();
+        w.shell->DM()->CDSet_Tremavo->edit();
+        w.shell->DM()->CDSet_Tremavo_TipoCentrale->setAsString(PanelModelNames[then]);
+        w.shell->DM()->CDSet_Tremavo->post();
+        w.shell->Form_Anagrafica()->Button_OkClick();
         QCOMPARE(live->currentIndex(), then == 7 ? 1 : 0);
         QVERIFY(highlighted());
     }

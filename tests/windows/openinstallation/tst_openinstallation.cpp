@@ -1,7 +1,7 @@
 // Opening an installation from the registry: the editor's pages, grid columns and
 // controls as each panel model (and an unknown model, which is said) leaves them, the first page of
 // both page controls brought back, and what the opening forgets.
-#include "windows/editorwindow/EditorProgram.h"
+#include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "model/SystemLimits.h"
 #include "model/TDM.h"
@@ -20,13 +20,13 @@
 namespace {
 
 // The installation's model field set to `model` (0: a text naming no model), then OK.
-void openAs(EditorProgram &p, int model)
+void openAs(EditorWindow &p, int model)
 {
-    DM->CDSet_Tremavo->edit();
-    DM->CDSet_Tremavo_TipoCentrale->setAsString(model == 0 ? QStringLiteral("?") : PanelModelNames[model]);
-    DM->CDSet_Tremavo->post();
-    Form_Anagrafica->Button_OkClick();
-    (void)p;
+    TDM &dm = *p.shell->DM();
+    dm.CDSet_Tremavo->edit();
+    dm.CDSet_Tremavo_TipoCentrale->setAsString(model == 0 ? QStringLiteral("?") : PanelModelNames[model]);
+    dm.CDSet_Tremavo->post();
+    p.shell->Form_Anagrafica()->Button_OkClick();
 }
 
 bool shown(TForm6 &e, QStringView name)
@@ -93,7 +93,7 @@ private slots:
     {
         QFETCH(int, model);
         // Opened first as another layout, so every control has something to undo.
-        EditorProgram p(model == 7 ? 1 : 7, EditorProgram::OpenedFromRegistry);
+        EditorWindow p(model == 7 ? 1 : 7, EditorWindow::OpenedFromRegistry);
         openAs(p, model);
         TForm6 &e = p.editor();
         const bool other = model == 0;
@@ -175,7 +175,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, first);
         QFETCH(int, last);
-        EditorProgram p(1, EditorProgram::OpenedFromRegistry);
+        EditorWindow p(1, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.editor();
         widgets::DataGrid *g = grid(e, gridName);
         widgets::GridColumn source = g->gridColumn(from);
@@ -191,39 +191,39 @@ private slots:
     // What a model 7 installation hides, a model 1 installation opened after it shows.
     void reopeningAnotherModelUndoesTheLayout()
     {
-        EditorProgram p(7, EditorProgram::OpenedFromRegistry);
+        EditorWindow p(7, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.editor();
         QVERIFY(!tabShown(e, u"PageControl", 14));
         QVERIFY(!tabShown(e, u"PageControl1", 0));
         QVERIFY(!e.Pannello1151->PageControl1->isTabVisible(0));
-        QCOMPARE(DM->SystemLimits.Partitions, ModelSystemLimits[6].Partitions);
+        QCOMPARE(p.shell->DM()->SystemLimits.Partitions, ModelSystemLimits[6].Partitions);
         openAs(p, 1);
         QVERIFY(tabShown(e, u"PageControl", 14));
         QVERIFY(tabShown(e, u"PageControl1", 0));
         QVERIFY(e.Pannello1151->PageControl1->isTabVisible(0));
-        QCOMPARE(DM->SystemLimits.Partitions, ModelSystemLimits[0].Partitions);
+        QCOMPARE(p.shell->DM()->SystemLimits.Partitions, ModelSystemLimits[0].Partitions);
     }
 
     // Opening goes back to the first page of both page controls, highlighted, shows
     // the editor with the model picture and forgets the words were in step.
     void openingStartsOnTheFirstPages()
     {
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.editor();
         auto *fpt = e.Control<QTabWidget>(u"PageControl_FPT");
         e.PageControl->setCurrentIndex(10);
         fpt->setCurrentIndex(2);
         e.SetStatusImage(0);
-        ComSet->Session().MessagesSynced = true;
-        Form_Anagrafica->Button_OkClick();
+        p.shell->ComSet()->Session().MessagesSynced = true;
+        p.shell->Form_Anagrafica()->Button_OkClick();
         QCOMPARE(e.PageControl->currentWidget(), e.Control(u"TabSheet4"));
         QCOMPARE(fpt->currentWidget(), e.Control(u"TabSheet33"));
         QVERIFY(e.TabHighlighted(e.PageControl, 0));
         QVERIFY(e.TabHighlighted(fpt, 0));
         QCOMPARE(e.Image2->pixmap().toImage(), e.ImageList3()[2].toImage());
-        QVERIFY(!ComSet->Session().MessagesSynced);
+        QVERIFY(!p.shell->ComSet()->Session().MessagesSynced);
         QVERIFY(e.isVisible());
-        QVERIFY(Form_Anagrafica->Button_Crea->isEnabled());
+        QVERIFY(p.shell->Form_Anagrafica()->Button_Crea->isEnabled());
     }
 };
 

@@ -2,10 +2,10 @@
 // yes/no cells with the keypads' and readers' sound and enabling coupling, the key list
 // reaching the keypad-key drop-down as it drops, the typing switch, the LED grid's
 // title and row names, the radio identifier typed as hex, and pictures of the page.
-#include "windows/ScreenSnap.h"
-#include "windows/editorwindow/ShownEditor.h"
-#include "windows/receivers/ReceiverWindow.h"
-#include "windows/users/PageWindow.h"
+#include "windows/support/CellPictures.h"
+#include "windows/support/EditorWindow.h"
+#include "windows/support/ScreenSnap.h"
+#include "windows/support/TypingCases.h"
 #include "support/TestRegistry.h"
 #include "model/SystemLimits.h"
 #include "platform/dataset/DataSet.h"
@@ -63,28 +63,11 @@ QString nameOf(ds::DataSet &t, int recNo)
     return t.textAt(recNo - 1, t.fieldIndex(u"_Nome"));
 }
 
-void gotoDevice(ds::DataSet &t, int id)
-{
-    for (t.first(); !t.eof() && t.fieldByName(u"_ID").asInteger() != id; t.next()) {
-    }
-    QVERIFY(!t.eof());
-}
-
-// A sub-page of the 868 MHz page.
-void showZirel(TForm6 &e, int sub)
-{
-    e.PageControl->setCurrentIndex(8);
-    e.Control<QTabWidget>(u"PageControl1")->setCurrentIndex(1);
-    e.Control<QTabWidget>(u"PageControl2")->setCurrentIndex(sub);
-    e.Wireless()->ZirelSubPageShow(sub);
-}
-
 // The 868 MHz devices' sub-page, with a device of a type that allows typing its identifier.
-widgets::DataGrid *deviceGrid(ShownEditor &p, int device)
+widgets::DataGrid *deviceGrid(EditorWindow &p, int device)
 {
-    TForm6 &e = p.e();
-    showZirel(e, 2);
-    ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+    TForm6 &e = p.showZirel(2);
+    ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
     gotoDevice(t, device);
     t.edit();
     t.fieldByName(u"_NomeDevice").setAsString(QStringLiteral("Marlo-B"));
@@ -144,7 +127,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, before);
         QFETCH(QString, after);
-        ShownEditor p(model, {1300, 900});
+        EditorWindow p(model, EditorWindow::Shown, {1300, 900});
         widgets::DataGrid *g = p.grid(grid);
         QVERIFY(g && g->isVisible());
         ds::DataSet &t = *g->dataSet();
@@ -158,7 +141,7 @@ private slots:
         QCOMPARE(t.state(), ds::State::Browse);
         QCOMPARE(t.fieldByName(u"_ID").asInteger(), row + 1);
         if (grid == u"DBGrid12") // the zone pages follow the input expansions at once
-            QCOMPARE(p.e().Engine()->Rules().ExpInActive(), after == u"1");
+            QCOMPARE(p.editor().Engine()->Rules().ExpInActive(), after == u"1");
         QVERIFY(p.boxes.messages.isEmpty());
     }
 
@@ -176,16 +159,16 @@ private slots:
         QFETCH(QString, field);
         QFETCH(bool, zone12Offered);
         // Model 2: eight board zones of 32, two board outputs.
-        ShownEditor p(2, {1300, 900});
-        QCOMPARE(DM->SystemLimits.ZonesPerPartition, 8);
-        QCOMPARE(DM->SystemLimits.SystemZones, 32);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
-        ds::DataSet &outputs = *DM->CDSet_Uscite;
-        ds::DataSet &keypads = *DM->CDSet_Tastiere;
+        EditorWindow p(2, EditorWindow::Shown, {1300, 900});
+        QCOMPARE(p.shell->DM()->SystemLimits.ZonesPerPartition, 8);
+        QCOMPARE(p.shell->DM()->SystemLimits.SystemZones, 32);
+        ds::DataSet &zones = *p.shell->DM()->CDSet_Ingressi;
+        ds::DataSet &outputs = *p.shell->DM()->CDSet_Uscite;
+        ds::DataSet &keypads = *p.shell->DM()->CDSet_Tastiere;
         setText(keypads, 1, u"_M2", nameOf(zones, 12));
         widgets::DataGrid *g = p.grid(u"DBGrid18");
         clickCell(g, g->columnOfField(field), keypadRow);
-        auto *box = qobject_cast<widgets::DbComboBox *>(p.e().Engine()->Editor(u"DBComboBox30"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(p.editor().Engine()->Editor(u"DBComboBox30"));
         QVERIFY(box);
         QVERIFY(box->isVisible());
         QCOMPARE(box->dataField(), field);
@@ -237,7 +220,7 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(QString, chosen);
-        ShownEditor p(model, {1300, 900});
+        EditorWindow p(model, EditorWindow::Shown, {1300, 900});
         widgets::DataGrid *g = p.grid(u"DBGrid41");
         QVERIFY(g && g->isVisible());
         ds::DataSet &t = *g->dataSet();
@@ -245,7 +228,7 @@ private slots:
         setText(t, 1, u"_GSM_NetworkType", chosen == u"OFF" ? QStringLiteral("Nolva3G") : QStringLiteral("OFF"));
         const int column = g->columnOfField(u"_GSM_NetworkType");
         clickCell(g, column, 0);
-        auto *box = qobject_cast<widgets::DbComboBox *>(p.e().Engine()->Editor(u"DBComboBox52"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(p.editor().Engine()->Editor(u"DBComboBox52"));
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->items(), (QStringList{QStringLiteral("OFF"), QStringLiteral("NolvaGPRS"), QStringLiteral("Nolva3G")}));
         QCOMPARE(box->geometry().topLeft(), g->visualRect(g->tableModel()->index(0, column)).topLeft() + QPoint(2, 2));
@@ -271,8 +254,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, keypad);
-        EditorProgram p(3);
-        ds::DataSet &keypads = *DM->CDSet_Tastiere;
+        EditorWindow p(3);
+        ds::DataSet &keypads = *p.shell->DM()->CDSet_Tastiere;
         setText(keypads, 2, u"_M2", QStringLiteral("ZONA DOBLE"));
         setText(keypads, 3, u"_M1", QStringLiteral("ZONA DOBLE"));
         QCOMPARE(zonerules::GetM1M2Key(keypads, name), keypad);
@@ -281,9 +264,7 @@ private slots:
 
     void typingSwitch_data()
     {
-        QTest::addColumn<QString>("grid");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<bool>("typing");
+        typingcases::addColumns();
         QTest::newRow("input expansion name") << "DBGrid12" << "_Nome" << true;
         QTest::newRow("input expansion number") << "DBGrid12" << "_ID" << false;
         QTest::newRow("GSM module name") << "DBGrid41" << "_Nome" << true;
@@ -296,22 +277,20 @@ private slots:
     }
     void typingSwitch()
     {
-        QFETCH(QString, grid);
-        QFETCH(QString, field);
-        QFETCH(bool, typing);
-        ShownEditor p(3, {1300, 900});
-        widgets::DataGrid *g = p.grid(grid);
+        const typingcases::Case c = typingcases::fetch();
+        EditorWindow p(3, EditorWindow::Shown, {1300, 900});
+        widgets::DataGrid *g = p.grid(c.grid);
         ds::DataSet &t = *g->dataSet();
         QVERIFY(!g->testOption(widgets::DataGrid::Editing));
-        const int column = g->columnOfField(field);
+        const int column = g->columnOfField(c.field);
         g->setSelectedColumn(column == 0 ? 1 : 0);
         // A row left in edit is posted by the switch.
         t.setRecNo(1);
         t.edit();
         QCOMPARE(t.state(), ds::State::Edit);
-        g->setSelectedColumn(column);
-        QCOMPARE(g->testOption(widgets::DataGrid::Editing), typing);
+        clickCell(g, column, 0);
         QCOMPARE(t.state(), ds::State::Browse);
+        typingcases::verify(g, c, 0);
     }
 
     void ledGridTitleAndRowNames_data()
@@ -328,22 +307,22 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, ledRow);
         QFETCH(bool, withWord);
-        ShownEditor p(model, {1300, 900});
-        ds::DataSet &partitions = *DM->CDSet_Parziali;
-        QCOMPARE(partitions.rowCount(), DM->SystemLimits.Partitions);
+        EditorWindow p(model, EditorWindow::Shown, {1300, 900});
+        ds::DataSet &partitions = *p.shell->DM()->CDSet_Parziali;
+        QCOMPARE(partitions.rowCount(), p.shell->DM()->SystemLimits.Partitions);
         if (ledRow <= partitions.rowCount())
             setText(partitions, ledRow, u"_Msg1", QStringLiteral("COCINA"));
         const QString expected = withWord ? QStringLiteral("PUERTA (COCINA)") : QStringLiteral("PUERTA");
         partitions.setRecNo(1);
-        QCOMPARE(peripherals::LedRowName(QStringLiteral("PUERTA"), &partitions, ledRow, DM->SystemLimits), expected);
+        QCOMPARE(peripherals::LedRowName(QStringLiteral("PUERTA"), &partitions, ledRow, p.shell->DM()->SystemLimits), expected);
         QCOMPARE(partitions.recNo(), 1); // read without moving the partitions
 
         // The LED grid's name column is titled with the reader clicked.
-        ds::DataSet &readers = *DM->CDSet_Prese;
+        ds::DataSet &readers = *p.shell->DM()->CDSet_Prese;
         setText(readers, 2, u"_Nome", QStringLiteral("ENTRADA"));
         widgets::DataGrid *readerGrid = p.grid(u"DBGrid17");
         clickCell(readerGrid, readerGrid->columnOfField(u"_Nome"), 1);
-        auto *leds = p.e().Control<widgets::DataGrid>(u"DBGrid28");
+        auto *leds = p.editor().Control<widgets::DataGrid>(u"DBGrid28");
         const int column = leds->columnOfField(u"_Nome");
         QCoreApplication::processEvents();
         QCOMPARE(leds->tableModel()->headerData(column, Qt::Horizontal).toString(), QStringLiteral("ENTRADA"));
@@ -369,12 +348,12 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(int, ledRow);
-        ShownEditor p(model, {1300, 900});
+        EditorWindow p(model, EditorWindow::Shown, {1300, 900});
         widgets::DataGrid *readers = p.grid(u"DBGrid17");
         clickCell(readers, readers->columnOfField(u"_Nome"), 0);
-        auto *leds = p.e().Control<widgets::DataGrid>(u"DBGrid28");
+        auto *leds = p.editor().Control<widgets::DataGrid>(u"DBGrid28");
         QVERIFY(leds && leds->isVisible());
-        ds::DataSet &partitions = *DM->CDSet_Parziali;
+        ds::DataSet &partitions = *p.shell->DM()->CDSet_Parziali;
         ds::DataSet &rows = *leds->dataSet();
         const int column = leds->columnOfField(u"_Nome");
         // The text sits at the cell's left: a column widened meanwhile shows the same pixels there.
@@ -404,7 +383,7 @@ private slots:
         const QString shown = nameOf(rows, ledRow) + QStringLiteral(" (") + word + u')';
         QVERIFY2(fm.horizontalAdvance(shown) < width, qPrintable(QString::number(width)));
         for (int r = 1; r <= rows.rowCount(); ++r)
-            QVERIFY(fm.horizontalAdvance(peripherals::LedRowName(nameOf(rows, r), &partitions, r, DM->SystemLimits)) < width);
+            QVERIFY(fm.horizontalAdvance(peripherals::LedRowName(nameOf(rows, r), &partitions, r, p.shell->DM()->SystemLimits)) < width);
         // The LED columns still fit beside it.
         int total = 0;
         for (int c = 0; c < leds->columnCount(); ++c)
@@ -425,9 +404,9 @@ private slots:
     void readersAndLedsShowEveryColumn()
     {
         QFETCH(int, model);
-        ShownEditor p(model, {1300, 900});
+        EditorWindow p(model, EditorWindow::Shown, {1300, 900});
         widgets::DataGrid *readers = p.grid(u"DBGrid17");
-        auto *leds = p.e().Control<widgets::DataGrid>(u"DBGrid28");
+        auto *leds = p.editor().Control<widgets::DataGrid>(u"DBGrid28");
         QApplication::processEvents();
         for (widgets::DataGrid *g : {readers, leds}) {
             QVERIFY(g->isVisible());
@@ -454,8 +433,8 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        ShownEditor p(4, {1300, 900});
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        EditorWindow p(4, EditorWindow::Shown, {1300, 900});
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         widgets::DataGrid *g = deviceGrid(p, 25);
         QVERIFY(g);
         const QString before = t.fieldByName(u"_ID_Radio").asString();
@@ -475,8 +454,8 @@ private slots:
 
     void otherColumnsKeepTheirKeys()
     {
-        ShownEditor p(4, {1300, 900});
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        EditorWindow p(4, EditorWindow::Shown, {1300, 900});
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         widgets::DataGrid *g = deviceGrid(p, 25);
         g->setFocus();
         g->setSelectedColumn(g->columnOfField(u"_Nome"));
@@ -499,12 +478,12 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(int, row);
-        ShownEditor p(4, {1300, 900});
-        showZirel(p.e(), 3);
-        ds::DataSet &devices = *DM->CDSet_DeviceRadioZirel;
+        EditorWindow p(4, EditorWindow::Shown, {1300, 900});
+        p.showZirel(3);
+        ds::DataSet &devices = *p.shell->DM()->CDSet_DeviceRadioZirel;
         gotoDevice(devices, 57);
         QApplication::processEvents();
-        auto *g = p.e().Control<widgets::DataGrid>(u"DBGrid49");
+        auto *g = p.editor().Control<widgets::DataGrid>(u"DBGrid49");
         QVERIFY(g && g->isVisible());
         ds::DataSet &scenarios = *g->dataSet();
         QVERIFY(scenarios.rowCount() > row);
@@ -531,23 +510,23 @@ private slots:
     void pictures()
     {
         QFETCH(int, model);
-        ShownEditor p(model, {1300, 800});
-        ds::DataSet &keypads = *DM->CDSet_Tastiere;
-        setText(keypads, 1, u"_M1", nameOf(*DM->CDSet_Ingressi, DM->SystemLimits.ZonesPerPartition + 1));
-        setText(*DM->CDSet_Parziali, 2, u"_Msg1", QStringLiteral("COCINA"));
+        EditorWindow p(model, EditorWindow::Shown, {1300, 800});
+        ds::DataSet &keypads = *p.shell->DM()->CDSet_Tastiere;
+        setText(keypads, 1, u"_M1", nameOf(*p.shell->DM()->CDSet_Ingressi, p.shell->DM()->SystemLimits.ZonesPerPartition + 1));
+        setText(*p.shell->DM()->CDSet_Parziali, 2, u"_Msg1", QStringLiteral("COCINA"));
         p.grid(u"DBGrid12");
-        screensnap::snap(p.e(), QStringLiteral("peripherals-expansions-model%1").arg(model));
+        screensnap::snap(p.editor(), QStringLiteral("peripherals-expansions-model%1").arg(model));
         widgets::DataGrid *g = p.grid(u"DBGrid18");
         clickCell(g, g->columnOfField(u"_M2"), 1);
         // The key drop-down stays over the cell clicked while the window paints.
-        QWidget *box = p.e().Engine()->Editor(u"DBComboBox30");
-        screensnap::snap(p.e(), QStringLiteral("peripherals-keypads-model%1").arg(model));
+        QWidget *box = p.editor().Engine()->Editor(u"DBComboBox30");
+        screensnap::snap(p.editor(), QStringLiteral("peripherals-keypads-model%1").arg(model));
         QVERIFY(box->isVisible());
         QCOMPARE(keypads.recNo(), 2);
         QCOMPARE(g->selectedColumn(), g->columnOfField(u"_M2"));
         QCOMPARE(box->geometry().topLeft(), g->visualRect(g->tableModel()->index(1, g->columnOfField(u"_M2"))).topLeft() + QPoint(2, 2));
         // A click in another grid of the page sends it away.
-        auto *readers = p.e().Control<widgets::DataGrid>(u"DBGrid17");
+        auto *readers = p.editor().Control<widgets::DataGrid>(u"DBGrid17");
         clickCell(readers, readers->columnOfField(u"_Nome"), 0);
         QVERIFY(!box->isVisible());
     }
@@ -565,13 +544,13 @@ private slots:
     {
         QFETCH(QString, grid);
         QFETCH(bool, click);
-        ShownEditor p(3, {1300, 900});
+        EditorWindow p(3, EditorWindow::Shown, {1300, 900});
         widgets::DataGrid *keypads = p.grid(u"DBGrid18");
         clickCell(keypads, keypads->columnOfField(u"_M1"), 2);
-        QWidget *box = p.e().Engine()->Editor(u"DBComboBox30");
+        QWidget *box = p.editor().Engine()->Editor(u"DBComboBox30");
         QApplication::processEvents();
         QVERIFY(box->isVisible());
-        auto *other = p.e().Control<widgets::DataGrid>(grid);
+        auto *other = p.editor().Control<widgets::DataGrid>(grid);
         if (click) {
             clickCell(other, other->columnOfField(u"_Nome"), 1);
         } else {
@@ -580,7 +559,7 @@ private slots:
         }
         QApplication::processEvents();
         QVERIFY(!box->isVisible());
-        QCOMPARE(DM->CDSet_Tastiere->fieldByName(u"_M1").asString(), QStringLiteral("No configurada"));
+        QCOMPARE(p.shell->DM()->CDSet_Tastiere->fieldByName(u"_M1").asString(), QStringLiteral("No configurada"));
     }
 };
 

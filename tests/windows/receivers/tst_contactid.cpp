@@ -3,8 +3,9 @@
 // the rows a code or receiver spreads over; the backup receivers have no coding of
 // their own; one 4+2 code box at most is up; pictures of the phone book, system event
 // and Contact ID pages.
-#include "windows/ScreenSnap.h"
-#include "windows/receivers/ReceiverWindow.h"
+#include "windows/support/CellPictures.h"
+#include "windows/support/EditorWindow.h"
+#include "windows/support/ScreenSnap.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/BoundComboBox.h"
@@ -54,12 +55,12 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, row);
         QFETCH(bool, inert);
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
-        QCOMPARE(DM->GetSystemType(), model);
-        TForm6 &e = showContactIdSheet(p, 1);
+        EditorWindow p(model, EditorWindow::OpenedFromRegistry);
+        QCOMPARE(p.shell->DM()->GetSystemType(), model);
+        TForm6 &e = p.showContactIdSheet(1);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid31");
         QVERIFY(g && g->isVisible());
-        ds::DataSet &events = *DM->CDSet_ContactID_Eventi;
+        ds::DataSet &events = *p.shell->DM()->CDSet_ContactID_Eventi;
         QVERIFY(events.recordCount() >= row);
         const int name = g->columnOfField(u"_Nome");
         const int code = g->columnOfField(u"_CodiceIDC");
@@ -109,10 +110,10 @@ private slots:
     // A receiver flag spreads over the selected rows, but not onto a row not allowed.
     void receiverFlagSpreads()
     {
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showContactIdSheet(p, 1);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showContactIdSheet(1);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid31");
-        ds::DataSet &events = *DM->CDSet_ContactID_Eventi;
+        ds::DataSet &events = *p.shell->DM()->CDSet_ContactID_Eventi;
         // The models show the first receiver's column only.
         const int tel1 = g->columnOfField(u"_Tel1");
         const auto value = [&](int rec) {
@@ -122,9 +123,9 @@ private slots:
         const bool before4 = value(4);
         const int name = g->columnOfField(u"_Nome");
         clickCell(g, name, 1);
-        clickCellWith(g, name, 2, Qt::ControlModifier);
+        clickCell(g, name, 2, Qt::ControlModifier);
         QCOMPARE(g->selectedRowCount(), 2);
-        clickCellWith(g, tel1, 3, Qt::ControlModifier); // row 4
+        clickCell(g, tel1, 3, Qt::ControlModifier); // row 4
         QCOMPARE(value(4), !before4);
         QCOMPARE(value(2), !before4);
         QCOMPARE(value(3), !before4);
@@ -156,10 +157,10 @@ private slots:
         QFETCH(int, inert);
         QFETCH(int, clicked);
         QFETCH(QString, field);
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showContactIdSheet(p, 1);
+        EditorWindow p(model, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showContactIdSheet(1);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid31");
-        ds::DataSet &events = *DM->CDSet_ContactID_Eventi;
+        ds::DataSet &events = *p.shell->DM()->CDSet_ContactID_Eventi;
         const auto value = [&](int rec) {
             events.setRecNo(rec);
             return events.fieldByName(field).asString();
@@ -174,11 +175,11 @@ private slots:
         }
         const int name = g->columnOfField(u"_Nome");
         clickCell(g, name, chosen - 1);
-        clickCellWith(g, name, inert - 1, Qt::ControlModifier);
+        clickCell(g, name, inert - 1, Qt::ControlModifier);
         QCOMPARE(g->selectedRowCount(), 1);
         QVERIFY(!g->isRowSelected(events.bookmarkAt(inert - 1)));
         const int column = g->columnOfField(field);
-        clickCellWith(g, column, clicked - 1, Qt::ControlModifier);
+        clickCell(g, column, clicked - 1, Qt::ControlModifier);
         QCOMPARE(g->selectedRowCount(), 2);
         QString now;
         if (field == u"_CodiceIDC") {
@@ -212,12 +213,12 @@ private slots:
     {
         QFETCH(int, receiver);
         QFETCH(bool, coded);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showContactIdSheet(p, 0);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showContactIdSheet(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid30");
         QVERIFY(g && g->isVisible());
         QVERIFY(!g->testOption(widgets::DataGrid::MultiSelect));
-        ds::DataSet &numbers = *DM->CDSet_ContactID;
+        ds::DataSet &numbers = *p.shell->DM()->CDSet_ContactID;
         QCOMPARE(numbers.recordCount(), 8);
         const int coding = g->columnOfField(u"_FPT_Cod");
         // Every row holds a coding; only the main numbers show theirs.
@@ -261,8 +262,8 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(QString, field);
         QFETCH(QString, shown);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showContactIdSheet(p, 2);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showContactIdSheet(2);
         const QStringList boxes{"DBComboBox9", "DBComboBox10", "DBComboBox12"};
         for (const QString &b : boxes)
             editor(e, b)->show();
@@ -283,11 +284,11 @@ private slots:
     // fill its empty places with place holders).
     void userNamesAsStored()
     {
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showContactIdSheet(p, 2);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showContactIdSheet(2);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid39");
         QVERIFY(g && g->isVisible());
-        ds::DataSet &users = *DM->CDSet_Utenti;
+        ds::DataSet &users = *p.shell->DM()->CDSet_Utenti;
         users.setRecNo(2);
         users.edit();
         users.fieldByName(u"_Nome").setAsString(QStringLiteral("AB"));
@@ -316,20 +317,20 @@ private slots:
     void pictures()
     {
         QFETCH(int, model);
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
+        EditorWindow p(model, EditorWindow::OpenedFromRegistry);
         const QString m = QString::number(model);
-        screensnap::snap(showPage(p, PhoneBookPageIndex), QStringLiteral("phonebook-model") + m);
-        TForm6 &e = showPage(p, SystemEventsPageIndex);
+        screensnap::snap(p.showPage(PhoneBookPageIndex), QStringLiteral("phonebook-model") + m);
+        TForm6 &e = p.showPage(SystemEventsPageIndex);
         if (auto *g = e.Control<widgets::DataGrid>(u"DBGrid32"))
             g->scrollTo(g->tableModel()->index(22, 0));
         screensnap::snap(e, QStringLiteral("system-events-model") + m);
-        showContactIdSheet(p, 0);
+        p.showContactIdSheet(0);
         screensnap::snap(e, QStringLiteral("receivers-model") + m);
-        showContactIdSheet(p, 1);
+        p.showContactIdSheet(1);
         if (auto *g = e.Control<widgets::DataGrid>(u"DBGrid31"))
             g->scrollTo(g->tableModel()->index(21, 0));
         screensnap::snap(e, QStringLiteral("contactid-events-model") + m);
-        showContactIdSheet(p, 2);
+        p.showContactIdSheet(2);
         screensnap::snap(e, QStringLiteral("fpt-codes-model") + m);
     }
 };

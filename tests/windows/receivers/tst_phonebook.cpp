@@ -2,7 +2,9 @@
 // a click, the number is typed and posted when the focus moves on, the event grid's
 // phone columns carry the phone book's names, faces show the stored values, and the
 // first column keeps the row's place as _ID where the grid says so.
-#include "windows/receivers/ReceiverWindow.h"
+#include "windows/support/CellPictures.h"
+#include "windows/support/EditorWindow.h"
+#include "windows/support/TypingCases.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
 
@@ -28,11 +30,11 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(QString, field);
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, PhoneBookPageIndex);
+        EditorWindow p(model, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(PhoneBookPageIndex);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid3");
         QVERIFY(g && g->isVisible());
-        ds::DataSet &phone = *DM->CDSet_Phone;
+        ds::DataSet &phone = *p.shell->DM()->CDSet_Phone;
         const int column = g->columnOfField(field);
         QVERIFY(column >= 0 && g->gridColumn(column).visible);
         phone.setRecNo(4);
@@ -53,9 +55,7 @@ private slots:
     void typing_data()
     {
         QTest::addColumn<int>("sheet"); // of the Contact ID page; -1: the phone book
-        QTest::addColumn<QString>("grid");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<bool>("typed");
+        typingcases::addColumns();
         for (const auto &[sheet, grid] : {std::pair{-1, "DBGrid3"}, std::pair{0, "DBGrid30"}}) {
             for (const char *f : {"_Nome", "_PrefixPSTN", "_PrefixGSM", "_Tel"})
                 QTest::addRow("%s %s typed", grid, f) << sheet << grid << f << true;
@@ -71,26 +71,20 @@ private slots:
     void typing()
     {
         QFETCH(int, sheet);
-        QFETCH(QString, grid);
-        QFETCH(QString, field);
-        QFETCH(bool, typed);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = sheet < 0 ? showPage(p, PhoneBookPageIndex) : showContactIdSheet(p, sheet);
-        auto *g = e.Control<widgets::DataGrid>(grid);
-        QVERIFY(g && g->isVisible());
-        const int column = g->columnOfField(field);
-        QVERIFY(column >= 0 && g->gridColumn(column).visible);
-        clickCell(g, column, 1);
-        QCOMPARE(bool(g->tableModel()->flags(g->tableModel()->index(1, column)) & Qt::ItemIsEditable), typed);
+        const typingcases::Case c = typingcases::fetch();
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        widgets::DataGrid *g = p.showGrid(PhoneBookPageIndex, sheet, c.grid);
+        clickCell(g, c.field, 1);
+        typingcases::verify(g, c, 1);
     }
 
     // The typed number is stored and posted as soon as another cell has the focus.
     void typedNumberPostsOnTheMove()
     {
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, PhoneBookPageIndex);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(PhoneBookPageIndex);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid3");
-        ds::DataSet &phone = *DM->CDSet_Phone;
+        ds::DataSet &phone = *p.shell->DM()->CDSet_Phone;
         const int number = g->columnOfField(u"_Tel");
         const int name = g->columnOfField(u"_Nome");
         clickCell(g, number, 2);
@@ -112,14 +106,14 @@ private slots:
     // A phone renamed in the book titles its column of the event grid at the next repaint.
     void eventColumnsTakeThePhoneNames()
     {
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        ds::DataSet &phone = *DM->CDSet_Phone;
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        ds::DataSet &phone = *p.shell->DM()->CDSet_Phone;
         phone.setRecNo(2);
         phone.edit();
         phone.fieldByName(u"_Nome").setAsString(QStringLiteral("GUARDIA"));
         phone.post();
         phone.setRecNo(1);
-        TForm6 &e = showPage(p, SystemEventsPageIndex);
+        TForm6 &e = p.showPage(SystemEventsPageIndex);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid32");
         QVERIFY(g && g->isVisible());
         const int tel2 = g->columnOfField(u"_Tel2");
@@ -149,8 +143,8 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, event);
         QFETCH(bool, unreachable);
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, SystemEventsPageIndex);
+        EditorWindow p(model, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(SystemEventsPageIndex);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid32");
         ds::DataSet &events = *g->dataSet();
         events.setRecNo(event);
@@ -196,8 +190,8 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(QString, field);
         QFETCH(QString, value);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        auto *g = showGrid(p, page, sheet, grid);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        auto *g = p.showGrid(page, sheet, grid);
         QVERIFY(g && g->isVisible());
         ds::DataSet &t = *g->dataSet();
         t.setRecNo(2);
@@ -232,8 +226,8 @@ private slots:
         QFETCH(int, sheet);
         QFETCH(QString, grid);
         QFETCH(bool, renumbers);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        auto *g = showGrid(p, page, sheet, grid);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        auto *g = p.showGrid(page, sheet, grid);
         QVERIFY(g && g->isVisible());
         ds::DataSet &t = *g->dataSet();
         const int last = t.recordCount();

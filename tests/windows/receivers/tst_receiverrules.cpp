@@ -1,6 +1,6 @@
 // What the phone book and receiver pages decide without a widget, and the phone-book
 // flag click on the real phone-book table.
-#include "windows/editorwindow/EditorProgram.h"
+#include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
 #include "windows/editor/ReceiverRules.h"
@@ -75,8 +75,8 @@ private slots:
     void phoneFlagFlipsAndPosts()
     {
         QFETCH(QString, field);
-        EditorProgram p(3);
-        ds::DataSet &phone = *DM->CDSet_Phone;
+        EditorWindow p(3);
+        ds::DataSet &phone = *p.shell->DM()->CDSet_Phone;
         QCOMPARE(phone.recordCount(), 8);
         phone.setRecNo(3);
         const bool before = phone.fieldByName(field).asBoolean();

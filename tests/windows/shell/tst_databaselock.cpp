@@ -2,7 +2,7 @@
 // (the tool is refused, and the lock moves with an import), it respects a lock the
 // tool holds (start, import, export, "New Conf."), and a save that fails on the way
 // out keeps the program open with every edit and the file as it was.
-#include "windows/RecordingDialogs.h"
+#include "windows/support/RecordingDialogs.h"
 #include "support/HeldDatabase.h"
 #include "support/TestRegistry.h"
 #include "support/ToolRunner.h"
@@ -10,9 +10,11 @@
 #include "model/Lang.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
+#include "model/Vocabulary.h"
 #include "windows/editor/TForm6.h"
 #include "windows/shell/TForm_Anagrafica.h"
 #include "windows/shell/TremavoShell.h"
+#include "support/NewInstallation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +27,12 @@
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
+
+namespace {
+
+const model::Vocabulary &words() { return model::Vocabulary::Get(); }
+
+} // namespace
 
 namespace {
 
@@ -74,8 +82,8 @@ struct Program {
         if (!shell->StartDataModule())
             qFatal("the data module did not start");
         for (int i = 0; i < installations; ++i)
-            DM->AddDataSet(i % 7 + 1);
-        if (!DM->SaveToFile(DatabasePath))
+            testsupport::newInstallation(*shell->DM(), i % 7 + 1);
+        if (!shell->DM()->SaveToFile(DatabasePath))
             qFatal("the database was not saved");
     }
     ~Program()
@@ -143,7 +151,7 @@ private slots:
                                   .toUtf8());
         QCOMPARE(bytesOf(db), before);
 
-        DM->AddDataSet(3);
+        QVERIFY(p.shell->DM()->AddDataSet(3).ok());
         QCOMPARE(p.shell->Shutdown(), std::optional<int>(0));
         QCOMPARE(installationsIn(db), 2);
         QVERIFY(!QFile::exists(model::DatabaseLock::lockFileOf(db)));
@@ -194,7 +202,7 @@ private slots:
             {
                 TremavoShell shell;
                 QVERIFY(!shell.StartDataModule());
-                QVERIFY(!DM);
+                QVERIFY(!shell.DM());
             }
             QCOMPARE(boxes.messages, QStringList{QStringLiteral("message: ") + refusal});
             // Refused, not replaced by a new database.
@@ -205,14 +213,14 @@ private slots:
             const QString inUse = DatabasePath;
             p.boxes.files.enqueue(held);
             if (action == u"import")
-                Form_Anagrafica->Action2ExecuteImport();
+                p.shell->Form_Anagrafica()->Action2ExecuteImport();
             else if (action == u"export")
-                Form_Anagrafica->Action4ExecuteExport();
+                p.shell->Form_Anagrafica()->Action4ExecuteExport();
             else
-                Form_Anagrafica->Action3ExecuteNewConfig();
+                p.shell->Form_Anagrafica()->Action3ExecuteNewConfig();
             QCOMPARE(p.boxes.messages, QStringList{QStringLiteral("warning: ") + refusal});
             QCOMPARE(DatabasePath, inUse);
-            QCOMPARE(DM->CDSet_Tremavo->recordCount(), 3);
+            QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), 3);
             QCOMPARE(holderOf(inUse), ourPid());
         }
         QCOMPARE(bytesOf(held), before);
@@ -228,7 +236,7 @@ private slots:
         const QString chosen = elsewhere.filePath(QStringLiteral("otra.cds"));
         QCOMPARE(tool({QStringLiteral("add-installation"), QStringLiteral("--create"), chosen, QStringLiteral("4")}).exitCode, 0);
         p.boxes.files.enqueue(chosen);
-        Form_Anagrafica->Action2ExecuteImport();
+        p.shell->Form_Anagrafica()->Action2ExecuteImport();
         QCOMPARE(p.boxes.messages, QStringList());
         const QString copied = QDir(p.dir.path()).filePath(QStringLiteral("otra.cds"));
         QCOMPARE(DatabasePath, copied);
@@ -261,12 +269,12 @@ private slots:
         Program p(installations);
         const QString db = DatabasePath;
         const QByteArray before = bytesOf(db);
-        QWidget *window = editor ? static_cast<QWidget *>(Form6) : static_cast<QWidget *>(Form_Anagrafica);
+        QWidget *window = editor ? static_cast<QWidget *>(p.shell->Form6()) : static_cast<QWidget *>(p.shell->Form_Anagrafica());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         if (editor)
-            DM->AddDataSet(3); // this session's work, not in the file yet
-        const int inMemory = DM->CDSet_Tremavo->recordCount();
+            QVERIFY(p.shell->DM()->AddDataSet(3).ok()); // this session's work, not in the file yet
+        const int inMemory = p.shell->DM()->CDSet_Tremavo->recordCount();
         auto leave = [&] {
             if (!editor)
                 p.boxes.answers.enqueue(true); // "Desea salir?"
@@ -282,13 +290,13 @@ private slots:
         QVERIFY2(saveFailed.first().endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(saveFailed.first()));
         QCOMPARE(p.boxes.ended, QList<int>());
         QVERIFY(window->isVisible());
-        QVERIFY(DM && DM->CDSet_Tremavo->isActive());
-        QCOMPARE(DM->CDSet_Tremavo->recordCount(), inMemory);
+        QVERIFY(p.shell->DM() && p.shell->DM()->CDSet_Tremavo->isActive());
+        QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), inMemory);
         QCOMPARE(bytesOf(db), before);
         QCOMPARE(temporariesIn(p.dir.path()), QStringList());
         QCOMPARE(holderOf(db), ourPid());
         if (editor)
-            QVERIFY(!InputFunctionList.IsEmpty()); // the editor's lists stay with it
+            QVERIFY(!words().InputFunctionList.IsEmpty()); // the editor's lists stay with it
         // Leaving again on the full disk fails the same way.
         leave();
         QCOMPARE(p.boxes.ended, QList<int>());
@@ -309,20 +317,20 @@ private slots:
         Program p(2);
         const QString db = DatabasePath;
         const QByteArray before = bytesOf(db);
-        DM->AddDataSet(4);
+        QVERIFY(p.shell->DM()->AddDataSet(4).ok());
         QTemporaryDir elsewhere;
         const QString chosen = elsewhere.filePath(QStringLiteral("otra.cds"));
         QCOMPARE(tool({QStringLiteral("add-installation"), QStringLiteral("--create"), chosen, QStringLiteral("1")}).exitCode, 0);
         {
             FileSizeLimit full(rlim_t(before.size()) - 1);
             p.boxes.files.enqueue(chosen);
-            Form_Anagrafica->Action2ExecuteImport();
+            p.shell->Form_Anagrafica()->Action2ExecuteImport();
         }
         QCOMPARE(p.boxes.messages.size(), 1);
         QVERIFY2(p.boxes.messages.first().startsWith(QStringLiteral("warning: ")), qPrintable(p.boxes.messages.first()));
         QVERIFY(p.boxes.messages.first().endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))));
         QCOMPARE(DatabasePath, db);
-        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 3);
+        QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), 3);
         QCOMPARE(bytesOf(db), before);
         QCOMPARE(holderOf(db), ourPid());
         QVERIFY(!QFile::exists(model::DatabaseLock::lockFileOf(chosen)));
@@ -337,25 +345,25 @@ private slots:
         Program p(1);
         const QString db = DatabasePath;
         const QByteArray before = bytesOf(db);
-        DM->AddDataSet(6);
-        Form6->show();
+        QVERIFY(p.shell->DM()->AddDataSet(6).ok());
+        p.shell->Form6()->show();
         const QString moved = p.dir.path() + QStringLiteral("-moved");
         QVERIFY(QDir().rename(p.dir.path(), moved));
-        QVERIFY(!Form6->close());
+        QVERIFY(!p.shell->Form6()->close());
         QCOMPARE(p.boxes.ended, QList<int>());
-        QVERIFY(Form6->isVisible());
+        QVERIFY(p.shell->Form6()->isVisible());
 
         QTemporaryDir elsewhere;
         const QString copy = elsewhere.filePath(QStringLiteral("copia.cds"));
         p.boxes.messages.clear();
         p.boxes.files.enqueue(copy);
-        Form_Anagrafica->Action4ExecuteExport();
+        p.shell->Form_Anagrafica()->Action4ExecuteExport();
         QCOMPARE(installationsIn(copy), 2);
         QVERIFY(!QFile::exists(model::DatabaseLock::lockFileOf(copy)));
         QCOMPARE(bytesOf(QDir(moved).filePath(QFileInfo(db).fileName())), before);
 
         QVERIFY(QDir().rename(moved, p.dir.path()));
-        QVERIFY(Form6->close());
+        QVERIFY(p.shell->Form6()->close());
         QCOMPARE(p.boxes.ended, QList<int>{0});
         QCOMPARE(installationsIn(db), 2);
     }
@@ -364,3 +372,4 @@ private slots:
 TREMAVO_TEST(TstProgramLock)
 TREMAVO_TEST(TstExitSave)
 #include "tst_databaselock.moc"
+

@@ -2,9 +2,9 @@
 // the program has started as main() starts it: buttons and menu items clicked,
 // shortcuts and hidden chords typed, context menus opened with the right button.
 // Each row says what the user does and what then shows.
-#include "windows/openinstallation/UserRun.h"
-#include "windows/RecordingDialogs.h"
-#include "windows/ScreenSnap.h"
+#include "windows/support/RecordingDialogs.h"
+#include "windows/support/ScreenSnap.h"
+#include "windows/support/UserRun.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -46,12 +46,12 @@ QAction *actionNamed(const QList<QAction *> &actions, const QString &text)
 }
 
 // The widget of that name in any window of the program, the editor's first.
-QWidget *widgetNamed(const QString &name)
+QWidget *widgetNamed(const TremavoShell &shell, const QString &name)
 {
-    if (Form6) {
-        if (Form6->objectName() == name)
-            return Form6;
-        if (QWidget *w = Form6->Control(name))
+    if (shell.Form6()) {
+        if (shell.Form6()->objectName() == name)
+            return shell.Form6();
+        if (QWidget *w = shell.Form6()->Control(name))
             return w;
     }
     for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -96,46 +96,46 @@ void closePopups()
 
 // One thing a user does, written "kind:what". False, with the reason logged, when
 // the thing is not there to be done.
-bool perform(const QString &step)
+bool perform(const TremavoShell &shell, const QString &step)
 {
     const QString kind = step.section(QLatin1Char(':'), 0, 0);
     const QString what = step.section(QLatin1Char(':'), 1);
     if (kind == u"bar") {
-        auto *a = Form6->findChild<QAction *>(what);
-        QWidget *button = a ? Form6->ActionToolBar1->widgetForAction(a) : nullptr;
+        auto *a = shell.Form6()->findChild<QAction *>(what);
+        QWidget *button = a ? shell.Form6()->ActionToolBar1->widgetForAction(a) : nullptr;
         if (!button || !button->isVisible() || !a->isEnabled())
             return UserRun::fail("not on the command bar");
         QTest::mouseClick(button, Qt::LeftButton);
         return true;
     }
     if (kind == u"menu")
-        return chooseFromMenuBar(Form6->menuBar(), what) || UserRun::fail("not in the editor's menus");
+        return chooseFromMenuBar(shell.Form6()->menuBar(), what) || UserRun::fail("not in the editor's menus");
     if (kind == u"registrymenu")
-        return chooseFromMenuBar(Form_Anagrafica->MainMenu1, what) || UserRun::fail("not in the registry's menu");
+        return chooseFromMenuBar(shell.Form_Anagrafica()->MainMenu1, what) || UserRun::fail("not in the registry's menu");
     if (kind == u"keys") {
-        QApplication::setActiveWindow(Form6);
-        if (!QTest::qWaitForWindowActive(Form6))
+        QApplication::setActiveWindow(shell.Form6());
+        if (!QTest::qWaitForWindowActive(shell.Form6()))
             return UserRun::fail("the editor is not the active window");
-        QTest::keySequence(Form6, QKeySequence(what));
+        QTest::keySequence(shell.Form6(), QKeySequence(what));
         return true;
     }
     if (kind == u"page") {
-        Form6->PageControl->setCurrentIndex(what.toInt());
-        return Form6->PageControl->isTabVisible(what.toInt()) || UserRun::fail("the page's tab is hidden");
+        shell.Form6()->PageControl->setCurrentIndex(what.toInt());
+        return shell.Form6()->PageControl->isTabVisible(what.toInt()) || UserRun::fail("the page's tab is hidden");
     }
     if (kind == u"click") {
-        QWidget *w = widgetNamed(what);
+        QWidget *w = widgetNamed(shell, what);
         if (!w || !w->isVisible() || !w->isEnabled())
             return UserRun::fail("nothing to click");
         QTest::mouseClick(w, Qt::LeftButton);
         return true;
     }
     if (kind == u"close") {
-        QWidget *w = widgetNamed(what);
+        QWidget *w = widgetNamed(shell, what);
         return (w && w->close()) || UserRun::fail("the window did not close");
     }
     if (kind == u"rightclick") {
-        auto *grid = qobject_cast<widgets::DataGrid *>(widgetNamed(what));
+        auto *grid = qobject_cast<widgets::DataGrid *>(widgetNamed(shell, what));
         if (!grid || !grid->isVisible())
             return UserRun::fail("no grid to right-click");
         const QRect cell = grid->visualRect(grid->model()->index(0, 2));
@@ -164,19 +164,19 @@ class TstReachability : public QObject {
     void backToTheEditor()
     {
         closePopups();
-        if (TypeCentral->isVisible())
-            TypeCentral->CancelBtnClick();
-        if (Form_Anagrafica->isVisible())
-            Form_Anagrafica->Button_OkClick();
-        ComSetForm->hide();
-        Form1->hide();
-        Form6->Debug1->setVisible(false);
-        Form6->Debug1->setChecked(false);
-        Form6->Action24_temp_recv->setVisible(false);
-        Form6->Action24_temp_send->setVisible(false);
-        Form6->Action4->setChecked(false);
-        Form6->Control(u"GroupBox110")->hide();
-        Form6->PageControl->setCurrentIndex(0);
+        if (m_run->shell->TypeCentral()->isVisible())
+            m_run->shell->TypeCentral()->CancelBtnClick();
+        if (m_run->shell->Form_Anagrafica()->isVisible())
+            m_run->shell->Form_Anagrafica()->Button_OkClick();
+        m_run->shell->ComSetForm()->hide();
+        m_run->shell->Form1()->hide();
+        m_run->shell->Form6()->Debug1->setVisible(false);
+        m_run->shell->Form6()->Debug1->setChecked(false);
+        m_run->shell->Form6()->Action24_temp_recv->setVisible(false);
+        m_run->shell->Form6()->Action24_temp_send->setVisible(false);
+        m_run->shell->Form6()->Action4->setChecked(false);
+        m_run->shell->Form6()->Control(u"GroupBox110")->hide();
+        m_run->shell->Form6()->PageControl->setCurrentIndex(0);
         m_boxes->messages.clear();
         m_boxes->answers.clear();
         m_boxes->texts.clear();
@@ -191,8 +191,8 @@ private slots:
         m_boxes = std::make_unique<RecordingDialogs>();
         m_run = std::make_unique<UserRun>();
         QVERIFY(m_run->start(QStringLiteral("qorvu"), false));
-        QVERIFY(UserRun::createInstallation(1));
-        QVERIFY(UserRun::openInstallation());
+        QVERIFY(m_run->createInstallation(1));
+        QVERIFY(m_run->openInstallation());
     }
 
     void cleanupTestCase()
@@ -308,15 +308,15 @@ private slots:
         const QString path = inUse ? DatabasePath : writes ? m_dir.filePath(file) : file;
         if (!path.isEmpty())
             m_boxes->files.enqueue(path);
-        const int installations = DM->CDSet_Tremavo->recordCount();
+        const int installations = m_run->shell->DM()->CDSet_Tremavo->recordCount();
 
         for (const QString &step : steps) {
-            QVERIFY2(perform(step), qPrintable(step));
+            QVERIFY2(perform(*m_run->shell, step), qPrintable(step));
             // What the step changed is laid out before the user's next look.
             QCoreApplication::processEvents();
         }
 
-        QWidget *w = widgetNamed(shows);
+        QWidget *w = widgetNamed(*m_run->shell, shows);
         QVERIFY2(w, qPrintable(shows));
         QVERIFY2(w->isVisible(), qPrintable(shows));
         if (!asked.isEmpty())
@@ -329,10 +329,10 @@ private slots:
             QVERIFY(m_boxes->texts.isEmpty());
         // A window over the editor takes its input; the editor is back once it goes.
         if (shows == u"Form_Anagrafica" || shows == u"TypeCentral")
-            QVERIFY(!Form6->isEnabled());
+            QVERIFY(!m_run->shell->Form6()->isEnabled());
         if (shows == u"Form6")
-            QVERIFY(Form6->isEnabled() && !Form_Anagrafica->isVisible());
-        QCOMPARE(DM->CDSet_Tremavo->recordCount(), installations);
+            QVERIFY(m_run->shell->Form6()->isEnabled() && !m_run->shell->Form_Anagrafica()->isVisible());
+        QCOMPARE(m_run->shell->DM()->CDSet_Tremavo->recordCount(), installations);
     }
 
     // The add and remove commands sit in a bar over each grid of links: rows chosen
@@ -353,14 +353,14 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, links);
         QFETCH(QString, bar);
-        QVERIFY(perform(QStringLiteral("page:%1").arg(page)));
-        auto *from = Form6->Control<widgets::DataGrid>(source);
-        auto *to = Form6->Control<widgets::DataGrid>(links);
-        auto *tools = Form6->findChild<QToolBar *>(bar);
+        QVERIFY(perform(*m_run->shell, QStringLiteral("page:%1").arg(page)));
+        auto *from = m_run->shell->Form6()->Control<widgets::DataGrid>(source);
+        auto *to = m_run->shell->Form6()->Control<widgets::DataGrid>(links);
+        auto *tools = m_run->shell->Form6()->findChild<QToolBar *>(bar);
         QVERIFY(from && to && tools);
         QVERIFY(tools->isVisible());
-        QWidget *add = tools->widgetForAction(Form6->Action2);
-        QWidget *remove = tools->widgetForAction(Form6->Action3);
+        QWidget *add = tools->widgetForAction(m_run->shell->Form6()->Action2);
+        QWidget *remove = tools->widgetForAction(m_run->shell->Form6()->Action3);
         QVERIFY(add && remove);
 
         ds::DataSet &linked = *to->dataSet();
@@ -369,7 +369,7 @@ private slots:
             const int before = linked.recordCount();
             QTest::mouseClick(to->viewport(), Qt::LeftButton, {}, to->visualRect(to->model()->index(0, 1)).center());
             QVERIFY(to->selectedRowCount() > 0);
-            QVERIFY(Form6->Action3->isEnabled());
+            QVERIFY(m_run->shell->Form6()->Action3->isEnabled());
             QTest::mouseClick(remove, Qt::LeftButton);
             QVERIFY(linked.recordCount() < before);
         }
@@ -377,24 +377,24 @@ private slots:
             QTest::mouseClick(from->viewport(), Qt::LeftButton, {},
                               from->visualRect(from->model()->index(row, 1)).center());
         QCOMPARE(from->selectedRowCount(), 2);
-        QVERIFY(Form6->Action2->isEnabled());
+        QVERIFY(m_run->shell->Form6()->Action2->isEnabled());
         QTest::mouseClick(add, Qt::LeftButton);
         QCOMPARE(linked.recordCount(), 2);
         QCOMPARE(from->selectedRowCount(), 0);
-        QVERIFY(!Form6->Action2->isEnabled());
+        QVERIFY(!m_run->shell->Form6()->Action2->isEnabled());
     }
 
     // Page 2 shows the zone links or the user links by the output's function, each
     // group with its own bar.
     void theOutputPageHasABarPerLinkGroup()
     {
-        QVERIFY(perform(QStringLiteral("page:2")));
+        QVERIFY(perform(*m_run->shell, QStringLiteral("page:2")));
         int shown = 0;
         for (const char *group : {"GroupBox61", "GroupBox10"}) {
-            auto *tools = Form6->findChild<QToolBar *>(QString::fromLatin1(group) + QStringLiteral("_LinkBar"));
+            auto *tools = m_run->shell->Form6()->findChild<QToolBar *>(QString::fromLatin1(group) + QStringLiteral("_LinkBar"));
             QVERIFY(tools);
-            QCOMPARE(tools->parentWidget(), Form6->Control(QString::fromLatin1(group)));
-            QCOMPARE(tools->actions(), QList<QAction *>({Form6->Action2, Form6->Action3}));
+            QCOMPARE(tools->parentWidget(), m_run->shell->Form6()->Control(QString::fromLatin1(group)));
+            QCOMPARE(tools->actions(), QList<QAction *>({m_run->shell->Form6()->Action2, m_run->shell->Form6()->Action3}));
             shown += tools->isVisible() ? 1 : 0;
         }
         QVERIFY(shown <= 1);
@@ -404,10 +404,10 @@ private slots:
     // work with the menu closed (typed in the rows above).
     void theMenuShowsTheShortcuts()
     {
-        const QList<QPair<QAction *, QAction *>> items{{Form6->GetAll, Form6->Action5},
-                                                       {Form6->SendAll, Form6->Action6},
-                                                       {Form6->GetTabs, Form6->Action18},
-                                                       {Form6->SendTabs, Form6->Action8}};
+        const QList<QPair<QAction *, QAction *>> items{{m_run->shell->Form6()->GetAll, m_run->shell->Form6()->Action5},
+                                                       {m_run->shell->Form6()->SendAll, m_run->shell->Form6()->Action6},
+                                                       {m_run->shell->Form6()->GetTabs, m_run->shell->Form6()->Action18},
+                                                       {m_run->shell->Form6()->SendTabs, m_run->shell->Form6()->Action8}};
         for (const auto &[item, command] : items) {
             QVERIFY(!command->shortcut().isEmpty());
             QCOMPARE(item->shortcut(), command->shortcut());
@@ -418,33 +418,33 @@ private slots:
     // the program's icon.
     void theWindowsCarryTheProgramIcon()
     {
-        const QList<QWidget *> windows{Form6, Form_Anagrafica, ComSetForm, SendingDlg};
-        const qint64 key = Form6->windowIcon().cacheKey();
+        const QList<QWidget *> windows{m_run->shell->Form6(), m_run->shell->Form_Anagrafica(), m_run->shell->ComSetForm(), m_run->shell->SendingDlg()};
+        const qint64 key = m_run->shell->Form6()->windowIcon().cacheKey();
         for (QWidget *w : windows) {
             QVERIFY2(!w->windowIcon().isNull(), qPrintable(w->objectName()));
             QCOMPARE(w->windowIcon().cacheKey(), key);
         }
-        QVERIFY(Form6->windowIcon().pixmap(64).save(screensnap::screensDir() + QStringLiteral("/program-icon.png")));
+        QVERIFY(m_run->shell->Form6()->windowIcon().pixmap(64).save(screensnap::screensDir() + QStringLiteral("/program-icon.png")));
     }
 
     // The command bar's "Guardar" writes the database file.
     void savingFromTheBar()
     {
         QVERIFY(QFile::remove(DatabasePath));
-        QVERIFY(perform(QStringLiteral("bar:Action20")));
+        QVERIFY(perform(*m_run->shell, QStringLiteral("bar:Action20")));
         QVERIFY(QFile::exists(DatabasePath));
         TDM saved;
         QVERIFY(saved.LoadFromFile(DatabasePath));
-        QCOMPARE(saved.CDSet_Tremavo->recordCount(), DM->CDSet_Tremavo->recordCount());
+        QCOMPARE(saved.CDSet_Tremavo->recordCount(), m_run->shell->DM()->CDSet_Tremavo->recordCount());
     }
 
     // After the registry, the editor's other pages read as enabled: their tab texts
     // are not left in the colours of the disabled window.
     void tabsReadAsEnabledAfterTheRegistry()
     {
-        QVERIFY(perform(QStringLiteral("bar:Action1")));
-        QVERIFY(perform(QStringLiteral("click:Button_Ok")));
-        QTabBar *tabs = Form6->PageControl->tabBar();
+        QVERIFY(perform(*m_run->shell, QStringLiteral("bar:Action1")));
+        QVERIFY(perform(*m_run->shell, QStringLiteral("click:Button_Ok")));
+        QTabBar *tabs = m_run->shell->Form6()->PageControl->tabBar();
         const QColor enabledText = tabs->palette().color(QPalette::Active, QPalette::WindowText);
         const QColor disabledText = tabs->palette().color(QPalette::Disabled, QPalette::WindowText);
         QVERIFY(enabledText != disabledText);
@@ -458,7 +458,7 @@ private slots:
     {
         QVERIFY(QFile::remove(DatabasePath));
         const QString database = DatabasePath;
-        QVERIFY(perform(QStringLiteral("bar:Action7")));
+        QVERIFY(perform(*m_run->shell, QStringLiteral("bar:Action7")));
         QCOMPARE(m_boxes->ended, QList<int>{0});
         QVERIFY(QFile::exists(database));
         QCOMPARE(TIni(SettingsFilePath()).PathDatabase(), database);

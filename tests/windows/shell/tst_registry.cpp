@@ -1,6 +1,6 @@
 // The customer registry and the panel-model dialog: enabled states, column fitting,
 // create and delete, import, export and a new database, on the real data module.
-#include "windows/RecordingDialogs.h"
+#include "windows/support/RecordingDialogs.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -13,6 +13,7 @@
 #include "windows/shell/TForm_Anagrafica.h"
 #include "windows/shell/TTypeCentral.h"
 #include "windows/shell/TremavoShell.h"
+#include "support/NewInstallation.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -62,20 +63,20 @@ struct Program {
         if (!shell->StartDataModule())
             qFatal("the data module did not start");
         for (int i = 0; i < installations; ++i)
-            DM->AddDataSet(i % 7 + 1);
+            testsupport::newInstallation(*shell->DM(), i % 7 + 1);
     }
     ~Program()
     {
         shell.reset();
         SetProgramFolder(QString());
     }
-    TForm_Anagrafica &registry() { return *Form_Anagrafica; }
+    TForm_Anagrafica &registry() { return *shell->Form_Anagrafica(); }
     // Creates an installation of `model` through the dialog, as a user does.
     void create(int model)
     {
         registry().Button_CreaClick();
-        TypeCentral->ComboBox1->setCurrentIndex(model);
-        TypeCentral->OKBtnClick();
+        shell->TypeCentral()->ComboBox1->setCurrentIndex(model);
+        shell->TypeCentral()->OKBtnClick();
     }
 };
 
@@ -134,14 +135,14 @@ private slots:
             p.registry().Button_CreaClick();
             QCOMPARE(show(enabledOf(p.registry())), show(dialogOpen));
             QVERIFY(!p.registry().isEnabled());
-            QVERIFY(TypeCentral->isVisible());
-            TypeCentral->ComboBox1->setCurrentIndex(3);
-            TypeCentral->OKBtnClick();
-            QCOMPARE(DM->CDSet_Tremavo->recordCount(), 1);
-            QCOMPARE(DM->CDSet_Tremavo_TipoCentrale->asString(), QString("MODEL Vordenplus"));
+            QVERIFY(p.shell->TypeCentral()->isVisible());
+            p.shell->TypeCentral()->ComboBox1->setCurrentIndex(3);
+            p.shell->TypeCentral()->OKBtnClick();
+            QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), 1);
+            QCOMPARE(p.shell->DM()->CDSet_Tremavo_TipoCentrale->asString(), QString("MODEL Vordenplus"));
             QCOMPARE(show(enabledOf(p.registry())), show(some));
             QVERIFY(p.registry().isEnabled());
-            QCOMPARE(TypeCentral->ComboBox1->currentIndex(), -1);
+            QCOMPARE(p.shell->TypeCentral()->ComboBox1->currentIndex(), -1);
         }
         {
             Program p(2);
@@ -150,14 +151,14 @@ private slots:
             p.boxes.answers.enqueue(true);
             p.registry().Button_EliminaClick();
             QCOMPARE(p.boxes.messages, QStringList{"ask: Eliminar la configuración seleccionada?"});
-            QCOMPARE(DM->CDSet_Tremavo->recordCount(), 1);
+            QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), 1);
             QCOMPARE(show(enabledOf(p.registry())), show(some));
             p.boxes.answers.enqueue(false); // Cancel deletes nothing
             p.registry().Button_EliminaClick();
-            QCOMPARE(DM->CDSet_Tremavo->recordCount(), 1);
+            QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), 1);
             p.boxes.answers.enqueue(true);
             p.registry().Button_EliminaClick();
-            QCOMPARE(DM->CDSet_Tremavo->recordCount(), 0);
+            QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), 0);
             QCOMPARE(show(enabledOf(p.registry())), show(none));
             p.registry().Button_EliminaClick();
             QCOMPARE(p.boxes.messages.last(), QString("message: No hay configuraciones activas"));
@@ -168,19 +169,19 @@ private slots:
     {
         Program p;
         p.registry().Button_CreaClick();
-        TypeCentral->ComboBox1->setCurrentIndex(0);
-        TypeCentral->OKBtnClick();
+        p.shell->TypeCentral()->ComboBox1->setCurrentIndex(0);
+        p.shell->TypeCentral()->OKBtnClick();
         QCOMPARE(p.boxes.messages, QStringList{"message: Seleccione el tipo de sistema"});
-        QVERIFY(TypeCentral->isVisible());
-        QCOMPARE(TypeCentral->ComboBox1->count(), 8);
-        QCOMPARE(TypeCentral->ComboBox1->itemText(7), QString("MODEL DoltamGPRS"));
-        QVERIFY(!TypeCentral->close()); // the close box does nothing
-        QVERIFY(TypeCentral->isVisible());
-        TypeCentral->CancelBtnClick(); // in an empty database: only "Nuevo"
-        QVERIFY(!TypeCentral->isVisible());
+        QVERIFY(p.shell->TypeCentral()->isVisible());
+        QCOMPARE(p.shell->TypeCentral()->ComboBox1->count(), 8);
+        QCOMPARE(p.shell->TypeCentral()->ComboBox1->itemText(7), QString("MODEL DoltamGPRS"));
+        QVERIFY(!p.shell->TypeCentral()->close()); // the close box does nothing
+        QVERIFY(p.shell->TypeCentral()->isVisible());
+        p.shell->TypeCentral()->CancelBtnClick(); // in an empty database: only "Nuevo"
+        QVERIFY(!p.shell->TypeCentral()->isVisible());
         QCOMPARE(show(enabledOf(p.registry())), show(Enabled{true, false, false, false}));
         QVERIFY(p.registry().isEnabled());
-        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 0);
+        QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), 0);
     }
 
     void closingAsksToLeaveOnlyWhenEmpty()
@@ -200,8 +201,8 @@ private slots:
         QVERIFY(p.registry().close());
         QCOMPARE(p.boxes.messages, QStringList());
         QVERIFY(p.boxes.ended.isEmpty());
-        QVERIFY(Form6 && Form6->isVisible());
-        QCOMPARE(p.registry().Editor, static_cast<QWidget *>(Form6));
+        QVERIFY(p.shell->Form6() && p.shell->Form6()->isVisible());
+        QCOMPARE(p.registry().Editor, static_cast<QWidget *>(p.shell->Form6()));
     }
 
     void importAGoodFileCopiesItBeside()
@@ -211,15 +212,15 @@ private slots:
         const QString other = elsewhere.filePath(QStringLiteral("otra.cds"));
         {
             TDM source;
-            source.AddDataSet(2);
-            source.AddDataSet(5);
+            QVERIFY(source.AddDataSet(2).ok());
+            QVERIFY(source.AddDataSet(5).ok());
             QVERIFY(source.SaveToFile(other));
         }
         const QString before = DatabasePath;
         p.boxes.files.enqueue(other);
         p.registry().Action2ExecuteImport();
         QCOMPARE(p.boxes.messages, QStringList());
-        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 2);
+        QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), 2);
         QCOMPARE(DatabasePath, QDir(p.dir.path()).filePath(QStringLiteral("otra.cds")));
         QVERIFY(QFile::exists(DatabasePath));
         QCOMPARE(TIni(SettingsFilePath()).PathDatabase(), DatabasePath);
@@ -239,8 +240,8 @@ private slots:
         int users = 0, zones = 0, outputs = 0, partitions = 0;
         {
             TDM source;
-            source.AddDataSet(2);
-            source.AddDataSet(5);
+            QVERIFY(source.AddDataSet(2).ok());
+            QVERIFY(source.AddDataSet(5).ok());
             source.CDSet_Tremavo->first();
             for (ds::DataSet *t : {source.CDSet_Utenti, source.CDSet_Ingressi, source.CDSet_Uscite}) {
                 t->first();
@@ -257,21 +258,21 @@ private slots:
             partitions = source.CDSet_Parziali->recordCount();
             QVERIFY(source.SaveToFile(other));
         }
-        Form6->show();
+        p.shell->Form6()->show();
         p.registry().show();
         p.boxes.files.enqueue(other);
         p.registry().Action2->trigger();
         QCOMPARE(p.boxes.messages, QStringList());
         QVERIFY(p.registry().Button_Ok->isEnabled());
         QTest::mouseClick(p.registry().Button_Ok, Qt::LeftButton);
-        QVERIFY(Form6->isVisible());
+        QVERIFY(p.shell->Form6()->isVisible());
         QVERIFY(!p.registry().isVisible());
 
-        const auto rowsOf = [](QStringView grid) {
-            return Form6->Control<widgets::DataGrid>(grid)->tableModel()->rowCount();
+        const auto rowsOf = [&p](QStringView grid) {
+            return p.shell->Form6()->Control<widgets::DataGrid>(grid)->tableModel()->rowCount();
         };
-        const auto firstName = [](QStringView grid) {
-            auto *g = Form6->Control<widgets::DataGrid>(grid);
+        const auto firstName = [&p](QStringView grid) {
+            auto *g = p.shell->Form6()->Control<widgets::DataGrid>(grid);
             return g->tableModel()->index(0, g->columnOfField(u"_Nome")).data(Qt::EditRole).toString();
         };
         QVERIFY(users > 0 && zones > 0 && outputs > 0 && partitions > 0);
@@ -282,7 +283,7 @@ private slots:
         QCOMPARE(rowsOf(u"DBGrid16"), outputs);
         QCOMPARE(firstName(u"DBGrid27"), QStringLiteral("IMPORTADO"));
         QCOMPARE(rowsOf(u"DBGrid4"), partitions);
-        auto *codes = Form6->Control<widgets::DbRadioGroup>(u"DBRadioGroup1");
+        auto *codes = p.shell->Form6()->Control<widgets::DbRadioGroup>(u"DBRadioGroup1");
         QCOMPARE(codes->itemIndex(), 1);
         QVERIFY(codes->button(1)->isChecked());
     }
@@ -314,7 +315,7 @@ private slots:
                 TDM source;
                 source.CDSet_Tremavo->open();
                 for (int i = 0; i < imported; ++i)
-                    source.AddDataSet(i + 1);
+                    QVERIFY(source.AddDataSet(i + 1).ok());
                 QVERIFY(source.SaveToFile(other));
             }
             p.boxes.files.enqueue(other);
@@ -324,7 +325,7 @@ private slots:
             p.registry().Action3->trigger();
         }
         QCOMPARE(p.boxes.messages, QStringList());
-        QCOMPARE(DM->CDSet_Tremavo->recordCount(), std::max(imported, 0));
+        QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), std::max(imported, 0));
         QCOMPARE(show(enabledOf(p.registry())), show(Enabled{true, any, any, any}));
     }
 
@@ -335,7 +336,7 @@ private slots:
         Program p(1);
         TAboutBox about;
         about.move(about.pos() + QPoint(-90, 40));
-        AboutBox = &about;
+        p.registry().MainForm = &about;
         p.registry().hide(); // shown by the start of the program
         p.registry().show();
         QCOMPARE(p.registry().frameGeometry().center(), about.frameGeometry().center());
@@ -343,7 +344,7 @@ private slots:
         p.registry().move(0, 0);
         p.registry().show();
         QCOMPARE(p.registry().frameGeometry().center(), about.frameGeometry().center());
-        AboutBox = nullptr;
+        p.registry().MainForm = nullptr;
         p.registry().hide();
         p.registry().move(0, 0);
         p.registry().show();
@@ -357,9 +358,9 @@ private slots:
         p.boxes.files.enqueue(QStringLiteral(TREMAVO_TEST_DATA "/datapacket/example.cds"));
         p.registry().Action2ExecuteImport();
         QCOMPARE(p.boxes.messages, QStringList{"message: El catalogo no correspone a las tablas"});
-        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 3);
+        QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), 3);
         QCOMPARE(DatabasePath, before);
-        QVERIFY(DM->CDSet_Tremavo->isActive());
+        QVERIFY(p.shell->DM()->CDSet_Tremavo->isActive());
     }
 
     void exportOverItselfDoesNothing()
@@ -378,6 +379,47 @@ private slots:
         Q_UNUSED(before);
     }
 
+    // What the data module refuses is shown in its own words, and the registry goes on.
+    void refusalsAreShownInTheirOwnWords()
+    {
+        const auto refuse = [](ds::DataSet &) { throw ds::Error(QStringLiteral("CDSet_X"), QStringLiteral("_Y"), QStringLiteral("no")); };
+        const QString shown = QStringLiteral("warning: CDSet_X._Y: no");
+        {
+            Program p(2);
+            p.shell->DM()->CDSet_Messaggi->beforePost = refuse;
+            p.create(3);
+            QCOMPARE(p.boxes.messages, QStringList{shown});
+            QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), 2);
+            QVERIFY(p.registry().isEnabled());
+        }
+        {
+            Program p(2);
+            p.shell->DM()->CDSet_Tremavo->beforeDelete = refuse;
+            p.boxes.answers.enqueue(true);
+            p.registry().Button_EliminaClick();
+            QCOMPARE(p.boxes.messages, (QStringList{"ask: Eliminar la configuración seleccionada?", shown}));
+            QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), 2);
+        }
+        {
+            Program p(2);
+            p.shell->DM()->CDSet_Tremavo->beforeDelete = refuse;
+            p.boxes.files.enqueue(QDir(p.dir.path()).filePath(QStringLiteral("archivo.cds")));
+            p.registry().Action3ExecuteNewConfig();
+            QCOMPARE(p.boxes.messages, QStringList{shown});
+            QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), 2);
+            QVERIFY(!p.shell->DM()->CDSet_Tremavo->controlsDisabled());
+        }
+        {
+            Program p(1);
+            p.shell->DM()->CDSet_Tremavo->edit();
+            p.shell->DM()->CDSet_Tremavo_NomeCliente->setAsString(QStringLiteral("Farmacia Soler"));
+            p.shell->DM()->CDSet_Tremavo->beforePost = refuse;
+            p.registry().Button_OkClick();
+            QVERIFY(p.boxes.messages.contains(shown));
+            QCOMPARE(p.shell->DM()->CDSet_Tremavo->state(), ds::State::Edit);
+        }
+    }
+
     void newConfOntoTheFileInUseIsRefused()
     {
         Program p(2);
@@ -385,7 +427,7 @@ private slots:
         p.registry().Action3ExecuteNewConfig();
         QCOMPARE(p.boxes.messages.size(), 1);
         QVERIFY(p.boxes.messages.first().startsWith("warning: "));
-        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 2);
+        QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), 2);
     }
 
     void newConfArchivesThenEmpties()
@@ -396,7 +438,7 @@ private slots:
         p.boxes.files.enqueue(archive);
         p.registry().Action3ExecuteNewConfig();
         QCOMPARE(p.boxes.messages, QStringList());
-        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 0);
+        QCOMPARE(p.shell->DM()->CDSet_Tremavo->recordCount(), 0);
         QCOMPARE(DatabasePath, inUse);
         TDM archived;
         QVERIFY(archived.LoadFromFile(archive + ".cds")); // ".CDS" gets ".cds" added

@@ -1,8 +1,8 @@
 // Pictures of the shell's windows as a user sees them, written to the build's test
 // output (screens/): the start picture, the login, the registry with three
 // installations and the connection window for each kind of choice.
-#include "windows/RecordingDialogs.h"
-#include "windows/ScreenSnap.h"
+#include "windows/support/RecordingDialogs.h"
+#include "windows/support/ScreenSnap.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -42,20 +42,20 @@ private slots:
             QVERIFY(shell.StartDataModule());
             const QStringList names{"Calle Mayor 12", "Farmacia Soler", "Nave industrial 3"};
             for (int i = 0; i < 3; ++i) {
-                DM->AddDataSet(i * 3 + 1);
-                DM->CDSet_Tremavo->edit();
-                DM->CDSet_Tremavo_NomeCliente->setAsString(names[i]);
-                DM->CDSet_Tremavo->post();
+                QVERIFY(shell.DM()->AddDataSet(i * 3 + 1).ok());
+                shell.DM()->CDSet_Tremavo->edit();
+                shell.DM()->CDSet_Tremavo_NomeCliente->setAsString(names[i]);
+                shell.DM()->CDSet_Tremavo->post();
             }
-            Form_Anagrafica->FormCreate();
-            snap(*Form_Anagrafica, QStringLiteral("registry-three-installations"));
+            shell.Form_Anagrafica()->FormCreate();
+            snap(*shell.Form_Anagrafica(), QStringLiteral("registry-three-installations"));
             TComSetForm::PortLister = [] { return QStringList{"/dev/ttyS0", "/dev/ttyUSB0"}; };
-            ComSetForm->EnumComPort();
+            shell.ComSetForm()->EnumComPort();
             const QStringList choices{"", "/dev/ttyUSB0", "ADMINISTRACIÓN REMOTA"};
             const QStringList files{"connection-empty", "connection-serial", "connection-relay"};
             for (int i = 0; i < 3; ++i) {
-                ComSetForm->ComboBox1->setCurrentText(choices[i]);
-                snap(*ComSetForm, files[i]);
+                shell.ComSetForm()->ComboBox1->setCurrentText(choices[i]);
+                snap(*shell.ComSetForm(), files[i]);
             }
             TComSetForm::PortLister = {};
         }

@@ -1,7 +1,7 @@
 // The start picture's fade, the login dialog and the start of the data module with
 // the program's windows in their order.
-#include "windows/RecordingDialogs.h"
-#include "windows/openinstallation/UserRun.h"
+#include "windows/support/RecordingDialogs.h"
+#include "windows/support/UserRun.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -73,13 +73,13 @@ private slots:
     {
         TSplash first, second;
         QVERIFY(first.AvvioAttesa(nullptr, nullptr, QStringLiteral("Espere\rCONFIGURACIÓN EN PROCESO...")));
-        QVERIFY(WaitForm);
+        QVERIFY(WaitForm());
         QCOMPARE(first.EtichettaAttesa->text(), QString("Espere\nCONFIGURACIÓN EN PROCESO..."));
-        QCOMPARE(WaitForm->size(), QSize(300, 50));
-        QVERIFY(!WaitForm->isEnabled());
+        QCOMPARE(WaitForm()->size(), QSize(300, 50));
+        QVERIFY(!WaitForm()->isEnabled());
         QVERIFY(!second.AvvioAttesa(nullptr, nullptr, QStringLiteral("otra")));
         QVERIFY(first.FineAttesa());
-        QVERIFY(!WaitForm);
+        QVERIFY(!WaitForm());
         QVERIFY(!first.FineAttesa());
     }
 };
@@ -129,14 +129,14 @@ private slots:
         auto *pw = new TPW;
         int started = 0;
         pw->StartDataModule = [&] {
-            started += WaitForm ? 1 : 100; // the wait box stands while the data module starts
+            started += WaitForm() ? 1 : 100; // the wait box stands while the data module starts
             return true;
         };
         pw->show();
         pw->Password->setText(QStringLiteral("qorvu"));
         QTest::keyClick(pw, Qt::Key_Return);
         QCOMPARE(started, 1);
-        QVERIFY(!WaitForm);
+        QVERIFY(!WaitForm());
         QVERIFY(boxes.messages.isEmpty());
         QVERIFY(boxes.ended.isEmpty());
         QVERIFY(!pw->isVisible());
@@ -159,7 +159,7 @@ private slots:
         pw->Password->setText(QStringLiteral("qorvu"));
         pw->OKBtnClick();
         QCOMPARE(boxes.ended, QList<int>{1});
-        QVERIFY(!WaitForm);
+        QVERIFY(!WaitForm());
         delete pw;
     }
 
@@ -232,11 +232,11 @@ private slots:
             QVERIFY(shell.StartDataModule());
             QCOMPARE(shell.CreationOrder(),
                      QStringList({"Form_Anagrafica", "ComSet", "Form1", "SendingDlg", "TypeCentral", "Form6"}));
-            QVERIFY(DM);
+            QVERIFY(shell.DM());
             QVERIFY(QFileInfo(DatabasePath).fileName().startsWith("LunvaroTemp"));
             QCOMPARE(shell.ShownDatabasePath(), DatabasePath);
             QVERIFY(QFile::exists(DatabasePath));
-            DM->AddDataSet(3);
+            QVERIFY(shell.DM()->AddDataSet(3).ok());
             const QString path = DatabasePath;
             QCOMPARE(shell.Shutdown(), 0);
             // The database was saved at the end, with the new installation.
@@ -244,7 +244,6 @@ private slots:
             QVERIFY(reread.LoadFromFile(path));
             QCOMPARE(reread.CDSet_Tremavo->recordCount(), 1);
         }
-        QVERIFY(!DM);
         SetProgramFolder(QString());
     }
 
@@ -268,18 +267,18 @@ private slots:
         {
             TremavoShell shell;
             QVERIFY(shell.StartDataModule());
-            DM->AddDataSet(1); // its panel identifier is empty: a good port gets as far as asking for it
-            auto *box = Form6->findChild<QLineEdit *>(QStringLiteral("Edit3"));
+            QVERIFY(shell.DM()->AddDataSet(1).ok()); // its panel identifier is empty: a good port gets as far as asking for it
+            auto *box = shell.Form6()->findChild<QLineEdit *>(QStringLiteral("Edit3"));
             QVERIFY(box);
             QCOMPARE(box->text(), QString("443")); // from the settings
             box->setText(port);
-            ComSetForm->show();
-            ComSetForm->ComboBox1->setCurrentText(QStringLiteral("ADMINISTRACIÓN REMOTA"));
-            ComSetForm->ConnectClick();
+            shell.ComSetForm()->show();
+            shell.ComSetForm()->ComboBox1->setCurrentText(QStringLiteral("ADMINISTRACIÓN REMOTA"));
+            shell.ComSetForm()->ConnectClick();
             QCOMPARE(boxes.messages.size(), 1);
             QCOMPARE(boxes.messages.first().contains(QStringLiteral("65535")), refused);
-            QVERIFY(ComSetForm->Connect->isEnabled());
-            QVERIFY(ComSetForm->isVisible());
+            QVERIFY(shell.ComSetForm()->Connect->isEnabled());
+            QVERIFY(shell.ComSetForm()->isVisible());
             shell.Shutdown();
         }
         SetProgramFolder(QString());
@@ -327,7 +326,7 @@ private slots:
             QVERIFY(shell.StartDataModule());
             QCOMPARE(boxes.messages.filter("warning: ").size(), 1);
             QVERIFY2(boxes.messages.first().contains(named), qPrintable(boxes.messages.first()));
-            QCOMPARE(ReadInstallationDefaults().InstallerCode, TIni::BuiltInDefaults().InstallerCode);
+            QCOMPARE(TIni(SettingsFilePath()).Defaults().InstallerCode, TIni::BuiltInDefaults().InstallerCode);
             shell.Shutdown();
         }
         SetProgramFolder(QString());
@@ -346,7 +345,8 @@ class TstStartAhead : public QObject {
         const QString path = m_dir->filePath(name);
         TDM dm;
         for (int i = 0; i < installations; ++i)
-            dm.AddDataSet(i % 7 + 1);
+            if (!dm.AddDataSet(i % 7 + 1))
+                return {};
         const QString building = path + QStringLiteral(".new");
         if (!dm.SaveToFile(building))
             return {};
@@ -361,7 +361,10 @@ class TstStartAhead : public QObject {
         QVERIFY(ini.setPathDatabase(path));
     }
 
-    static bool waitForLogin() { return QTest::qWaitFor([] { return PW && PW->isVisible(); }, UserRun::LoginCapMs); }
+    static bool waitForLogin(const TremavoShell &shell)
+    {
+        return QTest::qWaitFor([&] { return shell.PW() && shell.PW()->isVisible(); }, UserRun::LoginCapMs);
+    }
 
 private slots:
     void init()
@@ -384,21 +387,21 @@ private slots:
         run.shell = std::make_unique<TremavoShell>();
         run.about = std::make_unique<TAboutBox>();
         run.shell->Start(*run.about);
-        QVERIFY(QTest::qWaitFor([] { return Form6 != nullptr; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return run.shell->Form6() != nullptr; }, 10000));
         QVERIFY(run.about->isVisible());
         QVERIFY(run.about->Timer2.isActive()); // still standing
-        QVERIFY(!PW);
-        for (QWidget *w : std::initializer_list<QWidget *>{Form_Anagrafica, ComSetForm, Form6})
+        QVERIFY(!run.shell->PW());
+        for (QWidget *w : std::initializer_list<QWidget *>{run.shell->Form_Anagrafica(), run.shell->ComSetForm(), run.shell->Form6()})
             QVERIFY(w && !w->isVisible());
-        QVERIFY(!DM || DM->CDSet_Tremavo->recordCount() == 2);
+        QVERIFY(!run.shell->DM() || run.shell->DM()->CDSet_Tremavo->recordCount() == 2);
         QVERIFY(boxes.messages.isEmpty());
-        QVERIFY(waitForLogin());
-        QVERIFY(UserRun::typePassword(QStringLiteral("qorvu"), true));
-        QVERIFY(UserRun::loggedIn());
+        QVERIFY(waitForLogin(*run.shell));
+        QVERIFY(run.typePassword(QStringLiteral("qorvu"), true));
+        QVERIFY(run.loggedIn());
         QCOMPARE(run.shell->CreationOrder(),
                  QStringList({"Form_Anagrafica", "ComSet", "Form1", "SendingDlg", "TypeCentral", "Form6"}));
-        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 2);
-        QVERIFY(Form6->isVisible());
+        QCOMPARE(run.shell->DM()->CDSet_Tremavo->recordCount(), 2);
+        QVERIFY(run.shell->Form6()->isVisible());
         QCOMPARE(run.shell->ShownDatabasePath(), m_dir->filePath(QStringLiteral("two.cds")));
         QVERIFY(boxes.messages.isEmpty());
     }
@@ -422,16 +425,16 @@ private slots:
         run.shell = std::make_unique<TremavoShell>();
         run.about = std::make_unique<TAboutBox>();
         run.shell->Start(*run.about);
-        QVERIFY(QTest::qWaitFor([] { return Form6 != nullptr; }, 10000));
-        QVERIFY(waitForLogin());
+        QVERIFY(QTest::qWaitFor([&] { return run.shell->Form6() != nullptr; }, 10000));
+        QVERIFY(waitForLogin(*run.shell));
         if (otherFile)
             useDatabase(databaseOf(3, QStringLiteral("other.cds")));
         else
             QVERIFY(!databaseOf(3, QStringLiteral("db.cds")).isEmpty());
-        QVERIFY(UserRun::typePassword(QStringLiteral("qorvu"), false));
-        QVERIFY(UserRun::loggedIn());
-        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 3);
-        QCOMPARE(Form_Anagrafica->findChild<QPushButton *>(QStringLiteral("Button_Elimina"))->isEnabled(), true);
+        QVERIFY(run.typePassword(QStringLiteral("qorvu"), false));
+        QVERIFY(run.loggedIn());
+        QCOMPARE(run.shell->DM()->CDSet_Tremavo->recordCount(), 3);
+        QCOMPARE(run.shell->Form_Anagrafica()->findChild<QPushButton *>(QStringLiteral("Button_Elimina"))->isEnabled(), true);
         QCOMPARE(DatabasePath, otherFile ? m_dir->filePath(QStringLiteral("other.cds")) : first);
         QVERIFY(boxes.messages.isEmpty());
     }
@@ -452,15 +455,15 @@ private slots:
         run.shell = std::make_unique<TremavoShell>();
         run.about = std::make_unique<TAboutBox>();
         run.shell->Start(*run.about);
-        QVERIFY(waitForLogin());
+        QVERIFY(waitForLogin(*run.shell));
         QCoreApplication::processEvents();
         QVERIFY(boxes.messages.isEmpty());
-        QVERIFY(!Form6 || !Form6->isVisible());
-        QVERIFY(UserRun::typePassword(QStringLiteral("qorvu"), true));
-        QVERIFY(UserRun::loggedIn());
+        QVERIFY(!run.shell->Form6() || !run.shell->Form6()->isVisible());
+        QVERIFY(run.typePassword(QStringLiteral("qorvu"), true));
+        QVERIFY(run.loggedIn());
         QCOMPARE(boxes.messages, QStringList{QStringLiteral("message: ") + QString::fromUtf8(IncompatibleDatabaseMessage)});
         QVERIFY(QFileInfo(DatabasePath).fileName().startsWith(QStringLiteral("LunvaroTemp")));
-        QCOMPARE(DM->CDSet_Tremavo->recordCount(), 0);
+        QCOMPARE(run.shell->DM()->CDSet_Tremavo->recordCount(), 0);
         QCOMPARE(run.shell->CreationOrder().size(), 6);
     }
 
@@ -473,16 +476,16 @@ private slots:
         run.shell = std::make_unique<TremavoShell>();
         run.about = std::make_unique<TAboutBox>();
         run.shell->Start(*run.about);
-        QVERIFY(waitForLogin());
+        QVERIFY(waitForLogin(*run.shell));
         QTest::qWait(100);
         QVERIFY(!QFile::exists(SettingsFilePath()));
-        QVERIFY(!Form6);
+        QVERIFY(!run.shell->Form6());
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
-        PW->Password->setText(QStringLiteral("qorvu2"));
-        PW->OKBtnClick();
+        run.shell->PW()->Password->setText(QStringLiteral("qorvu2"));
+        run.shell->PW()->OKBtnClick();
         QCOMPARE(boxes.messages, QStringList{"message: Clave erronea"});
-        QVERIFY(UserRun::typePassword(QStringLiteral("qorvu"), true));
-        QVERIFY(UserRun::loggedIn());
+        QVERIFY(run.typePassword(QStringLiteral("qorvu"), true));
+        QVERIFY(run.loggedIn());
         TIni ini(SettingsFilePath());
         QVERIFY(ini.DBIni.Login.startsWith(QStringLiteral("pbkdf2-sha256$310000$")));
         QCOMPARE(ini.checkLogin(QStringLiteral("qorvu")), TIni::LoginCheck::Accepted);

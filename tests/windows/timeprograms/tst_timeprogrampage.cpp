@@ -2,7 +2,8 @@
 // day, the exclusion crosses and their titles, typing only where it belongs, the
 // action rows named as the installation names them now, the captions over the
 // timers and actions, and pictures of the page.
-#include "windows/ScreenSnap.h"
+#include "windows/support/ScreenSnap.h"
+#include "windows/support/TypingCases.h"
 #include "windows/timeprograms/TimePage.h"
 #include "support/TestRegistry.h"
 #include "model/Lang.h"
@@ -60,12 +61,12 @@ private slots:
         if (nextDayTimers > 0)
             trimTimers(p.dayTable(), p.timerTable(), 3, nextDayTimers);
         p.dayTable().setRecNo(1);
-        p.click(p.days, u"_Nome", 1); // Monday
+        clickCell(p.days, u"_Nome", 1); // Monday
         QCOMPARE(p.dayTable().recNo(), 2);
-        p.click(p.timers, u"_Nome", timer - 1);
+        clickCell(p.timers, u"_Nome", timer - 1);
         QCOMPARE(p.timerTable().recNo(), timer);
         if (clickDay)
-            p.click(p.days, u"_Nome", 2); // Tuesday
+            clickCell(p.days, u"_Nome", 2); // Tuesday
         else
             p.dayTable().setRecNo(3);
         QCOMPARE(p.dayTable().recNo(), 3);
@@ -80,14 +81,14 @@ private slots:
     {
         TimePage p(3);
         trimTimers(p.dayTable(), p.timerTable(), 3, 2);
-        p.click(p.days, u"_Nome", 1);
-        p.click(p.timers, u"_Nome", 4);
-        p.click(p.days, u"_Nome", 2);
+        clickCell(p.days, u"_Nome", 1);
+        clickCell(p.timers, u"_Nome", 4);
+        clickCell(p.days, u"_Nome", 2);
         QCOMPARE(p.timerTable().recNo(), 1);
-        p.click(p.days, u"_Nome", 3);
+        clickCell(p.days, u"_Nome", 3);
         QCOMPARE(p.timerTable().recNo(), 1);
-        p.click(p.timers, u"_Nome", 1);
-        p.click(p.days, u"_Nome", 4);
+        clickCell(p.timers, u"_Nome", 1);
+        clickCell(p.days, u"_Nome", 4);
         QCOMPARE(p.timerTable().recNo(), 2);
     }
 
@@ -113,16 +114,16 @@ private slots:
         QVERIFY(column > 0);
         setField(timers, 2, field, before);
         timers.setRecNo(1);
-        const int crossed = darkPixels(p.cell(p.timers, column, 1));
+        const int crossed = darkPixels(cellPicture(p.timers, column, 1));
         QCOMPARE(crossed > 4, before);
 
-        p.click(p.timers, column, 1);
+        clickCell(p.timers, column, 1);
         QCOMPARE(timers.recNo(), 2);
         // Flipped and posted at once.
         QCOMPARE(timers.state(), ds::State::Browse);
         QCOMPARE(timers.fieldByName(field).asBoolean(), !before);
         timers.setRecNo(1);
-        QCOMPARE(darkPixels(p.cell(p.timers, column, 1)) > 4, !before);
+        QCOMPARE(darkPixels(cellPicture(p.timers, column, 1)) > 4, !before);
         // The neighbours are left alone.
         timers.setRecNo(2);
         for (int k = 1; k <= 8; ++k)
@@ -154,7 +155,7 @@ private slots:
         }
         const QString before = p.timers->gridColumn(p.timers->columnOfField(u"_DataEscusione5")).title;
         if (typed) {
-            p.click(p.periods, u"_Nome", period - 1);
+            clickCell(p.periods, u"_Nome", period - 1);
             QVERIFY(p.periods->testOption(widgets::DataGrid::Editing));
             QTest::keyClicks(p.periods->viewport(), name.left(1));
             QApplication::processEvents();
@@ -231,9 +232,7 @@ private slots:
 
     void typingOnlyWhereAllowed_data()
     {
-        QTest::addColumn<QString>("grid");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<bool>("typing");
+        typingcases::addColumns();
         QTest::newRow("timers: time") << "DBGrid34" << "_Ora" << true;
         QTest::newRow("timers: name") << "DBGrid34" << "_Nome" << false;
         QTest::newRow("timers: exclusion") << "DBGrid34" << "_DataEscusione3" << false;
@@ -246,19 +245,11 @@ private slots:
     }
     void typingOnlyWhereAllowed()
     {
-        QFETCH(QString, grid);
-        QFETCH(QString, field);
-        QFETCH(bool, typing);
+        const typingcases::Case c = typingcases::fetch();
         TimePage p(3);
-        auto *g = p.e().Control<widgets::DataGrid>(grid);
-        ds::DataSet &t = *g->dataSet();
-        p.click(g, field, 1);
-        const QString before = t.fieldByName(field).asString();
-        QTest::keyClick(g->viewport(), Qt::Key_1);
-        QApplication::processEvents();
-        QCOMPARE(g->isEditingCell(), typing);
-        if (!typing)
-            QCOMPARE(t.fieldByName(field).asString(), before);
+        auto *g = p.editor().Control<widgets::DataGrid>(c.grid);
+        clickCell(g, c.field, 1);
+        typingcases::verify(g, c, 1);
     }
 
     // A time typed into a timer is posted on the move to another timer.
@@ -266,7 +257,7 @@ private slots:
     {
         TimePage p(1);
         ds::DataSet &timers = p.timerTable();
-        p.click(p.timers, u"_Ora", 1);
+        clickCell(p.timers, u"_Ora", 1);
         QVERIFY(p.timers->testOption(widgets::DataGrid::Editing));
         QTest::keyClick(p.timers->viewport(), Qt::Key_1);
         QWidget *editor = QApplication::focusWidget();
@@ -275,7 +266,7 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("1230"));
         QTest::keyClick(editor, Qt::Key_Down);
         QApplication::processEvents();
-        p.click(p.timers, u"_Nome", 3);
+        clickCell(p.timers, u"_Nome", 3);
         QCOMPARE(timers.recNo(), 4);
         QCOMPARE(timers.state(), ds::State::Browse);
         timers.setRecNo(2);
@@ -296,25 +287,25 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(int, row);
         TimePage p(3);
-        auto *g = p.e().Control<widgets::DataGrid>(grid);
+        auto *g = p.editor().Control<widgets::DataGrid>(grid);
         ds::DataSet &copies = *g->dataSet();
-        ds::DataSet &installation = grid == u"DBGrid36" ? *DM->CDSet_Utenti
-                                    : grid == u"DBGrid37" ? *DM->CDSet_Parziali
-                                                          : *DM->CDSet_Uscite;
+        ds::DataSet &installation = grid == u"DBGrid36" ? *p.shell->DM()->CDSet_Utenti
+                                    : grid == u"DBGrid37" ? *p.shell->DM()->CDSet_Parziali
+                                                          : *p.shell->DM()->CDSet_Uscite;
         const QString nameField = grid == u"DBGrid36" ? QStringLiteral("_Nome") : QStringLiteral("_Msg1");
         const int column = g->columnOfField(u"_Nome");
         QVERIFY(copies.recordCount() >= row && installation.recordCount() >= row);
         const int installationAt = installation.recNo();
         setField(copies, row, u"_Nome", u"OLD"_s);
         setField(installation, row, nameField, u"OLD"_s);
-        const QImage old = p.cell(g, column, row - 1);
+        const QImage old = cellPicture(g, column, row - 1);
         setField(installation, row, nameField, u"WWWWWWW"_s);
         g->viewport()->update();
-        const QImage renamed = p.cell(g, column, row - 1);
+        const QImage renamed = cellPicture(g, column, row - 1);
         QVERIFY(renamed != old);
         setField(copies, row, u"_Nome", u"WWWWWWW"_s);
         g->viewport()->update();
-        QCOMPARE(p.cell(g, column, row - 1), renamed);
+        QCOMPARE(cellPicture(g, column, row - 1), renamed);
         // The installation's table is read where it stands.
         QCOMPARE(installation.recNo(), installationAt);
     }
@@ -333,15 +324,15 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(QString, editor);
         TimePage p(3);
-        auto *g = p.e().Control<widgets::DataGrid>(grid);
+        auto *g = p.editor().Control<widgets::DataGrid>(grid);
         ds::DataSet &t = *g->dataSet();
         const int column = g->columnOfField(u"_OnOff");
-        p.click(g, column, 0);
-        p.click(g, column, 1, Qt::ControlModifier);
+        clickCell(g, column, 0);
+        clickCell(g, column, 1, Qt::ControlModifier);
 
         QCOMPARE(g->selectedRowCount(), 0);
         QCOMPARE(t.recNo(), 2);
-        auto *box = qobject_cast<QComboBox *>(p.e().Engine()->Editor(editor));
+        auto *box = qobject_cast<QComboBox *>(p.editor().Engine()->Editor(editor));
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->count(), 3);
         t.setRecNo(1);
@@ -364,22 +355,22 @@ private slots:
     {
         TimePage p(3);
         // A click on a day names it at once.
-        p.click(p.days, u"_Nome", 4);
+        clickCell(p.days, u"_Nome", 4);
         QCOMPARE(p.dayTable().recNo(), 5);
         QCOMPARE(p.title(u"GroupBox84"), p.dayTable().fieldByName(u"_Nome").asString());
         p.dayTable().setRecNo(6);
         QCOMPARE(p.title(u"GroupBox84"), p.dayTable().fieldByName(u"_Nome").asString());
         QVERIFY(!p.title(u"GroupBox84").isEmpty());
-        p.click(p.timers, u"_Nome", 2);
+        clickCell(p.timers, u"_Nome", 2);
         QCOMPARE(p.title(u"GroupBox85"), p.timerTable().fieldByName(u"_Nome").asString());
         setField(p.timerTable(), 3, u"_Nome", u"RIEGO"_s);
         QCOMPARE(p.title(u"GroupBox85"), u"RIEGO"_s);
         // Choosing a day hides an action editor left open.
-        auto *users = p.e().Control<widgets::DataGrid>(u"DBGrid36");
-        p.click(users, u"_OnOff", 0);
-        QWidget *box = p.e().Engine()->Editor(u"DBComboBox13");
+        auto *users = p.editor().Control<widgets::DataGrid>(u"DBGrid36");
+        clickCell(users, u"_OnOff", 0);
+        QWidget *box = p.editor().Engine()->Editor(u"DBComboBox13");
         QVERIFY(box->isVisible());
-        p.click(p.days, u"_Nome", 1);
+        clickCell(p.days, u"_Nome", 1);
         QVERIFY(box->isHidden());
     }
 
@@ -398,13 +389,13 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(int, row);
         TimePage p(3);
-        auto *g = p.e().Control<widgets::DataGrid>(grid);
+        auto *g = p.editor().Control<widgets::DataGrid>(grid);
         ds::DataSet &t = *g->dataSet();
-        p.click(g, u"_Nome", row - 1);
+        clickCell(g, u"_Nome", row - 1);
         QCOMPARE(t.recNo(), row);
         t.edit();
         t.fieldByName(u"_ID").setAsInteger(99);
-        p.click(g, u"_ID", row - 1);
+        clickCell(g, u"_ID", row - 1);
         QCOMPARE(t.state(), ds::State::Browse);
         QCOMPARE(t.fieldByName(u"_ID").asInteger(), row);
     }
@@ -424,14 +415,14 @@ private slots:
     {
         QFETCH(QString, grid);
         TimePage p(3);
-        auto *g = p.e().Control<widgets::DataGrid>(grid);
+        auto *g = p.editor().Control<widgets::DataGrid>(grid);
         const int column = g->columnOfField(u"_ID");
         QCOMPARE(column, 0);
-        p.click(g, u"_Nome", 1);
-        p.click(g, column, 1);
+        clickCell(g, u"_Nome", 1);
+        clickCell(g, column, 1);
         QCOMPARE(g->selectedColumn(), column);
         QVERIFY(g->tableModel()->isColumnReadOnly(column));
-        const QImage image = p.cell(g, column, 1);
+        const QImage image = cellPicture(g, column, 1);
         QCOMPARE(QColor(image.pixel(image.width() - 3, 2)), gridutils::ReadOnlyCellColor);
         QTest::keyClick(g->viewport(), Qt::Key_7);
         QApplication::processEvents();
@@ -451,11 +442,11 @@ private slots:
         QFETCH(int, model);
         TimePage p(model);
         setField(p.periodTable(), 2, u"_Nome", u"VERANO"_s);
-        p.click(p.days, u"_Nome", 1);
+        clickCell(p.days, u"_Nome", 1);
         setField(p.timerTable(), 2, u"_DataEscusione2", true);
         setField(p.timerTable(), 2, u"_DataEscusione4", true);
-        p.click(p.timers, u"_Nome", 2);
-        screensnap::snap(p.e(), QStringLiteral("time-programs-model%1").arg(model));
+        clickCell(p.timers, u"_Nome", 2);
+        screensnap::snap(p.editor(), QStringLiteral("time-programs-model%1").arg(model));
     }
 };
 

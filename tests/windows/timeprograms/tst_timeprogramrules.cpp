@@ -77,8 +77,8 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(bool, flips);
-        EditorProgram p(3);
-        ds::DataSet &timers = *DM->CDSet_Time_Timers;
+        EditorWindow p(3);
+        ds::DataSet &timers = *p.shell->DM()->CDSet_Time_Timers;
         timers.setRecNo(2);
         timers.edit();
         timers.fieldByName(u"_Nome").setAsString(u"RIEGO"_s);
@@ -98,8 +98,8 @@ private slots:
 
     void rowNumberRule()
     {
-        EditorProgram p(3);
-        ds::DataSet &periods = *DM->CDSet_Time_Esclusione_Data;
+        EditorWindow p(3);
+        ds::DataSet &periods = *p.shell->DM()->CDSet_Time_Esclusione_Data;
         periods.setRecNo(3);
         QVERIFY(!gridutils::RowNumberRule(&periods));
         QCOMPARE(periods.fieldByName(u"_ID").asInteger(), 3);
@@ -126,19 +126,19 @@ private slots:
         QFETCH(int, target);
         QFETCH(int, recNo);
         QFETCH(QString, expected);
-        EditorProgram p(3);
-        setField(*DM->CDSet_Utenti, 5, u"_Nome", u"ANA"_s);
-        setField(*DM->CDSet_Parziali, 2, u"_Msg1", u"ENTRADA"_s);
+        EditorWindow p(3);
+        setField(*p.shell->DM()->CDSet_Utenti, 5, u"_Nome", u"ANA"_s);
+        setField(*p.shell->DM()->CDSet_Parziali, 2, u"_Msg1", u"ENTRADA"_s);
         for (const auto &[field, word] : {std::pair{u"_Msg1", u"LUZ"}, {u"_Msg2", u""}, {u"_Msg3", u"PATIO"}, {u"_Msg4", u"NORTE"}})
-            setField(*DM->CDSet_Uscite, 3, field, QString::fromUtf16(word));
-        DM->CDSet_Uscite->setRecNo(1);
+            setField(*p.shell->DM()->CDSet_Uscite, 3, field, QString::fromUtf16(word));
+        p.shell->DM()->CDSet_Uscite->setRecNo(1);
         const ActionTarget t = ActionTarget(target);
-        const ds::DataSet &table = t == ActionTarget::Users ? *DM->CDSet_Utenti
-                                   : t == ActionTarget::Partitions ? *DM->CDSet_Parziali
-                                                                   : *DM->CDSet_Uscite;
+        const ds::DataSet &table = t == ActionTarget::Users ? *p.shell->DM()->CDSet_Utenti
+                                   : t == ActionTarget::Partitions ? *p.shell->DM()->CDSet_Parziali
+                                                                   : *p.shell->DM()->CDSet_Uscite;
         const std::optional<QString> name = TargetName(table, t, recNo);
         QCOMPARE(name.value_or(u"-"_s), expected);
-        QCOMPARE(DM->CDSet_Uscite->recNo(), 1);
+        QCOMPARE(p.shell->DM()->CDSet_Uscite->recNo(), 1);
     }
 
     void daysCaption()

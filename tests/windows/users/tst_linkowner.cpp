@@ -2,7 +2,7 @@
 // of the partition or group shown, clicks on the link grids flip their rows and enable
 // the commands, a click on another partition or group drops the selection made for the
 // one before, and a zone link shows the zone at its record number.
-#include "windows/users/PageWindow.h"
+#include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DbComboBox.h"
@@ -40,8 +40,8 @@ private slots:
         QFETCH(int, clickedRow);
         QFETCH(int, sourceLeft);
         QFETCH(bool, addEnabled);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, page);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(page);
         auto *owners = e.Control<widgets::DataGrid>(ownerGrid);
         auto *source = e.Control<widgets::DataGrid>(sourceGrid);
         auto *links = e.Control<widgets::DataGrid>(linksGrid);
@@ -71,8 +71,8 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, ownerGrid);
         QFETCH(QString, linksGrid);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, page);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(page);
         auto *owners = e.Control<widgets::DataGrid>(ownerGrid);
         auto *links = e.Control<widgets::DataGrid>(linksGrid);
         ds::DataSet &t = *owners->dataSet();
@@ -98,8 +98,8 @@ private slots:
     // whose links were chosen, so coming back to that group drops its chosen links.
     void ownerSharedByBothPages()
     {
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 7);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(7);
         auto *groups = e.Control<widgets::DataGrid>(u"DBGrid25");
         auto *groupLinks = e.Control<widgets::DataGrid>(u"DBGrid21");
         clickCell(groups, 1, 1);
@@ -143,8 +143,8 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(bool, chosen);
         QFETCH(QColor, band);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, page);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(page);
         auto *g = e.Control<widgets::DataGrid>(grid);
         QVERIFY(g->dataSet()->recordCount() > 1);
         clickCell(g, 1, 1);
@@ -164,8 +164,8 @@ private slots:
     // The exit time of a partition is any whole number of seconds from 0 to 240.
     void exitTimes()
     {
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 6);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(6);
         auto *owners = e.Control<widgets::DataGrid>(u"DBGrid4");
         clickCell(owners, owners->columnOfField(u"_TempoUscita"), 1);
         auto *box = qobject_cast<widgets::DbComboBox *>(e.Engine()->Editor(u"DBComboBox24"));
@@ -194,16 +194,16 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(QString, field);
         QFETCH(QString, box);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         const bool word = field == u"_Msg1";
-        ds::DataSet &words = *DM->CDSet_Messaggi;
+        ds::DataSet &words = *p.shell->DM()->CDSet_Messaggi;
         if (word) {
             words.setRecNo(7);
             words.edit();
             words.fieldByName(u"_Messaggio").setAsString(QStringLiteral("BODEGA"));
             words.post();
         }
-        TForm6 &e = showPage(p, page);
+        TForm6 &e = p.showPage(page);
         auto *g = e.Control<widgets::DataGrid>(grid);
         ds::DataSet &t = *g->dataSet();
         const int column = g->columnOfField(field);
@@ -248,8 +248,8 @@ private slots:
         QFETCH(QString, order);
         QFETCH(int, linkId);
         QFETCH(int, zoneRec);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        ds::DataSet &zones = *p.shell->DM()->CDSet_Ingressi;
         // Names that sort apart from the numbers.
         for (int rec = 1; rec <= zones.recordCount(); ++rec) {
             zones.setRecNo(rec);
@@ -288,8 +288,8 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, sourceGrid);
         QFETCH(QString, linksGrid);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, page);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(page);
         auto *source = e.Control<widgets::DataGrid>(sourceGrid);
         auto *links = e.Control<widgets::DataGrid>(linksGrid);
         clickCell(source, 1, 0);
@@ -311,8 +311,8 @@ private slots:
     // The group page's partition grid shows each partition's number beside its word.
     void groupPartitionsShowTheirNumbers()
     {
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 7);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(7);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid22");
         g->viewport()->repaint();
         const QImage shot = g->viewport()->grab().toImage();

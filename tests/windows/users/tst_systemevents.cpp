@@ -2,8 +2,9 @@
 // painted in red and struck out, an allowed one is not; a chosen call type goes to
 // every selected event; the names, types and titles of the users and events read
 // whole; and a picture of the page.
-#include "windows/ScreenSnap.h"
-#include "windows/users/PageWindow.h"
+#include "windows/support/CellPictures.h"
+#include "windows/support/EditorWindow.h"
+#include "windows/support/ScreenSnap.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DbComboBox.h"
@@ -12,21 +13,6 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTabWidget>
-
-namespace {
-
-bool hasRed(const QImage &image, const QRect &r)
-{
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
-                return true;
-        }
-    return false;
-}
-
-} // namespace
 
 class TstSystemEvents : public QObject {
     Q_OBJECT
@@ -51,9 +37,9 @@ private slots:
         QFETCH(int, event);
         QFETCH(QString, value);
         QFETCH(bool, red);
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
-        QCOMPARE(DM->GetSystemType(), model);
-        TForm6 &e = showPage(p, 9);
+        EditorWindow p(model, EditorWindow::OpenedFromRegistry);
+        QCOMPARE(p.shell->DM()->GetSystemType(), model);
+        TForm6 &e = p.showPage(9);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid32");
         QVERIFY(g);
         ds::DataSet &events = *g->dataSet();
@@ -92,8 +78,8 @@ private slots:
         QFETCH(QList<int>, chosen);
         QFETCH(int, clicked);
         QFETCH(QString, type);
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 9);
+        EditorWindow p(model, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(9);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid32");
         ds::DataSet &events = *g->dataSet();
         // Every event starts with another type for phone 2.
@@ -106,10 +92,10 @@ private slots:
         }
         const int name = g->columnOfField(u"_Nome");
         for (int rec : chosen)
-            clickCellWith(g, name, rec - 1, Qt::ControlModifier);
+            clickCell(g, name, rec - 1, Qt::ControlModifier);
         QCOMPARE(g->selectedRowCount(), int(chosen.size()));
         const int column = g->columnOfField(u"_Tel2");
-        clickCellWith(g, column, clicked - 1, Qt::ControlModifier);
+        clickCell(g, column, clicked - 1, Qt::ControlModifier);
         auto *box = qobject_cast<widgets::DbComboBox *>(e.Engine()->Editor(u"DBComboBox38"));
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->dataField(), QStringLiteral("_Tel2"));
@@ -152,8 +138,8 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(bool, bold);
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, page);
+        EditorWindow p(model, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(page);
         if (auto *sheets = e.Control<QTabWidget>(u"PageControl_FPT"); sheets && page == 10)
             sheets->setCurrentIndex(2); // the 4+2 codes
         QApplication::processEvents();

@@ -3,8 +3,9 @@
 // and is masked while typed, the partition columns a four-partition model lacks stay
 // as they are on a click while the others flip, a chosen type goes to every selected
 // user, the reveal toggle shows the codes, and pictures of the page.
-#include "windows/ScreenSnap.h"
-#include "windows/users/PageWindow.h"
+#include "windows/support/EditorWindow.h"
+#include "windows/support/ScreenSnap.h"
+#include "windows/support/TypingCases.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DbComboBox.h"
@@ -19,27 +20,27 @@
 
 namespace {
 
-void setCodeLength(int stored)
+void setCodeLength(TDM &dm, int stored)
 {
-    ds::DataSet &parameters = DM->CDSet_ParVari_Lunghezza_codici->dataSet();
+    ds::DataSet &parameters = dm.CDSet_ParVari_Lunghezza_codici->dataSet();
     parameters.edit();
-    DM->CDSet_ParVari_Lunghezza_codici->setAsInteger(stored);
+    dm.CDSet_ParVari_Lunghezza_codici->setAsInteger(stored);
     parameters.post();
 }
 
-void setCode(int rec, const QString &code)
+void setCode(TDM &dm, int rec, const QString &code)
 {
-    ds::DataSet &users = *DM->CDSet_Utenti;
+    ds::DataSet &users = *dm.CDSet_Utenti;
     users.setRecNo(rec);
     users.edit();
-    DM->CDSet_Utenti_Codice->setAsString(code);
+    dm.CDSet_Utenti_Codice->setAsString(code);
     users.post();
 }
 
-QString codeOf(int rec)
+QString codeOf(TDM &dm, int rec)
 {
-    DM->CDSet_Utenti->setRecNo(rec);
-    return DM->CDSet_Utenti_Codice->asString();
+    dm.CDSet_Utenti->setRecNo(rec);
+    return dm.CDSet_Utenti_Codice->asString();
 }
 
 } // namespace
@@ -64,9 +65,9 @@ private slots:
         QFETCH(int, model);
         QFETCH(QString, field);
         QFETCH(bool, flips);
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
-        QCOMPARE(DM->GetSystemType(), model);
-        TForm6 &e = showPage(p, 0);
+        EditorWindow p(model, EditorWindow::OpenedFromRegistry);
+        QCOMPARE(p.shell->DM()->GetSystemType(), model);
+        TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
         QVERIFY(g);
         const int column = g->columnOfField(field);
@@ -75,7 +76,7 @@ private slots:
         QCOMPARE(g->gridColumn(column).visible, flips || !field.startsWith(u"_Pz"));
         g->setColumnVisible(column, true);
         QCoreApplication::processEvents();
-        ds::DataSet &users = *DM->CDSet_Utenti;
+        ds::DataSet &users = *p.shell->DM()->CDSet_Utenti;
         users.setRecNo(2);
         const bool before = users.fieldByName(field).asBoolean();
         clickCell(g, column, 1);
@@ -87,34 +88,31 @@ private slots:
     // many rows as are selected.
     void typingSwitch_data()
     {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<bool>("typing");
-        QTest::newRow("name is typed") << "_Nome" << true;
-        QTest::newRow("code is typed") << "_Codice" << true;
-        QTest::newRow("type is chosen") << "_TipolUtenti" << false;
-        QTest::newRow("partition is chosen") << "_Pz1" << false;
-        QTest::newRow("group is chosen") << "_Grp3" << false;
-        QTest::newRow("number is not typed") << "_ID" << false;
+        typingcases::addColumns();
+        QTest::newRow("name is typed") << "DBGrid6" << "_Nome" << true;
+        QTest::newRow("code is typed") << "DBGrid6" << "_Codice" << true;
+        QTest::newRow("type is chosen") << "DBGrid6" << "_TipolUtenti" << false;
+        QTest::newRow("partition is chosen") << "DBGrid6" << "_Pz1" << false;
+        QTest::newRow("group is chosen") << "DBGrid6" << "_Grp3" << false;
+        QTest::newRow("number is not typed") << "DBGrid6" << "_ID" << false;
     }
     void typingSwitch()
     {
-        QFETCH(QString, field);
-        QFETCH(bool, typing);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        const typingcases::Case c = typingcases::fetch();
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(UsersPageIndex);
+        auto *g = e.Control<widgets::DataGrid>(c.grid);
         clickCell(g, 0, 0);
-        clickCellWith(g, 0, 2, Qt::ControlModifier);
+        clickCell(g, 0, 2, Qt::ControlModifier);
         QCOMPARE(g->selectedRowCount(), 2);
-        clickCellWith(g, g->columnOfField(field), 3, Qt::ControlModifier);
-        QApplication::processEvents();
-        QCOMPARE(g->testOption(widgets::DataGrid::Editing), typing);
-        QCOMPARE(g->testOption(widgets::DataGrid::MultiSelect), !typing);
+        clickCell(g, c.field, 3, Qt::ControlModifier);
+        QCOMPARE(g->testOption(widgets::DataGrid::MultiSelect), !c.typing);
         // Typing drops the rows chosen before.
-        if (typing)
+        if (c.typing)
             QCOMPARE(g->selectedRowCount(), 0);
         else
             QVERIFY(g->selectedRowCount() > 0);
+        typingcases::verify(g, c, 3);
     }
 
     // A typed name is posted as soon as another column is entered; a name may hold
@@ -130,10 +128,10 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 0);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
-        ds::DataSet &users = *DM->CDSet_Utenti;
+        ds::DataSet &users = *p.shell->DM()->CDSet_Utenti;
         clickCell(g, g->columnOfField(u"_Nome"), 1);
         QTest::keyClicks(g, typed.left(1));
         QVERIFY(g->isEditingCell());
@@ -162,16 +160,16 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, stored);
         QFETCH(QString, mask);
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 0);
+        EditorWindow p(model, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
-        UsersPage::SetCodeMasks(*DM, QStringLiteral("CCCCCCCC;1;_"));
-        setCodeLength(stored);
+        UsersPage::SetCodeMasks(*p.shell->DM(), QStringLiteral("CCCCCCCC;1;_"));
+        setCodeLength(*p.shell->DM(), stored);
         clickCell(g, g->columnOfField(u"_Nome"), 1);
-        QCOMPARE(DM->CDSet_Utenti_Codice->editMask(), QStringLiteral("CCCCCCCC;1;_"));
+        QCOMPARE(p.shell->DM()->CDSet_Utenti_Codice->editMask(), QStringLiteral("CCCCCCCC;1;_"));
         clickCell(g, g->columnOfField(u"_Codice"), 1);
-        QCOMPARE(DM->CDSet_Utenti_Codice->editMask(), mask);
-        QCOMPARE(DM->CDSet_Tremavo_PswInstallatore->editMask(), mask);
+        QCOMPARE(p.shell->DM()->CDSet_Utenti_Codice->editMask(), mask);
+        QCOMPARE(p.shell->DM()->CDSet_Tremavo_PswInstallatore->editMask(), mask);
         auto *installer = e.Control<widgets::DbEdit>(u"DBEdit13");
         QVERIFY(installer);
         QCOMPARE(installer->editMask(), mask);
@@ -181,9 +179,9 @@ private slots:
         const bool four = mask.startsWith(u"9999;");
         length->button(four ? 0 : 1)->click();
         QApplication::processEvents();
-        QCOMPARE(DM->CDSet_ParVari_Lunghezza_codici->asInteger(), four ? 0 : 1);
+        QCOMPARE(p.shell->DM()->CDSet_ParVari_Lunghezza_codici->asInteger(), four ? 0 : 1);
         const QString other = four ? QStringLiteral("999999;1;_") : QStringLiteral("9999;1;_");
-        QCOMPARE(DM->CDSet_Utenti_Codice->editMask(), other);
+        QCOMPARE(p.shell->DM()->CDSet_Utenti_Codice->editMask(), other);
         QCOMPARE(installer->editMask(), other);
     }
 
@@ -192,13 +190,13 @@ private slots:
     // is typed is masked until the codes are revealed.
     void typedCodeInFourDigits()
     {
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 0);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
         auto *reveal = e.findChild<QCheckBox *>(QStringLiteral("CheckBoxMostrarCodigos"));
         QVERIFY(reveal);
-        setCodeLength(1);
-        setCode(2, QStringLiteral("123456"));
+        setCodeLength(*p.shell->DM(), 1);
+        setCode(*p.shell->DM(), 2, QStringLiteral("123456"));
         const int code = g->columnOfField(u"_Codice");
         clickCell(g, code, 1);
         QTest::keyClick(g, Qt::Key_F2);
@@ -209,7 +207,7 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("1234"));
         clickCell(g, g->columnOfField(u"_Grp1"), 0);
         QApplication::processEvents();
-        QCOMPARE(codeOf(2), QStringLiteral("123456"));
+        QCOMPARE(codeOf(*p.shell->DM(), 2), QStringLiteral("123456"));
 
         reveal->setChecked(true);
         clickCell(g, code, 1);
@@ -222,22 +220,22 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("9876"));
         clickCell(g, g->columnOfField(u"_Grp1"), 0);
         QApplication::processEvents();
-        QCOMPARE(DM->CDSet_Utenti->state(), ds::State::Browse);
-        QCOMPARE(codeOf(2), QStringLiteral("9876"));
+        QCOMPARE(p.shell->DM()->CDSet_Utenti->state(), ds::State::Browse);
+        QCOMPARE(codeOf(*p.shell->DM(), 2), QStringLiteral("9876"));
     }
 
     // A flipped group goes to every selected user.
     void flipSpreadsOverSelectedUsers()
     {
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 0);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
-        ds::DataSet &users = *DM->CDSet_Utenti;
+        ds::DataSet &users = *p.shell->DM()->CDSet_Utenti;
         clickCell(g, 0, 1);
-        clickCellWith(g, 0, 3, Qt::ControlModifier);
+        clickCell(g, 0, 3, Qt::ControlModifier);
         users.setRecNo(5);
         const bool before = users.fieldByName(u"_Grp2").asBoolean();
-        clickCellWith(g, g->columnOfField(u"_Grp2"), 4, Qt::ControlModifier);
+        clickCell(g, g->columnOfField(u"_Grp2"), 4, Qt::ControlModifier);
         QApplication::processEvents();
         for (int rec : {2, 4, 5}) {
             users.setRecNo(rec);
@@ -260,14 +258,14 @@ private slots:
     {
         QFETCH(QList<int>, chosen);
         QFETCH(int, clicked);
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 0);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
-        ds::DataSet &users = *DM->CDSet_Utenti;
+        ds::DataSet &users = *p.shell->DM()->CDSet_Utenti;
         for (int rec : chosen)
-            clickCellWith(g, 0, rec - 1, Qt::ControlModifier);
+            clickCell(g, 0, rec - 1, Qt::ControlModifier);
         const int type = g->columnOfField(u"_TipolUtenti");
-        clickCellWith(g, type, clicked - 1, chosen.isEmpty() ? Qt::NoModifier : Qt::ControlModifier);
+        clickCell(g, type, clicked - 1, chosen.isEmpty() ? Qt::NoModifier : Qt::ControlModifier);
         auto *box = qobject_cast<widgets::DbComboBox *>(e.Engine()->Editor(u"DBComboBox14"));
         QVERIFY(box && box->isVisible());
         const QString picked = QStringLiteral("Usuario activa salidas");
@@ -285,10 +283,10 @@ private slots:
     // entered (the numbers have a gap after a user was deleted).
     void editedRowTakesItsNumber()
     {
-        EditorProgram p(3, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 0);
+        EditorWindow p(3, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(0);
         auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
-        ds::DataSet &users = *DM->CDSet_Utenti;
+        ds::DataSet &users = *p.shell->DM()->CDSet_Utenti;
         users.setRecNo(2);
         users.remove();
         users.setRecNo(2);
@@ -321,8 +319,8 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, page);
         QFETCH(QString, name);
-        EditorProgram p(model, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, page);
+        EditorWindow p(model, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(page);
         if (page == 6 || page == 7) {
             auto *owners = e.Control<widgets::DataGrid>(page == 6 ? u"DBGrid4" : u"DBGrid25");
             auto *source = e.Control<widgets::DataGrid>(page == 6 ? u"DBGrid5" : u"DBGrid22");
@@ -340,8 +338,8 @@ private slots:
 
     void revealToggleAndPicture()
     {
-        EditorProgram p(2, EditorProgram::OpenedFromRegistry);
-        TForm6 &e = showPage(p, 0);
+        EditorWindow p(2, EditorWindow::OpenedFromRegistry);
+        TForm6 &e = p.showPage(0);
         auto *reveal = e.findChild<QCheckBox *>(QStringLiteral("CheckBoxMostrarCodigos"));
         QVERIFY(reveal);
         QVERIFY(!reveal->isChecked());

@@ -2,8 +2,8 @@
 // to the row, the option panels and their fields, the inputs each type offers and the
 // cells crossed, the level captions, the zone-link lists and choices, and pictures of
 // both pages.
-#include "windows/ScreenSnap.h"
-#include "windows/editorwindow/EditorProgram.h"
+#include "windows/support/EditorWindow.h"
+#include "windows/support/ScreenSnap.h"
 #include "support/TestRegistry.h"
 #include "model/Lang.h"
 #include "platform/dataset/DataSet.h"
@@ -18,8 +18,6 @@
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QTabWidget>
-
-using Program = EditorProgram;
 
 namespace {
 
@@ -40,26 +38,9 @@ QList<int> span(int from, int to)
     return l;
 }
 
-void gotoDevice(ds::DataSet &t, int id)
-{
-    for (t.first(); !t.eof() && t.field(u"_ID").asInteger() != id; t.next()) {
-    }
-    QVERIFY(!t.eof());
-}
-
-// Shows the 868 MHz page with sub-page `sub`.
-void showZirel(TForm6 &e, int sub)
-{
-    e.PageControl->setCurrentIndex(8);
-    e.Control<QTabWidget>(u"PageControl1")->setCurrentIndex(1);
-    auto *pc2 = e.Control<QTabWidget>(u"PageControl2");
-    pc2->setCurrentIndex(sub);
-    e.Wireless()->ZirelSubPageShow(sub); // shown again when it already was
-}
-
 void chooseType(TForm6 &e, int device, const QString &name)
 {
-    ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+    ds::DataSet &t = *e.DataModule()->CDSet_DeviceRadioZirel;
     gotoDevice(t, device);
     t.edit();
     t.field(u"_NomeDevice").setAsString(name);
@@ -93,11 +74,11 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QList<int>, devices);
         QCOMPARE(QString::fromUtf16(wireless::ZirelSubPages[size_t(sub)].filter), filter);
-        Program p(4);
+        EditorWindow p(4);
         TForm6 &e = p.editor();
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         QCOMPARE(t.recordCount(), 128);
-        showZirel(e, sub);
+        p.showZirel(sub);
         QCOMPARE(t.filter(), filter);
         QVERIFY(t.isFiltered());
         QCOMPARE(ids(t), devices);
@@ -133,10 +114,10 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, radio);
         QFETCH(QString, deviceName);
-        Program p(4);
+        EditorWindow p(4);
         TForm6 &e = p.editor();
-        showZirel(e, sub);
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        p.showZirel(sub);
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         // Options that the defaults (or the reset) must overwrite.
         gotoDevice(t, device);
         const int position = t.recNo();
@@ -169,11 +150,11 @@ private slots:
 
     void emptyChoiceResetsTheRow()
     {
-        Program p(4);
+        EditorWindow p(4);
         TForm6 &e = p.editor();
-        showZirel(e, 0);
+        p.showZirel(0);
         chooseType(e, 3, QStringLiteral("Wibra-B"));
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         t.edit();
         for (const char *f : {"_Input2", "_Input5"})
             t.field(f).setAsString(QStringLiteral("x"));
@@ -214,7 +195,7 @@ private slots:
 
     void typeDropDownsOfferTheirKinds()
     {
-        Program p(4);
+        EditorWindow p(4);
         const QList<QStringList> items{{"", "Wibra-B"}, {"", "Qerrit-B"},
                                        {"", "Marlo-B", "Pesket-B", "Tundel-B", "Tundel-BX", "Grenlow-B", "Halvet-B", "Okrin-B"},
                                        {"", "Vashti-B"}, {"", "Dassock-B"}};
@@ -260,7 +241,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(QStringList, fields);
-        Program p(4);
+        EditorWindow p(4);
         QWidget *panel = p.editor().Control(wireless::OptionPanelOf(type));
         QVERIFY(panel);
         QStringList bound;
@@ -282,14 +263,14 @@ private slots:
 
     void optionPanelInFrontTakesClicks()
     {
-        Program p(4);
+        EditorWindow p(4);
         TForm6 &e = p.editor();
         e.resize(1200, 700);
         e.show();
         e.EnableWindow(); // as the registry leaves it once closed
-        showZirel(e, 2);
+        p.showZirel(2);
         chooseType(e, 25, QStringLiteral("Marlo-B"));
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         gotoDevice(t, 25);
         auto *led = e.Control<widgets::DbCheckBox>(u"DBCheckBox105");
         QVERIFY(led);
@@ -311,9 +292,9 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(bool, eight);
-        Program p(model);
+        EditorWindow p(model);
         TForm6 &e = p.editor();
-        showZirel(e, 0);
+        p.showZirel(0);
         chooseType(e, 1, QStringLiteral("Wibra-B"));
         QWidget *panel = e.Control(u"Panel_DevType4");
         int shown = 0, hidden = 0;
@@ -331,7 +312,7 @@ private slots:
 
     void optionListsHoldTheirChoices()
     {
-        Program p(4);
+        EditorWindow p(4);
         auto items = [&p](const char16_t *name) {
             auto *c = p.editor().Control<widgets::DbComboBox>(name);
             QStringList l;
@@ -350,10 +331,10 @@ private slots:
         QCOMPARE(out->items(), (QStringList{"OFF", "ON", "ON/OFF", "--"}));
         auto *user = p.editor().Control<widgets::DbLookupComboBox>(u"DBLookupComboBoxZirel_User");
         QCOMPARE(user->keyField(), QStringLiteral("_ID"));
-        QCOMPARE(user->listSource()->dataSet(), DM->CDSet_Utenti);
+        QCOMPARE(user->listSource()->dataSet(), p.shell->DM()->CDSet_Utenti);
         auto *output = p.editor().Control<widgets::DbLookupComboBox>(u"DBLookupComboBoxZirel_OutT3");
         QCOMPARE(output->dataField(), QStringLiteral("_RemCrt_OutT3"));
-        QCOMPARE(output->listSource()->dataSet(), DM->CDSet_Uscite);
+        QCOMPARE(output->listSource()->dataSet(), p.shell->DM()->CDSet_Uscite);
     }
 
     void inputsOfferedAndCrossed433_data()
@@ -475,9 +456,9 @@ private slots:
 
     void zoneLinkListNamesTheInput()
     {
-        Program p(4);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
-        ds::DataSet &list = *DM->CDSet_ZoneRadio;
+        EditorWindow p(4);
+        ds::DataSet &zones = *p.shell->DM()->CDSet_Ingressi;
+        ds::DataSet &list = *p.shell->DM()->CDSet_ZoneRadio;
         for (int z : {5, 6}) {
             zones.setRecNo(z);
             zones.edit();
@@ -505,10 +486,10 @@ private slots:
 
     void zoneLinkChoiceTakesTheChosenRowsZone()
     {
-        Program p(4);
+        EditorWindow p(4);
         TForm6 &e = p.editor();
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
-        ds::DataSet &list = *DM->CDSet_ZoneRadio;
+        ds::DataSet &zones = *p.shell->DM()->CDSet_Ingressi;
+        ds::DataSet &list = *p.shell->DM()->CDSet_ZoneRadio;
         for (int z : {5, 6}) {
             zones.setRecNo(z);
             zones.edit();
@@ -518,7 +499,7 @@ private slots:
             list.field(u"_ID").setAsInteger(z);
             list.post();
         }
-        ds::DataSet &dev = *DM->CDSet_DeviceRadio;
+        ds::DataSet &dev = *p.shell->DM()->CDSet_DeviceRadio;
         dev.setRecNo(2);
         dev.edit();
         dev.field(u"_Tipo").setAsInteger(1);
@@ -544,12 +525,12 @@ private slots:
 
     void clicksShowTheZoneBoxesOfferedOnly()
     {
-        Program p(4);
+        EditorWindow p(4);
         TForm6 &e = p.editor();
         e.resize(1200, 700);
         e.show();
         e.PageControl->setCurrentIndex(8);
-        ds::DataSet &dev = *DM->CDSet_DeviceRadio;
+        ds::DataSet &dev = *p.shell->DM()->CDSet_DeviceRadio;
         auto *grid = e.Control<widgets::DataGrid>(u"DBGrid46");
         dev.setRecNo(1);
         dev.edit();
@@ -564,7 +545,7 @@ private slots:
         QVERIFY(!box2->isVisible());
         QVERIFY(!box3->isVisible());
         // 868 MHz: type drop-down on the type column, zone box only where offered.
-        showZirel(e, 2);
+        p.showZirel(2);
         chooseType(e, 25, QStringLiteral("Pesket-B"));
         auto *g48 = e.Control<widgets::DataGrid>(u"DBGrid48");
         e.Wireless()->DBGridWirelessZirelCellClick(g48, g48->columnOfField(u"_NomeDevice"));
@@ -579,11 +560,11 @@ private slots:
 
     void typingFollowsTheTypeWithoutRenumbering()
     {
-        Program p(4);
+        EditorWindow p(4);
         TForm6 &e = p.editor();
-        showZirel(e, 0);
+        p.showZirel(0);
         auto *g9 = e.Control<widgets::DataGrid>(u"DBGrid9");
-        ds::DataSet &t = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         chooseType(e, 65, QStringLiteral("Wibra-B"));
         gotoDevice(t, 65);
         QCOMPARE(t.recNo(), 21);
@@ -605,9 +586,9 @@ private slots:
 
     void picturesOfBothPages()
     {
-        Program p(4);
+        EditorWindow p(4);
         TForm6 &e = p.editor();
-        ds::DataSet &dev = *DM->CDSet_DeviceRadio;
+        ds::DataSet &dev = *p.shell->DM()->CDSet_DeviceRadio;
         const int types[] = {1, 2, 3, 4, 0, 7, 8, 9};
         for (int i = 0; i < 8; ++i) {
             dev.setRecNo(i + 1);
@@ -633,11 +614,11 @@ private slots:
         const QImage g = grid->grab().toImage();
         const QRect r32 = grid->cellRect(1, 31), r33 = grid->cellRect(1, 32);
         QVERIFY(g.pixelColor(r32.right() - 3, r32.bottom() - 2) != g.pixelColor(r33.right() - 3, r33.bottom() - 2));
-        showZirel(e, 2);
+        p.showZirel(2);
         chooseType(e, 25, QStringLiteral("Marlo-B"));
         chooseType(e, 26, QStringLiteral("Pesket-B"));
         chooseType(e, 27, QStringLiteral("Okrin-B"));
-        ds::DataSet &z = *DM->CDSet_DeviceRadioZirel;
+        ds::DataSet &z = *p.shell->DM()->CDSet_DeviceRadioZirel;
         gotoDevice(z, 28);
         z.edit();
         z.field(u"_Tipo").setAsInteger(13);

@@ -4,6 +4,7 @@
 // and adding and removing link rows.
 #include "support/TestRegistry.h"
 #include "model/rules/RulesFixture.h"
+#include "model/Vocabulary.h"
 #include "platform/dataset/DataSet.h"
 #include "windows/editor/LinkRows.h"
 #include "windows/editor/OutputRules.h"
@@ -14,7 +15,7 @@ namespace {
 
 const PickList *FindPickList(const QString &name)
 {
-    for (const NamedPickList &p : AllPickLists())
+    for (const model::Vocabulary::NamedList &p : model::Vocabulary::Get().AllLists())
         if (name == QLatin1StringView(p.name))
             return p.list;
     return nullptr;
@@ -22,12 +23,7 @@ const PickList *FindPickList(const QString &name)
 
 struct Outputs {
     RulesFixture dm;
-    explicit Outputs(int model) : dm(model)
-    {
-        BuildPickLists();
-        dm->SelectSystem(model);
-    }
-    ~Outputs() { FreePickLists(); }
+    explicit Outputs(int model) : dm(model) { dm->SelectSystem(model); }
 };
 
 } // namespace

@@ -3,12 +3,14 @@
 // wiring panel's labels, the locked words, the condition list per model, the link
 // panel by function, link rows chosen by click with the add and remove commands;
 // and pictures of each page for a model-3 and a model-1 installation.
-#include "windows/editorwindow/ShownEditor.h"
-#include "windows/ScreenSnap.h"
+#include "windows/support/EditorWindow.h"
+#include "windows/support/ScreenSnap.h"
+#include "windows/support/TypingCases.h"
 #include "support/InstallationRows.h"
 #include "support/TestRegistry.h"
 #include "model/Lang.h"
 #include "model/TDM.h"
+#include "model/Vocabulary.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DbComboBox.h"
@@ -36,28 +38,24 @@
 
 namespace {
 
-struct Window : ShownEditor {
-    explicit Window(int model) : ShownEditor(model, {1280, 800}) {}
-    void click(widgets::DataGrid *g, QStringView field, int row, Qt::KeyboardModifiers mods = {})
-    {
-        const QModelIndex i = g->tableModel()->index(row, g->columnOfField(field));
-        g->scrollTo(i);
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, g->visualRect(i).center());
-    }
-    void repaint(widgets::DataGrid *g)
-    {
-        g->viewport()->repaint();
-        QApplication::processEvents();
-    }
-    // Output 1 gets the function and is chosen on the link sub-page.
-    void chooseOutput(const QString &function)
-    {
-        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", function);
-        widgets::DataGrid *outputs = grid(u"DBGrid45");
-        click(outputs, u"_Nome", 0);
-        repaint(outputs);
-    }
-};
+const model::Vocabulary &words() { return model::Vocabulary::Get(); }
+
+const QSize WindowSize(1280, 800);
+
+void repaint(widgets::DataGrid *g)
+{
+    g->viewport()->repaint();
+    QApplication::processEvents();
+}
+
+// Output 1 gets the function and is chosen on the link sub-page.
+void chooseOutput(EditorWindow &w, const QString &function)
+{
+    testsupport::setAt(*w.shell->DM()->CDSet_Uscite, 1, u"_FunzioneUscita", function);
+    widgets::DataGrid *outputs = w.grid(u"DBGrid45");
+    clickCell(outputs, u"_Nome", 0);
+    repaint(outputs);
+}
 
 const QString TwoZone = QStringLiteral("2Zonas-4.7K-8.2K");
 
@@ -111,56 +109,56 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, zone);
         QFETCH(int, items);
-        Window w(model);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        EditorWindow w(model, EditorWindow::Shown, WindowSize);
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 2, u"_TipoIngresso", TwoZone);
         testsupport::setAt(zones, 6, u"_TipoIngresso", TwoZone);
         widgets::DataGrid *g = w.grid(u"DBGrid15");
-        w.click(g, u"_TipoIngresso", zone - 1);
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(u"DBComboBox32"));
+        clickCell(g, u"_TipoIngresso", zone - 1);
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(u"DBComboBox32"));
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->items().size(), items);
         // The other columns keep their own lists; model 1 has no entry siren column.
         const bool sirenShown = g->gridColumn(g->columnOfField(u"_AttSirIngresso")).visible;
         QCOMPARE(sirenShown, model != 1);
         if (sirenShown) {
-            w.click(g, u"_AttSirIngresso", zone - 1);
-            QCOMPARE(box->items(), SirenModeList.Items());
+            clickCell(g, u"_AttSirIngresso", zone - 1);
+            QCOMPARE(box->items(), words().SirenModeList.Items());
         }
     }
 
     void partitionCellsReactOnlyWhereTheyApply()
     {
-        Window w(4);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        EditorWindow w(4, EditorWindow::Shown, WindowSize);
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 1, u"_EnablePzX", false);
         testsupport::setAt(zones, 2, u"_EnablePzX", true);
         testsupport::setAt(zones, 1, u"_Pz1", false);
         testsupport::setAt(zones, 2, u"_Pz1", false);
         testsupport::setAt(zones, 2, u"_Pz5", false);
         widgets::DataGrid *g = w.grid(u"DBGrid26");
-        w.click(g, u"_Pz1", 0);
+        clickCell(g, u"_Pz1", 0);
         QVERIFY(!testsupport::textAt(zones, 1, u"_Pz1").isEmpty());
         zones.setRecNo(1);
         QVERIFY(!zones.fieldByName(u"_Pz1").asBoolean());
-        w.click(g, u"_Pz1", 1);
+        clickCell(g, u"_Pz1", 1);
         zones.setRecNo(2);
         QVERIFY(zones.fieldByName(u"_Pz1").asBoolean());
         // Type 4 has four partitions: the others do not react.
-        w.click(g, u"_Pz5", 1);
+        clickCell(g, u"_Pz5", 1);
         zones.setRecNo(2);
         QVERIFY(!zones.fieldByName(u"_Pz5").asBoolean());
     }
 
     void wiringPanelLabelsTheSelectedZone()
     {
-        Window w(1);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        EditorWindow w(1, EditorWindow::Shown, WindowSize);
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 3, u"_TipoIngresso", TwoZone);
         widgets::DataGrid *g = w.grid(u"DBGrid15");
-        w.click(g, u"_Nome", 2);
-        w.repaint(g);
-        auto label = [&](QStringView n) { return w.e().findChild<QLabel *>(n.toString()); };
+        clickCell(g, u"_Nome", 2);
+        repaint(g);
+        auto label = [&](QStringView n) { return w.editor().findChild<QLabel *>(n.toString()); };
         QVERIFY(label(u"Label_Z") && label(u"Label_Z3"));
         QCOMPARE(label(u"Label_Z")->text(), QStringLiteral("Z3"));
         QCOMPARE(label(u"Label_Z1")->text(), QStringLiteral("Z3"));
@@ -184,31 +182,31 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, word);
         QFETCH(bool, typing);
-        Window w(model);
-        w.e().PageControl->setCurrentWidget(w.e().Control(u"TabSheet28"));
+        EditorWindow w(model, EditorWindow::Shown, WindowSize);
+        w.editor().PageControl->setCurrentWidget(w.editor().Control(u"TabSheet28"));
         widgets::DataGrid *g = w.grid(u"DBGrid43");
-        ds::DataSet &words = *DM->CDSet_Messaggi;
+        ds::DataSet &words = *w.shell->DM()->CDSet_Messaggi;
         int row = -1;
         for (int r = 0; r < words.rowCount(); ++r)
             if (words.valueAt(r, words.fieldIndex(u"_ID")).toInt() == word)
                 row = r;
         QVERIFY(row >= 0);
-        w.click(g, u"_Messaggio", row);
-        QCOMPARE(g->testOption(widgets::DataGrid::Editing), typing);
+        clickCell(g, u"_Messaggio", row);
+        typingcases::verify(g, u"_Messaggio", row, typing);
     }
 
     // Every word, up to a full-length one, shows whole in the word column.
     void wordsShowWhole()
     {
-        Window w(3);
-        testsupport::setAt(*DM->CDSet_Messaggi, 2, u"_Messaggio", QStringLiteral("TELECOMUNICACION"));
-        w.e().PageControl->setCurrentWidget(w.e().Control(u"TabSheet28"));
+        EditorWindow w(3, EditorWindow::Shown, WindowSize);
+        testsupport::setAt(*w.shell->DM()->CDSet_Messaggi, 2, u"_Messaggio", QStringLiteral("TELECOMUNICACION"));
+        w.editor().PageControl->setCurrentWidget(w.editor().Control(u"TabSheet28"));
         widgets::DataGrid *g = w.grid(u"DBGrid43");
         const int column = g->columnOfField(u"_Messaggio");
         QFont bold = g->font();
         bold.setBold(true);
         const QFontMetrics metrics(bold);
-        ds::DataSet &words = *DM->CDSet_Messaggi;
+        ds::DataSet &words = *w.shell->DM()->CDSet_Messaggi;
         for (int r = 0; r < words.rowCount(); ++r) {
             const QString word = words.valueAt(r, words.fieldIndex(u"_Messaggio")).toString();
             QVERIFY2(metrics.horizontalAdvance(word) + 5 < g->columnWidth(column), qPrintable(word));
@@ -226,18 +224,18 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(int, conditions);
-        Window w(model);
+        EditorWindow w(model, EditorWindow::Shown, WindowSize);
         widgets::DataGrid *g = w.grid(u"DBGrid27");
-        w.click(g, u"_CondFunzionamento", 0);
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.e().Engine()->Editor(u"DBComboBox3"));
+        clickCell(g, u"_CondFunzionamento", 0);
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(u"DBComboBox3"));
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->items().size(), conditions);
-        w.click(g, u"_FunzioneUscita", 0);
-        QCOMPARE(box->items(), OutputFunctionListOf(model)->Items());
+        clickCell(g, u"_FunzioneUscita", 0);
+        QCOMPARE(box->items(), words().OutputFunctionListOf(model)->Items());
         // Only the pulse times are typed.
-        w.click(g, u"_PulseDuration", 0);
+        clickCell(g, u"_PulseDuration", 0);
         QVERIFY(g->testOption(widgets::DataGrid::Editing));
-        w.click(g, u"_Nome", 0);
+        clickCell(g, u"_Nome", 0);
         QVERIFY(!g->testOption(widgets::DataGrid::Editing));
     }
 
@@ -255,10 +253,10 @@ private slots:
         QFETCH(QString, function);
         QFETCH(bool, zones);
         QFETCH(bool, users);
-        Window w(3);
-        w.chooseOutput(function);
-        QCOMPARE(w.e().Control(u"GroupBox10")->isVisibleTo(w.e().PageControl), zones);
-        QCOMPARE(w.e().Control(u"GroupBox61")->isVisibleTo(w.e().PageControl), users);
+        EditorWindow w(3, EditorWindow::Shown, WindowSize);
+        chooseOutput(w, function);
+        QCOMPARE(w.editor().Control(u"GroupBox10")->isVisibleTo(w.editor().PageControl), zones);
+        QCOMPARE(w.editor().Control(u"GroupBox61")->isVisibleTo(w.editor().PageControl), users);
     }
 
     // The link groups stand in their panels as laid out, the candidates' group titled
@@ -283,74 +281,74 @@ private slots:
         QFETCH(QString, candidatesGrid);
         QFETCH(QString, links);
         QFETCH(QString, linksGrid);
-        Window w(3);
-        ds::DataSet &outputs = *DM->CDSet_Uscite;
+        EditorWindow w(3, EditorWindow::Shown, WindowSize);
+        ds::DataSet &outputs = *w.shell->DM()->CDSet_Uscite;
         for (int rec : {3, 5}) {
             testsupport::setAt(outputs, rec, u"_FunzioneUscita", function);
             testsupport::setAt(outputs, rec, u"_Nome", QStringLiteral("PUERTA %1").arg(rec));
         }
-        auto *group = w.e().Control<QGroupBox>(candidates);
-        auto *beside = w.e().Control<QGroupBox>(links);
+        auto *group = w.editor().Control<QGroupBox>(candidates);
+        auto *beside = w.editor().Control<QGroupBox>(links);
         QVERIFY(group && beside);
-        QCOMPARE(w.e().Control(candidatesGrid)->parentWidget(), group);
-        QCOMPARE(w.e().Control(linksGrid)->parentWidget(), beside);
-        QVERIFY(w.e().Control(panel)->isAncestorOf(group));
-        QVERIFY(w.e().Control(panel)->isAncestorOf(beside));
+        QCOMPARE(w.editor().Control(candidatesGrid)->parentWidget(), group);
+        QCOMPARE(w.editor().Control(linksGrid)->parentWidget(), beside);
+        QVERIFY(w.editor().Control(panel)->isAncestorOf(group));
+        QVERIFY(w.editor().Control(panel)->isAncestorOf(beside));
 
-        w.click(w.grid(u"DBGrid45"), u"_Nome", 2);
-        w.repaint(w.grid(u"DBGrid45"));
+        clickCell(w.grid(u"DBGrid45"), u"_Nome", 2);
+        repaint(w.grid(u"DBGrid45"));
         QVERIFY(group->isVisible());
         QCOMPARE(group->title(), QStringLiteral("PUERTA 3"));
         for (const char16_t *other : {u"GroupBox26", u"GroupBox64"})
-            QCOMPARE(w.e().Control<QGroupBox>(other)->title(), QStringLiteral("PUERTA 3"));
+            QCOMPARE(w.editor().Control<QGroupBox>(other)->title(), QStringLiteral("PUERTA 3"));
         QVERIFY(beside->isVisible());
         QVERIFY(beside->title().isEmpty());
 
         widgets::DataGrid *functions = w.grid(u"DBGrid27");
-        w.click(functions, u"_Nome", 4);
-        w.repaint(functions);
+        clickCell(functions, u"_Nome", 4);
+        repaint(functions);
         QCOMPARE(group->title(), QStringLiteral("PUERTA 5"));
     }
 
     // Zones chosen by click are linked once; a chosen link is removed; the commands follow.
     void zoneLinksByClick()
     {
-        Window w(3);
-        w.chooseOutput(QStringLiteral("Zona"));
+        EditorWindow w(3, EditorWindow::Shown, WindowSize);
+        chooseOutput(w, QStringLiteral("Zona"));
         widgets::DataGrid *zones = w.grid(u"DBGrid19");
         widgets::DataGrid *links = w.grid(u"DBGrid20");
-        ds::DataSet &inLink = *DM->CDSet_InLink;
+        ds::DataSet &inLink = *w.shell->DM()->CDSet_InLink;
         const int before = inLink.recordCount();
-        w.click(zones, u"_Nome", 1);
+        clickCell(zones, u"_Nome", 1);
         QCOMPARE(zones->selectedRowCount(), 1);
-        QVERIFY(w.e().Action2->isEnabled());
-        w.click(zones, u"_Nome", 1);
+        QVERIFY(w.editor().Action2->isEnabled());
+        clickCell(zones, u"_Nome", 1);
         QCOMPARE(zones->selectedRowCount(), 0);
-        QVERIFY(!w.e().Action2->isEnabled());
-        w.click(zones, u"_Nome", 1);
+        QVERIFY(!w.editor().Action2->isEnabled());
+        clickCell(zones, u"_Nome", 1);
         // A right press keeps adding on while rows are chosen; a left one on no row turns it off.
         const QPoint inside = zones->visualRect(zones->tableModel()->index(1, zones->columnOfField(u"_Nome"))).center();
         QTest::mousePress(zones->viewport(), Qt::RightButton, {}, inside);
         QTest::mouseRelease(zones->viewport(), Qt::RightButton, {}, inside);
-        QVERIFY(w.e().Action2->isEnabled());
+        QVERIFY(w.editor().Action2->isEnabled());
         zones->clearRowSelection();
         QTest::mousePress(zones->viewport(), Qt::RightButton, {}, inside);
         QTest::mouseRelease(zones->viewport(), Qt::RightButton, {}, inside);
-        QVERIFY(!w.e().Action2->isEnabled());
-        w.click(zones, u"_Nome", 1);
-        w.click(zones, u"_Nome", 4);
-        w.e().Action2Execute();
+        QVERIFY(!w.editor().Action2->isEnabled());
+        clickCell(zones, u"_Nome", 1);
+        clickCell(zones, u"_Nome", 4);
+        w.editor().Action2Execute();
         QCOMPARE(inLink.recordCount(), before + 2);
         // Adding an already linked zone adds nothing.
-        w.click(zones, u"_Nome", 4);
-        w.e().Action2Execute();
+        clickCell(zones, u"_Nome", 4);
+        w.editor().Action2Execute();
         QCOMPARE(inLink.recordCount(), before + 2);
-        w.click(links, u"_Nome", 0);
-        QVERIFY(w.e().Action3->isEnabled());
-        w.click(links, u"_Nome", 0);
-        QVERIFY(!w.e().Action3->isEnabled());
-        w.click(links, u"_Nome", 0);
-        w.e().Action3Execute();
+        clickCell(links, u"_Nome", 0);
+        QVERIFY(w.editor().Action3->isEnabled());
+        clickCell(links, u"_Nome", 0);
+        QVERIFY(!w.editor().Action3->isEnabled());
+        clickCell(links, u"_Nome", 0);
+        w.editor().Action3Execute();
         QCOMPARE(inLink.recordCount(), before + 1);
     }
 
@@ -373,7 +371,7 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(QString, focused);
         QFETCH(bool, renumbered);
-        Window w(3);
+        EditorWindow w(3, EditorWindow::Shown, WindowSize);
         widgets::DataGrid *g = w.grid(grid);
         ds::DataSet &t = *g->dataSet();
         g->setFocus();
@@ -382,7 +380,7 @@ private slots:
         QCOMPARE(t.recNo(), 3);
         t.edit();
         t.fieldByName(u"_ID").setAsInteger(99);
-        w.repaint(g);
+        repaint(g);
         QApplication::processEvents();
         QCOMPARE(t.state() == ds::State::Browse, renumbered);
         QCOMPARE(t.fieldByName(u"_ID").asInteger(), renumbered ? 3 : 99);
@@ -402,12 +400,12 @@ private slots:
     void linkedUserLookup()
     {
         QFETCH(bool, takesPartitions);
-        Window w(3);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        EditorWindow w(3, EditorWindow::Shown, WindowSize);
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 1, u"_EnablePzX", takesPartitions);
         widgets::DataGrid *g = w.grid(u"DBGrid26");
-        w.click(g, u"_LinkUser", 0);
-        auto *lookup = qobject_cast<widgets::DbLookupComboBox *>(w.e().Engine()->Editor(u"DBLookupComboBox6"));
+        clickCell(g, u"_LinkUser", 0);
+        auto *lookup = qobject_cast<widgets::DbLookupComboBox *>(w.editor().Engine()->Editor(u"DBLookupComboBox6"));
         QVERIFY(lookup);
         QCOMPARE(lookup->isVisible(), takesPartitions);
         if (!takesPartitions)
@@ -423,14 +421,14 @@ private slots:
     // The wiring panel comes from the page data and folds to its title on a click.
     void wiringPanelFolds()
     {
-        Window w(1);
+        EditorWindow w(1, EditorWindow::Shown, WindowSize);
         w.grid(u"DBGrid15");
-        auto *group = w.e().Control(u"CategoryPanelGroup1");
-        auto *panel = w.e().Control<QGroupBox>(u"CategoryPanel1");
-        QWidget *picture = w.e().Control(u"Image3");
+        auto *group = w.editor().Control(u"CategoryPanelGroup1");
+        auto *panel = w.editor().Control<QGroupBox>(u"CategoryPanel1");
+        QWidget *picture = w.editor().Control(u"Image3");
         QVERIFY(group && panel && picture);
         QCOMPARE(picture->parentWidget(), panel);
-        QCOMPARE(w.e().Control(u"Label_Z")->parentWidget(), picture);
+        QCOMPARE(w.editor().Control(u"Label_Z")->parentWidget(), picture);
         QCOMPARE(group->height(), 286);
         QVERIFY(picture->isVisible());
         QStyleOptionGroupBox o;
@@ -443,7 +441,7 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(group->height(), 30);
         QVERIFY(!picture->isVisible());
-        screensnap::snap(w.e(), QStringLiteral("zones-model1-wiring-folded"));
+        screensnap::snap(w.editor(), QStringLiteral("zones-model1-wiring-folded"));
         QTest::mouseClick(panel, Qt::LeftButton, {}, box.center());
         QApplication::processEvents();
         QCOMPARE(group->height(), 286);
@@ -469,14 +467,14 @@ private slots:
         QFETCH(int, model);
         QFETCH(QString, field);
         QFETCH(bool, bare);
-        Window w(model);
+        EditorWindow w(model, EditorWindow::Shown, WindowSize);
         widgets::DataGrid *g = w.grid(u"DBGrid26");
         const int column = g->columnOfField(field);
         QVERIFY(column >= 0);
         QCOMPARE(g->gridColumn(column).visible, !bare);
         g->setColumnVisible(column, true);
         for (bool takes : {false, true}) {
-            testsupport::setAt(*DM->CDSet_Ingressi, 2, u"_EnablePzX", takes);
+            testsupport::setAt(*w.shell->DM()->CDSet_Ingressi, 2, u"_EnablePzX", takes);
             const QImage cell = cellImage(g, field, 1);
             QVERIFY(!cell.isNull());
             QCOMPARE(cell == bareFace(cell.size()), bare);
@@ -486,14 +484,14 @@ private slots:
     // A chosen link row shows its colour as a band behind the text, on the face.
     void chosenLinkRowsShowABand()
     {
-        Window w(3);
-        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
+        EditorWindow w(3, EditorWindow::Shown, WindowSize);
+        testsupport::setAt(*w.shell->DM()->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
         widgets::DataGrid *outputs = w.grid(u"DBGrid45");
-        w.click(outputs, u"_Nome", 0);
+        clickCell(outputs, u"_Nome", 0);
         widgets::DataGrid *zones = w.grid(u"DBGrid19");
-        w.click(zones, u"_Nome", 1);
-        w.click(zones, u"_Nome", 3);
-        w.click(zones, u"_Nome", 3);
+        clickCell(zones, u"_Nome", 1);
+        clickCell(zones, u"_Nome", 3);
+        clickCell(zones, u"_Nome", 3);
         const QColor green(0, 128, 0);
         const QImage chosen = cellImage(zones, u"_Nome", 1);
         const QImage unchosen = cellImage(zones, u"_Nome", 3);
@@ -501,16 +499,16 @@ private slots:
         QCOMPARE(pixelsOf(unchosen, green), 0);
         // Only behind the text: the cell's far end is the face.
         QCOMPARE(pixelsOf(chosen, green, QRect(chosen.width() - 4, 0, 3, chosen.height())), 0);
-        w.e().Action2Execute();
+        w.editor().Action2Execute();
         widgets::DataGrid *links = w.grid(u"DBGrid20");
-        w.click(links, u"_Nome", 0);
+        clickCell(links, u"_Nome", 0);
         QVERIFY(pixelsOf(cellImage(links, u"_Nome", 0), QColor(255, 0, 0)) > 20);
     }
 
     // The output list of the link sub-page titles its name column as the other output grids do.
     void outputListNameTitle()
     {
-        Window w(3);
+        EditorWindow w(3, EditorWindow::Shown, WindowSize);
         widgets::DataGrid *list = w.grid(u"DBGrid45");
         const QString title = list->model()->headerData(list->columnOfField(u"_Nome"), Qt::Horizontal).toString();
         QCOMPARE(title, QStringLiteral("SALIDAS"));
@@ -528,10 +526,10 @@ private slots:
     {
         QFETCH(QString, function);
         QFETCH(QString, grid);
-        Window w(3);
-        w.chooseOutput(function);
+        EditorWindow w(3, EditorWindow::Shown, WindowSize);
+        chooseOutput(w, function);
         widgets::DataGrid *g = w.grid(grid);
-        w.repaint(g);
+        repaint(g);
         const QImage number = cellImage(g, u"_ID", 1);
         int ink = 0;
         for (int y = 0; y < number.height(); ++y)
@@ -557,10 +555,10 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(int, pane);
         QFETCH(bool, scrolls);
-        Window w(3);
-        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", function);
-        w.click(w.grid(u"DBGrid45"), u"_Nome", 0);
-        auto *scroll = w.e().findChild<QScrollArea *>(QStringLiteral("ScrollBox_Links"));
+        EditorWindow w(3, EditorWindow::Shown, WindowSize);
+        testsupport::setAt(*w.shell->DM()->CDSet_Uscite, 1, u"_FunzioneUscita", function);
+        clickCell(w.grid(u"DBGrid45"), u"_Nome", 0);
+        auto *scroll = w.editor().findChild<QScrollArea *>(QStringLiteral("ScrollBox_Links"));
         QVERIFY(scroll);
         auto *splitter = qobject_cast<QSplitter *>(scroll->parentWidget());
         QVERIFY(splitter);
@@ -570,9 +568,9 @@ private slots:
         QApplication::processEvents();
         QVERIFY(scroll->width() <= pane + 1);
         QCOMPARE(scroll->horizontalScrollBar()->maximum() > 0, scrolls);
-        screensnap::snap(w.e(), QStringLiteral("outputs-links-%1-%2").arg(grid).arg(pane));
+        screensnap::snap(w.editor(), QStringLiteral("outputs-links-%1-%2").arg(grid).arg(pane));
         // Fitted to the width it keeps, the link grid needs no scrolling of its own.
-        auto *g = w.e().Control<widgets::DataGrid>(grid);
+        auto *g = w.editor().Control<widgets::DataGrid>(grid);
         gridutils::FixDBGridColumnsWidth(g);
         QApplication::processEvents();
         QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
@@ -589,9 +587,9 @@ private slots:
     void chosenRowKeepsItsNumber()
     {
         QFETCH(QString, grid);
-        Window w(3);
+        EditorWindow w(3, EditorWindow::Shown, WindowSize);
         widgets::DataGrid *g = w.grid(grid);
-        w.click(g, u"_Nome", 2);
+        clickCell(g, u"_Nome", 2);
         QVERIFY(g->isCurrentRowSelected());
         const QImage number = cellImage(g, u"_ID", 2);
         QVERIFY(pixelsOf(number, g->palette().color(QPalette::Highlight)) > 20);
@@ -623,7 +621,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, function);
         QFETCH(bool, flips);
-        Window w(3);
+        EditorWindow w(3, EditorWindow::Shown, WindowSize);
         widgets::DataGrid *g = w.grid(grid);
         ds::DataSet &t = *g->dataSet();
         for (int rec : {1, 2, 3}) {
@@ -631,9 +629,9 @@ private slots:
                 testsupport::setAt(t, rec, u"_FunzioneUscita", function);
             testsupport::setAt(t, rec, field, false);
         }
-        w.click(g, u"_Nome", 0);
-        w.click(g, u"_Nome", 1, Qt::ControlModifier);
-        w.click(g, field, 2, Qt::ControlModifier);
+        clickCell(g, u"_Nome", 0);
+        clickCell(g, u"_Nome", 1, Qt::ControlModifier);
+        clickCell(g, field, 2, Qt::ControlModifier);
         const auto on = [&](int rec) {
             t.setRecNo(rec);
             return t.fieldByName(field).asBoolean();
@@ -652,33 +650,34 @@ private slots:
     void pictures()
     {
         QFETCH(int, model);
-        Window w(model);
-        ds::DataSet &zones = *DM->CDSet_Ingressi;
+        EditorWindow w(model, EditorWindow::Shown, WindowSize);
+        ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 3, u"_TipoIngresso", TwoZone);
         testsupport::setAt(zones, 7, u"_TipoIngresso", TwoZone);
-        testsupport::setAt(*DM->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
+        testsupport::setAt(*w.shell->DM()->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
         const QString base = QStringLiteral("zones-model%1-").arg(model);
         for (const char16_t *name : {u"DBGrid10", u"DBGrid15", u"DBGrid11", u"DBGrid26", u"DBGrid44"}) {
             widgets::DataGrid *g = w.grid(name);
-            w.click(g, u"_Nome", 2);
-            screensnap::snap(w.e(), base + QString::fromUtf16(name));
+            clickCell(g, u"_Nome", 2);
+            screensnap::snap(w.editor(), base + QString::fromUtf16(name));
         }
-        w.e().PageControl->setCurrentWidget(w.e().Control(u"TabSheet28"));
-        screensnap::snap(w.e(), base + QStringLiteral("DBGrid43"));
+        w.editor().PageControl->setCurrentWidget(w.editor().Control(u"TabSheet28"));
+        screensnap::snap(w.editor(), base + QStringLiteral("DBGrid43"));
         for (const char16_t *name : {u"DBGrid16", u"DBGrid27", u"DBGrid29", u"DBGrid45"}) {
             widgets::DataGrid *g = w.grid(name);
-            w.click(g, u"_Nome", 0);
+            clickCell(g, u"_Nome", 0);
             if (name == std::u16string_view(u"DBGrid45")) {
-                w.click(w.grid(u"DBGrid19"), u"_Nome", 2);
-                w.click(w.grid(u"DBGrid19"), u"_Nome", 3);
-                w.e().Action2Execute();
-                w.click(w.grid(u"DBGrid19"), u"_Nome", 5);
-                w.click(w.grid(u"DBGrid20"), u"_Nome", 0);
+                clickCell(w.grid(u"DBGrid19"), u"_Nome", 2);
+                clickCell(w.grid(u"DBGrid19"), u"_Nome", 3);
+                w.editor().Action2Execute();
+                clickCell(w.grid(u"DBGrid19"), u"_Nome", 5);
+                clickCell(w.grid(u"DBGrid20"), u"_Nome", 0);
             }
-            screensnap::snap(w.e(), base + QString::fromUtf16(name));
+            screensnap::snap(w.editor(), base + QString::fromUtf16(name));
         }
     }
 };
 
 TREMAVO_TEST(TstZonePages)
 #include "tst_zonepages.moc"
+

@@ -4,6 +4,7 @@
 // which words may be typed into.
 #include "support/TestRegistry.h"
 #include "model/rules/RulesFixture.h"
+#include "model/Vocabulary.h"
 #include "platform/dataset/DataSet.h"
 #include "windows/editor/ZoneRules.h"
 
@@ -13,16 +14,17 @@
 
 namespace {
 
+const model::Vocabulary &words() { return model::Vocabulary::Get(); }
+
+} // namespace
+
+namespace {
+
 using Wirings = std::map<int, QString>;
 
 struct Zones {
     RulesFixture dm;
-    explicit Zones(int model) : dm(model)
-    {
-        BuildPickLists();
-        dm->SelectSystem(model);
-    }
-    ~Zones() { FreePickLists(); }
+    explicit Zones(int model) : dm(model) { dm->SelectSystem(model); }
     ds::DataSet &zones() { return *dm->CDSet_Ingressi; }
     void wire(const Wirings &w)
     {
@@ -100,9 +102,9 @@ private slots:
             return;
         }
         QVERIFY(got);
-        const QStringList expected = list == u"full" ? InputTypeList.Items()
-                                     : list == u"single" ? InputTypeList16.Items()
-                                                         : InputTypeWirelessList.Items();
+        const QStringList expected = list == u"full" ? words().InputTypeList.Items()
+                                     : list == u"single" ? words().InputTypeList16.Items()
+                                                         : words().InputTypeWirelessList.Items();
         QCOMPARE(*got, expected);
         QCOMPARE(got->size(), list == u"full" ? 23 : list == u"single" ? 16 : 2);
     }
@@ -295,3 +297,4 @@ private slots:
 
 TREMAVO_TEST(TestZoneRules)
 #include "tst_zonerules.moc"
+

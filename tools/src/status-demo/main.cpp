@@ -14,6 +14,7 @@
 #include <QTabWidget>
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -72,7 +73,10 @@ int main(int argc, char **argv)
     args.process(app);
 
     TDM dm;
-    dm.AddDataSet(7);
+    if (const TDMResult r = dm.AddDataSet(7); !r) {
+        std::fprintf(stderr, "status-demo: %s\n", qPrintable(r.message()));
+        return 1;
+    }
     nameDevices(dm);
 
     LiveStatusModel live;

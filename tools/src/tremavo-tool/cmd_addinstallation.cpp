@@ -45,10 +45,8 @@ static int runAddInstallation(const QCommandLineParser &p, const QStringList &ar
     } else {
         tool::fail(QStringLiteral("%1 does not exist: a new database is made").arg(path));
     }
-    try {
-        dm.AddDataSet(model);
-    } catch (const ds::Error &e) {
-        tool::fail(QStringLiteral("%1: %2").arg(path, e.message()));
+    if (const TDMResult r = dm.AddDataSet(model); !r) {
+        tool::fail(QStringLiteral("%1: %2").arg(path, r.message()));
         return 1;
     }
     if (const TDMResult r = dm.SaveToFile(path); !r) {

@@ -16,7 +16,6 @@
 #include "transfer/TransferLists.h"
 #include "transfer/TransferProgress.h"
 #include "link/TransferWindows.h"
-#include "model/Lang.h"
 #include "model/TDM.h"
 #include "platform/tls/TlsClient.h"
 
@@ -288,15 +287,6 @@ bool openRelay(TComSet &com, TDM &dm, const Options &o, ConsoleRelaySink &sink)
     return false;
 }
 
-// The codec maps every list-coded field through the pick lists, which the
-// program builds when its editor window is created and frees when it closes.
-struct PickListsBuilt {
-    PickListsBuilt() { BuildPickLists(); }
-    ~PickListsBuilt() { FreePickLists(); }
-    PickListsBuilt(const PickListsBuilt &) = delete;
-    PickListsBuilt &operator=(const PickListsBuilt &) = delete;
-};
-
 bool touchesTables(int command)
 {
     const auto list = CommandListFor(command, false);
@@ -325,7 +315,6 @@ int runTransfer(const QCommandLineParser &p, const QStringList &args)
     model::DatabaseLock lock;
     if (!o.write && touchesTables(o.command) && !tool::lockDatabase(lock, o.db))
         return 1;
-    const PickListsBuilt pickLists;
     TDM dm;
     if (const TDMResult r = dm.LoadFromFile(o.db); !r) {
         tool::fail(QStringLiteral("%1: %2").arg(o.db, r.message()));

@@ -2,8 +2,8 @@
 // The program as one run of its process: started as main() starts it (the start
 // picture, then the login dialog, answered by typing into it), driven through its
 // windows, and ended by dropping everything a new process would not have.
+#include "windows/support/EditorWindow.h"
 #include "model/TDM.h"
-#include "transfer/TComSet.h"
 #include "windows/editor/TForm6.h"
 #include "windows/shell/TAboutBox.h"
 #include "windows/shell/TForm_Anagrafica.h"
@@ -47,9 +47,9 @@ struct UserRun {
         shell = std::make_unique<TremavoShell>();
         about = std::make_unique<TAboutBox>();
         shell->Start(*about);
-        if (AboutBox != about.get() || !about->isVisible() || PW)
+        if (shell->AboutBox() != about.get() || !about->isVisible() || shell->PW())
             return fail("the start picture is not the first window");
-        if (!QTest::qWaitFor([] { return PW && PW->isVisible(); }, LoginCapMs))
+        if (!QTest::qWaitFor([this] { return shell->PW() && shell->PW()->isVisible(); }, LoginCapMs))
             return fail("no login dialog after the start picture");
         if (about->isVisible())
             return fail("the start picture is still showing beside the login dialog");
@@ -57,21 +57,21 @@ struct UserRun {
     }
 
     // After a password the dialog let through: the data module and the registry.
-    static bool loggedIn()
+    bool loggedIn() const
     {
         // The dialog has gone; its deletion is queued.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (PW || WaitForm)
+        if (shell->PW() || WaitForm())
             return fail("the login dialog or the wait box outlived the login");
-        if (!DM || !Form_Anagrafica || !Form_Anagrafica->isVisible())
+        if (!shell->DM() || !shell->Form_Anagrafica() || !shell->Form_Anagrafica()->isVisible())
             return fail("the registry is not showing after the login");
         return true;
     }
 
     // Types into the open login dialog and confirms; true when it let the user in.
-    static bool typePassword(const QString &password, bool pressEnter)
+    bool typePassword(const QString &password, bool pressEnter) const
     {
-        TPW *pw = PW;
+        TPW *pw = shell->PW();
         if (!pw)
             return fail("no login dialog");
         pw->Password->clear();
@@ -80,30 +80,32 @@ struct UserRun {
             QTest::keyClick(pw->Password, Qt::Key_Return);
         else
             QTest::mouseClick(pw->OKBtn, Qt::LeftButton);
-        return PW != pw || fail("the login dialog refused the password");
+        return shell->PW() != pw || fail("the login dialog refused the password");
     }
 
     // "Nuevo", the model chosen in the panel-model dialog, its OK.
-    static bool createInstallation(int model)
+    bool createInstallation(int model) const
     {
-        const int before = DM->CDSet_Tremavo->recordCount();
-        QTest::mouseClick(Form_Anagrafica->Button_Crea, Qt::LeftButton);
-        if (!TypeCentral->isVisible() || Form_Anagrafica->isEnabled())
+        TForm_Anagrafica *registry = shell->Form_Anagrafica();
+        TTypeCentral *models = shell->TypeCentral();
+        const int before = shell->DM()->CDSet_Tremavo->recordCount();
+        QTest::mouseClick(registry->Button_Crea, Qt::LeftButton);
+        if (!models->isVisible() || registry->isEnabled())
             return fail("Nuevo did not ask for the panel model");
-        TypeCentral->ComboBox1->setCurrentIndex(model);
-        QTest::mouseClick(TypeCentral->OKBtn, Qt::LeftButton);
-        if (TypeCentral->isVisible() || !Form_Anagrafica->isEnabled())
+        models->ComboBox1->setCurrentIndex(model);
+        QTest::mouseClick(models->OKBtn, Qt::LeftButton);
+        if (models->isVisible() || !registry->isEnabled())
             return fail("the panel-model dialog did not hand back to the registry");
-        if (DM->CDSet_Tremavo->recordCount() != before + 1 || DM->GetSystemType() != model)
+        if (shell->DM()->CDSet_Tremavo->recordCount() != before + 1 || shell->DM()->GetSystemType() != model)
             return fail("no new installation of the chosen model");
         return true;
     }
 
     // The registry's OK: the current installation in the editor.
-    static bool openInstallation()
+    bool openInstallation() const
     {
-        QTest::mouseClick(Form_Anagrafica->Button_Ok, Qt::LeftButton);
-        if (Form_Anagrafica->isVisible() || !Form6->isVisible() || !Form6->isEnabled())
+        QTest::mouseClick(shell->Form_Anagrafica()->Button_Ok, Qt::LeftButton);
+        if (shell->Form_Anagrafica()->isVisible() || !shell->Form6()->isVisible() || !shell->Form6()->isEnabled())
             return fail("OK did not open the installation in the editor");
         return true;
     }
@@ -111,11 +113,8 @@ struct UserRun {
     // Everything a new process starts without.
     void end()
     {
-        if (ComSet)
-            ComSet->Timer1.stop();
-        shell.reset();
+        EndProgram(shell);
         about.reset();
-        AboutBox = nullptr;
     }
 
     static bool fail(const char *why)
