@@ -1,7 +1,6 @@
 #include "windows/editor/TForm6.h"
 
 #include "model/Lang.h"
-#include "model/SharedState.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "platform/dataset/DataSet.h"
@@ -552,7 +551,7 @@ void TForm6::PageControlChange()
     for (QAction *a : {Action5, Action6, Action8, Action18})
         a->setEnabled(allowed.transfers);
     // Leaving the test page ends live monitoring; any other transfer goes on.
-    if (!allowed.monitoring && TransferBusy && Action4->isChecked()) {
+    if (!allowed.monitoring && m_core && m_core->Session().TransferBusy && Action4->isChecked()) {
         Action4->setChecked(false);
         Action4Execute();
     }
@@ -690,10 +689,12 @@ void TForm6::runServiceCommand(bool write)
             return;
         case editorcommands::ServiceAnswer::Section:
             if (write) {
-                ServiceWriteSequence[1] = std::uint8_t(a.section);
+                if (m_core)
+                    m_core->Session().ServiceWriteSequence[1] = std::uint8_t(a.section);
                 startTransfer(TabServiceWrite, true);
             } else {
-                ServiceReadSequence[1] = std::uint8_t(a.section);
+                if (m_core)
+                    m_core->Session().ServiceReadSequence[1] = std::uint8_t(a.section);
                 startTransfer(TabServiceRead, false);
             }
             return;
@@ -755,7 +756,7 @@ void TForm6::ToggleTestCommands()
 
 void TForm6::Timer1Timer()
 {
-    if (!PanelConnected || m_imageList4.empty())
+    if (!m_core || !m_core->Session().PanelConnected || m_imageList4.empty())
         return;
     m_frame = (m_frame + 1) % int(m_imageList4.size());
     Image1->setPixmap(m_imageList4[std::size_t(m_frame)]);
@@ -787,7 +788,7 @@ void TForm6::closeEvent(QCloseEvent *event)
 {
     // As the progress dialog: while a transfer runs, leaving would save a half-received
     // installation.
-    if (TransferBusy) {
+    if (m_core && m_core->Session().TransferBusy) {
         event->ignore();
         return;
     }
