@@ -3,7 +3,7 @@
 // request and reply frames sets (8N1: 10 bits a byte).
 #include "sim/Pty.h"
 #include "support/SimPanelLinkHost.h"
-#include "link/LinkGlobals.h"
+#include "link/LinkSession.h"
 #include "link/PanelExchange.h"
 #include "link/PanelFrame.h"
 
@@ -24,10 +24,11 @@ void BM_SerialExchange(benchmark::State &state)
     host.choice = panel.devicePath();
     host.traceVisible = false;
     host.bar = TimeoutBarMin;
-    PanelExchange ex(host);
-    SerialPort = std::make_unique<serial::BlockSerial>();
-    SerialPort->Configure(baud);
-    if (!panel.ok() || !SerialPort->Open(host.choice)) {
+    LinkSession session;
+    PanelExchange ex(host, session);
+    session.SerialPort = std::make_unique<serial::BlockSerial>();
+    session.SerialPort->Configure(baud);
+    if (!panel.ok() || !session.SerialPort->Open(host.choice)) {
         state.SkipWithError("no pseudo-terminal");
         return;
     }
@@ -56,7 +57,6 @@ void BM_SerialExchange(benchmark::State &state)
     state.counters["wire_limit_per_s"] = limit;
     state.counters["of_limit_pct"] = limit > 0 ? 100.0 * rate / limit : 0;
     state.counters["frame_bytes"] = requestBytes + replyBytes;
-    SerialPort.reset();
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "sim/Pty.h"
 
 #include "codec/SectionTable.h"
-#include "link/LinkGlobals.h"
 #include "link/PanelFrame.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -90,10 +89,10 @@ struct Line {
     }
     ~Line()
     {
-        SerialPort.reset();
+        com.Session().SerialPort.reset();
         SetProgramFolder(QString());
     }
-    bool ok() const { return panel.ok() && SerialPort && SerialPort->IsOpen(); }
+    bool ok() const { return panel.ok() && com.Session().SerialPort && com.Session().SerialPort->IsOpen(); }
 };
 
 // Runs the commands one after another; the time of those measured (the others

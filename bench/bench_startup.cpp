@@ -10,8 +10,6 @@
 // windows_before_return is the share of runs whose windows existed before the Return.
 #include "BenchDatabases.h"
 
-#include "link/LinkGlobals.h"
-#include "model/SharedState.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "transfer/TComSet.h"
@@ -135,13 +133,9 @@ void BM_LoginToRegistry(benchmark::State &state)
             fadeToLogin = std::max(fadeToLogin, loginMs);
             if (shell->ComSet())
                 shell->ComSet()->Timer1.stop();
-            SerialPort.reset();
             shell.reset();
             about.reset();
         }
-        TransferBusy = false;
-        PanelConnected = false;
-        MessagesSynced = false;
         SetProgramFolder(QString());
     }
     state.counters["fade_to_login_ms"] = fadeToLogin;

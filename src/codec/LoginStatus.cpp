@@ -4,10 +4,8 @@
 #include "codec/LiveStatus.h"
 #include "codec/LiveStatusRows.h"
 #include "codec/SectionLink.h"
-#include "link/LinkGlobals.h"
 #include "link/TransferTexts.h"
 #include "link/TransferWindows.h"
-#include "model/SharedState.h"
 #include "model/TDM.h"
 
 #include <algorithm>
@@ -19,8 +17,9 @@ namespace {
 
 constexpr int PartBytes = 64;
 
-void accepted(TransferWindows &w, bool withTransfers)
+void accepted(SectionLink &link, bool withTransfers)
 {
+    TransferWindows &w = link.Windows();
     w.SetActionEnabled(EditorAction::Action7, false);
     w.SetStatusText(0, ConnectedText());
     w.RepaintToolBar();
@@ -30,11 +29,12 @@ void accepted(TransferWindows &w, bool withTransfers)
     }
     w.SetActionEnabled(EditorAction::Action19, false);
     w.SetActionEnabled(EditorAction::Action13, false);
-    PanelConnected = true;
+    link.Flags().PanelConnected = true;
 }
 
-void refused(TransferWindows &w)
+void refused(SectionLink &link)
 {
+    TransferWindows &w = link.Windows();
     w.SetActionEnabled(EditorAction::Action1, true);
     w.SetActionEnabled(EditorAction::Action7, true);
     w.SetStatusText(0, DisconnectedText());
@@ -42,7 +42,7 @@ void refused(TransferWindows &w)
     w.SetActionEnabled(EditorAction::Action19, true);
     w.SetActionEnabled(EditorAction::Action13, true);
     w.RepaintWindow();
-    PanelConnected = false;
+    link.Flags().PanelConnected = false;
 }
 
 // The status image as layouts over one block of StatusImageSize bytes.
@@ -136,11 +136,10 @@ TError LoginSection(SectionLink &link, bool rw)
     // A reply without data accepts nothing.
     const std::span<const std::uint8_t> reply = link.Reply();
     const TError r = !reply.empty() ? LoginReplyResult(reply[0]) : LOGOUT;
-    TransferWindows &w = link.Windows();
     if (r == LOGINADMIN || r == LOGINUSER)
-        accepted(w, r == LOGINADMIN);
+        accepted(link, r == LOGINADMIN);
     else
-        refused(w);
+        refused(link);
     return r;
 }
 
@@ -167,11 +166,11 @@ TError StatusSection(SectionLink &link, std::uint8_t part)
     w.RepaintToolBar();
     w.SetActionEnabled(EditorAction::Action19, false);
     w.SetActionEnabled(EditorAction::Action13, false);
-    PanelConnected = true;
+    link.Flags().PanelConnected = true;
 
     LiveStatusModel &live = link.LiveStatus();
-    DecodeStatusImage(image.first<StatusImageSize>(), live.Data, PanelSystem);
-    w.SetStatusText(2, VersionStatusText(PanelSystem));
+    DecodeStatusImage(image.first<StatusImageSize>(), live.Data, link.PanelSystem());
+    w.SetStatusText(2, VersionStatusText(link.PanelSystem()));
     live.Publish();
     return LOGINADMIN;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class TDM;
+struct TSystemLimits;
 
 namespace codec {
 
@@ -17,6 +18,8 @@ inline constexpr int ReplyBytesMax = 128;
 struct SectionCall {
     SectionLink &link;
     TDM &dm;
+    // The limits of the installation's model (the data module's).
+    const TSystemLimits &limits;
     int command = 0;
     std::uint8_t part = 0;
     bool rw = false;

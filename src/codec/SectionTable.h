@@ -33,7 +33,7 @@ struct SectionDef {
     QStringView label;         // progress line: label + part count
     int blockLength;           // write block, and the useful length of a read reply
     std::uint8_t filler;       // every byte of a write block starts as this
-    int imageStride;           // > 0: reads store each part in PanelImage at part * stride
+    int imageStride;           // > 0: reads store each part in the session's PanelImage at part * stride
     int writeRecvLen;          // what a write hands the exchange as PacketRecvLen
     // What the transfer does with it for an installation without a panel model 1..7.
     ModelNeed model = ModelNeed::Any;

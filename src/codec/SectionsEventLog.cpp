@@ -35,13 +35,6 @@ const QString &endMemory()
     return t;
 }
 
-// The pages of one read; the bytes of an earlier read never outlive its first page.
-std::vector<std::uint8_t> &EventLogBuffer()
-{
-    static std::vector<std::uint8_t> buffer;
-    return buffer;
-}
-
 enum class ArgKind {
     None,
     Partition,
@@ -269,7 +262,7 @@ void convert(TDM &dm, std::vector<std::uint8_t> &buffer)
 
 void readPage(SectionCall &c)
 {
-    std::vector<std::uint8_t> &buffer = EventLogBuffer();
+    std::vector<std::uint8_t> &buffer = c.link.EventLogBuffer();
     if (c.part == 0)
         buffer.assign(BufferBytes, 0);
     else if (buffer.size() != BufferBytes)

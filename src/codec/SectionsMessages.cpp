@@ -2,7 +2,6 @@
 
 #include "codec/LayoutSection.h"
 #include "codec/SectionCall.h"
-#include "model/SharedState.h"
 #include "model/TDM.h"
 
 namespace codec {
@@ -23,9 +22,9 @@ void byId(SectionCall &c)
     c.dm.CDSet_Messaggi->setIndexFieldNames(QStringLiteral("_ID"));
 }
 
-void synced(SectionCall &)
+void synced(SectionCall &c)
 {
-    MessagesSynced = true;
+    c.link.Flags().MessagesSynced = true;
 }
 
 } // namespace
@@ -48,7 +47,7 @@ void InstallMessageSections(SectionBodySet &into)
     hooks.afterRead = synced;
     hooks.sent = [](SectionCall &c) {
         if (c.part == LastPart)
-            MessagesSynced = true;
+            c.link.Flags().MessagesSynced = true;
     };
     into.Add(LayoutSectionBody(52, {full, rest}, hooks));
 }

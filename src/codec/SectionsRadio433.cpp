@@ -46,9 +46,9 @@ constexpr Slot kSupervisionSlots[] = {
 const std::array<const char *, 5> kCaptionFields = {"_Input1", "_Input2", "_Input3", "_Input4", "_Input5"};
 const std::array<const char *, 5> kLinkFields = {"_In1", "_In2", "_In3", "_In4", "_In5"};
 
-int zoneRecordsOf(int model)
+int zoneRecordsOf(const SectionCall &c)
 {
-    return model::IsPanelModel(model) ? ModelSystemLimits[model - 1].ZoneRecords : SystemLimits.ZoneRecords;
+    return model::IsPanelModel(c.model) ? ModelSystemLimits[c.model - 1].ZoneRecords : c.limits.ZoneRecords;
 }
 
 // Row n (by _ID) takes byte n - 1: the type, 0 for a byte that names no type;
@@ -84,7 +84,7 @@ void captionLinks(SectionCall &c)
         for (z->first(); !z->eof(); z->next())
             wireless.insert(z->field(u"_ID").asInteger());
     }
-    const int zones = zoneRecordsOf(c.model);
+    const int zones = zoneRecordsOf(c);
     ds::DataSet &t = *c.dm.CDSet_DeviceRadio;
     for (int r = 1; r <= t.recordCount(); ++r) {
         t.setRecNo(r);

@@ -135,7 +135,7 @@ void readLinks(SectionCall &c)
                 continue;
             const int z = int(rows.Number(s.field));
             ds::Field &text = t.field(kInputTexts[std::size_t(k)]);
-            if (z < 1 || z > SystemLimits.ZoneRecords)
+            if (z < 1 || z > c.limits.ZoneRecords)
                 text.setAsString(QString());
             else if (wireless.contains(z))
                 text.setAsString(QStringLiteral("ZONA %1 (%2)").arg(z).arg(GetNameAssociateInputZirel(type, k)));
@@ -238,7 +238,7 @@ void writeOptions(SectionCall &c)
     if (k >= OptionBlocks)
         return;
     const bool upper = c.part % 2 == 1;
-    const int limit = std::min(Devices, int(SystemLimits.RadioDevicesZirel));
+    const int limit = std::min(Devices, int(c.limits.RadioDevicesZirel));
     const int first = upper ? HalfDevices + 1 : 1;
     const int last = upper ? limit : std::min(HalfDevices, limit);
     const std::span<std::uint8_t> block(c.block);

@@ -2,7 +2,7 @@
 
 #include "link/ComSetHost.h"
 #include "link/FrameTrace.h"
-#include "link/LinkGlobals.h"
+#include "link/LinkSession.h"
 #include "link/PanelFrame.h"
 #include "link/RelayTransport.h"
 
@@ -20,8 +20,9 @@ TError StatusReplyResult(std::uint8_t status, int command)
     }
 }
 
-PanelExchange::PanelExchange(ComSetHost &host)
+PanelExchange::PanelExchange(ComSetHost &host, LinkSession &session)
     : m_host(host)
+    , m_session(session)
 {
 }
 
@@ -55,16 +56,16 @@ int PanelExchange::CompactTX(std::span<const std::uint8_t> data, std::uint16_t C
         return 0;
     if (m_host.TraceVisible())
         stamp(frame, TraceSent);
-    if (!SerialPort) {
+    if (!m_session.SerialPort) {
         m_host.ConnectAction();
         return 0;
     }
     // Reopened by the name now chosen; the line settings stay as the port last had them.
-    if (!SerialPort->IsOpen() && !SerialPort->Open(m_host.LinkChoice()))
+    if (!m_session.SerialPort->IsOpen() && !m_session.SerialPort->Open(m_host.LinkChoice()))
         return 0;
     // Bytes left over from an earlier reply would be read as the start of this one.
-    SerialPort->PurgeInput();
-    return SerialPort->Send(frame);
+    m_session.SerialPort->PurgeInput();
+    return m_session.SerialPort->Send(frame);
 }
 
 int PanelExchange::CompactTXTCP(std::span<const std::uint8_t> data, std::uint16_t Cmd, std::uint8_t Part, bool RW)
@@ -94,26 +95,26 @@ TError PanelExchange::ErrorSendData(int Command, std::uint8_t Part, std::span<co
 TError PanelExchange::SerialExchange(int Command, std::uint8_t Part, std::span<const std::uint8_t> data, bool RW)
 {
     const auto cmd = static_cast<std::uint16_t>(Command);
-    RetryReload = SerialRetryReload;
-    if (!SerialPort) {
+    m_session.RetryReload = SerialRetryReload;
+    if (!m_session.SerialPort) {
         CompactTX(data, cmd, Part, RW);
         return SENDFAULT;
     }
-    SerialPort->SetTimeout_RC();
+    m_session.SerialPort->SetTimeout_RC();
     if (CompactTX(data, cmd, Part, RW) == 0)
         return SENDFAULT;
 
     const int perByte = std::clamp(m_host.TimeoutBar(), TimeoutBarMin, TimeoutBarMax);
-    const std::span<std::uint8_t> into(ReplyFrame.data(), SerialReplyReadMax);
+    const std::span<std::uint8_t> into(m_session.ReplyFrame.data(), SerialReplyReadMax);
     // A frame announces its length, so the read stops when it is all there.
     const auto expected = [](std::span<const std::uint8_t> got) { return PanelFrameExpectedLength(got); };
     int n = 0;
     do {
-        n = SerialPort->Receive(into, perByte, expected);
-    } while (n == 0 && !SerialPort->GetTimeOut_RC(m_firstByteDeadlineMs) && !SerialPort->Broken());
-    SerialPort->Flush();
+        n = m_session.SerialPort->Receive(into, perByte, expected);
+    } while (n == 0 && !m_session.SerialPort->GetTimeOut_RC(m_firstByteDeadlineMs) && !m_session.SerialPort->Broken());
+    m_session.SerialPort->Flush();
 
-    const std::span<const std::uint8_t> reply(ReplyFrame.data(), std::size_t(n));
+    const std::span<const std::uint8_t> reply(m_session.ReplyFrame.data(), std::size_t(n));
     if (m_host.TraceVisible()) {
         stampReply(reply, Command, Part);
         if (n > 0)
@@ -122,13 +123,13 @@ TError PanelExchange::SerialExchange(int Command, std::uint8_t Part, std::span<c
 
     if (PanelFrameIntact(reply)) {
         // The command and part are not compared on this link.
-        RetryCounter = RetryReload;
+        m_session.RetryCounter = m_session.RetryReload;
         if (m_host.AutoTimeout() && m_host.TimeoutBar() > TimeoutBarMin)
             m_host.SetTimeoutBar(m_host.TimeoutBar() - TimeoutBarStepDown);
-        ReplyData.fill(0);
+        m_session.ReplyData.fill(0);
         const auto d = PanelFrameData(reply);
-        m_replyDataCount = int(std::min<std::size_t>(d.size(), ReplyData.size()));
-        std::copy_n(d.begin(), m_replyDataCount, ReplyData.begin());
+        m_replyDataCount = int(std::min<std::size_t>(d.size(), m_session.ReplyData.size()));
+        std::copy_n(d.begin(), m_replyDataCount, m_session.ReplyData.begin());
         if (IsStatusReply(reply))
             return StatusReplyResult(reply[panelframe::OffsetData], Command);
         return SENDOK;
@@ -142,20 +143,20 @@ TError PanelExchange::SerialExchange(int Command, std::uint8_t Part, std::span<c
 
 TError PanelExchange::RelayExchange(int Command, std::uint8_t Part, std::span<const std::uint8_t> data, bool RW)
 {
-    RetryReload = RelayRetryReload;
+    m_session.RetryReload = RelayRetryReload;
     IRelayTransport *relay = m_host.RelayLink();
     if (!relay)
         return SENDFAULT;
     if (CompactTXTCP(data, static_cast<std::uint16_t>(Command), Part, RW) == 0)
         return SENDFAULT;
 
-    const int got = relay->ReceiveData(ReplyFrame, m_host.RelayInterval());
-    const int n = std::clamp(got, 0, int(ReplyFrame.size()));
+    const int got = relay->ReceiveData(m_session.ReplyFrame, m_host.RelayInterval());
+    const int n = std::clamp(got, 0, int(m_session.ReplyFrame.size()));
     if (n == 0) {
         RetryLine();
         return REPLY;
     }
-    const std::span<const std::uint8_t> reply(ReplyFrame.data(), std::size_t(n));
+    const std::span<const std::uint8_t> reply(m_session.ReplyFrame.data(), std::size_t(n));
     if (m_host.TraceVisible())
         stampReply(reply, Command, Part);
 
@@ -166,14 +167,14 @@ TError PanelExchange::RelayExchange(int Command, std::uint8_t Part, std::span<co
         && (reply[panelframe::OffsetCommand1] & 0x7F) == Part) {
         // The rest of ReplyData keeps the previous reply's bytes on this link.
         const auto d = PanelFrameData(reply);
-        m_replyDataCount = int(std::min<std::size_t>(d.size(), ReplyData.size()));
-        std::copy_n(d.begin(), m_replyDataCount, ReplyData.begin());
-        RetryCounter = RetryReload;
+        m_replyDataCount = int(std::min<std::size_t>(d.size(), m_session.ReplyData.size()));
+        std::copy_n(d.begin(), m_replyDataCount, m_session.ReplyData.begin());
+        m_session.RetryCounter = m_session.RetryReload;
         return SENDOK;
     }
     if (IsStatusReply(reply)) {
         if (reply[panelframe::OffsetData] == 0x00)
-            RetryCounter = RetryReload;
+            m_session.RetryCounter = m_session.RetryReload;
         return StatusReplyResult(reply[panelframe::OffsetData], Command);
     }
     return SENDFAULT;

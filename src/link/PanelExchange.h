@@ -1,15 +1,17 @@
 #pragma once
 // One request/reply exchange with the panel on the link chosen in the
 // connection window: frames the request, sends it on the serial port or inside
-// the relay envelope, waits for the reply, checks it, loads ReplyFrame and
-// ReplyData and returns a TError. TComSet owns one and forwards its members of
-// the same names here; everything it needs of the window goes through ComSetHost.
+// the relay envelope, waits for the reply, checks it, loads the session's
+// ReplyFrame and ReplyData and returns a TError. TComSet owns one and forwards
+// its members of the same names here; everything it needs of the window goes
+// through ComSetHost, and the state it keeps is the session's.
 #include "link/TError.h"
 
 #include <cstdint>
 #include <span>
 
 class ComSetHost;
+struct LinkSession;
 
 // How long the first reply byte is awaited on the serial line.
 inline constexpr int FirstByteDeadlineMs = 5000;
@@ -26,9 +28,9 @@ TError StatusReplyResult(std::uint8_t status, int command);
 
 class PanelExchange {
 public:
-    explicit PanelExchange(ComSetHost &host);
+    PanelExchange(ComSetHost &host, LinkSession &session);
 
-    // Builds the frame and sends it on SerialPort, reopening a closed port by
+    // Builds the frame and sends it on the session's SerialPort, reopening a closed port by
     // the chosen name. The count written, 0 when nothing was sent (no port
     // object: the connect action runs instead).
     int CompactTX(std::span<const std::uint8_t> data, std::uint16_t Cmd, std::uint8_t Part, bool RW);
@@ -61,6 +63,7 @@ private:
     void stampReply(std::span<const std::uint8_t> reply, int Command, std::uint8_t Part);
 
     ComSetHost &m_host;
+    LinkSession &m_session;
     int m_firstByteDeadlineMs = FirstByteDeadlineMs;
     int m_replyDataCount = 0;
 };

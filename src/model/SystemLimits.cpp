@@ -63,5 +63,3 @@ constexpr TSystemLimits column(int model)
 constexpr TSystemLimits InitialSystemLimits = column(0);
 
 constexpr TSystemLimits ModelSystemLimits[7] = {column(1), column(2), column(3), column(4), column(5), column(6), column(7)};
-
-constinit TSystemLimits SystemLimits = column(0);

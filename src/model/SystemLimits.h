@@ -1,6 +1,6 @@
 #pragma once
 // The panel models and the per-model limits: row counts of a new installation and
-// insert limits of the tables. One global set, loaded by TDM::SelectSystem.
+// insert limits of the tables. The data module holds the set in use (TDM::SystemLimits).
 #include <QString>
 
 // Panel model number 0..7: "" for none, then the two families.
@@ -53,5 +53,3 @@ struct TSystemLimits {
 extern const TSystemLimits InitialSystemLimits;
 // The values of panel models 1 to 7, index 0 for model 1.
 extern const TSystemLimits ModelSystemLimits[7];
-
-extern TSystemLimits SystemLimits;

@@ -12,6 +12,7 @@
 #include "model/DatabaseLock.h"
 #include "model/Schema.h"
 #include "model/SystemLimits.h"
+#include "model/TransferFlags.h"
 #include "platform/dataset/DataPacket.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/Result.h"
@@ -119,6 +120,8 @@ public:
     qint32 GetSystemType() const;
     // Loads SystemLimits for model 1..7; any other value changes nothing.
     void SelectSystem(qint32 system);
+    // The limits of the model last selected; InitialSystemLimits before any.
+    TSystemLimits SystemLimits = InitialSystemLimits;
 
     // Start: finds, opens or creates the database file and creates the other windows.
     // A failure has been shown to the user; the caller ends the program with a
@@ -176,6 +179,9 @@ public:
 
     // Set by the shell before DataModuleCreate; may stay null (tools, tests).
     TDMWindows *Windows = nullptr;
+    // The flags of the connection core that transfers this data module's
+    // installation (set by the core); null: no transfer runs, every flag false.
+    TransferFlags *Transfer = nullptr;
 
 private:
     void InstallRules();

@@ -12,7 +12,6 @@
 #include "model/FieldRules.h"
 #include "model/Lang.h"
 #include "model/LangSources.h"
-#include "model/SharedState.h"
 #include "model/TDM_RulesTimeText.h"
 #include "platform/dataset/ControlsDisabled.h"
 
@@ -291,7 +290,8 @@ void messageWordRule(TDM &dm, ds::Field &f)
             }
         }
     }
-    MessagesSynced = false;
+    if (dm.Transfer)
+        dm.Transfer->MessagesSynced = false;
 }
 
 // User code: warn of a code another user has, or one that equals the installer or reset
@@ -299,7 +299,7 @@ void messageWordRule(TDM &dm, ds::Field &f)
 void userCodeRule(TDM &dm, ds::Field &f)
 {
     ds::DataSet &users = f.dataSet();
-    if (users.state() == ds::State::Insert || TransferBusy)
+    if (users.state() == ds::State::Insert || (dm.Transfer && dm.Transfer->TransferBusy))
         return;
     const QString code = f.asString();
     if (!code.isEmpty() && code != kNoCode6 && code != kNoCode4) {
@@ -496,29 +496,29 @@ void TDM::InstallRules()
         std::function<qint32()> limit;
     };
     const Limit limits[] = {
-        {CDSet_Ingressi, [] { return SystemLimits.ZonesPerPartition; }},
-        {CDSet_Uscite, [] { return SystemLimits.OutputLimit(); }},
-        {CDSet_Time_Uscite, [] { return SystemLimits.OutputLimit(); }},
-        {CDSet_Utenti, [] { return SystemLimits.MaxUsers; }},
-        {CDSet_Time_Utenti, [] { return SystemLimits.MaxUsers; }},
-        {CDSet_Parziali, [] { return SystemLimits.Partitions; }},
-        {CDSet_Time_Parziali, [] { return SystemLimits.Partitions; }},
-        {CDSet_Group, [] { return SystemLimits.Groups; }},
-        {CDSet_Time_Day, [] { return SystemLimits.Days; }},
-        {CDSet_Time_Timers, [] { return SystemLimits.TimersPerDay; }},
-        {CDSet_Time_Esclusione_Data, [] { return SystemLimits.ExclusionPeriods; }},
-        {CDSet_Phone, [] { return SystemLimits.PhoneRecords; }},
-        {CDSet_ExpIngressi, [] { return SystemLimits.InputExpansions; }},
-        {CDSet_ExpUscite, [] { return SystemLimits.OutputExpansions; }},
-        {CDSet_Prese, [] { return SystemLimits.RfidReaders; }},
-        {CDSet_ExpRadio, [] { return SystemLimits.RadioExpansions; }},
-        {CDSet_ExpGSM, [] { return SystemLimits.GsmModules; }},
-        {CDSet_DeviceRadio, [] { return SystemLimits.RadioDevices; }},
-        {CDSet_ContactID, [] { return SystemLimits.ContactIdNumbers; }},
-        {CDSet_ContactID_Eventi, [] { return SystemLimits.ContactIdEvents; }},
-        {CDSet_Tastiere, [] { return SystemLimits.Keypads; }},
+        {CDSet_Ingressi, [this] { return SystemLimits.ZonesPerPartition; }},
+        {CDSet_Uscite, [this] { return SystemLimits.OutputLimit(); }},
+        {CDSet_Time_Uscite, [this] { return SystemLimits.OutputLimit(); }},
+        {CDSet_Utenti, [this] { return SystemLimits.MaxUsers; }},
+        {CDSet_Time_Utenti, [this] { return SystemLimits.MaxUsers; }},
+        {CDSet_Parziali, [this] { return SystemLimits.Partitions; }},
+        {CDSet_Time_Parziali, [this] { return SystemLimits.Partitions; }},
+        {CDSet_Group, [this] { return SystemLimits.Groups; }},
+        {CDSet_Time_Day, [this] { return SystemLimits.Days; }},
+        {CDSet_Time_Timers, [this] { return SystemLimits.TimersPerDay; }},
+        {CDSet_Time_Esclusione_Data, [this] { return SystemLimits.ExclusionPeriods; }},
+        {CDSet_Phone, [this] { return SystemLimits.PhoneRecords; }},
+        {CDSet_ExpIngressi, [this] { return SystemLimits.InputExpansions; }},
+        {CDSet_ExpUscite, [this] { return SystemLimits.OutputExpansions; }},
+        {CDSet_Prese, [this] { return SystemLimits.RfidReaders; }},
+        {CDSet_ExpRadio, [this] { return SystemLimits.RadioExpansions; }},
+        {CDSet_ExpGSM, [this] { return SystemLimits.GsmModules; }},
+        {CDSet_DeviceRadio, [this] { return SystemLimits.RadioDevices; }},
+        {CDSet_ContactID, [this] { return SystemLimits.ContactIdNumbers; }},
+        {CDSet_ContactID_Eventi, [this] { return SystemLimits.ContactIdEvents; }},
+        {CDSet_Tastiere, [this] { return SystemLimits.Keypads; }},
         {CDSet_Messaggi, [] { return 187; }},
-        {CDSet_DeviceRadioZirel, [] { return SystemLimits.RadioDevicesZirel; }},
+        {CDSet_DeviceRadioZirel, [this] { return SystemLimits.RadioDevicesZirel; }},
     };
     for (const Limit &l : limits) {
         // Every row under the current parent counts, also those a page filter hides.

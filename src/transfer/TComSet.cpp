@@ -1,7 +1,6 @@
 #include "transfer/TComSet.h"
 
 #include "codec/LiveStatus.h"
-#include "link/LinkGlobals.h"
 #include "link/RelayTransport.h"
 #include "link/TraceView.h"
 #include "transfer/TransferProgress.h"
@@ -23,7 +22,9 @@ TComSet::TComSet(QObject *parent)
 TComSet::~TComSet()
 {
     Timer1.stop();
-    SerialPort.reset();
+    m_session.SerialPort.reset();
+    if (m_dm && m_dm->Transfer == &m_session)
+        m_dm->Transfer = nullptr;
 }
 
 void TComSet::SetWindows(TransferWindows *windows)
@@ -39,11 +40,22 @@ TransferWindows &TComSet::Windows() const
 void TComSet::SetProgress(TransferProgress *progress)
 {
     m_progress = progress;
+    if (m_progress)
+        m_progress->SetTransferFlags(&m_session);
 }
 
 void TComSet::SetTraceWindow(TraceView *trace)
 {
     m_trace = trace;
+}
+
+void TComSet::SetDataModule(TDM *dm)
+{
+    if (m_dm && m_dm->Transfer == &m_session)
+        m_dm->Transfer = nullptr;
+    m_dm = dm;
+    if (m_dm)
+        m_dm->Transfer = &m_session;
 }
 
 void TComSet::SetRelayInterval(int seconds)
@@ -107,8 +119,8 @@ void TComSet::ConnectClick()
     }
     // A run's first transfer gets the budget of the link just chosen, not the
     // value of a link never used yet.
-    RetryReload = IsRelayChoice(choice) ? RelayRetryReload : SerialRetryReload;
-    RetryCounter = RetryReload;
+    m_session.RetryReload = IsRelayChoice(choice) ? RelayRetryReload : SerialRetryReload;
+    m_session.RetryCounter = m_session.RetryReload;
     // Either link drops a live relay session; the client object stays.
     if (m_cloudSocket && m_cloudSocket->IsConnected())
         m_cloudSocket->Disconnect();
@@ -126,17 +138,17 @@ void TComSet::ConnectClick()
         return;
     }
     const std::int32_t baud = m_fast ? FastBaud : SlowBaud;
-    if (!SerialPort) {
+    if (!m_session.SerialPort) {
         auto port = std::make_unique<serial::BlockSerial>();
         if (!port->Configure(baud) || !port->Open(choice)) {
             Windows().ShowMessage(port->LastErrorText());
             port->Close();
         } else {
-            SerialPort = std::move(port);
+            m_session.SerialPort = std::move(port);
         }
-    } else if (!SerialPort->IsOpen()) {
-        SerialPort->Configure(baud);
-        SerialPort->Open(choice);
+    } else if (!m_session.SerialPort->IsOpen()) {
+        m_session.SerialPort->Configure(baud);
+        m_session.SerialPort->Open(choice);
     }
     Hide();
 }

@@ -9,6 +9,7 @@
 // (LogIn and the shared codec functions), TComSetTransfer.cpp (the state machine).
 #include "codec/SectionLink.h"
 #include "link/ComSetHost.h"
+#include "link/LinkSession.h"
 #include "link/PanelExchange.h"
 #include "link/TError.h"
 
@@ -51,8 +52,13 @@ public:
     TransferProgress *Progress() const { return m_progress; }
     void SetTraceWindow(TraceView *trace);
     // The data module whose current installation is transferred; none by default.
-    void SetDataModule(TDM *dm) { m_dm = dm; }
+    // Its rules read and clear this core's flags from then on.
+    void SetDataModule(TDM *dm);
     TDM *DataModule() const override { return m_dm; }
+    // The connection's state: buffers, counters, the running transfer, the
+    // serial port, the panel's identity and the flags the windows read.
+    LinkSession &Session() { return m_session; }
+    const LinkSession &Session() const { return m_session; }
     LiveStatusModel &LiveStatus() const { return *m_liveStatus; }
     LiveStatusModel &LiveStatus() override { return *m_liveStatus; }
 
@@ -101,6 +107,9 @@ public:
                     int recvLen) override;
     std::span<const std::uint8_t> Reply() const override;
     std::span<std::uint8_t> Image() override;
+    std::vector<std::uint8_t> &EventLogBuffer() override { return m_session.EventLogBuffer; }
+    SystemType &PanelSystem() override { return m_session.PanelSystem; }
+    TransferFlags &Flags() override { return m_session; }
     void SetFirstByteDeadline(int ms) { m_exchange.SetFirstByteDeadline(ms); }
 
     // The codec entry: one exchange for section Command 0..62; nothing for any
@@ -149,7 +158,8 @@ private:
     void FinishWithWarning(const QString &text);
     int InstallationModel() const;
 
-    PanelExchange m_exchange{*this};
+    LinkSession m_session;
+    PanelExchange m_exchange{*this, m_session};
     std::unique_ptr<TransferWindows> m_headless;
     TransferWindows *m_windows = nullptr;
     TransferProgress *m_progress = nullptr;

@@ -3,7 +3,6 @@
 #include "codec/CodecCommon.h"
 #include "codec/LoginStatus.h"
 #include "codec/SectionFrame.h"
-#include "link/LinkGlobals.h"
 #include "model/TDM.h"
 
 #include <algorithm>
@@ -11,8 +10,8 @@
 TError TComSet::LogIn(int Command, std::uint8_t Part, bool RW)
 {
     // Whatever link is chosen: bytes queued on the line belong to no exchange of ours.
-    if (SerialPort)
-        SerialPort->Flush();
+    if (m_session.SerialPort)
+        m_session.SerialPort->Flush();
     if (Command == 0)
         return codec::LoginSection(*this, RW);
     if (Command == 1)
@@ -24,14 +23,14 @@ TError TComSet::LogIn(int Command, std::uint8_t Part, bool RW)
     TDM *dm = DataModule();
     if (!body || !codec::HasSectionBody(Command, RW) || !dm)
         return DATACORRUPT;
-    codec::SectionCall call{*this, *dm};
+    codec::SectionCall call{*this, *dm, dm->SystemLimits};
     call.command = Command;
     call.part = Part;
     call.rw = RW;
     call.model = dm->GetSystemType();
     const TError r = codec::RunSection(call, *def, *body);
     if (r == LOGINADMIN && call.endsSection && !RW)
-        PartCounter = std::uint8_t(def->parts - 1);
+        m_session.PartCounter = std::uint8_t(def->parts - 1);
     return r;
 }
 
@@ -42,13 +41,13 @@ TError TComSet::Exchange(int command, std::uint8_t part, std::span<const std::ui
 
 std::span<const std::uint8_t> TComSet::Reply() const
 {
-    const int n = std::clamp(ReplyDataCount(), 0, int(ReplyData.size()));
-    return std::span<const std::uint8_t>(ReplyData.data(), std::size_t(n));
+    const int n = std::clamp(ReplyDataCount(), 0, int(m_session.ReplyData.size()));
+    return std::span<const std::uint8_t>(m_session.ReplyData.data(), std::size_t(n));
 }
 
 std::span<std::uint8_t> TComSet::Image()
 {
-    return PanelImage;
+    return m_session.PanelImage;
 }
 
 int TComSet::StrtoArray(std::span<std::uint8_t> data, QStringView str) const

@@ -3,12 +3,10 @@
 
 #include "codec/LoginStatus.h"
 #include "codec/SectionTable.h"
-#include "link/LinkGlobals.h"
 #include "transfer/TransferLists.h"
 #include "transfer/TransferProgress.h"
 #include "link/TransferTexts.h"
 #include "link/TransferWindows.h"
-#include "model/SharedState.h"
 #include "model/TDM.h"
 
 #include <QDebug>
@@ -30,12 +28,13 @@ bool TComSet::RecicleCommand(int TabCmd, bool RWB)
         Show();
         return false;
     }
-    if (!SerialPort && !RelayLink())
+    if (!m_session.SerialPort && !RelayLink())
         return true;
-    if (auto list = CommandListFor(TabCmd, MessagesSynced))
-        CommandSequence = std::move(*list);
-    SequenceIndex = 0;
-    TransferRW = RWB;
+    const auto &service = TabCmd == TabServiceWrite ? m_session.ServiceWriteSequence : m_session.ServiceReadSequence;
+    if (auto list = CommandListFor(TabCmd, m_session.MessagesSynced, service))
+        m_session.CommandSequence = std::move(*list);
+    m_session.SequenceIndex = 0;
+    m_session.TransferRW = RWB;
     m_running = true;
     Timer1.start();
     return true;
@@ -65,7 +64,7 @@ void TComSet::Timer1Timer()
 
 void TComSet::Tick()
 {
-    if (!SerialPort && !RelayLink()) {
+    if (!m_session.SerialPort && !RelayLink()) {
         Timer1.stop();
         m_running = false;
         return;
@@ -84,15 +83,15 @@ void TComSet::Tick()
         }
     }
 
-    if (CommandSequence.empty()) {
+    if (m_session.CommandSequence.empty()) {
         FinishWithWarning(EmptyListText());
         return;
     }
-    if (SequenceIndex >= CommandSequence.size()) {
+    if (m_session.SequenceIndex >= m_session.CommandSequence.size()) {
         FinishWithWarning(UnendedListText());
         return;
     }
-    const int c = CommandSequence[SequenceIndex];
+    const int c = m_session.CommandSequence[m_session.SequenceIndex];
     if (c == 0)
         LoginStep();
     else if (c == 1)
@@ -109,21 +108,21 @@ void TComSet::Tick()
 
 void TComSet::StopAt(std::uint8_t code)
 {
-    SequenceIndex = 0;
-    CommandSequence[0] = code;
+    m_session.SequenceIndex = 0;
+    m_session.CommandSequence[0] = code;
 }
 
 void TComSet::Reload()
 {
-    if (RetryReload <= 0)
-        RetryReload = IsRelayChoice(m_linkChoice) ? RelayRetryReload : SerialRetryReload;
-    RetryCounter = RetryReload;
+    if (m_session.RetryReload <= 0)
+        m_session.RetryReload = IsRelayChoice(m_linkChoice) ? RelayRetryReload : SerialRetryReload;
+    m_session.RetryCounter = m_session.RetryReload;
 }
 
 void TComSet::CountDown()
 {
-    RetryCounter = RetryCounter - 1;
-    if (RetryCounter <= 0) {
+    m_session.RetryCounter = m_session.RetryCounter - 1;
+    if (m_session.RetryCounter <= 0) {
         StopAt(STOP_TIMEOUT);
         Reload();
     }
@@ -135,8 +134,8 @@ void TComSet::LoginStep()
     emit Exchanged(0, 0, int(r));
     switch (r) {
     case LOGINADMIN:
-        ++SequenceIndex;
-        PanelConnected = true;
+        ++m_session.SequenceIndex;
+        m_session.PanelConnected = true;
         Reload();
         // The user sees every transfer that reached the panel, from its login on.
         if (m_progress)
@@ -154,15 +153,15 @@ void TComSet::LoginStep()
 
 void TComSet::StatusStep()
 {
-    const std::uint8_t part = PartCounter;
-    const TError r = LogIn(1, part, TransferRW);
+    const std::uint8_t part = m_session.PartCounter;
+    const TError r = LogIn(1, part, m_session.TransferRW);
     emit Exchanged(1, part, int(r));
     switch (r) {
     case LOGINADMIN:
         Reload();
-        ++PartCounter;
-        TransferBusy = true;
-        if (PartCounter >= codec::StatusParts)
+        ++m_session.PartCounter;
+        m_session.TransferBusy = true;
+        if (m_session.PartCounter >= codec::StatusParts)
             EndOfStatus();
         break;
     case LOGOUT: StopAt(STOP_REFUSED); Reload(); break;
@@ -176,21 +175,21 @@ void TComSet::StatusStep()
 void TComSet::EndOfStatus()
 {
     TransferWindows &w = Windows();
-    PartCounter = 0;
+    m_session.PartCounter = 0;
     if (w.ActionChecked(EditorAction::Action4))
-        SequenceIndex = 0;
+        m_session.SequenceIndex = 0;
     else
-        ++SequenceIndex;
-    w.SetStatusText(4, QStringLiteral("ID:") + QString::number(PanelSystem.System));
-    w.SetStatusText(3, PanelModelStatusText(PanelSystem.System));
+        ++m_session.SequenceIndex;
+    w.SetStatusText(4, QStringLiteral("ID:") + QString::number(m_session.PanelSystem.System));
+    w.SetStatusText(3, PanelModelStatusText(m_session.PanelSystem.System));
 
-    const int s = PanelSystem.System;
+    const int s = m_session.PanelSystem.System;
     const int t = InstallationModel();
     if (s == 0) {
-        if (model::IsPanelModel(t) && !PanelSystem.SystemConfirm)
+        if (model::IsPanelModel(t) && !m_session.PanelSystem.SystemConfirm)
             AskDifferentModel();
     } else if (model::IsPanelModel(s)) {
-        if (t != s && !PanelSystem.SystemConfirm)
+        if (t != s && !m_session.PanelSystem.SystemConfirm)
             AskDifferentModel();
         else
             w.SetStatusImage(t != s ? ImageOtherModel : ImageSameModel);
@@ -207,7 +206,7 @@ void TComSet::AskDifferentModel()
         FinishWithWarning(OtherModelRefusedText());
         return;
     }
-    PanelSystem.SystemConfirm = true;
+    m_session.PanelSystem.SystemConfirm = true;
     Timer1.start();
 }
 
@@ -216,9 +215,9 @@ void TComSet::TableSectionStep(int c)
     const codec::SectionDef &def = *codec::FindSection(c);
     const int model = InstallationModel();
     const bool hasModel = model::IsPanelModel(model);
-    if ((def.model == codec::ModelNeed::SkipWithout && !hasModel) || (def.readOnly && TransferRW)) {
-        ++SequenceIndex;
-        PartCounter = 0;
+    if ((def.model == codec::ModelNeed::SkipWithout && !hasModel) || (def.readOnly && m_session.TransferRW)) {
+        ++m_session.SequenceIndex;
+        m_session.PartCounter = 0;
         return;
     }
     // Neither may turn into a transfer that never ends or that reports success.
@@ -226,32 +225,32 @@ void TComSet::TableSectionStep(int c)
         FinishWithWarning(SectionNeedsModelText(c));
         return;
     }
-    if (!codec::HasSectionBody(c, TransferRW)) {
-        FinishWithWarning(MissingSectionText(c, TransferRW));
+    if (!codec::HasSectionBody(c, m_session.TransferRW)) {
+        FinishWithWarning(MissingSectionText(c, m_session.TransferRW));
         return;
     }
 
-    const std::uint8_t part = PartCounter;
-    const TError r = LogIn(c, part, TransferRW);
+    const std::uint8_t part = m_session.PartCounter;
+    const TError r = LogIn(c, part, m_session.TransferRW);
     emit Exchanged(c, part, int(r));
     switch (r) {
     case LOGINADMIN: {
         Reload();
-        ++PartCounter;
-        TransferBusy = true;
-        const bool done = PartCounter >= def.parts;
+        ++m_session.PartCounter;
+        m_session.TransferBusy = true;
+        const bool done = m_session.PartCounter >= def.parts;
         if (m_progress) {
             m_progress->ShowProgress();
-            QString line = def.label.toString() + QString::number(PartCounter);
+            QString line = def.label.toString() + QString::number(m_session.PartCounter);
             if (done)
                 line += QStringLiteral("  ........Ok");
             m_progress->AddLine(line);
             m_progress->SetSectionBar(SectionBarMax, c);
-            m_progress->SetPartBar(def.parts, PartCounter);
+            m_progress->SetPartBar(def.parts, m_session.PartCounter);
         }
         if (done) {
-            ++SequenceIndex;
-            PartCounter = 0;
+            ++m_session.SequenceIndex;
+            m_session.PartCounter = 0;
         }
         break;
     }
@@ -281,13 +280,13 @@ void TComSet::TearDown()
     Timer1.stop();
     if (m_progress)
         m_progress->HideProgress();
-    TransferRW = false;
-    SequenceIndex = 0;
-    PartCounter = 0;
-    if (SerialPort)
-        SerialPort->Close();
+    m_session.TransferRW = false;
+    m_session.SequenceIndex = 0;
+    m_session.PartCounter = 0;
+    if (m_session.SerialPort)
+        m_session.SerialPort->Close();
 
-    TransferBusy = false;
+    m_session.TransferBusy = false;
     TransferWindows &w = Windows();
     for (EditorAction a : {EditorAction::Action1, EditorAction::Action5, EditorAction::Action6,
                            EditorAction::Action7, EditorAction::Action8, EditorAction::Action13,
@@ -295,7 +294,7 @@ void TComSet::TearDown()
         w.SetActionEnabled(a, true);
     w.SetActionChecked(EditorAction::Action4, false);
     w.SetStatusText(0, DisconnectedText());
-    PanelConnected = false;
+    m_session.PanelConnected = false;
 }
 
 void TComSet::FinishSuccess()
@@ -303,7 +302,7 @@ void TComSet::FinishSuccess()
     TearDown();
     TransferWindows &w = Windows();
     w.PageControlChange();
-    PanelSystem.SystemConfirm = false;
+    m_session.PanelSystem.SystemConfirm = false;
     w.SetActionImageIndex(EditorAction::Action4, Action4Idle);
     PostAllTables();
     Reload();
@@ -328,7 +327,7 @@ void TComSet::FinishWithWarning(const QString &text)
     w.ShowWarning(text);
     w.EnableWindow();
     w.PageControlChange();
-    PanelSystem.SystemConfirm = false;
+    m_session.PanelSystem.SystemConfirm = false;
     w.SetActionImageIndex(EditorAction::Action4, Action4Idle);
     Reload();
     emit TransferEnded(false, text);

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-std::array<std::uint8_t, 3> ServiceReadSequence = {0, 62, 63};
-std::array<std::uint8_t, 3> ServiceWriteSequence = {0, 62, 63};
-
 bool IsServiceSectionCode(int code)
 {
     return code >= 2 && code <= 62;
@@ -26,7 +23,8 @@ List everything()
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> CommandListFor(int tabCmd, bool messagesSynced)
+std::optional<std::vector<std::uint8_t>> CommandListFor(int tabCmd, bool messagesSynced,
+                                                        std::span<const std::uint8_t> service)
 {
     List l;
     bool dropsSyncedWords = false;
@@ -63,8 +61,8 @@ std::optional<std::vector<std::uint8_t>> CommandListFor(int tabCmd, bool message
     case TabReadEventLog: l = {0, 1, 50, 63}; break;
     case TabReadAll:
     case TabWriteAll: l = everything(); break;
-    case TabServiceRead: l.assign(ServiceReadSequence.begin(), ServiceReadSequence.end()); break;
-    case TabServiceWrite: l.assign(ServiceWriteSequence.begin(), ServiceWriteSequence.end()); break;
+    case TabServiceRead:
+    case TabServiceWrite: l.assign(service.begin(), service.end()); break;
     default: return std::nullopt;
     }
     if (dropsSyncedWords && messagesSynced)

@@ -1,5 +1,7 @@
 #pragma once
 // The progress dialog as a transfer drives it. TSendingDlg implements it.
+#include "model/TransferFlags.h"
+
 #include <QString>
 
 class TransferProgress {
@@ -15,4 +17,7 @@ public:
     virtual void SetSectionBar(int maximum, int position) = 0;
     // ProgressBar2: the parts of the current section.
     virtual void SetPartBar(int maximum, int position) = 0;
+    // The flags of the core that drives it (null when none does); a busy
+    // transfer keeps the dialog open.
+    virtual void SetTransferFlags(const TransferFlags *flags) = 0;
 };

@@ -1,15 +1,14 @@
 #pragma once
 // A connection window wired to a simulated panel: over a pseudo-terminal as a
 // serial port, or through the in-process relay loopback; with a data module
-// holding one installation and an editor recorder.
+// holding one installation and an editor recorder. Each rig's core starts a
+// fresh session.
 #include "codec/RecordingWindows.h"
 #include "sim/Pty.h"
 #include "support/SimPanelRelayLink.h"
 
 #include "codec/LiveStatus.h"
-#include "link/LinkGlobals.h"
 #include "transfer/TComSet.h"
-#include "model/SharedState.h"
 #include "model/TDM.h"
 
 #include <QByteArray>
@@ -27,22 +26,12 @@ inline QByteArray show(std::span<const std::uint8_t> b)
 // A silent panel costs this much per exchange.
 inline constexpr int TestDeadlineMs = 120;
 
-inline void resetGlobals()
+// A new session but for its reply buffers, which hold bytes no reply carries,
+// so a decoder that reads past a reply shows.
+inline void markReplyBuffers(LinkSession &s)
 {
-    ReplyFrame.fill(0xEE);
-    ReplyData.fill(0xEE);
-    PanelImage.fill(0);
-    RetryCounter = 0;
-    RetryReload = 0;
-    SerialPort.reset();
-    CommandSequence.clear();
-    SequenceIndex = 0;
-    TransferRW = false;
-    PartCounter = 0;
-    PanelSystem = SystemType{};
-    PanelConnected = false;
-    TransferBusy = false;
-    MessagesSynced = false;
+    s.ReplyFrame.fill(0xEE);
+    s.ReplyData.fill(0xEE);
 }
 
 // One installation of the given model ("" for none) and remote-management code.
@@ -84,7 +73,7 @@ struct Base {
 
     explicit Base(const QString &model)
     {
-        resetGlobals();
+        markReplyBuffers(com.Session());
         addInstallation(dm, 1, model, QStringLiteral("123456"));
         com.SetDataModule(&dm);
         com.SetWindows(&windows);
@@ -97,6 +86,7 @@ struct Base {
             com.Timer1Timer();
         return !com.TransferRunning();
     }
+    LinkSession &session() { return com.Session(); }
 };
 
 struct Serial : Base {
@@ -109,9 +99,14 @@ struct Serial : Base {
         com.SetFast(true);
         com.ConnectClick();
     }
-    ~Serial() { SerialPort.reset(); }
+    // The port closes before the panel's pseudo-terminal goes.
+    ~Serial() { session().SerialPort.reset(); }
     sim::SimPanel &sim() { return panel.sim(); }
-    bool ready() const { return panel.ok() && SerialPort && SerialPort->IsOpen(); }
+    bool ready() const
+    {
+        const auto &port = com.Session().SerialPort;
+        return panel.ok() && port && port->IsOpen();
+    }
 };
 
 struct Relay : Base {
@@ -125,8 +120,8 @@ struct Relay : Base {
         auto l = std::make_unique<testsupport::SimPanelRelayLink>(panel);
         link = l.get();
         com.SetCloudSocket(std::move(l));
-        RetryReload = 6;
-        RetryCounter = 6;
+        session().RetryReload = 6;
+        session().RetryCounter = 6;
     }
     sim::SimPanel &sim() { return panel; }
     bool ready() const { return true; }

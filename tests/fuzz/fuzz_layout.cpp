@@ -18,10 +18,9 @@
 #include "codec/SectionLink.h"
 #include "codec/SectionTable.h"
 #include "codec/SectionsParameters.h"
-#include "link/LinkGlobals.h"
+#include "link/LinkSession.h"
 #include "link/TransferWindows.h"
 #include "model/Lang.h"
-#include "model/SharedState.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
 
@@ -45,7 +44,15 @@ using Block = std::vector<std::uint8_t>;
 // The panel side: each read gets the reply set for it; each write is kept.
 class InputLink : public codec::SectionLink {
 public:
-    explicit InputLink(TDM &dm) : m_dm(dm) {}
+    // The flags as a transfer has them: logged in, busy, the words not in step.
+    explicit InputLink(TDM &dm)
+        : m_dm(dm)
+    {
+        m_flags.PanelConnected = true;
+        m_flags.TransferBusy = true;
+        m_dm.Transfer = &m_flags;
+    }
+    ~InputLink() override { m_dm.Transfer = nullptr; }
     Block reply;
     Block written;
 
@@ -57,6 +64,9 @@ public:
     }
     std::span<const std::uint8_t> Reply() const override { return reply; }
     std::span<std::uint8_t> Image() override { return m_image; }
+    std::vector<std::uint8_t> &EventLogBuffer() override { return m_eventLog; }
+    SystemType &PanelSystem() override { return m_system; }
+    TransferFlags &Flags() override { return m_flags; }
     TransferWindows &Windows() override { return m_windows; }
     LiveStatusModel &LiveStatus() override { return m_live; }
     TDM *DataModule() const override { return &m_dm; }
@@ -64,6 +74,9 @@ public:
 private:
     TDM &m_dm;
     std::array<std::uint8_t, PanelImageSize> m_image{};
+    std::vector<std::uint8_t> m_eventLog;
+    SystemType m_system;
+    TransferFlags m_flags;
     HeadlessTransferWindows m_windows;
     LiveStatusModel m_live;
 };
@@ -95,15 +108,12 @@ struct Prepared {
 Prepared *prepared = nullptr;
 
 // A data module of its own for one input, holding a copy of the prepared installation,
-// in the state a transfer starts from: the installation's limits, no session flags.
+// with the installation's limits; the link made over it holds the flags.
 void openFresh(TDM &dm, int model, int tables)
 {
     const TDM &source = *prepared->dm[std::size_t(model != 0 ? model : 7 + tables)];
     dm.CDSet_Tremavo->load([&](ds::Store &s) { s.copyRows(*source.CDSet_Tremavo->store()); });
     dm.SelectSystem(tables);
-    PanelConnected = true;
-    TransferBusy = true;
-    MessagesSynced = false;
 }
 
 // Where the two directions are defined not to be inverses, what a second write may send
@@ -144,7 +154,7 @@ struct Section {
 
     TError run(int part, bool rw, bool *ends = nullptr)
     {
-        codec::SectionCall call{link, dm};
+        codec::SectionCall call{link, dm, dm.SystemLimits};
         call.command = def.code;
         call.part = std::uint8_t(part);
         call.rw = rw;

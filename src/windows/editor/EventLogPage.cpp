@@ -3,7 +3,6 @@
 #include <QLayout>
 
 #include "model/ControlNames.h"
-#include "model/SharedState.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
@@ -178,7 +177,7 @@ void EventLogPage::DBGrid1TitleClick(int column)
 void EventLogPage::DBGrid1CellClick(int, int)
 {
     ds::DataSet *log = m_dm ? m_dm->CDSet_Log : nullptr;
-    if (!m_form->Action16->isChecked() || TransferBusy || !log || log->isEmpty())
+    if (!m_form->Action16->isChecked() || (m_form->Core() && m_form->Core()->Session().TransferBusy) || !log || log->isEmpty())
         return;
     const eventlog::JumpTarget jump =
         eventlog::JumpFor(log->field(u"_IDEvento").asInteger(), log->field(u"_Arg").asInteger());

@@ -285,7 +285,7 @@ void OutputPage::paintOutputs(widgets::DrawCell &cell)
         PaintNameCell(cell, -1);
     if (open && grid == ctl::OutputFunctionsGrid && field == u"_Nome") {
         const int key = zonerules::GetM1M2Key(*dm->CDSet_Tastiere, cell.value(u"_Nome").toString());
-        const std::optional<int> icon = outputrules::OutputIcon(key, cell.row + 1, dm->CDSet_ExpUscite);
+        const std::optional<int> icon = outputrules::OutputIcon(key, cell.row + 1, dm->CDSet_ExpUscite, dm->SystemLimits);
         PaintNameCell(cell, icon.value_or(-1));
     }
     if (grid == ctl::OutputFunctionsGrid && field == u"_AutoReset")

@@ -66,14 +66,14 @@ bool PhonesLive(QStringView name)
     return f == Function::Pilot || f == Function::Multifunction;
 }
 
-std::optional<int> OutputIcon(int keypadKey, int output, ds::DataSet *expansions)
+std::optional<int> OutputIcon(int keypadKey, int output, ds::DataSet *expansions, const TSystemLimits &limits)
 {
     if (keypadKey > 0)
         return zonerules::IconKeypadKey;
-    const int base = SystemLimits.BaseOutputs;
+    const int base = limits.BaseOutputs;
     if (output <= base)
         return zonerules::IconOutputBoard;
-    if (output - base > 3 * SystemLimits.OutputExpansions)
+    if (output - base > 3 * limits.OutputExpansions)
         return zonerules::IconExpansionOff;
     const int k = (output - base - 1) / 3 + 1;
     if (!expansions || !expansions->isActive())

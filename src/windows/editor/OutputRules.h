@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <optional>
 
+struct TSystemLimits;
+
 namespace ds {
 class DataSet;
 } // namespace ds
@@ -29,7 +31,7 @@ LinkPanel LinkPanelFor(QStringView functionName);
 bool PhonesLive(QStringView functionName);
 
 // The icon of an output's name cell; none when its expansion is not in the table.
-std::optional<int> OutputIcon(int keypadKey, int output, ds::DataSet *expansions);
+std::optional<int> OutputIcon(int keypadKey, int output, ds::DataSet *expansions, const TSystemLimits &limits);
 
 // The link grids: candidates are banded green when chosen, links red.
 bool IsCandidateGrid(QStringView grid);

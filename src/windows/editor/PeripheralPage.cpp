@@ -239,7 +239,8 @@ void PeripheralPage::DBGridExpDrawColumnCell(widgets::DrawCell &cell)
         p.fillRect(cell.rect, cell.background);
         p.setPen(cell.foreground);
         p.setFont(cell.font);
-        const QString name = peripherals::LedRowName(cell.text, m_form->DataModule()->CDSet_Parziali, cell.row + 1);
+        const QString name = peripherals::LedRowName(cell.text, m_form->DataModule()->CDSet_Parziali, cell.row + 1,
+                                                     m_form->DataModule()->SystemLimits);
         p.drawText(cell.rect, Qt::AlignLeft | Qt::AlignTop, name);
         p.restore();
         // A name that outgrew its column (a partition renamed, say) widens it once the painting is done.
@@ -328,7 +329,8 @@ void PeripheralPage::fitLedNames()
     const int nome = t->fieldIndex(u"_Nome");
     for (int r = 0; r < t->rowCount(); ++r)
         needed = std::max(needed, cells.horizontalAdvance(peripherals::LedRowName(
-                                      t->textAt(r, nome), m_form->DataModule()->CDSet_Parziali, r + 1)));
+                                      t->textAt(r, nome), m_form->DataModule()->CDSet_Parziali, r + 1,
+                                      m_form->DataModule()->SystemLimits)));
     needed += LedNameMargin;
     if (col.width >= needed)
         return;

@@ -124,14 +124,14 @@ QStringList GetListM1M2(TDM &dm, const QString &own)
         for (int r = 0; r < k->rowCount(); ++r)
             keys.append({k->textAt(r, m1), k->textAt(r, m2)});
     }
-    return keypadkeys::GetListM1M2(names(dm.CDSet_Ingressi), names(dm.CDSet_Uscite), SystemLimits.ZonesPerPartition,
-                                   SystemLimits.SystemZones, SystemLimits.BaseOutputs, keys, own);
+    return keypadkeys::GetListM1M2(names(dm.CDSet_Ingressi), names(dm.CDSet_Uscite), dm.SystemLimits.ZonesPerPartition,
+                                   dm.SystemLimits.SystemZones, dm.SystemLimits.BaseOutputs, keys, own);
 }
 
-QString LedRowName(const QString &ledName, ds::DataSet *partitions, int r)
+QString LedRowName(const QString &ledName, ds::DataSet *partitions, int r, const TSystemLimits &limits)
 {
     if (!partitions || !partitions->isActive() || partitions->state() == ds::State::Opening
-        || partitions->rowCount() != SystemLimits.Partitions || r < 1 || r > partitions->rowCount())
+        || partitions->rowCount() != limits.Partitions || r < 1 || r > partitions->rowCount())
         return ledName;
     return ledName + QStringLiteral(" (") + gridutils::GetNameTable(partitions, u"_Msg1", r) + QLatin1Char(')');
 }

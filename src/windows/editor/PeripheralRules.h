@@ -9,6 +9,8 @@
 
 class TDM;
 
+struct TSystemLimits;
+
 namespace ds {
 class DataSet;
 }
@@ -37,6 +39,6 @@ QStringList GetListM1M2(TDM &dm, const QString &own);
 
 // A reader's LED row r (from 1): its name with the message word of partition r, when
 // the partitions table is open and holds one row per partition; the plain name otherwise.
-QString LedRowName(const QString &ledName, ds::DataSet *partitions, int r);
+QString LedRowName(const QString &ledName, ds::DataSet *partitions, int r, const TSystemLimits &limits);
 
 } // namespace peripherals

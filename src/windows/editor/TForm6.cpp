@@ -2,7 +2,6 @@
 
 #include "model/ControlNames.h"
 #include "model/Lang.h"
-#include "model/SharedState.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "platform/dataset/DataSet.h"
@@ -554,7 +553,7 @@ void TForm6::PageControlChange()
     for (QAction *a : {Action5, Action6, Action8, Action18})
         a->setEnabled(allowed.transfers);
     // Leaving the test page ends live monitoring; any other transfer goes on.
-    if (!allowed.monitoring && TransferBusy && Action4->isChecked()) {
+    if (!allowed.monitoring && m_core && m_core->Session().TransferBusy && Action4->isChecked()) {
         Action4->setChecked(false);
         Action4Execute();
     }
@@ -692,10 +691,12 @@ void TForm6::runServiceCommand(bool write)
             return;
         case editorcommands::ServiceAnswer::Section:
             if (write) {
-                ServiceWriteSequence[1] = std::uint8_t(a.section);
+                if (m_core)
+                    m_core->Session().ServiceWriteSequence[1] = std::uint8_t(a.section);
                 startTransfer(TabServiceWrite, true);
             } else {
-                ServiceReadSequence[1] = std::uint8_t(a.section);
+                if (m_core)
+                    m_core->Session().ServiceReadSequence[1] = std::uint8_t(a.section);
                 startTransfer(TabServiceRead, false);
             }
             return;
@@ -757,7 +758,7 @@ void TForm6::ToggleTestCommands()
 
 void TForm6::Timer1Timer()
 {
-    if (!PanelConnected || m_imageList4.empty())
+    if (!m_core || !m_core->Session().PanelConnected || m_imageList4.empty())
         return;
     m_frame = (m_frame + 1) % int(m_imageList4.size());
     Image1->setPixmap(m_imageList4[std::size_t(m_frame)]);
@@ -789,7 +790,7 @@ void TForm6::closeEvent(QCloseEvent *event)
 {
     // As the progress dialog: while a transfer runs, leaving would save a half-received
     // installation.
-    if (TransferBusy) {
+    if (m_core && m_core->Session().TransferBusy) {
         event->ignore();
         return;
     }

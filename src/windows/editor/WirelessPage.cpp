@@ -26,6 +26,12 @@
 
 namespace {
 
+// The limits of the data module's model; the initial ones without a data module.
+const TSystemLimits &limitsOf(const TDM *dm)
+{
+    return dm ? dm->SystemLimits : InitialSystemLimits;
+}
+
 const QColor ActiveCaptionGradient{0xB9, 0xD1, 0xEA};   // the system's gradient of an active caption
 const QColor InactiveCaptionGradient{0xD7, 0xE4, 0xF2}; // and of an inactive one
 
@@ -246,7 +252,7 @@ void WirelessPage::ShowOptionPanel(int type)
             for (auto *c : panel->findChildren<widgets::DbCheckBox *>()) {
                 const QString f = c->dataField();
                 if (f.size() == 12 && f.startsWith(QLatin1String("_RemCrt_T")) && f[10] == QLatin1Char('P'))
-                    c->setVisible(f.back().digitValue() <= 4 || SystemLimits.Partitions >= 8);
+                    c->setVisible(f.back().digitValue() <= 4 || limitsOf(m_dm).Partitions >= 8);
             }
     }
     if (type == 0)
@@ -404,7 +410,7 @@ void WirelessPage::DBGridWirelessDrawColumnCell(widgets::DrawCell &cell)
         p.setPen(Qt::black);
         textAt(p, cell.rect, cell.text);
     } else if (field == QLatin1String("_ExpNum")) {
-        p.fillRect(cell.rect, wireless::FirstExpansion(cell.row + 1, SystemLimits.RadioDevices) ? ActiveCaptionGradient : InactiveCaptionGradient);
+        p.fillRect(cell.rect, wireless::FirstExpansion(cell.row + 1, limitsOf(m_dm).RadioDevices) ? ActiveCaptionGradient : InactiveCaptionGradient);
         p.setPen(Qt::black);
         textAt(p, cell.rect, cell.text);
     } else if (field == QLatin1String("_Batt") || field == QLatin1String("_Segnale")) {
@@ -441,7 +447,7 @@ void WirelessPage::DBGridWirelessZirelColumnCell(widgets::DrawCell &cell)
         p.setPen(Qt::black);
         textAt(p, cell.rect, cell.text);
     } else if (field == QLatin1String("_ExpNum")) {
-        p.fillRect(cell.rect, wireless::FirstExpansion(cell.value(u"_ID").toInt(), SystemLimits.RadioDevicesZirel) ? ActiveCaptionGradient
+        p.fillRect(cell.rect, wireless::FirstExpansion(cell.value(u"_ID").toInt(), limitsOf(m_dm).RadioDevicesZirel) ? ActiveCaptionGradient
                                                                                           : InactiveCaptionGradient);
         p.setPen(Qt::black);
         textAt(p, cell.rect, cell.text, 0, 0);

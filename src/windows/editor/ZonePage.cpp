@@ -365,7 +365,7 @@ void ZonePage::paintZones(widgets::DrawCell &cell)
     }
     TDM *dm = m_form->DataModule();
     if (grid == ctl::ZoneFunctionsGrid && field == u"_TipoIngresso"
-        && zonerules::TwinsShown(type, dm->CDSet_ExpIngressi)) {
+        && zonerules::TwinsShown(type, dm->CDSet_ExpIngressi, dm->SystemLimits)) {
         const int wiring = model::Vocabulary::Get().InputTypeList.IndexOf(cell.text);
         if (auto colour = zonerules::TwinColour(type, zone, wiring)) {
             p.fillRect(cell.rect, widgets::Colors::fromBgr(*colour));
@@ -377,7 +377,7 @@ void ZonePage::paintZones(widgets::DrawCell &cell)
         const QString name = cell.value(u"_Nome").toString();
         const int key = zonerules::GetM1M2Key(*dm->CDSet_Tastiere, name);
         PaintNameCell(cell, zonerules::ZoneIcon(cell.value(u"_TipoIngresso").toString(), key, zone,
-                                                dm->CDSet_ExpIngressi));
+                                                dm->CDSet_ExpIngressi, dm->SystemLimits));
     }
     if (cell.column > 0 && cell.has(widgets::CellState::Selected))
         ShowWiring(zone);
@@ -415,7 +415,7 @@ void ZonePage::ShowWiring(int zone)
         title << look->fieldByName(m).asString();
     m_panel->setTitle(title.join(QStringLiteral("  ")));
     const zonerules::WiringLabels labels = zonerules::WiringLabelsFor(
-        i, zone, m_form->Engine()->Rules().ExpInActive(), SystemLimits.ZonesPerPartition);
+        i, zone, m_form->Engine()->Rules().ExpInActive(), m_form->DataModule()->SystemLimits.ZonesPerPartition);
     for (int k = 0; k < 4; ++k) {
         m_labels[k]->setText(labels[size_t(k)]);
         m_labels[k]->adjustSize();

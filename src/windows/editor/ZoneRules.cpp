@@ -134,16 +134,16 @@ int GetM1M2Key(ds::DataSet &keypads, QStringView name)
     return 0;
 }
 
-int ZoneIcon(QStringView wiring, int keypadKey, int zone, ds::DataSet *expansions)
+int ZoneIcon(QStringView wiring, int keypadKey, int zone, ds::DataSet *expansions, const TSystemLimits &limits)
 {
     if (wiring == model::Vocabulary::Get().InputTypeWirelessList.Item(1))
         return IconWireless;
     if (keypadKey != 0)
         return IconKeypadKey;
-    const int limit = SystemLimits.ZonesPerPartition;
+    const int limit = limits.ZonesPerPartition;
     if (zone <= limit)
         return IconBoard;
-    if (zone - limit > 8 * SystemLimits.InputExpansions || !expansions || !expansions->isActive())
+    if (zone - limit > 8 * limits.InputExpansions || !expansions || !expansions->isActive())
         return IconExpansionOff;
     const int k = (zone - limit - 1) / 8 + 1;
     std::unique_ptr<ds::DataSet> look = expansions->clone();
@@ -153,12 +153,12 @@ int ZoneIcon(QStringView wiring, int keypadKey, int zone, ds::DataSet *expansion
     return look->fieldByName(u"_Enable").asBoolean() ? IconExpansionOn : IconExpansionOff;
 }
 
-bool TwinsShown(int panelType, ds::DataSet *expansions)
+bool TwinsShown(int panelType, ds::DataSet *expansions, const TSystemLimits &limits)
 {
     if (!(smallBoard(panelType) || largeBoard(panelType)) || !expansions || !expansions->isActive())
         return false;
     std::unique_ptr<ds::DataSet> look = expansions->clone();
-    if (look->recordCount() != SystemLimits.InputExpansions)
+    if (look->recordCount() != limits.InputExpansions)
         return false;
     const int board = smallBoard(panelType) ? 1 : 2;
     int k = 0;

@@ -13,6 +13,8 @@
 
 class PickList;
 
+struct TSystemLimits;
+
 namespace ds {
 class DataSet;
 } // namespace ds
@@ -57,11 +59,11 @@ inline constexpr int IconWireless = 15;
 inline constexpr int IconKeypadKey = 16;
 
 // The icon of a zone's name cell; `expansions` is the input expansion table.
-int ZoneIcon(QStringView wiring, int keypadKey, int zone, ds::DataSet *expansions);
+int ZoneIcon(QStringView wiring, int keypadKey, int zone, ds::DataSet *expansions, const TSystemLimits &limits);
 
 // Whether the multi-zone wirings take twin zones on this installation: panel types
 // 1, 2, 4, 5 whose expansion table is complete and has none of the board's ones on.
-bool TwinsShown(int panelType, ds::DataSet *expansions);
+bool TwinsShown(int panelType, ds::DataSet *expansions, const TSystemLimits &limits);
 // The colour ($BBGGRR) of a zone holding a two-zone or three-zone wiring, shared with
 // its twins by its place among the board's zones; none for any other zone.
 std::optional<std::uint32_t> TwinColour(int panelType, int zone, int wiringIndex);

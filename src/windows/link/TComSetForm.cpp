@@ -1,7 +1,6 @@
 #include "windows/link/TComSetForm.h"
 
 #include "link/ComSetHost.h"
-#include "link/LinkGlobals.h"
 #include "link/RelayConnect.h"
 #include "link/RelaySettings.h"
 #include "link/TWebSockets.h"

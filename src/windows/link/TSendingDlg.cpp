@@ -1,6 +1,5 @@
 #include "windows/link/TSendingDlg.h"
 
-#include "model/SharedState.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -55,7 +54,7 @@ void TSendingDlg::showEvent(QShowEvent *event)
 
 void TSendingDlg::closeEvent(QCloseEvent *event)
 {
-    if (TransferBusy)
+    if (transferBusy())
         event->ignore();
     else
         QDialog::closeEvent(event);
@@ -64,7 +63,7 @@ void TSendingDlg::closeEvent(QCloseEvent *event)
 void TSendingDlg::reject()
 {
     // Escape closes a dialog without a close event: the same rule holds.
-    if (!TransferBusy)
+    if (!transferBusy())
         QDialog::reject();
 }
 

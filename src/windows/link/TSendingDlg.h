@@ -24,6 +24,7 @@ public:
     void AddLine(const QString &line) override;
     void SetSectionBar(int maximum, int position) override;
     void SetPartBar(int maximum, int position) override;
+    void SetTransferFlags(const TransferFlags *flags) override { m_flags = flags; }
 
     void reject() override;
 
@@ -33,4 +34,7 @@ protected:
 
 private:
     void FormCreate();
+    bool transferBusy() const { return m_flags && m_flags->TransferBusy; }
+
+    const TransferFlags *m_flags = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "windows/editor/GridUtils.h"
 
 #include "model/Lang.h"
-#include "model/SharedState.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "platform/AtomicFile.h"
@@ -557,7 +556,8 @@ void TForm_Anagrafica::Button_OkClick()
     // Opened all the same, with the layout for any other model.
     if (m_dm->GetSystemType() == 0)
         Dialogs().Warning(Editor ? Editor : this, QString::fromUtf8(UnknownModelMessage));
-    MessagesSynced = false;
+    if (m_dm->Transfer)
+        m_dm->Transfer->MessagesSynced = false;
     if (ResetConnection)
         ResetConnection();
     Button_Crea->setEnabled(true);

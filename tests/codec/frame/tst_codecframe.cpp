@@ -266,7 +266,7 @@ private slots:
         // No port object on the serial line is the same fault.
         Serial s;
         QVERIFY(s.ready());
-        SerialPort.reset();
+        s.session().SerialPort.reset();
         QCOMPARE(TErrorName(s.com.LogIn(9, 0, false)), TErrorName(LOGOUT));
         QCOMPARE(seen.calls, 0);
     }
@@ -280,8 +280,8 @@ private slots:
             r.sim().setBlock(24, p, counting(64, std::uint8_t(p * 16)));
         QCOMPARE(TErrorName(r.com.LogIn(24, 3, false)), TErrorName(LOGINADMIN));
         QCOMPARE(seen.calls, 0);
-        QCOMPARE(show(std::span(PanelImage).subspan(3 * 64, 64)), show(counting(64, 48)));
-        QCOMPARE(show(std::span(PanelImage).subspan(2 * 64, 64)), show(Bytes(64, 0)));
+        QCOMPARE(show(std::span(r.session().PanelImage).subspan(3 * 64, 64)), show(counting(64, 48)));
+        QCOMPARE(show(std::span(r.session().PanelImage).subspan(2 * 64, 64)), show(Bytes(64, 0)));
         for (int p = 0; p < 15; ++p)
             QCOMPARE(TErrorName(r.com.LogIn(24, std::uint8_t(p), false)), TErrorName(LOGINADMIN));
         QCOMPARE(seen.calls, 0);
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(TErrorName(r.com.LogIn(9, 0, false)), TErrorName(LOGINADMIN));
         QCOMPARE(TErrorName(r.com.LogIn(20, 0, false)), TErrorName(LOGINADMIN));
         // The relay keeps the earlier reply's bytes in ReplyData; the body never sees them.
-        QCOMPARE(int(ReplyData[8]), 0x48);
+        QCOMPARE(int(r.session().ReplyData[8]), 0x48);
         QCOMPARE(seen.replyCount, 8);
         Bytes expected(128, 0);
         std::copy_n(Bytes{1, 2, 3, 4, 5, 6, 7, 8}.begin(), 8, expected.begin());

@@ -144,7 +144,6 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, value);
-        rig::resetGlobals();
         TDM dm;
         rig::addInstallation(dm, 1, QStringLiteral("MODEL Vorden"), QString());
         rig::addNamedRows(*dm.CDSet_Ingressi, {QStringLiteral("Puerta"), QStringLiteral("Ventana"),

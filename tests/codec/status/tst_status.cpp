@@ -53,11 +53,11 @@ private slots:
         QFETCH(TError, relay);
         auto check = [&](auto &r, TError expected) -> void {
             r.sim().setLoginStatus(std::uint8_t(reply));
-            PanelConnected = reply != 0; // so a change shows
+            r.session().PanelConnected = reply != 0; // so a change shows
             QCOMPARE(TErrorName(r.com.LogIn(0, 0, false)), TErrorName(expected));
             const bool accepted = expected == LOGINADMIN || expected == LOGINUSER;
             if (accepted) {
-                QVERIFY(PanelConnected);
+                QVERIFY(r.session().PanelConnected);
                 QCOMPARE(r.windows.status.value(0), QStringLiteral("CONECTADO"));
                 QCOMPARE(r.windows.enabled.value(QStringLiteral("Action7"), true), false);
                 QCOMPARE(r.windows.enabled.value(QStringLiteral("Action19"), true), false);
@@ -77,10 +77,10 @@ private slots:
             if (serial == DATACORRUPT || serial == TELENABLE) {
                 // Passed through from the exchange: nothing else changes.
                 QVERIFY(r.windows.log.isEmpty());
-                QVERIFY(PanelConnected);
+                QVERIFY(r.session().PanelConnected);
             }
             if (serial == USER_KEYBOARD) {
-                QVERIFY(!PanelConnected);
+                QVERIFY(!r.session().PanelConnected);
                 QCOMPARE(r.windows.status.value(0), QStringLiteral("DESCONECTADO"));
             }
             QVERIFY(r.panel.waitIdle(2000));
@@ -93,7 +93,7 @@ private slots:
             check(r, relay);
             if (relay != LOGINADMIN && relay != LOGINUSER) {
                 // Every reply byte but 0 and 1 is a refusal here.
-                QVERIFY(!PanelConnected);
+                QVERIFY(!r.session().PanelConnected);
                 QCOMPARE(r.windows.status.value(0), QStringLiteral("DESCONECTADO"));
                 for (const char *a : {"Action1", "Action7", "Action19", "Action13"})
                     QCOMPARE(r.windows.enabled.value(QLatin1String(a)), true);
@@ -154,7 +154,7 @@ private slots:
         r.sim().injectFault(SimFaultPlan{SimFault(fault), std::uint8_t(status)});
         QCOMPARE(TErrorName(r.com.LogIn(0, 0, false)), TErrorName(result));
         QVERIFY(r.windows.log.isEmpty());
-        QVERIFY(!PanelConnected);
+        QVERIFY(!r.session().PanelConnected);
     }
 
     void loginReplyWithoutDataAcceptsNothing()
@@ -171,10 +171,10 @@ private slots:
         };
         Relay r;
         r.com.SetCloudSocket(std::make_unique<EmptyReply>());
-        ReplyData.fill(0); // a leftover 0 would read as an acceptance
-        PanelConnected = true;
+        r.session().ReplyData.fill(0); // a leftover 0 would read as an acceptance
+        r.session().PanelConnected = true;
         QCOMPARE(TErrorName(r.com.LogIn(0, 0, false)), TErrorName(LOGOUT));
-        QVERIFY(!PanelConnected);
+        QVERIFY(!r.session().PanelConnected);
         QCOMPARE(r.windows.status.value(0), QStringLiteral("DESCONECTADO"));
     }
 
@@ -201,21 +201,21 @@ private slots:
             QCOMPARE(TErrorName(r.com.LogIn(1, std::uint8_t(p), rw)), TErrorName(LOGINADMIN));
         // Six parts stored, nothing shown yet.
         const Bytes image = r.sim().statusImage();
-        QCOMPARE(show(std::span(PanelImage).first(6 * 64)), show(std::span(image).first(6 * 64)));
+        QCOMPARE(show(std::span(r.session().PanelImage).first(6 * 64)), show(std::span(image).first(6 * 64)));
         QCOMPARE(changed.count(), 0);
         QVERIFY(r.windows.log.isEmpty());
-        QVERIFY(PanelSystem.SystemSWver.isEmpty());
-        QVERIFY(!PanelConnected);
+        QVERIFY(r.session().PanelSystem.SystemSWver.isEmpty());
+        QVERIFY(!r.session().PanelConnected);
 
         QCOMPARE(TErrorName(r.com.LogIn(1, 6, rw)), TErrorName(LOGINADMIN));
         QCOMPARE(changed.count(), 1);
-        QVERIFY(PanelConnected);
+        QVERIFY(r.session().PanelConnected);
         QCOMPARE(r.windows.status.value(0), QStringLiteral("CONECTADO"));
         QCOMPARE(r.windows.status.value(2), QStringLiteral("Ver. FW: 1.07 HW: H2.1"));
         QCOMPARE(r.windows.enabled.value(QStringLiteral("Action7"), true), false);
-        QCOMPARE(PanelSystem.SystemSWver, QStringLiteral("1.07"));
-        QCOMPARE(PanelSystem.SystemHWver, QStringLiteral("H2.1"));
-        QCOMPARE(PanelSystem.System, 1);
+        QCOMPARE(r.session().PanelSystem.SystemSWver, QStringLiteral("1.07"));
+        QCOMPARE(r.session().PanelSystem.SystemHWver, QStringLiteral("H2.1"));
+        QCOMPARE(r.session().PanelSystem.System, 1);
         const LiveStatus &live = r.com.LiveStatus().Data;
         QCOMPARE(live.NomeOperatore, QStringLiteral("SIMTEL"));
         QCOMPARE(live.Credito, QStringLiteral(u"012.50 \u20AC"));
@@ -236,11 +236,11 @@ private slots:
         for (std::size_t i = 0; i < image.size(); ++i)
             image[i] = std::uint8_t(i * 3);
         r.sim().setStatusImage(image);
-        PanelSystem.SystemSWver = QStringLiteral("old");
+        r.session().PanelSystem.SystemSWver = QStringLiteral("old");
         QCOMPARE(TErrorName(r.com.LogIn(1, 3, false)), TErrorName(LOGINADMIN));
-        QCOMPARE(show(std::span(PanelImage).subspan(192, 64)), show(std::span(image).subspan(192, 64)));
-        QCOMPARE(show(std::span(PanelImage).first(192)), show(Bytes(192, 0)));
-        QCOMPARE(PanelSystem.SystemSWver, QStringLiteral("old"));
+        QCOMPARE(show(std::span(r.session().PanelImage).subspan(192, 64)), show(std::span(image).subspan(192, 64)));
+        QCOMPARE(show(std::span(r.session().PanelImage).first(192)), show(Bytes(192, 0)));
+        QCOMPARE(r.session().PanelSystem.SystemSWver, QStringLiteral("old"));
         QCOMPARE(r.com.LiveStatus().Updates, 0);
         QVERIFY(r.windows.log.isEmpty());
     }
@@ -269,7 +269,7 @@ private slots:
         r.sim().injectFault(SimFaultPlan{SimFault(fault), std::uint8_t(status)});
         QCOMPARE(TErrorName(r.com.LogIn(1, 6, false)), TErrorName(result));
         QCOMPARE(r.com.LiveStatus().Updates, 0);
-        QVERIFY(PanelSystem.SystemSWver.isEmpty());
+        QVERIFY(r.session().PanelSystem.SystemSWver.isEmpty());
         QVERIFY(r.windows.log.isEmpty());
     }
 

@@ -105,7 +105,8 @@ private slots:
     void firstByteDeadlineIsFiveSeconds()
     {
         testsupport::SimPanelLinkHost host;
-        PanelExchange ex(host);
+        LinkSession session;
+        PanelExchange ex(host, session);
         QCOMPARE(ex.FirstByteDeadline(), 5000);
         QCOMPARE(FirstByteDeadlineMs, 5000);
         QCOMPARE(SerialReplyReadMax, 72);
@@ -143,9 +144,9 @@ private slots:
         QVERIFY(r.ready());
         const TError got = runFaultRow(r);
         QCOMPARE(TErrorName(got), TErrorName(serial));
-        QCOMPARE(RetryReload, 4);
+        QCOMPARE(r.session.RetryReload, 4);
         const bool valid = got != REPLY;
-        QCOMPARE(RetryCounter, valid ? 4 : -9);
+        QCOMPARE(r.session.RetryCounter, valid ? 4 : -9);
         QCOMPARE(r.host.progress, valid ? QStringList() : QStringList{QStringLiteral("retry to send...")});
         QVERIFY(r.panel.waitIdle(3000));
     }
@@ -159,10 +160,10 @@ private slots:
         Relay r;
         const TError got = runFaultRow(r);
         QCOMPARE(TErrorName(got), TErrorName(relay));
-        QCOMPARE(RetryReload, 6);
+        QCOMPARE(r.session.RetryReload, 6);
         const bool reloaded = got == SENDOK && (fault == NoFault || fault == int(SimFault::SplitReply)
                                                 || fault == int(SimFault::Delayed) || status == 0);
-        QCOMPARE(RetryCounter, reloaded ? 6 : -9);
+        QCOMPARE(r.session.RetryCounter, reloaded ? 6 : -9);
         QCOMPARE(r.host.progress, got == REPLY ? QStringList{QStringLiteral("retry to send...")} : QStringList());
     }
 
@@ -179,20 +180,20 @@ private slots:
         auto check = [&](auto &r) {
             r.sim().setBlock(12, 3, data);
             QCOMPARE(TErrorName(r.ex.ErrorSendData(12, 3, readRequest, false, 64)), TErrorName(SENDOK));
-            QCOMPARE(show(std::span(ReplyData).first(64)), show(data));
-            QCOMPARE(show(std::span(ReplyFrame).first(71)), show(sim::SimPanel::frame(data, 12, 3)));
+            QCOMPARE(show(std::span(r.session.ReplyData).first(64)), show(data));
+            QCOMPARE(show(std::span(r.session.ReplyFrame).first(71)), show(sim::SimPanel::frame(data, 12, 3)));
             const auto req = r.sim().requests().back();
             QCOMPARE(show(req.frame), show(BuildPanelFrame(readRequest, 12, 3, false)));
         };
         if (relay) {
             Relay r;
             check(r);
-            QCOMPARE(show(std::span(ReplyData).subspan(64)), show(Bytes(64, 0xEE)));
+            QCOMPARE(show(std::span(r.session.ReplyData).subspan(64)), show(Bytes(64, 0xEE)));
         } else {
             Serial r;
             QVERIFY(r.ready());
             check(r);
-            QCOMPARE(show(std::span(ReplyData).subspan(64)), show(Bytes(64, 0)));
+            QCOMPARE(show(std::span(r.session.ReplyData).subspan(64)), show(Bytes(64, 0)));
         }
     }
 
@@ -206,9 +207,9 @@ private slots:
         plan.extra = 20;
         r.sim().injectFault(plan);
         QCOMPARE(TErrorName(r.ex.ErrorSendData(7, 0, readRequest, false, 64)), TErrorName(SENDOK));
-        QCOMPARE(show(std::span(ReplyData).first(10)), show(block(10, 0x30)));
+        QCOMPARE(show(std::span(r.session.ReplyData).first(10)), show(block(10, 0x30)));
         // Bytes after the frame's own data are zero, not the CHKSUM/ENDTX or stale bytes.
-        QCOMPARE(show(std::span(ReplyData).subspan(10)), show(Bytes(118, 0)));
+        QCOMPARE(show(std::span(r.session.ReplyData).subspan(10)), show(Bytes(118, 0)));
     }
 
     void writeThenReadBack_data()
@@ -227,9 +228,9 @@ private slots:
             QCOMPARE(show(r.sim().block(29, 0)), show(data));
             // Another part is still empty.
             QCOMPARE(TErrorName(r.ex.ErrorSendData(29, 1, readRequest, false, 64)), TErrorName(SENDOK));
-            QCOMPARE(show(std::span(ReplyData).first(64)), show(Bytes(64, 0)));
+            QCOMPARE(show(std::span(r.session.ReplyData).first(64)), show(Bytes(64, 0)));
             QCOMPARE(TErrorName(r.ex.ErrorSendData(29, 0, readRequest, false, 64)), TErrorName(SENDOK));
-            QCOMPARE(show(std::span(ReplyData).first(2)), show(data));
+            QCOMPARE(show(std::span(r.session.ReplyData).first(2)), show(data));
         };
         if (relay) {
             Relay r;
@@ -249,7 +250,7 @@ private slots:
         for (int part = 0; part < 7; ++part) {
             QCOMPARE(TErrorName(r.ex.ErrorSendData(1, std::uint8_t(part), readRequest, false, 64)),
                      TErrorName(SENDOK));
-            QCOMPARE(show(std::span(ReplyData).first(64)), show(std::span(image).subspan(std::size_t(part) * 64, 64)));
+            QCOMPARE(show(std::span(r.session.ReplyData).first(64)), show(std::span(image).subspan(std::size_t(part) * 64, 64)));
         }
     }
 
@@ -313,6 +314,9 @@ private slots:
             r.sim().setBlock(9, 0, second);
             QCOMPARE(TErrorName(r.ex.ErrorSendData(8, 0, readRequest, false, 64)), TErrorName(SENDOK));
             QCOMPARE(TErrorName(r.ex.ErrorSendData(9, 0, readRequest, false, 64)), TErrorName(SENDOK));
+            QCOMPARE(show(std::span(r.session.ReplyData).first(10)), show(second));
+            const Bytes rest = relay ? Bytes(first.begin() + 10, first.end()) : Bytes(30, 0);
+            QCOMPARE(show(std::span(r.session.ReplyData).subspan(10, 30)), show(rest));
         };
         if (relay) {
             Relay r;
@@ -322,9 +326,6 @@ private slots:
             QVERIFY(r.ready());
             run(r);
         }
-        QCOMPARE(show(std::span(ReplyData).first(10)), show(second));
-        const Bytes rest = relay ? Bytes(first.begin() + 10, first.end()) : Bytes(30, 0);
-        QCOMPARE(show(std::span(ReplyData).subspan(10, 30)), show(rest));
     }
 
     void retryReloadFollowsTheLinkUsed()
@@ -334,39 +335,39 @@ private slots:
         sim::SimPanel relayPanel;
         testsupport::SimPanelRelayLink link(relayPanel);
         s.host.relay = &link;
-        QCOMPARE(RetryReload, 0);
+        QCOMPARE(s.session.RetryReload, 0);
 
         QCOMPARE(TErrorName(s.ex.ErrorSendData(2, 0, readRequest, false, 64)), TErrorName(SENDOK));
-        QCOMPARE(RetryReload, 4);
+        QCOMPARE(s.session.RetryReload, 4);
         // Choosing the relay changes nothing until an exchange runs on it.
         s.host.choice = RelayChoiceText();
-        QCOMPARE(RetryReload, 4);
+        QCOMPARE(s.session.RetryReload, 4);
         relayPanel.injectFault({SimFault::Silence});
         QCOMPARE(TErrorName(s.ex.ErrorSendData(2, 0, readRequest, false, 64)), TErrorName(REPLY));
-        QCOMPARE(RetryReload, 6);
+        QCOMPARE(s.session.RetryReload, 6);
         s.host.choice = s.panel.devicePath();
-        QCOMPARE(RetryReload, 6);
+        QCOMPARE(s.session.RetryReload, 6);
         QCOMPARE(TErrorName(s.ex.ErrorSendData(2, 0, readRequest, false, 64)), TErrorName(SENDOK));
-        QCOMPARE(RetryReload, 4);
+        QCOMPARE(s.session.RetryReload, 4);
         // Even an exchange that cannot send sets it.
         s.host.choice = RelayChoiceText();
         s.host.relay = nullptr;
         QCOMPARE(TErrorName(s.ex.ErrorSendData(2, 0, readRequest, false, 64)), TErrorName(SENDFAULT));
-        QCOMPARE(RetryReload, 6);
+        QCOMPARE(s.session.RetryReload, 6);
     }
 
     void noSerialPortRunsTheConnectAction()
     {
         Serial r;
         QVERIFY(r.ready());
-        SerialPort.reset();
+        r.session.SerialPort.reset();
         r.host.onConnect = [&] {
-            SerialPort = std::make_unique<serial::BlockSerial>();
-            SerialPort->Open(r.host.choice);
+            r.session.SerialPort = std::make_unique<serial::BlockSerial>();
+            r.session.SerialPort->Open(r.host.choice);
         };
         QCOMPARE(TErrorName(r.ex.ErrorSendData(2, 0, readRequest, false, 64)), TErrorName(SENDFAULT));
         QCOMPARE(r.host.connects, 1);
-        QCOMPARE(RetryReload, 4);
+        QCOMPARE(r.session.RetryReload, 4);
         QCOMPARE(r.sim().requestCount(), 0);
         // The request was still listed as sent.
         QVERIFY(r.host.trace.contains(QStringLiteral("------------------------------- TX ----------------------------------")));
@@ -379,14 +380,14 @@ private slots:
     {
         Serial r;
         QVERIFY(r.ready());
-        SerialPort->Configure(19200);
-        SerialPort->Close();
+        r.session.SerialPort->Configure(19200);
+        r.session.SerialPort->Close();
         QCOMPARE(TErrorName(r.ex.ErrorSendData(2, 0, readRequest, false, 64)), TErrorName(SENDOK));
-        QVERIFY(SerialPort->IsOpen());
-        QCOMPARE(SerialPort->PortName(), r.panel.devicePath());
-        QCOMPARE(SerialPort->Baud(), 19200);
+        QVERIFY(r.session.SerialPort->IsOpen());
+        QCOMPARE(r.session.SerialPort->PortName(), r.panel.devicePath());
+        QCOMPARE(r.session.SerialPort->Baud(), 19200);
         // A name that cannot be opened: nothing is sent.
-        SerialPort->Close();
+        r.session.SerialPort->Close();
         r.host.choice = QStringLiteral("/dev/tremavo-no-such-port");
         QCOMPARE(TErrorName(r.ex.ErrorSendData(2, 0, readRequest, false, 64)), TErrorName(SENDFAULT));
     }
@@ -404,7 +405,7 @@ private slots:
         // The tail of the split reply arrives after the exchange gave up.
         QVERIFY(r.panel.waitIdle(3000));
         QCOMPARE(TErrorName(r.ex.ErrorSendData(3, 0, readRequest, false, 64)), TErrorName(SENDOK));
-        QCOMPARE(show(std::span(ReplyData).first(64)), show(block(64, 0x11)));
+        QCOMPARE(show(std::span(r.session.ReplyData).first(64)), show(block(64, 0x11)));
     }
 
     void completeFrameEndsTheReadAtOnce()
@@ -443,7 +444,7 @@ private slots:
             Relay r;
             run(r);
             if (result == SENDOK)
-                QCOMPARE(show(std::span(ReplyData).first(std::size_t(dataBytes))), show(block(dataBytes, 0x05)));
+                QCOMPARE(show(std::span(r.session.ReplyData).first(std::size_t(dataBytes))), show(block(dataBytes, 0x05)));
         } else {
             Serial r;
             QVERIFY(r.ready());
@@ -483,7 +484,7 @@ private slots:
         QCOMPARE(TErrorName(r.ex.ErrorSendData(2, 0, readRequest, false, 64)), TErrorName(SENDFAULT));
         QCOMPARE(r.sim().requestCount(), 0);
         QVERIFY(r.host.progress.isEmpty());
-        QCOMPARE(RetryCounter, -9);
+        QCOMPARE(r.session.RetryCounter, -9);
     }
 
     void loginStatusOnBothLinks_data()
@@ -512,7 +513,7 @@ private slots:
         auto run = [&](auto &r) {
             r.sim().setLoginStatus(std::uint8_t(status));
             QCOMPARE(TErrorName(r.ex.ErrorSendData(0, 0, code, false, 1)), TErrorName(result));
-            QCOMPARE(int(ReplyData[0]), replyByte);
+            QCOMPARE(int(r.session.ReplyData[0]), replyByte);
             QCOMPARE(show(r.sim().requests().back().data), show(code));
         };
         if (relay) {

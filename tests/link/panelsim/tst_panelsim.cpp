@@ -1,7 +1,7 @@
 #include "support/SimPanelLinkHost.h"
 #include "support/TestRegistry.h"
 #include "support/ToolRunner.h"
-#include "link/LinkGlobals.h"
+#include "link/LinkSession.h"
 #include "link/PanelExchange.h"
 #include "model/SystemLimits.h"
 
@@ -16,7 +16,8 @@ QString toolPath()
 }
 
 // Opens, as the serial port, the device path the started panel prints first.
-void attach(QProcess &sim, testsupport::SimPanelLinkHost &host, PanelExchange &ex, int baud, QString &device)
+void attach(QProcess &sim, testsupport::SimPanelLinkHost &host, LinkSession &session, PanelExchange &ex, int baud,
+            QString &device)
 {
     QVERIFY(sim.waitForStarted(5000));
     QVERIFY(sim.waitForReadyRead(5000));
@@ -24,9 +25,9 @@ void attach(QProcess &sim, testsupport::SimPanelLinkHost &host, PanelExchange &e
     QVERIFY2(device.startsWith(QStringLiteral("/dev/")), qPrintable(device));
     host.choice = device;
     ex.SetFirstByteDeadline(2000);
-    SerialPort = std::make_unique<serial::BlockSerial>();
-    QVERIFY(SerialPort->Configure(baud));
-    QVERIFY2(SerialPort->Open(device), qPrintable(SerialPort->LastErrorText()));
+    session.SerialPort = std::make_unique<serial::BlockSerial>();
+    QVERIFY(session.SerialPort->Configure(baud));
+    QVERIFY2(session.SerialPort->Open(device), qPrintable(session.SerialPort->LastErrorText()));
 }
 
 } // namespace
@@ -51,15 +52,16 @@ private slots:
         sim.start(toolPath(), args + QStringList{QStringLiteral("--login-status"), QStringLiteral("82")});
         QString device;
         testsupport::SimPanelLinkHost host;
-        PanelExchange ex(host);
-        attach(sim, host, ex, baud, device);
+        LinkSession session;
+        PanelExchange ex(host, session);
+        attach(sim, host, session, ex, baud, device);
         if (QTest::currentTestFailed())
             return;
         const std::uint8_t read[] = {0};
         QCOMPARE(TErrorName(ex.ErrorSendData(2, 0, read, false, 64)), TErrorName(SENDOK));
         const std::uint8_t code[] = {'1', '2', '3', '4', '5', '6'};
         QCOMPARE(TErrorName(ex.ErrorSendData(0, 0, code, false, 1)), TErrorName(TELENABLE));
-        SerialPort.reset();
+        session.SerialPort.reset();
 
         sim.closeWriteChannel();
         QVERIFY(sim.waitForFinished(5000));
@@ -77,13 +79,14 @@ private slots:
         sim.start(toolPath(), QStringList{});
         QString device;
         testsupport::SimPanelLinkHost host;
-        PanelExchange ex(host);
-        attach(sim, host, ex, 115200, device);
+        LinkSession session;
+        PanelExchange ex(host, session);
+        attach(sim, host, session, ex, 115200, device);
         if (QTest::currentTestFailed())
             return;
         const std::uint8_t read[] = {0};
         QCOMPARE(TErrorName(ex.ErrorSendData(2, 0, read, false, 64)), TErrorName(SENDOK));
-        SerialPort.reset();
+        session.SerialPort.reset();
 
         QCOMPARE(sim.state(), QProcess::Running);
         sim.terminate();
@@ -111,14 +114,15 @@ private slots:
         sim.start(toolPath(), {QStringLiteral("--model"), QString::number(model)});
         QString device;
         testsupport::SimPanelLinkHost host;
-        PanelExchange ex(host);
-        attach(sim, host, ex, 115200, device);
+        LinkSession session;
+        PanelExchange ex(host, session);
+        attach(sim, host, session, ex, 115200, device);
         if (QTest::currentTestFailed())
             return;
         const std::uint8_t read[] = {0};
         QCOMPARE(TErrorName(ex.ErrorSendData(1, 0, read, false, 64)), TErrorName(SENDOK));
-        QCOMPARE(int(ReplyData[60]), model);
-        SerialPort.reset();
+        QCOMPARE(int(session.ReplyData[60]), model);
+        session.SerialPort.reset();
         sim.terminate();
         QVERIFY(sim.waitForFinished(5000));
         QCOMPARE(sim.exitCode(), 0);

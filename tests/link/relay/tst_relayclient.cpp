@@ -5,7 +5,7 @@
 #include "support/SimPanelLinkHost.h"
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
-#include "link/LinkGlobals.h"
+#include "link/LinkSession.h"
 #include "link/PanelExchange.h"
 #include "link/PanelFrame.h"
 #include "link/TWebSockets.h"
@@ -638,14 +638,15 @@ private slots:
         host.choice = RelayChoiceText();
         host.relay = c.get();
         host.interval = 1;
-        PanelExchange exchange(host);
+        LinkSession session;
+        PanelExchange exchange(host, session);
         const std::uint8_t read[] = {0};
         QCOMPARE(int(exchange.ErrorSendData(1, 1, read, false, 0)), result);
         if (result == SENDOK) {
             const Bytes image = relay.panel().statusImage();
-            QCOMPARE(qb(std::span(ReplyData).first(64)), qb(std::span(image).subspan(64, 64)));
+            QCOMPARE(qb(std::span(session.ReplyData).first(64)), qb(std::span(image).subspan(64, 64)));
         }
-        QCOMPARE(RetryReload, RelayRetryReload);
+        QCOMPARE(session.RetryReload, RelayRetryReload);
         QCOMPARE(relay.faults(), QStringList());
     }
 };

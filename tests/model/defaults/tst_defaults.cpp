@@ -524,7 +524,7 @@ private slots:
         QCOMPARE(dm.CDSet_Tremavo->state(), ds::State::Browse);
         QCOMPARE(dm.CDSet_Tremavo->recNo(), 2);
         QCOMPARE(dm.GetSystemType(), 1);
-        QCOMPARE(SystemLimits, ModelSystemLimits[0]);
+        QCOMPARE(dm.SystemLimits, ModelSystemLimits[0]);
         for (ds::DataSet *t : {dm.CDSet_DeviceRadioZirel, dm.CDSet_Ingressi, dm.CDSet_Uscite, dm.CDSet_Utenti,
                                dm.CDSet_Phone, dm.CDSet_ExpIngressi, dm.CDSet_ExpUscite, dm.CDSet_Tastiere,
                                dm.CDSet_Prese, dm.CDSet_Parziali, dm.CDSet_Zone, dm.CDSet_Group, dm.CDSet_ContactID,

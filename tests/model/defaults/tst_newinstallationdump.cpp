@@ -116,7 +116,6 @@ QString dumpAllModels()
 {
     Dumper d;
     for (int model = 0; model <= 7; ++model) {
-        SystemLimits = InitialSystemLimits;
         TDM dm;
         testsupport::newInstallation(dm, model);
         ds::Store &root = *dm.CDSet_Tremavo->store();
@@ -124,7 +123,6 @@ QString dumpAllModels()
             qFatal("model %d: %d installations", model, root.rowCount());
         d.line(QStringLiteral("model %1: #%2").arg(model).arg(d.block(root)));
     }
-    SystemLimits = InitialSystemLimits;
     return d.text();
 }
 
@@ -174,7 +172,6 @@ private slots:
     // The dump itself must see a change of one value, or the test above proves nothing.
     void dumpSeesOneChangedValue()
     {
-        SystemLimits = InitialSystemLimits;
         TDM dm;
         QVERIFY(dm.AddDataSet(3).ok());
         Dumper before;
@@ -188,7 +185,6 @@ private slots:
         Dumper after;
         after.block(*dm.CDSet_Tremavo->store());
         QVERIFY(before.text() != after.text());
-        SystemLimits = InitialSystemLimits;
     }
 };
 

@@ -33,6 +33,8 @@ public:
 struct RulesFixture {
     QTemporaryDir dir;
     RecordingWindows windows;
+    // The flags a connection core would hand the data module.
+    TransferFlags flags;
     std::unique_ptr<TDM> dm;
 
     explicit RulesFixture(int model = 3)
@@ -41,6 +43,7 @@ struct RulesFixture {
         SetSeparatorLocale(QLocale(QLocale::Spanish, QLocale::Spain));
         dm = std::make_unique<TDM>();
         dm->Windows = &windows;
+        dm->Transfer = &flags;
         testsupport::newInstallation(*dm, model);
     }
     ~RulesFixture()

@@ -1,6 +1,5 @@
 #include "support/TestRegistry.h"
 #include "RulesFixture.h"
-#include "model/SharedState.h"
 
 #include <QTest>
 
@@ -43,8 +42,6 @@ class TstFieldRules : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { TransferBusy = false; }
-
     void zoneFunction_data()
     {
         QTest::addColumn<QString>("function");
@@ -299,11 +296,11 @@ private slots:
         refer(*dm.CDSet_Parziali, 1, 4);
         refer(*dm.CDSet_Group, 4, 2);
         dm.CDSet_Ingressi->setRecNo(20);
-        MessagesSynced = true;
+        f.flags.MessagesSynced = true;
 
         setAt(*dm.CDSet_Messaggi, 13, u"_Messaggio", QStringLiteral("PORTAL"));
 
-        QVERIFY(!MessagesSynced);
+        QVERIFY(!f.flags.MessagesSynced);
         QCOMPARE(textAt(*dm.CDSet_Ingressi, 3, u"_Msg2"), QStringLiteral("PORTAL"));
         QCOMPARE(textAt(*dm.CDSet_Ingressi, 9, u"_Msg1"), QStringLiteral("PORTAL"));
         QCOMPARE(textAt(*dm.CDSet_Ingressi, 9, u"_Msg4"), QStringLiteral("PORTAL"));
@@ -356,7 +353,7 @@ private slots:
         QFETCH(QStringList, warnings);
         RulesFixture f;
         TDM &dm = *f;
-        TransferBusy = true; // set up quietly
+        f.flags.TransferBusy = true; // set up quietly
         setAt(*dm.CDSet_Utenti, 2, u"_Codice", QStringLiteral("777777"));
         setAt(*dm.CDSet_Utenti, 3, u"_Codice", QStringLiteral("777777"));
         setAt(*dm.CDSet_Utenti, 4, u"_Codice", QStringLiteral("333333"));
@@ -368,7 +365,7 @@ private slots:
             dm.CDSet_Tremavo_PswInstallatore->setAsString(code);
             dm.CDSet_Tremavo->post();
         }
-        TransferBusy = busy;
+        f.flags.TransferBusy = busy;
         setAt(*dm.CDSet_Utenti, user, u"_Codice", code);
         QCOMPARE(f.windows.warnings, warnings);
         QCOMPARE(textAt(*dm.CDSet_Utenti, user, u"_Codice"), code); // kept in every case

@@ -36,8 +36,6 @@ void appendRow(ds::DataSet &t, int id)
 class TstTdm : public QObject {
     Q_OBJECT
 private slots:
-    void init() { SystemLimits = InitialSystemLimits; }
-
     // Every table, field object and data source stands where the schema puts it.
     void componentsFollowTheSchema()
     {
@@ -229,7 +227,7 @@ private slots:
         QFETCH(QList<int>, values);
         TDM dm;
         dm.SelectSystem(model);
-        const TSystemLimits &l = SystemLimits;
+        const TSystemLimits &l = dm.SystemLimits;
         const QList<int> actual{l.MaxUsers, l.ZonesPerPartition, l.BaseOutputs, l.ZoneRecords, l.SystemZones,
                                 l.AdaptationRecords, l.OutputRecords, l.PhoneRecords, l.InputExpansions,
                                 l.OutputExpansions, l.RadioExpansions, l.GsmModules, l.IpModules, l.Keypads,
@@ -243,20 +241,20 @@ private slots:
     void selectionOutsideTheModelsKeepsTheLimits()
     {
         TDM dm;
-        QCOMPARE(SystemLimits.RadioDevicesZirel, 112);
-        QCOMPARE(SystemLimits.ContactIdEvents, 23);
+        QCOMPARE(dm.SystemLimits.RadioDevicesZirel, 112);
+        QCOMPARE(dm.SystemLimits.ContactIdEvents, 23);
         dm.SelectSystem(0);
-        QCOMPARE(SystemLimits, InitialSystemLimits);
+        QCOMPARE(dm.SystemLimits, InitialSystemLimits);
         dm.SelectSystem(4);
-        QCOMPARE(SystemLimits.OutputLimit(), 1 * 3 + 5);
+        QCOMPARE(dm.SystemLimits.OutputLimit(), 1 * 3 + 5);
         for (int bad : {0, -1, 8, 1000}) {
             dm.SelectSystem(bad);
-            QCOMPARE(SystemLimits, ModelSystemLimits[3]);
+            QCOMPARE(dm.SystemLimits, ModelSystemLimits[3]);
         }
         dm.SelectSystem(7);
-        QCOMPARE(SystemLimits.GsmModules, 0);
-        QCOMPARE(SystemLimits.IpModules, 0);
-        QCOMPARE(SystemLimits.RadioExpansions, 1);
+        QCOMPARE(dm.SystemLimits.GsmModules, 0);
+        QCOMPARE(dm.SystemLimits.IpModules, 0);
+        QCOMPARE(dm.SystemLimits.RadioExpansions, 1);
         QCOMPARE(PanelModelNames[7], QString("MODEL DoltamGPRS"));
         QVERIFY(PanelModelNames[0].isEmpty());
     }

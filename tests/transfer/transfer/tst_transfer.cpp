@@ -90,8 +90,6 @@ void setPanelModel(sim::SimPanel &sim, int model)
 class TstTransfer : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ServiceReadSequence = {0, 62, 63}; }
-    void cleanup() { ServiceReadSequence = {0, 62, 63}; }
 
     void lists_data()
     {
@@ -136,9 +134,11 @@ private slots:
         QVERIFY((*CommandListFor(10, false) == std::vector<std::uint8_t>{0, 1, 33, 34, 35, 36, 48, 49, 54, 55, 63}));
         for (int tab : {13, 15, 20, 99, 107, -1})
             QVERIFY(!CommandListFor(tab, false));
-        ServiceReadSequence[1] = 24;
-        QVERIFY((*CommandListFor(105, false) == std::vector<std::uint8_t>{0, 24, 63}));
-        QVERIFY((*CommandListFor(106, false) == std::vector<std::uint8_t>{0, 62, 63}));
+        LinkSession session;
+        session.ServiceReadSequence[1] = 24;
+        QVERIFY((*CommandListFor(105, false, session.ServiceReadSequence) == std::vector<std::uint8_t>{0, 24, 63}));
+        QVERIFY((*CommandListFor(106, false, session.ServiceWriteSequence) == std::vector<std::uint8_t>{0, 62, 63}));
+        QVERIFY((*CommandListFor(105, false) == std::vector<std::uint8_t>{0, 62, 63}));
         QVERIFY(IsServiceSectionCode(2) && IsServiceSectionCode(62));
 
         // A full read: one login, seven status parts and 491 parts of the table sections.
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(!r.com.TransferRunning());
 
         r.com.SetLinkChoice(QStringLiteral("/dev/null-port"));
-        QVERIFY(!SerialPort);
+        QVERIFY(!r.session().SerialPort);
         r.com.SetCloudSocket(nullptr);
         QVERIFY(r.com.RecicleCommand(3, false)); // nothing to talk through: nothing starts
         QVERIFY(!r.com.TransferRunning());
@@ -180,7 +180,7 @@ private slots:
         SerialTransfer t;
         QVERIFY(t.ready());
         QSignalSpy exchanged(&t.com, &TComSet::Exchanged);
-        ServiceReadSequence[1] = 1;
+        t.session().ServiceReadSequence[1] = 1;
         QVERIFY(t.com.RecicleCommand(TabServiceRead, false));
         QVERIFY(t.com.Timer1.isActive());
         QCOMPARE(t.com.Timer1.interval(), 50);
@@ -203,14 +203,14 @@ private slots:
         for (const char *a : {"Action1", "Action5", "Action6", "Action7", "Action8", "Action13", "Action18", "Action19"})
             QCOMPARE(t.windows.enabled.value(QLatin1String(a)), true);
         QVERIFY(!t.com.Timer1.isActive());
-        QVERIFY(!TransferBusy);
-        QVERIFY(!PanelConnected);
-        QVERIFY(!TransferRW);
-        QCOMPARE(int(SequenceIndex), 0);
-        QCOMPARE(int(PartCounter), 0);
-        QCOMPARE(RetryCounter, 4);
+        QVERIFY(!t.session().TransferBusy);
+        QVERIFY(!t.session().PanelConnected);
+        QVERIFY(!t.session().TransferRW);
+        QCOMPARE(int(t.session().SequenceIndex), 0);
+        QCOMPARE(int(t.session().PartCounter), 0);
+        QCOMPARE(t.session().RetryCounter, 4);
         // The port object stays, closed; the next send reopens it.
-        QVERIFY(SerialPort && !SerialPort->IsOpen());
+        QVERIFY(t.session().SerialPort && !t.session().SerialPort->IsOpen());
         QCOMPARE(t.com.LiveStatus().Updates, 1);
     }
 
@@ -233,7 +233,7 @@ private slots:
         for (const char *a : {"Action1", "Action13", "Action19", "Action5", "Action6", "Action8", "Action18"})
             QCOMPARE(t.windows.enabled.value(QLatin1String(a), true), false);
         QCOMPARE(t.windows.imageIndex.value(QStringLiteral("Action4")), 19);
-        QVERIFY(TransferBusy);
+        QVERIFY(t.session().TransferBusy);
         QVERIFY(t.runTransfer());
     }
 
@@ -264,8 +264,8 @@ private slots:
         QFETCH(int, code);
         QFETCH(bool, relay);
         QFETCH(QString, text);
-        ServiceReadSequence[1] = std::uint8_t(code);
         auto check = [&](auto &t) -> void {
+            t.session().ServiceReadSequence[1] = std::uint8_t(code);
             QVERIFY(t.run(TabServiceRead));
             QCOMPARE(t.windows.warnings, QStringList{text});
             QVERIFY(t.windows.messages.isEmpty());
@@ -278,8 +278,8 @@ private slots:
             QCOMPARE(t.windows.repaintAlls, 0);
             QCOMPARE(t.windows.status.value(0), QStringLiteral("DESCONECTADO"));
             QCOMPARE(t.windows.imageIndex.value(QStringLiteral("Action4")), 18);
-            QVERIFY(!PanelConnected);
-            QVERIFY(!TransferBusy);
+            QVERIFY(!t.session().PanelConnected);
+            QVERIFY(!t.session().TransferBusy);
             QVERIFY(!t.com.Timer1.isActive());
         };
         if (relay) {
@@ -322,8 +322,8 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, stop);
         QFETCH(int, requests);
-        ServiceReadSequence[1] = 1;
         auto check = [&](auto &t) -> void {
+            t.session().ServiceReadSequence[1] = 1;
             t.sim().setLoginStatus(std::uint8_t(login));
             QVERIFY(t.com.RecicleCommand(TabServiceRead, false));
             t.com.Timer1Timer();
@@ -352,7 +352,7 @@ private slots:
         // Section 1 alone: a failed send is a refusal.
         QCOMPARE(t.windows.warnings, QStringList{StopCodeText(STOP_REFUSED, true)});
         t.windows.warnings.clear();
-        ServiceReadSequence[1] = 1;
+        t.session().ServiceReadSequence[1] = 1;
         QVERIFY(t.run(TabServiceRead));
         QCOMPARE(t.windows.warnings, QStringList{StopCodeText(STOP_TIMEOUT, true)});
     }
@@ -374,7 +374,7 @@ private slots:
         QFETCH(bool, success);
         auto check = [&](auto &t) -> void {
             // The run's first transfer: the budget is the link's own.
-            QCOMPARE(RetryCounter, relay ? 6 : 4);
+            QCOMPARE(t.session().RetryCounter, relay ? 6 : 4);
             QVERIFY(t.com.RecicleCommand(TabLiveMonitoringOn, false));
             t.com.Timer1Timer(); // part 0
             t.sim().injectFault(SimFaultPlan{SimFault::Silence}, failures);
@@ -390,7 +390,7 @@ private slots:
             const auto req = t.requests();
             for (int i = 1; i <= failures; ++i)
                 QCOMPARE(req[i], qMakePair(1, 1));
-            QCOMPARE(RetryCounter, relay ? 6 : 4);
+            QCOMPARE(t.session().RetryCounter, relay ? 6 : 4);
         };
         if (relay) {
             RelayTransfer t;
@@ -409,14 +409,14 @@ private slots:
         QVERIFY(t.com.RecicleCommand(TabLiveMonitoringOn, false));
         for (int i = 0; i < 3; ++i)
             t.com.Timer1Timer();
-        QCOMPARE(int(PartCounter), 3);
+        QCOMPARE(int(t.session().PartCounter), 3);
         t.sim().injectFault(SimFaultPlan{SimFault::BadChecksum});
         t.com.Timer1Timer();
-        QCOMPARE(int(PartCounter), 3);
-        QCOMPARE(RetryCounter, 3);
+        QCOMPARE(int(t.session().PartCounter), 3);
+        QCOMPARE(t.session().RetryCounter, 3);
         t.com.Timer1Timer();
-        QCOMPARE(int(PartCounter), 4);
-        QCOMPARE(RetryCounter, 4);
+        QCOMPARE(int(t.session().PartCounter), 4);
+        QCOMPARE(t.session().RetryCounter, 4);
         const auto req = t.requests();
         QCOMPARE(req[3], qMakePair(1, 3));
         QCOMPARE(req[4], qMakePair(1, 3));
@@ -466,7 +466,7 @@ private slots:
             timerOffWhileAsking = !t.com.Timer1.isActive();
             return answer;
         };
-        ServiceReadSequence[1] = 1;
+        t.session().ServiceReadSequence[1] = 1;
         QVERIFY(t.run(TabServiceRead));
         QCOMPARE(t.windows.questions.size(), asks ? 1 : 0);
         if (asks) {
@@ -482,7 +482,7 @@ private slots:
         QCOMPARE(t.windows.statusImage, image);
         QCOMPARE(t.windows.status.value(4), QStringLiteral("ID:%1").arg(panel));
         QCOMPARE(t.windows.status.value(3), modelText);
-        QVERIFY(!PanelSystem.SystemConfirm);
+        QVERIFY(!t.session().PanelSystem.SystemConfirm);
         QCOMPARE(t.sim().requestCount(), 8);
     }
 
@@ -499,7 +499,7 @@ private slots:
         QVERIFY(t.com.TransferRunning());
         QCOMPARE(t.sim().requestCount(), 21);
         QCOMPARE(t.windows.questions.size(), 1);
-        QVERIFY(PanelSystem.SystemConfirm);
+        QVERIFY(t.session().PanelSystem.SystemConfirm);
         QCOMPARE(t.windows.statusImage, 2);
         QCOMPARE(t.com.LiveStatus().Updates, 3);
         // The editor stops monitoring: timer off, then the list 63 63.
@@ -508,7 +508,7 @@ private slots:
         QVERIFY(t.run(TabLiveMonitoringOff));
         QCOMPARE(t.windows.messages, QStringList{Success});
         QCOMPARE(t.sim().requestCount(), 21);
-        QVERIFY(!PanelSystem.SystemConfirm);
+        QVERIFY(!t.session().PanelSystem.SystemConfirm);
         QVERIFY(!t.windows.action4Checked);
     }
 
@@ -517,7 +517,7 @@ private slots:
         SerialTransfer t;
         QVERIFY(t.ready());
         t.windows.action4Checked = true;
-        ServiceReadSequence[1] = 1;
+        t.session().ServiceReadSequence[1] = 1;
         QVERIFY(t.com.RecicleCommand(TabServiceRead, false));
         for (int i = 0; i < 9; ++i)
             t.com.Timer1Timer();
@@ -539,7 +539,7 @@ private slots:
             during = t.sim().requestCount();
             return true;
         };
-        ServiceReadSequence[1] = 1;
+        t.session().ServiceReadSequence[1] = 1;
         QVERIFY(t.run(TabServiceRead));
         QCOMPARE(during, 8);
         QCOMPARE(t.sim().requestCount(), 8);
@@ -635,8 +635,8 @@ private slots:
         QVERIFY(t.windows.messages.isEmpty());
         QCOMPARE(t.requests(), loginAndStatus());
         QCOMPARE(t.ended.at(0).at(0).toBool(), false);
-        QVERIFY(!TransferBusy);
-        QVERIFY(SerialPort && !SerialPort->IsOpen());
+        QVERIFY(!t.session().TransferBusy);
+        QVERIFY(t.session().SerialPort && !t.session().SerialPort->IsOpen());
     }
 
     void readAllStopsAtTheFirstSectionWithoutBody()
@@ -662,7 +662,7 @@ private slots:
         QFETCH(int, entry);
         SerialTransfer t;
         QVERIFY(t.ready());
-        ServiceReadSequence[1] = std::uint8_t(entry);
+        t.session().ServiceReadSequence[1] = std::uint8_t(entry);
         QVERIFY(t.run(TabServiceRead));
         QCOMPARE(t.windows.warnings, QStringList{InvalidEntryText(entry)});
         QVERIFY(t.windows.messages.isEmpty());
@@ -673,7 +673,7 @@ private slots:
     {
         SerialTransfer t;
         QVERIFY(t.ready());
-        ServiceReadSequence = {0, 1, 1};
+        t.session().ServiceReadSequence = {0, 1, 1};
         QVERIFY(t.run(TabServiceRead));
         QCOMPARE(t.windows.warnings, QStringList{UnendedListText()});
         QCOMPARE(t.sim().requestCount(), 15);
@@ -767,7 +767,7 @@ private slots:
         ScopedSectionBody body(passBody(section));
         SerialTransfer t;
         QVERIFY(t.ready());
-        ServiceReadSequence = {0, std::uint8_t(section), 63};
+        t.session().ServiceReadSequence = {0, std::uint8_t(section), 63};
         QVERIFY(t.com.RecicleCommand(TabServiceRead, false));
         t.com.Timer1Timer(); // login
         t.sim().injectFault(SimFaultPlan{SimFault::StatusReply, 0x83});
@@ -797,7 +797,7 @@ private slots:
         ScopedSectionBody body(passBody(section));
         SerialTransfer t;
         QVERIFY(t.ready());
-        ServiceReadSequence = {0, std::uint8_t(section), 63};
+        t.session().ServiceReadSequence = {0, std::uint8_t(section), 63};
         QVERIFY(t.run(TabServiceRead));
         QCOMPARE(t.windows.messages, QStringList{Success});
         const QStringList got = t.lines();

@@ -13,7 +13,6 @@ namespace {
 // A database with installation 7 of the given model.
 QString writeDatabase(const QTemporaryDir &dir, const QString &model)
 {
-    rig::resetGlobals();
     TDM dm;
     rig::addInstallation(dm, 3, QStringLiteral("MODEL Vorden"), QStringLiteral("111111"));
     rig::addInstallation(dm, 7, model, QStringLiteral("123456"));

@@ -5,7 +5,6 @@
 #include "support/TestRegistry.h"
 #include "support/TestRelay.h"
 #include "link/ComSetHost.h"
-#include "link/LinkGlobals.h"
 #include "link/RelayTransport.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -58,7 +57,7 @@ struct Rig {
     {
         form.reset();
         TComSetForm::PortLister = {};
-        SerialPort.reset();
+        core.Session().SerialPort.reset();
         SetProgramFolder(QString());
     }
     void choose(const QString &text) { form->ComboBox1->setCurrentText(text); }
@@ -144,8 +143,8 @@ private slots:
         r.choose(panel.devicePath());
         r.form->Fast->setChecked(true);
         r.form->ConnectClick();
-        QVERIFY(SerialPort);
-        QVERIFY(SerialPort->IsOpen());
+        QVERIFY(r.core.Session().SerialPort);
+        QVERIFY(r.core.Session().SerialPort->IsOpen());
         QVERIFY(!r.form->isVisible());
         QVERIFY(r.boxes.messages.isEmpty());
     }
@@ -156,7 +155,7 @@ private slots:
         r.form->show();
         r.choose(QStringLiteral("/dev/no-such-port-here"));
         r.form->ConnectClick();
-        QVERIFY(!SerialPort);
+        QVERIFY(!r.core.Session().SerialPort);
         QCOMPARE(r.boxes.messages.size(), 1);
         QVERIFY(!r.form->isVisible()); // the window closes anyway
     }
@@ -204,7 +203,7 @@ private slots:
         r.form->ConnectClick();
         QVERIFY(r.core.CloudSocket());                 // the client object stays
         QVERIFY(!r.core.CloudSocket()->IsConnected()); // its session does not
-        QVERIFY(SerialPort && SerialPort->IsOpen());
+        QVERIFY(r.core.Session().SerialPort && r.core.Session().SerialPort->IsOpen());
     }
 };
 

@@ -19,9 +19,6 @@ using sim::SimFaultPlan;
 class TstDialogs : public QObject {
     Q_OBJECT
 private slots:
-    void init() { TransferBusy = false; }
-    void cleanup() { TransferBusy = false; }
-
     void progressDialogLayout()
     {
         TSendingDlg dlg;
@@ -66,13 +63,16 @@ private slots:
     void refusesToCloseDuringATransfer()
     {
         TSendingDlg dlg;
+        // The connection core whose transfer the dialog shows.
+        TComSet core;
+        core.SetProgress(&dlg);
         dlg.ShowProgress();
-        TransferBusy = true;
+        core.Session().TransferBusy = true;
         QVERIFY(!dlg.close());
         QVERIFY(dlg.isVisible());
         QTest::keyClick(&dlg, Qt::Key_Escape);
         QVERIFY(dlg.isVisible());
-        TransferBusy = false;
+        core.Session().TransferBusy = false;
         QVERIFY(dlg.close());
         QVERIFY(!dlg.isVisible());
         dlg.ShowProgress();

@@ -7,7 +7,6 @@
 #include "link/TransferTexts.h"
 #include "model/Captions.h"
 #include "model/Lang.h"
-#include "model/SharedState.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "model/Vocabulary.h"
@@ -50,7 +49,6 @@
 #include <QToolTip>
 #include <QWindow>
 
-#include "link/LinkGlobals.h"
 #include "platform/text/EditMask.h"
 #include "sim/Pty.h"
 
@@ -241,7 +239,7 @@ private slots:
         e.Action6Execute();
         QCOMPARE(p.boxes.messages, QStringList());
         QVERIFY(p.shell->ComSet()->TransferRunning());
-        QCOMPARE(CommandSequence, *CommandListFor(TabWriteAll, MessagesSynced));
+        QCOMPARE(p.shell->ComSet()->Session().CommandSequence, *CommandListFor(TabWriteAll, p.shell->ComSet()->Session().MessagesSynced));
     }
 
     // The program's own box for "OBTENER TODO": a warning with Yes and No; No (or
@@ -306,7 +304,7 @@ private slots:
                  QStringList({QStringLiteral("ask: ") + DifferentModelQuestion(),
                               QStringLiteral("warning: La central es de otro modelo que la instalación.\r\n"
                                              "La transferencia se ha detenido.")}));
-        QVERIFY(!TransferBusy);
+        QVERIFY(!p.shell->ComSet()->Session().TransferBusy);
         QVERIFY(e.Action6->isEnabled());
         // Nothing was written: the login and the status read only.
         QCOMPARE(p.panel->sim().requestCount(), 8);
@@ -320,13 +318,13 @@ private slots:
         e.PageControl->setCurrentIndex(13);
         e.Action4->trigger();
         QVERIFY(e.Action4->isChecked());
-        QCOMPARE(CommandSequence, *CommandListFor(TabLiveMonitoringOn, false));
+        QCOMPARE(p.shell->ComSet()->Session().CommandSequence, *CommandListFor(TabLiveMonitoringOn, false));
         p.tick(6);
-        QVERIFY(TransferBusy);
+        QVERIFY(p.shell->ComSet()->Session().TransferBusy);
         e.PageControl->setCurrentIndex(0);
         QVERIFY(!e.Action4->isChecked());
-        QCOMPARE(CommandSequence, *CommandListFor(TabLiveMonitoringOff, false));
-        QCOMPARE(SequenceIndex, 0);
+        QCOMPARE(p.shell->ComSet()->Session().CommandSequence, *CommandListFor(TabLiveMonitoringOff, false));
+        QCOMPARE(p.shell->ComSet()->Session().SequenceIndex, 0);
     }
 
     void leavingAPageDuringAnotherTransferLetsItGoOn()
@@ -336,16 +334,16 @@ private slots:
         TForm6 &e = p.editor();
         e.PageControl->setCurrentIndex(1);
         e.Action18Execute();
-        for (int i = 0; i < 3 && !TransferBusy; ++i)
+        for (int i = 0; i < 3 && !p.shell->ComSet()->Session().TransferBusy; ++i)
             p.tick(1);
-        QVERIFY2(TransferBusy, qPrintable(p.boxes.messages.join(" | ")));
+        QVERIFY2(p.shell->ComSet()->Session().TransferBusy, qPrintable(p.boxes.messages.join(" | ")));
         QVERIFY(p.shell->ComSet()->TransferRunning());
-        const std::vector<std::uint8_t> list = CommandSequence;
-        const int at = SequenceIndex;
+        const std::vector<std::uint8_t> list = p.shell->ComSet()->Session().CommandSequence;
+        const int at = p.shell->ComSet()->Session().SequenceIndex;
         e.PageControl->setCurrentIndex(2);
         QVERIFY(p.shell->ComSet()->TransferRunning());
-        QCOMPARE(CommandSequence, list);
-        QCOMPARE(int(SequenceIndex), at);
+        QCOMPARE(p.shell->ComSet()->Session().CommandSequence, list);
+        QCOMPARE(int(p.shell->ComSet()->Session().SequenceIndex), at);
         QVERIFY(!p.boxes.messages.contains(QStringLiteral("message: Operación exitosa")));
     }
 
@@ -379,8 +377,9 @@ private slots:
             QVERIFY(p.connectPanel());
             TForm6 &e = p.editor();
             e.show();
-            ServiceReadSequence[1] = 0;
-            ServiceWriteSequence[1] = 0;
+            LinkSession &session = p.shell->ComSet()->Session();
+            session.ServiceReadSequence[1] = 0;
+            session.ServiceWriteSequence[1] = 0;
             for (const auto &a : answers)
                 p.boxes.texts.enqueue(a);
             (write ? e.Action24_temp_send : e.Action24_temp_recv)->trigger();
@@ -388,12 +387,12 @@ private slots:
             QCOMPARE(p.boxes.messages.contains(QStringLiteral("message: ")
                                                + QString::fromUtf8(editorcommands::ServiceRefusedMessage)),
                      refused);
-            const auto &list = write ? ServiceWriteSequence : ServiceReadSequence;
+            const auto &list = write ? session.ServiceWriteSequence : session.ServiceReadSequence;
             QCOMPARE(int(list[1]), section);
             QCOMPARE(p.shell->ComSet()->TransferRunning(), section != 0);
             if (section != 0) {
-                QCOMPARE(CommandSequence, *CommandListFor(write ? TabServiceWrite : TabServiceRead, false));
-                QCOMPARE(TransferRW, write);
+                QCOMPARE(session.CommandSequence, *CommandListFor(write ? TabServiceWrite : TabServiceRead, false, list));
+                QCOMPARE(session.TransferRW, write);
             }
         }
     }
@@ -528,7 +527,7 @@ private slots:
         // The link animation runs only while logged in, through every frame and back.
         e.Timer1Timer();
         QCOMPARE(e.AnimationFrame(), 0);
-        PanelConnected = true;
+        p.shell->ComSet()->Session().PanelConnected = true;
         const int frames = int(e.ImageList4().size());
         QVERIFY(frames > 1);
         QList<int> seen;
@@ -596,7 +595,7 @@ private slots:
         QVERIFY(p.shell->ComSet()->TransferRunning());
         for (int i = 0; i < 20 && p.shell->ComSet()->TransferRunning(); ++i)
             p.tick(1);
-        QVERIFY2(TransferBusy, qPrintable(p.boxes.messages.join(" | ")));
+        QVERIFY2(p.shell->ComSet()->Session().TransferBusy, qPrintable(p.boxes.messages.join(" | ")));
         const QByteArray before = bytesOf(DatabasePath);
         QVERIFY(!before.isEmpty());
 
@@ -610,7 +609,7 @@ private slots:
 
         p.tick(100000);
         QVERIFY(!p.shell->ComSet()->TransferRunning());
-        QVERIFY(!TransferBusy);
+        QVERIFY(!p.shell->ComSet()->Session().TransferBusy);
         QVERIFY2(p.boxes.messages.contains(QStringLiteral("message: Operación exitosa")),
                  qPrintable(p.boxes.messages.join(" | ")));
         QVERIFY(e.windowHandle()->close());

@@ -446,10 +446,10 @@ private slots:
         // During a transfer a click does nothing.
         e.PageControl->setCurrentIndex(editorpages::EventLogPage);
         gotoId(2);
-        TransferBusy = true;
+        p.shell->ComSet()->Session().TransferBusy = true;
         e.EventLog()->DBGrid1CellClick(2, 0);
         QCOMPARE(e.PageControl->currentIndex(), editorpages::EventLogPage);
-        TransferBusy = false;
+        p.shell->ComSet()->Session().TransferBusy = false;
         // A row beyond the table: the page is shown, the table stays.
         log.edit();
         log.field(u"_Arg").setAsInteger(999);

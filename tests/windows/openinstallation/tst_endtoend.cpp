@@ -15,7 +15,6 @@
 #include "support/TestRelay.h"
 #include "link/RelayTransport.h"
 #include "link/TransferTexts.h"
-#include "model/SharedState.h"
 #include "model/SystemLimits.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -166,7 +165,8 @@ void chooseLink(const TremavoShell &shell, const QString &choice)
 bool connectSerial(const TremavoShell &shell, sim::PtyPanel &panel)
 {
     chooseLink(shell, panel.devicePath());
-    return panel.ok() && SerialPort && SerialPort->IsOpen();
+    const auto &port = shell.ComSet()->Session().SerialPort;
+    return panel.ok() && port && port->IsOpen();
 }
 
 // The relay for the current installation: its address typed into the editor's relay
@@ -396,7 +396,7 @@ private slots:
         const auto customer = [](int model) { return QStringLiteral("CLIENTE %1").arg(model); };
         const auto opened = [&customer, &run](int model) {
             return run.shell->DM()->GetSystemType() == model
-                   && SystemLimits.Partitions == ModelSystemLimits[model - 1].Partitions
+                   && run.shell->DM()->SystemLimits.Partitions == ModelSystemLimits[model - 1].Partitions
                    && run.shell->Form6()->windowTitle().endsWith(QStringLiteral("   (") + customer(model)
                                                                  + QStringLiteral(")  ") + PanelModelNames[model]);
         };

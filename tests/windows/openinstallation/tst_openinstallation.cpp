@@ -4,7 +4,6 @@
 #include "model/ControlNames.h"
 #include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
-#include "model/SharedState.h"
 #include "model/SystemLimits.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
@@ -200,12 +199,12 @@ private slots:
         QVERIFY(!tabShown(e, ctl::MainPages, 14));
         QVERIFY(!tabShown(e, ctl::WirelessPages, 0));
         QVERIFY(!e.Pannello1151->PageControl1->isTabVisible(0));
-        QCOMPARE(SystemLimits.Partitions, ModelSystemLimits[6].Partitions);
+        QCOMPARE(p.shell->DM()->SystemLimits.Partitions, ModelSystemLimits[6].Partitions);
         openAs(p, 1);
         QVERIFY(tabShown(e, ctl::MainPages, 14));
         QVERIFY(tabShown(e, ctl::WirelessPages, 0));
         QVERIFY(e.Pannello1151->PageControl1->isTabVisible(0));
-        QCOMPARE(SystemLimits.Partitions, ModelSystemLimits[0].Partitions);
+        QCOMPARE(p.shell->DM()->SystemLimits.Partitions, ModelSystemLimits[0].Partitions);
     }
 
     // Opening goes back to the first page of both page controls, highlighted, shows
@@ -218,14 +217,14 @@ private slots:
         e.PageControl->setCurrentIndex(10);
         fpt->setCurrentIndex(2);
         e.SetStatusImage(0);
-        MessagesSynced = true;
+        p.shell->ComSet()->Session().MessagesSynced = true;
         p.shell->Form_Anagrafica()->Button_OkClick();
         QCOMPARE(e.PageControl->currentWidget(), e.Control(ctl::UsersSheet));
         QCOMPARE(fpt->currentWidget(), e.Control(ctl::ReceiversSheet));
         QVERIFY(e.TabHighlighted(e.PageControl, 0));
         QVERIFY(e.TabHighlighted(fpt, 0));
         QCOMPARE(e.Image2->pixmap().toImage(), e.ImageList3()[2].toImage());
-        QVERIFY(!MessagesSynced);
+        QVERIFY(!p.shell->ComSet()->Session().MessagesSynced);
         QVERIFY(e.isVisible());
         QVERIFY(p.shell->Form_Anagrafica()->Button_Crea->isEnabled());
     }

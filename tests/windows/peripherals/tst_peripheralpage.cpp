@@ -177,8 +177,8 @@ private slots:
         QFETCH(bool, zone12Offered);
         // Model 2: eight board zones of 32, two board outputs.
         EditorWindow p(2, EditorWindow::Shown, {1300, 900});
-        QCOMPARE(SystemLimits.ZonesPerPartition, 8);
-        QCOMPARE(SystemLimits.SystemZones, 32);
+        QCOMPARE(p.shell->DM()->SystemLimits.ZonesPerPartition, 8);
+        QCOMPARE(p.shell->DM()->SystemLimits.SystemZones, 32);
         ds::DataSet &zones = *p.shell->DM()->CDSet_Ingressi;
         ds::DataSet &outputs = *p.shell->DM()->CDSet_Uscite;
         ds::DataSet &keypads = *p.shell->DM()->CDSet_Tastiere;
@@ -326,12 +326,12 @@ private slots:
         QFETCH(bool, withWord);
         EditorWindow p(model, EditorWindow::Shown, {1300, 900});
         ds::DataSet &partitions = *p.shell->DM()->CDSet_Parziali;
-        QCOMPARE(partitions.rowCount(), SystemLimits.Partitions);
+        QCOMPARE(partitions.rowCount(), p.shell->DM()->SystemLimits.Partitions);
         if (ledRow <= partitions.rowCount())
             setText(partitions, ledRow, u"_Msg1", QStringLiteral("COCINA"));
         const QString expected = withWord ? QStringLiteral("PUERTA (COCINA)") : QStringLiteral("PUERTA");
         partitions.setRecNo(1);
-        QCOMPARE(peripherals::LedRowName(QStringLiteral("PUERTA"), &partitions, ledRow), expected);
+        QCOMPARE(peripherals::LedRowName(QStringLiteral("PUERTA"), &partitions, ledRow, p.shell->DM()->SystemLimits), expected);
         QCOMPARE(partitions.recNo(), 1); // read without moving the partitions
 
         // The LED grid's name column is titled with the reader clicked.
@@ -400,7 +400,7 @@ private slots:
         const QString shown = nameOf(rows, ledRow) + QStringLiteral(" (") + word + u')';
         QVERIFY2(fm.horizontalAdvance(shown) < width, qPrintable(QString::number(width)));
         for (int r = 1; r <= rows.rowCount(); ++r)
-            QVERIFY(fm.horizontalAdvance(peripherals::LedRowName(nameOf(rows, r), &partitions, r)) < width);
+            QVERIFY(fm.horizontalAdvance(peripherals::LedRowName(nameOf(rows, r), &partitions, r, p.shell->DM()->SystemLimits)) < width);
         // The LED columns still fit beside it.
         int total = 0;
         for (int c = 0; c < leds->columnCount(); ++c)
@@ -529,7 +529,7 @@ private slots:
         QFETCH(int, model);
         EditorWindow p(model, EditorWindow::Shown, {1300, 800});
         ds::DataSet &keypads = *p.shell->DM()->CDSet_Tastiere;
-        setText(keypads, 1, u"_M1", nameOf(*p.shell->DM()->CDSet_Ingressi, SystemLimits.ZonesPerPartition + 1));
+        setText(keypads, 1, u"_M1", nameOf(*p.shell->DM()->CDSet_Ingressi, p.shell->DM()->SystemLimits.ZonesPerPartition + 1));
         setText(*p.shell->DM()->CDSet_Parziali, 2, u"_Msg1", QStringLiteral("COCINA"));
         p.grid(ctl::InputExpandersGrid);
         screensnap::snap(p.editor(), QStringLiteral("peripherals-expansions-model%1").arg(model));

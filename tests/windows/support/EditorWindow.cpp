@@ -94,7 +94,8 @@ bool EditorWindow::connectPanel()
     core->SetFast(true);
     core->SetFirstByteDeadline(120);
     core->ConnectClick();
-    return panel->ok() && SerialPort && SerialPort->IsOpen();
+    const auto &port = core->Session().SerialPort;
+    return panel->ok() && port && port->IsOpen();
 }
 
 void EditorWindow::tick(int ticks)
@@ -108,11 +109,7 @@ void EndProgram(std::unique_ptr<TremavoShell> &shell)
 {
     if (shell && shell->ComSet())
         shell->ComSet()->Timer1.stop();
-    SerialPort.reset();
     shell.reset();
-    TransferBusy = false;
-    PanelConnected = false;
-    MessagesSynced = false;
 }
 
 void clickCell(widgets::DataGrid *g, int column, int row, Qt::KeyboardModifiers keys)

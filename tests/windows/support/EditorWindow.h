@@ -5,8 +5,6 @@
 // grids brought to the front; a simulated panel on a pseudo-terminal on request. Beside
 // it, the gestures on a grid as the user makes them.
 #include "windows/support/RecordingDialogs.h"
-#include "link/LinkGlobals.h"
-#include "model/SharedState.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
 #include "platform/widgets/DataGrid.h"
@@ -69,8 +67,8 @@ struct EditorWindow {
     void tick(int ticks);
 };
 
-// Everything a new process starts without: the link, the shell with its windows and
-// the shared flags.
+// Everything a new process starts without: the shell with its windows and the
+// connection core's session.
 void EndProgram(std::unique_ptr<TremavoShell> &shell);
 
 // A click on a cell, scrolled into view first, as a hand clicks: what the press queues

@@ -120,7 +120,7 @@ private slots:
         QFETCH(int, icon);
         Outputs o(model);
         testsupport::setAt(*o.dm->CDSet_ExpUscite, 1, u"_Enable", expansionOn);
-        QCOMPARE(outputrules::OutputIcon(keypadKey, output, o.dm->CDSet_ExpUscite), std::optional<int>(icon));
+        QCOMPARE(outputrules::OutputIcon(keypadKey, output, o.dm->CDSet_ExpUscite, o.dm->SystemLimits), std::optional<int>(icon));
     }
 
     void linkBand_data()

@@ -142,7 +142,7 @@ private slots:
         QFETCH(int, icon);
         Zones z(model);
         z.enableExpansion(1, expansionOn);
-        QCOMPARE(zonerules::ZoneIcon(wiring, keypadKey, zone, z.dm->CDSet_ExpIngressi), icon);
+        QCOMPARE(zonerules::ZoneIcon(wiring, keypadKey, zone, z.dm->CDSet_ExpIngressi, z.dm->SystemLimits), icon);
     }
 
     void keypadKey()
@@ -221,15 +221,15 @@ private slots:
     void twinsShownOnlyWithBoardExpansionsOff()
     {
         Zones z1(1);
-        QVERIFY(zonerules::TwinsShown(1, z1.dm->CDSet_ExpIngressi));
+        QVERIFY(zonerules::TwinsShown(1, z1.dm->CDSet_ExpIngressi, z1.dm->SystemLimits));
         z1.enableExpansion(1, true);
-        QVERIFY(!zonerules::TwinsShown(1, z1.dm->CDSet_ExpIngressi));
+        QVERIFY(!zonerules::TwinsShown(1, z1.dm->CDSet_ExpIngressi, z1.dm->SystemLimits));
         Zones z2(2);
-        QVERIFY(zonerules::TwinsShown(2, z2.dm->CDSet_ExpIngressi));
+        QVERIFY(zonerules::TwinsShown(2, z2.dm->CDSet_ExpIngressi, z2.dm->SystemLimits));
         z2.enableExpansion(2, true);
-        QVERIFY(!zonerules::TwinsShown(2, z2.dm->CDSet_ExpIngressi));
+        QVERIFY(!zonerules::TwinsShown(2, z2.dm->CDSet_ExpIngressi, z2.dm->SystemLimits));
         Zones z3(3);
-        QVERIFY(!zonerules::TwinsShown(3, z3.dm->CDSet_ExpIngressi));
+        QVERIFY(!zonerules::TwinsShown(3, z3.dm->CDSet_ExpIngressi, z3.dm->SystemLimits));
     }
 
     void wiringLabels_data()

@@ -8,7 +8,6 @@
 #include "ToolPath.h"
 
 #include "codec/SectionTable.h"
-#include "link/LinkGlobals.h"
 #include "link/RelayConnect.h"
 #include "link/RelayMessageSink.h"
 #include "link/TWebSockets.h"
@@ -69,6 +68,7 @@ public:
     void AddLine(const QString &line) override { out(line); }
     void SetSectionBar(int, int) override {}
     void SetPartBar(int, int) override {}
+    void SetTransferFlags(const TransferFlags *) override {}
 };
 
 struct Options {
@@ -234,7 +234,8 @@ bool openLink(TComSet &com, const Options &o)
     if (o.timeout > 0)
         com.SetTimeoutBar(o.timeout);
     com.ConnectClick();
-    return SerialPort && SerialPort->IsOpen();
+    const auto &port = com.Session().SerialPort;
+    return port && port->IsOpen();
 }
 
 // The relay client's messages: while connecting they make the one line of a failed

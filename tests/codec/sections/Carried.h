@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace sections17 {
+namespace sections {
 
 // "CDSet_Tremavo/_Net_PSW", "CDSet_Messaggi 5/_Messaggio",
 // "CDSet_DeviceRadioZirel 4 > CDSet_Scenary 2/_Scenary1": the value as text.
@@ -318,4 +318,4 @@ inline std::vector<std::uint8_t> deviceTypes(TDM &dm)
     return types;
 }
 
-} // namespace sections17
+} // namespace sections

@@ -3,22 +3,21 @@
 #include "SectionsRig.h"
 #include "support/TestRegistry.h"
 
-#include "model/SharedState.h"
 
-using namespace sections17;
+using namespace sections;
 
 namespace {
 
 constexpr int Words = 52;
 
-void setWord(Rig &r, int id, const QString &text)
+void setWord(Panel &r, int id, const QString &text)
 {
-    Rig::set(*r.dm.CDSet_Messaggi, id + 1, {{u"_Messaggio", text}});
+    Panel::set(*r.dm.CDSet_Messaggi, id + 1, {{u"_Messaggio", text}});
 }
 
-QString word(Rig &r, int id)
+QString word(Panel &r, int id)
 {
-    return Rig::at(*r.dm.CDSet_Messaggi, id + 1, u"_Messaggio").toString();
+    return Panel::at(*r.dm.CDSet_Messaggi, id + 1, u"_Messaggio").toString();
 }
 
 QByteArray slot(const QByteArray &text)
@@ -30,11 +29,9 @@ QByteArray slot(const QByteArray &text)
 
 } // namespace
 
-class TstMessages : public QObject {
+class TstMessages : public SectionsTestCase {
     Q_OBJECT
 private slots:
-    void init() { MessagesSynced = false; }
-
     void writeParts_data()
     {
         QTest::addColumn<int>("part");
@@ -47,7 +44,7 @@ private slots:
     {
         QFETCH(int, part);
         QFETCH(QByteArray, expected);
-        Rig r;
+        Panel r(3, Over::Relay);
         for (int id : {0, 2, 184, 185, 186})
             setWord(r, id, QStringLiteral("W%1").arg(id));
         setWord(r, 1, QStringLiteral("SALA"));
@@ -60,7 +57,7 @@ private slots:
 
     void saleIsFourBytesAndTwelveZeros()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         setWord(r, 4, QStringLiteral("SALA"));
         QCOMPARE(TErrorName(r.write(Words, 1)), TErrorName(LOGINADMIN));
         const Bytes b = r.sent(Words, 1);
@@ -69,8 +66,8 @@ private slots:
 
     void readRunsTheWordRule()
     {
-        Rig r;
-        Rig::set(*r.dm.CDSet_Ingressi, 3, {{u"_IMsg1", 5}});
+        Panel r(3, Over::Relay);
+        Panel::set(*r.dm.CDSet_Ingressi, 3, {{u"_IMsg1", 5}});
         for (int p = 0; p < 47; ++p) {
             QByteArray part;
             for (int k = 0; k < 4; ++k)
@@ -81,8 +78,8 @@ private slots:
         QCOMPARE(word(r, 5), QStringLiteral("PUERTA"));
         QCOMPARE(word(r, 0), QStringLiteral("P0"));
         QCOMPARE(word(r, 186), QStringLiteral("P186"));
-        QCOMPARE(Rig::at(*r.dm.CDSet_Ingressi, 3, u"_Msg1").toString(), QStringLiteral("PUERTA"));
-        QVERIFY(MessagesSynced);
+        QCOMPARE(Panel::at(*r.dm.CDSet_Ingressi, 3, u"_Msg1").toString(), QStringLiteral("PUERTA"));
+        QVERIFY(r.session().MessagesSynced);
         QCOMPARE(r.dm.CDSet_Messaggi->indexFieldNames(), QStringLiteral("_ID"));
     }
 
@@ -104,7 +101,7 @@ private slots:
         QFETCH(bool, rw);
         QFETCH(int, failAt);
         QFETCH(bool, synced);
-        Rig r;
+        Panel r(3, Over::Relay);
         const QString before = word(r, 10);
         for (int p = 0; p < 47; ++p) {
             r.sim().setBlock(Words, p, block(QByteArray("X")));
@@ -118,9 +115,9 @@ private slots:
             QCOMPARE(TErrorName(e), TErrorName(p == failAt ? DATACORRUPT : LOGINADMIN));
             if (p == failAt)
                 break;
-            QCOMPARE(MessagesSynced, p == 46);
+            QCOMPARE(r.session().MessagesSynced, p == 46);
         }
-        QCOMPARE(MessagesSynced, synced);
+        QCOMPARE(r.session().MessagesSynced, synced);
         if (!rw && failAt >= 0)
             QCOMPARE(word(r, 10), before);
     }
@@ -128,7 +125,7 @@ private slots:
     // A row beyond the 187 words has no slot: never sent, never read.
     void atMost187Words()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         ds::DataSet &m = *r.dm.CDSet_Messaggi;
         m.append();
         m.field(u"_ID").setAsInteger(187);
@@ -147,7 +144,7 @@ private slots:
 
     void theGridStaysOnItsRow()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         r.dm.CDSet_Messaggi->setRecNo(40);
         QCOMPARE(TErrorName(r.run(Words, true)), TErrorName(LOGINADMIN));
         QCOMPARE(r.dm.CDSet_Messaggi->recNo(), 40);

@@ -3,7 +3,7 @@
 #include "SectionsRig.h"
 #include "support/TestRegistry.h"
 
-using namespace s14;
+using namespace sections;
 
 namespace {
 
@@ -86,7 +86,7 @@ private slots:
     // A name an input and an output both bear sends the output.
     void keyNamedLikeAZoneAndAnOutput()
     {
-        Installation r(Vordenplus);
+        Panel r(Vordenplus);
         QVERIFY(r.ready());
         r.assign({{"CDSet_Uscite", 4, "_Nome", QStringLiteral("PUERTA")},
                   {"CDSet_Ingressi", 6, "_Nome", QStringLiteral("PUERTA")},
@@ -95,13 +95,13 @@ private slots:
         QCOMPARE(TErrorName(r.write(2, sent)), TErrorName(LOGINADMIN));
         QCOMPARE(int(sent.at(64)), 0x84);
         // Bytes after the last keypad stay 0.
-        QCOMPARE(rig::show(std::span(sent).subspan(64 + 16)), rig::show(Bytes(48, 0)));
+        QCOMPARE(show(std::span(sent).subspan(64 + 16)), show(Bytes(48, 0)));
     }
 
     // Records beyond the block's eight are off after a read; the block says nothing of them.
     void recordsBeyondEightReadDisabled()
     {
-        Installation r(Vordenplus);
+        Panel r(Vordenplus);
         QVERIFY(r.ready());
         ds::DataSet &keypads = *r.dm.CDSet_Tastiere;
         keypads.append();

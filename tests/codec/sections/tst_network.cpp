@@ -3,13 +3,13 @@
 #include "SectionsRig.h"
 #include "support/TestRegistry.h"
 
-using namespace sections17;
+using namespace sections;
 
 namespace {
 
 using Values = QList<QPair<QString, QVariant>>;
 
-void setFields(Rig &r, const Values &values)
+void setFields(Panel &r, const Values &values)
 {
     ds::DataSet &root = *r.dm.CDSet_Tremavo;
     root.edit();
@@ -27,7 +27,7 @@ QByteArray hexBytes(const char *hex)
 
 Q_DECLARE_METATYPE(Values)
 
-class TstNetwork : public QObject {
+class TstNetwork : public SectionsTestCase {
     Q_OBJECT
 private slots:
     void write_data()
@@ -120,7 +120,7 @@ private slots:
         QFETCH(int, part);
         QFETCH(Values, values);
         QFETCH(QByteArray, head);
-        Rig r;
+        Panel r(3, Over::Relay);
         setFields(r, values);
         QCOMPARE(TErrorName(r.write(section, part)), TErrorName(LOGINADMIN));
         QCOMPARE(show(r.sent(section, part)), show(block(head)));
@@ -180,7 +180,7 @@ private slots:
         QFETCH(int, part);
         QFETCH(QByteArray, reply);
         QFETCH(Values, expected);
-        Rig r;
+        Panel r(3, Over::Relay);
         r.sim().setBlock(section, part, block(reply));
         QCOMPARE(TErrorName(r.read(section, part)), TErrorName(LOGINADMIN));
         for (const auto &[f, v] : expected) {
@@ -195,7 +195,7 @@ private slots:
     // A mode beyond the list other than 255 is corrupt data, and the field keeps its text.
     void aModeBeyondTheListFails()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         setFields(r, {{"_Net_GPRS_SetNetwork", QStringLiteral("2G")}});
         r.sim().setBlock(53, 0, block(hexBytes("0103")));
         QCOMPARE(TErrorName(r.read(53, 0)), TErrorName(DATACORRUPT));
@@ -204,7 +204,7 @@ private slots:
 
     void anAddressOfThreePartsFails()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         setFields(r, {{"_Net_LocalIPAddress", QStringLiteral("10.0.0")}});
         QCOMPARE(TErrorName(r.write(51, 4)), TErrorName(DATACORRUPT));
         QCOMPARE(r.sim().requestCount(), 0);
@@ -212,7 +212,7 @@ private slots:
 
     void aFailedReadChangesNothing()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         setFields(r, {{"_Net_Priority1", 7}});
         r.sim().setBlock(56, 0, block(hexBytes("01")));
         sim::SimFaultPlan plan;

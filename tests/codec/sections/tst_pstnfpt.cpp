@@ -1,11 +1,11 @@
 // The telephone-line options and the FPT report codes, in both directions.
-#include "Sections16Rig.h"
+#include "SectionsRig.h"
 #include "support/TestRegistry.h"
 
 #include "codec/SectionTable.h"
 
 
-using namespace s16;
+using namespace sections;
 
 namespace {
 
@@ -28,11 +28,16 @@ QString rootText(TDM &dm, const char *field)
 
 class TstPstnFpt : public SectionsTestCase {
     Q_OBJECT
+public:
+    TstPstnFpt()
+        : SectionsTestCase(spanish())
+    {
+    }
 
 private slots:
     void pstnWrite()
     {
-        Relay r(2);
+        Panel r(2, Over::Relay);
         setRoot(r.dm, "_PSTN_Notify", true);
         setRoot(r.dm, "_PSTN_VoicePriority", QStringLiteral("GSM con Backup PSTN"));
         setRoot(r.dm, "_PSTN_ContactIdPriority", QStringLiteral("Solo GSM"));
@@ -43,7 +48,7 @@ private slots:
         setRoot(r.dm, "_PSTN_SkypSegretery", 261);
         setRoot(r.dm, "_PSTN_AmpDTMF", 50);
         setRoot(r.dm, "_PSTN_CallDelay", QStringLiteral("3 Sec."));
-        QCOMPARE(show(r.write(Pstn, 0)),
+        QCOMPARE(show(r.sentBy(Pstn, 0)),
                  show(block(64, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 1}, {5, 45}, {6, 1}, {7, 5}, {8, 50}, {9, 3}})));
     }
 
@@ -67,9 +72,9 @@ private slots:
         QFETCH(int, offset);
         QFETCH(QString, value);
         QFETCH(int, byte);
-        Relay r(1);
+        Panel r(1, Over::Relay);
         setRoot(r.dm, qPrintable(field), value);
-        QCOMPARE(int(r.write(Pstn, 0).at(std::size_t(offset))), byte);
+        QCOMPARE(int(r.sentBy(Pstn, 0).at(std::size_t(offset))), byte);
         // Read back from that byte into another value.
         setRoot(r.dm, qPrintable(field), QStringLiteral("otro"));
         Bytes reply(64, 0);
@@ -80,12 +85,12 @@ private slots:
 
     void pstnTextNotInItsListRoundTrips()
     {
-        Relay r(4);
+        Panel r(4, Over::Relay);
         // A text that is none of the items, and an empty one, are sent as 255 ...
         setRoot(r.dm, "_PSTN_VoicePriority", QStringLiteral("Por radio"));
         setRoot(r.dm, "_PSTN_CallDelay", QString());
         setRoot(r.dm, "_PSTN_AmpDTMF", 77);
-        const Bytes sent = r.write(Pstn, 0);
+        const Bytes sent = r.sentBy(Pstn, 0);
         QCOMPARE(int(sent.at(1)), 255);
         QCOMPARE(int(sent.at(9)), 255);
         // ... and 255 reads back as the empty text; the rest of the block is still read.
@@ -98,7 +103,7 @@ private slots:
 
     void pstnRead()
     {
-        Relay r(5);
+        Panel r(5, Over::Relay);
         QCOMPARE(TErrorName(r.read(Pstn, 0, block(64, {{0, 2}, {1, 3}, {2, 1}, {3, 0}, {4, 1}, {5, 12}, {6, 0}, {7, 4},
                                                      {8, 200}, {9, 7}, {10, 1}, {63, 9}}))),
                  TErrorName(LOGINADMIN));
@@ -128,7 +133,7 @@ private slots:
     {
         QFETCH(int, offset);
         QFETCH(int, byte);
-        Relay r(3);
+        Panel r(3, Over::Relay);
         Bytes reply = block(64, {{0, 0}, {1, 1}, {2, 1}, {5, 1}, {9, 1}});
         reply[std::size_t(offset)] = std::uint8_t(byte);
         QCOMPARE(TErrorName(r.read(Pstn, 0, reply)), TErrorName(DATACORRUPT));
@@ -152,7 +157,7 @@ private slots:
         QFETCH(QString, table);
         QFETCH(QString, field);
         for (int model : {1, 3}) {
-            Relay r(model);
+            Panel r(model, Over::Relay);
             ds::DataSet &t = *r.dm.tableByName(table);
             setAt(t, 1, field, QStringLiteral("1a"));
             setAt(t, 2, field, QStringLiteral("FF"));
@@ -161,7 +166,7 @@ private slots:
             expected[0] = 26;
             expected[1] = 255;
             expected[std::size_t(t.recordCount() - 1)] = 7;
-            QCOMPARE(show(r.write(Fpt, part)), show(expected));
+            QCOMPARE(show(r.sentBy(Fpt, part)), show(expected));
 
             Bytes reply(64, 0x3C);
             reply[0] = 26;
@@ -183,7 +188,7 @@ private slots:
     void fptCodeThatIsNotHexFailsBeforeSending()
     {
         QFETCH(QString, code);
-        Relay r(1);
+        Panel r(1, Over::Relay);
         setAt(*r.dm.CDSet_FPT, 4, u"_Code", code);
         QCOMPARE(TErrorName(r.com.LogIn(Fpt, 5, true)), TErrorName(DATACORRUPT));
         QCOMPARE(r.sim().requestCount(), 0);
@@ -204,7 +209,7 @@ private slots:
         QFETCH(QList<int>, enabled);
         QFETCH(bool, restoreDelay);
         QFETCH(int, byte15);
-        Relay r(6);
+        Panel r(6, Over::Relay);
         for (int i = 1; i <= 15; ++i)
             setAt(*r.dm.CDSet_FPT, i, u"_Code", QString::number(i + 0xA0, 16));
         for (int i : enabled)
@@ -215,11 +220,11 @@ private slots:
             expected[std::size_t(i)] = std::uint8_t(i + 1 + 0xA0);
         expected[15] = std::uint8_t(byte15);
         expected[16] = restoreDelay ? 1 : 0;
-        const Bytes sent = r.write(Fpt, 5);
+        const Bytes sent = r.sentBy(Fpt, 5);
         QCOMPARE(show(sent), show(expected));
 
         // Read into an installation that holds the opposite.
-        Relay back(6);
+        Panel back(6, Over::Relay);
         for (int i = 1; i <= 8; ++i)
             setAt(*back.dm.CDSet_ContactID, i, u"_FPT_Enable", !enabled.contains(i));
         setAt(*back.dm.CDSet_ParVari, 1, u"_IDC_RitardoRipristino", !restoreDelay);
@@ -236,10 +241,10 @@ private slots:
         // Section 34 carries the same flag in its part 8, byte 4.
         if (!codec::HasSectionBody(34, true) || !codec::HasSectionBody(34, false))
             QSKIP("the Contact ID option section is not built into this program");
-        Relay r(7);
+        Panel r(7, Over::Relay);
         setAt(*r.dm.CDSet_ParVari, 1, u"_IDC_RitardoRipristino", true);
-        QCOMPARE(int(r.write(Fpt, 5).at(16)), 1);
-        QCOMPARE(int(r.write(34, 8).at(4)), 1);
+        QCOMPARE(int(r.sentBy(Fpt, 5).at(16)), 1);
+        QCOMPARE(int(r.sentBy(34, 8).at(4)), 1);
         setAt(*r.dm.CDSet_ParVari, 1, u"_IDC_RitardoRipristino", false);
         QCOMPARE(TErrorName(r.read(34, 8, block(64, {{4, 1}}))), TErrorName(LOGINADMIN));
         QVERIFY(at(*r.dm.CDSet_ParVari, 1).field(u"_IDC_RitardoRipristino").asBoolean());
@@ -249,13 +254,13 @@ private slots:
 
     void fptReportFormat()
     {
-        Relay r(7);
+        Panel r(7, Over::Relay);
         setAt(*r.dm.CDSet_ContactID, 1, u"_FPT_Cod", QStringLiteral("SIA FSK"));
         setAt(*r.dm.CDSet_ContactID, 2, u"_FPT_Cod", QStringLiteral("ADEMCO(4+2)"));
         setAt(*r.dm.CDSet_ContactID, 3, u"_FPT_Cod", QStringLiteral("CONTACT ID"));
         setAt(*r.dm.CDSet_ContactID, 8, u"_FPT_Cod", QStringLiteral("otro"));
         // Absent texts (row 8, and the empty ones of a new installation) leave the byte 0.
-        QCOMPARE(show(r.write(Fpt, 6)), show(block(64, {{0, 2}, {1, 1}})));
+        QCOMPARE(show(r.sentBy(Fpt, 6)), show(block(64, {{0, 2}, {1, 1}})));
 
         QCOMPARE(TErrorName(r.read(Fpt, 6, block(64, {{0, 3}, {1, 0}, {2, 255}, {7, 2}, {8, 1}}))),
                  TErrorName(LOGINADMIN));

@@ -270,7 +270,7 @@ private slots:
             QCOMPARE(TErrorName(p.write(28, 10)), TErrorName(LOGINADMIN));
             QCOMPARE(show(p.sent()), show(textBytes(QString(24, u'-') + "112233445566")));
         }
-        SetProgramFolder(m_env.dir.path());
+        SetProgramFolder(m_env.path());
     }
 
     // The codes travel both ways; the trace shows none of their bytes.

@@ -3,7 +3,7 @@
 #include "SectionsRig.h"
 #include "support/TestRegistry.h"
 
-using namespace s14;
+using namespace sections;
 
 namespace {
 
@@ -117,7 +117,7 @@ private slots:
     // A wiring type read runs the zone type rule: a wireless zone gets its row.
     void wiringTypeReadRunsItsRule()
     {
-        Installation r(Tarsel);
+        Panel r(Tarsel);
         QVERIFY(r.ready());
         ds::DataSet &wireless = *r.dm.CDSet_ZoneRadio;
         QCOMPARE(rowCount(wireless), 1);
@@ -136,7 +136,7 @@ private slots:
     // made, a clear contact type bit still reads as its text.
     void contactTypeReadWithoutAnEditor()
     {
-        Installation r(Vorden);
+        Panel r(Vorden);
         QVERIFY(r.ready());
         r.assign({{Z, 1, "_TipoNc", S(u"N.O.")}});
         const TError e = r.read(11, r.zeros(11));
@@ -147,7 +147,7 @@ private slots:
     // A function read runs the partition rule of its field.
     void functionReadRunsItsRule()
     {
-        Installation r(Tarsel);
+        Panel r(Tarsel);
         QVERIFY(r.ready());
         Bytes blocks = r.zeros(4);
         blocks[0] = 'O';
@@ -160,7 +160,7 @@ private slots:
     // The user a read decodes is the one the next write sends.
     void linkedUserSurvivesARoundTrip()
     {
-        Installation r(Vordenplus);
+        Panel r(Vordenplus);
         QVERIFY(r.ready());
         Bytes blocks = r.zeros(5);
         blocks[64 + 9] = 40;
@@ -175,7 +175,7 @@ private slots:
     // what they read, that zone and the ones after keep what they had.
     void missingUserStopsAtItsZone()
     {
-        Installation r(Tarsel);
+        Panel r(Tarsel);
         QVERIFY(r.ready());
         Bytes blocks = r.zeros(5);
         blocks[0] = 0x81;
@@ -193,7 +193,7 @@ private slots:
     // Section 6: eight bytes per output _ID, a bit per zone.
     void zonesOfOutputsWrite()
     {
-        Installation r(Vordenplus);
+        Panel r(Vordenplus);
         QVERIFY(r.ready());
         r.dm.CDSet_Uscite->setRecNo(3);
         for (int zone : {9, 1, 64}) {
@@ -212,12 +212,12 @@ private slots:
         expected[17] = 0x01;      // output 3, zone 9
         expected[23] = 0x80;      // output 3, zone 64
         expected[128 + 0] = 0x02; // output 17 in part 2, zone 2
-        QCOMPARE(rig::show(sent), rig::show(expected));
+        QCOMPARE(show(sent), show(expected));
     }
 
     void zonesOfOutputsRead()
     {
-        Installation r(Tarsel);
+        Panel r(Tarsel);
         QVERIFY(r.ready());
         // A link the panel does not hold goes.
         r.dm.CDSet_Uscite->setRecNo(1);
@@ -247,7 +247,7 @@ private slots:
     // A zone bit beyond the zone rows adds no link.
     void zoneLinkBeyondTheZones()
     {
-        Installation r(Tarsel);
+        Panel r(Tarsel);
         QVERIFY(r.ready());
         ds::DataSet &zones = *r.dm.CDSet_Ingressi;
         while (zones.recordCount() > 10) {
@@ -272,7 +272,7 @@ private slots:
     void zonesBeyondTheBlocks()
     {
         QFETCH(int, section);
-        Installation r(Vordenplus);
+        Panel r(Vordenplus);
         QVERIFY(r.ready());
         Bytes before;
         QCOMPARE(TErrorName(r.write(section, before)), TErrorName(LOGINADMIN));
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(zones.recordCount(), 65);
         Bytes after;
         QCOMPARE(TErrorName(r.write(section, after)), TErrorName(LOGINADMIN));
-        QCOMPARE(rig::show(after), rig::show(before));
+        QCOMPARE(show(after), show(before));
         // And a read leaves it alone.
         QCOMPARE(TErrorName(r.read(section, r.zeros(section))), TErrorName(LOGINADMIN));
         zones.setRecNo(65);
@@ -301,7 +301,7 @@ private slots:
     // Zone positions without a row keep the preset: 1 up to byte 31, 0 after.
     void pulsePresetWhereNoZone()
     {
-        Installation r(Tarsel);
+        Panel r(Tarsel);
         QVERIFY(r.ready());
         ds::DataSet &zones = *r.dm.CDSet_Ingressi;
         while (zones.recordCount() > 20) {
@@ -314,7 +314,7 @@ private slots:
         Bytes expected(64, 0);
         std::fill(expected.begin(), expected.begin() + 32, 1);
         expected[19] = 7;
-        QCOMPARE(rig::show(sent), rig::show(expected));
+        QCOMPARE(show(sent), show(expected));
     }
 };
 

@@ -5,21 +5,21 @@
 
 #include "model/Lang.h"
 
-using namespace sections17;
+using namespace sections;
 
 namespace {
 
-ds::DataSet &devices(Rig &r)
+ds::DataSet &devices(Panel &r)
 {
     return *r.dm.CDSet_DeviceRadioZirel;
 }
 
-void setDevice(Rig &r, int n, std::initializer_list<std::pair<const char16_t *, QVariant>> values)
+void setDevice(Panel &r, int n, std::initializer_list<std::pair<const char16_t *, QVariant>> values)
 {
-    Rig::set(devices(r), n, values);
+    Panel::set(devices(r), n, values);
 }
 
-ds::Field &device(Rig &r, int n, const char16_t *field)
+ds::Field &device(Panel &r, int n, const char16_t *field)
 {
     devices(r).setRecNo(n);
     return devices(r).field(field);
@@ -27,7 +27,7 @@ ds::Field &device(Rig &r, int n, const char16_t *field)
 
 // Reads every part of a section from blocks built by `part`.
 template <class Fn>
-TError readFrom(Rig &r, int section, Fn &&part)
+TError readFrom(Panel &r, int section, Fn &&part)
 {
     for (int p = 0; p < codec::FindSection(section)->parts; ++p)
         r.sim().setBlock(section, p, part(p));
@@ -35,7 +35,7 @@ TError readFrom(Rig &r, int section, Fn &&part)
 }
 
 // The wireless page on its sub-page of devices 65..96, on the third of them.
-void filterAsThePage(Rig &r)
+void filterAsThePage(Panel &r)
 {
     devices(r).setFilter(QStringLiteral("_ID >= 65 and _ID <= 96"));
     devices(r).setFiltered(true);
@@ -44,7 +44,7 @@ void filterAsThePage(Rig &r)
 
 } // namespace
 
-class TstZirel : public QObject {
+class TstZirel : public SectionsTestCase {
     Q_OBJECT
 private slots:
     void names_data()
@@ -58,7 +58,7 @@ private slots:
     {
         QFETCH(int, part);
         QFETCH(int, firstDevice);
-        Rig r;
+        Panel r(3, Over::Relay);
         for (int n = 1; n <= 128; ++n)
             setDevice(r, n, {{u"_Nome", QStringLiteral("D%1").arg(n)}});
         QCOMPARE(TErrorName(r.write(57, part)), TErrorName(LOGINADMIN));
@@ -72,7 +72,7 @@ private slots:
 
     void nameReadSkipsZeros()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         QCOMPARE(TErrorName(readFrom(r, 57, [](int p) { return p == 0 ? block(QByteArray("A\0B", 3)) : Bytes(64, 0); })),
                  TErrorName(LOGINADMIN));
         QCOMPARE(device(r, 1, u"_Nome").asString(), QStringLiteral("AB"));
@@ -95,7 +95,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, name);
         QFETCH(bool, inputsKept);
-        Rig r;
+        Panel r(3, Over::Relay);
         setDevice(r, 7, {{u"_Tipo", 2}, {u"_Input1", QStringLiteral("ZONA 3 (Reed)")}, {u"_Input3", QStringLiteral("x")}});
         QCOMPARE(TErrorName(readFrom(r, 58, [&](int p) {
                      Bytes b(64, 1);
@@ -113,14 +113,14 @@ private slots:
 
     void typesAreNeverSent()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         QCOMPARE(TErrorName(r.run(58, true)), TErrorName(LOGINADMIN));
         QCOMPARE(r.sim().requestCount(), 0);
     }
 
     void levels()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         QCOMPARE(TErrorName(readFrom(r, 59, [](int p) {
                      Bytes b(64, 0);
                      b[p == 0 ? 0 : 5] = 0x3A;
@@ -136,7 +136,7 @@ private slots:
 
     void levelsAreSentEmpty()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         QCOMPARE(TErrorName(r.run(59, true)), TErrorName(LOGINADMIN));
         QCOMPARE(r.sim().requestCount(), 2);
         QCOMPARE(show(r.sent(59, 0)), show(Bytes(64, 0)));
@@ -145,7 +145,7 @@ private slots:
 
     void linksWritten()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         setDevice(r, 9, {{u"_In1", 12}, {u"_In2", 0}, {u"_In3", 300}, {u"_In4", 2}, {u"_In5", 3}});
         QCOMPARE(TErrorName(r.write(60, 1)), TErrorName(LOGINADMIN));
         const Bytes b = r.sent(60, 1);
@@ -167,7 +167,7 @@ private slots:
         QFETCH(int, zoneByte);
         QFETCH(bool, wireless);
         QFETCH(QString, text);
-        Rig r;
+        Panel r(3, Over::Relay);
         if (wireless) {
             ds::DataSet &zr = *r.dm.CDSet_ZoneRadio;
             zr.append();
@@ -190,7 +190,7 @@ private slots:
 
     void radioIdsOverlap()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         setDevice(r, 5, {{u"_ID_Radio", QStringLiteral("ABCDEFGHIJ")}});
         setDevice(r, 6, {{u"_ID_Radio", QStringLiteral("KLMNOPQRST")}});
         setDevice(r, 7, {{u"_ID_Radio", QStringLiteral("123")}});
@@ -199,7 +199,7 @@ private slots:
         const Bytes b = r.sent(61, 1);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(b.data()), 41),
                  QByteArray("ABCDEFGHIJKLMNOPQRST123\0\0\0\0\0\0\0UVWXYZ0123\0", 41));
-        Rig back;
+        Panel back(3, Over::Relay);
         back.sim().setBlock(61, 1, b);
         QCOMPARE(TErrorName(back.read(61, 1)), TErrorName(LOGINADMIN));
         QCOMPARE(device(back, 5, u"_ID_Radio").asString(), QStringLiteral("ABCDEFGHIJ"));
@@ -210,7 +210,7 @@ private slots:
 
     void optionBits()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         setDevice(r, 70, {{u"_RemCrt_T2P3", true}, {u"_RemCrt_T2P1", false}, {u"_RemCrt_T2P2", false}});
         for (int n = 65; n <= 128; ++n)
             setDevice(r, n, {{u"_RemCrt_T2P1", false}, {u"_RemCrt_T2P2", false}, {u"_RemCrt_T2P3", n == 70}});
@@ -250,7 +250,7 @@ private slots:
         QFETCH(int, received);
         QFETCH(int, readBack);
         QFETCH(int, mask);
-        Rig r;
+        Panel r(3, Over::Relay);
         const char16_t *f = reinterpret_cast<const char16_t *>(field.utf16());
         setDevice(r, 3, {{f, value}});
         setDevice(r, 100, {{f, value}});
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(int(r.sent(62, 2 * block)[2]) & mask, sent);
         QCOMPARE(int(r.sent(62, 2 * block + 1)[35]) & mask, sent);
 
-        Rig back;
+        Panel back(3, Over::Relay);
         setDevice(back, 3, {{f, value}});
         QCOMPARE(TErrorName(readFrom(back, 62, [&](int p) {
                      Bytes b(64, 0);
@@ -273,18 +273,18 @@ private slots:
 
     void scenarios()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         devices(r).setRecNo(4);
         ds::DataSet &s = *r.dm.CDSet_Scenary;
         QVERIFY(s.recordCount() >= 3);
-        Rig::set(s, 1, {{u"_Scenary2", true}});
-        Rig::set(s, 3, {{u"_Scenary2", true}, {u"_Scenary4", true}});
+        Panel::set(s, 1, {{u"_Scenary2", true}});
+        Panel::set(s, 3, {{u"_Scenary2", true}, {u"_Scenary4", true}});
         QCOMPARE(TErrorName(r.write(62, 2 * 35)), TErrorName(LOGINADMIN));
         QCOMPARE(int(r.sent(62, 70)[3]), 0x05);
         QCOMPARE(TErrorName(r.write(62, 2 * 37)), TErrorName(LOGINADMIN));
         QCOMPARE(int(r.sent(62, 74)[3]), 0x04);
 
-        Rig back;
+        Panel back(3, Over::Relay);
         QCOMPARE(TErrorName(readFrom(back, 62, [](int p) {
                      Bytes b(64, 0);
                      if (p == 2 * 34)
@@ -315,7 +315,7 @@ private slots:
     {
         QFETCH(int, section);
         QFETCH(bool, rw);
-        Rig r;
+        Panel r(3, Over::Relay);
         filterAsThePage(r);
         QCOMPARE(devices(r).field(u"_ID").asInteger(), 67);
         QCOMPARE(TErrorName(r.run(section, rw)), TErrorName(LOGINADMIN));
@@ -330,7 +330,7 @@ private slots:
     // Every device is reached while the filter shows only some.
     void theFilterHidesNoDevice()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         setDevice(r, 1, {{u"_Nome", QStringLiteral("UNO")}});
         filterAsThePage(r);
         QCOMPARE(TErrorName(r.write(57, 0)), TErrorName(LOGINADMIN));
@@ -341,7 +341,7 @@ private slots:
     // A 129th row is beyond what any block holds.
     void devicesStopAt128()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         ds::DataSet &t = devices(r);
         t.append();
         t.field(u"_ID").setAsInteger(129);
@@ -361,4 +361,86 @@ private slots:
 };
 
 TREMAVO_TEST(TstZirel)
+
+// Section 62's pulse count: the panel counts from 0, the field (the editor's
+// "1".."4") from 1. Block 38 of the option blocks, parts 76 and 77.
+namespace {
+
+constexpr int Vordenplus = 3;
+constexpr int Sarvel = 5;
+
+const char *const D = "CDSet_DeviceRadioZirel";
+
+constexpr int Section = 62;
+constexpr int PulseBlock = 38;
+
+// Where device n's pulse byte lies in the section's blocks laid end to end.
+int pulseAt(int n)
+{
+    const int part = 2 * PulseBlock + (n > 64 ? 1 : 0);
+    return part * 64 + (n - 1) % 64;
+}
+
+void goldenRows(Golden &g)
+{
+    g.add("62: 1 pulse goes as 0", Section, Vordenplus, {{D, 3, "_In4", 1}}, {{pulseAt(3), 0}});
+    g.add("62: 2 pulses go as 1", Section, Vordenplus, {{D, 3, "_In4", 2}}, {{pulseAt(3), 1}});
+    g.add("62: 3 pulses go as 2", Section, Sarvel, {{D, 64, "_In4", 3}}, {{pulseAt(64), 2}});
+    g.add("62: 4 pulses go as 3, device 100 in the odd part", Section, Sarvel, {{D, 100, "_In4", 4}},
+          {{pulseAt(100), 3}});
+    g.add("62: 0 pulses go as 0", Section, Vordenplus, {{D, 5, "_In4", 0}}, {{pulseAt(5), 0}}, Write);
+    g.add("62: a negative count goes as 0", Section, Vordenplus, {{D, 6, "_In4", -3}}, {{pulseAt(6), 0}}, Write);
+}
+
+int pulses(Panel &r, int n)
+{
+    ds::DataSet &t = tableNamed(r.dm, D, 0);
+    t.setRecNo(n);
+    return t.field(u"_In4").asInteger();
+}
+
+} // namespace
+
+class TstZirelPulses : public GoldenTest {
+    Q_OBJECT
+    void rows(Golden &g) const override { goldenRows(g); }
+
+private slots:
+    // Read from the panel, written back, read again into a fresh installation: the
+    // panel gets back the bytes it gave and the counts stay as first read.
+    void aReadWriteReadCycleKeepsTheCount_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("Vordenplus") << Vordenplus;
+        QTest::newRow("Sarvel") << Sarvel;
+    }
+    void aReadWriteReadCycleKeepsTheCount()
+    {
+        QFETCH(int, model);
+        constexpr int Devices = 128;
+        Bytes sent;
+        {
+            Panel r(model);
+            QVERIFY(r.ready());
+            QCOMPARE(tableNamed(r.dm, D, 0).recordCount(), Devices);
+            Bytes panel = r.zeros(Section);
+            for (int n = 1; n <= Devices; ++n)
+                panel[std::size_t(pulseAt(n))] = std::uint8_t(n % 4);
+            QCOMPARE(TErrorName(r.read(Section, panel)), TErrorName(LOGINADMIN));
+            for (int n = 1; n <= Devices; ++n)
+                QCOMPARE(pulses(r, n), n % 4 + 1);
+            QCOMPARE(TErrorName(r.write(Section, sent)), TErrorName(LOGINADMIN));
+            for (int n = 1; n <= Devices; ++n)
+                QCOMPARE(int(sent.at(std::size_t(pulseAt(n)))), n % 4);
+        }
+        Panel again(model);
+        QVERIFY(again.ready());
+        QCOMPARE(TErrorName(again.read(Section, sent)), TErrorName(LOGINADMIN));
+        for (int n = 1; n <= Devices; ++n)
+            QCOMPARE(pulses(again, n), n % 4 + 1);
+    }
+};
+
+TREMAVO_TEST(TstZirelPulses)
+
 #include "tst_zirel.moc"

@@ -17,7 +17,7 @@
 
 #include <functional>
 
-using namespace sections17;
+using namespace sections;
 using testsupport::PanelSimProcess;
 
 namespace {
@@ -25,7 +25,6 @@ namespace {
 // A database file in dir holding what fill makes.
 QString writeDatabase(const QTemporaryDir &dir, const std::function<void(TDM &)> &fill)
 {
-    rig::resetGlobals();
     SetProgramFolder(dir.path());
     TDM dm;
     fill(dm);
@@ -83,7 +82,7 @@ QString blockArg(int section, int part, std::span<const std::uint8_t> bytes)
 
 } // namespace
 
-class TstTransferTool17 : public QObject {
+class TstSectionsThroughTheTool : public QObject {
     Q_OBJECT
 private slots:
     void aGoodReadSavesTheDatabase_data()
@@ -284,5 +283,5 @@ private slots:
     }
 };
 
-TREMAVO_TEST(TstTransferTool17)
+TREMAVO_TEST(TstSectionsThroughTheTool)
 #include "tst_transfertool.moc"

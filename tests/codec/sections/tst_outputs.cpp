@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-using namespace s14;
+using namespace sections;
 
 namespace {
 
@@ -84,7 +84,7 @@ void goldenRows(Golden &g)
           {{6, 0x00}, {7, 61}});
 }
 
-QStringList usersOf(Installation &r, int output)
+QStringList usersOf(Panel &r, int output)
 {
     r.dm.CDSet_Uscite->setRecNo(output);
     QStringList out;
@@ -94,7 +94,7 @@ QStringList usersOf(Installation &r, int output)
     return out;
 }
 
-void linkUser(Installation &r, int output, int user)
+void linkUser(Panel &r, int output, int user)
 {
     r.dm.CDSet_Uscite->setRecNo(output);
     r.dm.CDSet_UserLink->append();
@@ -107,18 +107,21 @@ void linkUser(Installation &r, int output, int user)
 
 class TstOutputs : public GoldenTest {
     Q_OBJECT
+public:
+    TstOutputs()
+        : GoldenTest(english())
+    {
+    }
+
+private:
     void rows(Golden &g) const override { goldenRows(g); }
 
 private slots:
-    void initTestCase() { SetSeparatorLocale(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    void cleanupTestCase() { SetSeparatorLocale(std::nullopt); }
-
-
     // The seconds read back with the locale's separator.
     void pulseReadsWithTheLocaleSeparator()
     {
         SetSeparatorLocale(QLocale(QLocale::Finnish, QLocale::Finland));
-        Installation r(Tarsel);
+        Panel r(Tarsel);
         QVERIFY(r.ready());
         Bytes blocks = r.zeros(15);
         blocks[0] = 0x10;
@@ -135,7 +138,7 @@ private slots:
     // section 15 counts the short pieces of a delay as 0.
     void pulseTextsFromAFile()
     {
-        Installation r(Tarsel);
+        Panel r(Tarsel);
         QVERIFY(r.ready());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("other.xml"));
@@ -159,13 +162,13 @@ private slots:
         QCOMPARE(TErrorName(r.write(14, sent)), TErrorName(DATACORRUPT));
         QCOMPARE(sent.size(), std::size_t(0));
         QCOMPARE(TErrorName(r.write(15, sent)), TErrorName(LOGINADMIN));
-        QCOMPARE(rig::show(std::span(sent).first(16)), rig::show(Bytes(16, 0)));
+        QCOMPARE(show(std::span(sent).first(16)), show(Bytes(16, 0)));
     }
 
     // Section 18: eight bytes per output _ID, a bit per user.
     void usersOfOutputsWrite()
     {
-        Installation r(Vordenplus);
+        Panel r(Vordenplus);
         QVERIFY(r.ready());
         linkUser(r, 1, 33);
         linkUser(r, 1, 2);
@@ -176,12 +179,12 @@ private slots:
         expected[0] = 0x02;      // output 1, user 2
         expected[4] = 0x01;      // output 1, user 33
         expected[64 + 7] = 0x80; // output 9 in part 1, user 64
-        QCOMPARE(rig::show(sent), rig::show(expected));
+        QCOMPARE(show(sent), show(expected));
     }
 
     void usersOfOutputsRead()
     {
-        Installation r(Tarsel);
+        Panel r(Tarsel);
         QVERIFY(r.ready());
         linkUser(r, 2, 5);
         r.assign({{"CDSet_Utenti", 3, "_Nome", QStringLiteral("PORTERO")}});
@@ -205,7 +208,7 @@ private slots:
     void outputsBeyondTheBlocks()
     {
         QFETCH(int, section);
-        Installation r(Vordenplus);
+        Panel r(Vordenplus);
         QVERIFY(r.ready());
         Bytes before;
         QCOMPARE(TErrorName(r.write(section, before)), TErrorName(LOGINADMIN));
@@ -230,7 +233,7 @@ private slots:
         linkUser(r, 25, 1);
         Bytes after;
         QCOMPARE(TErrorName(r.write(section, after)), TErrorName(LOGINADMIN));
-        QCOMPARE(rig::show(after), rig::show(before));
+        QCOMPARE(show(after), show(before));
     }
 };
 

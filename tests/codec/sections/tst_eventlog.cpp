@@ -5,7 +5,7 @@
 
 #include "model/Lang.h"
 
-using namespace sections17;
+using namespace sections;
 
 namespace {
 
@@ -18,7 +18,7 @@ QByteArray record(int code, int arg, int h, int mi, int d, int mo, int y, int s,
 }
 
 // Page p of the panel's memory from up to seven records; zeros after them.
-void seedPage(Rig &r, int page, const QList<QByteArray> &records)
+void seedPage(Panel &r, int page, const QList<QByteArray> &records)
 {
     QByteArray bytes;
     for (const QByteArray &rec : records)
@@ -49,7 +49,7 @@ QString text(ds::DataSet &log, int recNo, const char16_t *field)
 
 } // namespace
 
-class TstEventLog : public QObject {
+class TstEventLog : public SectionsTestCase {
     Q_OBJECT
 private slots:
     void recordBecomesRow_data()
@@ -117,15 +117,15 @@ private slots:
         QFETCH(QString, reading);
         QFETCH(QDateTime, when);
         QFETCH(int, second);
-        Rig r;
-        Rig::set(*r.dm.CDSet_Parziali, 1, {{u"_Nome", QStringLiteral("CASA")}, {u"_Msg1", QStringLiteral("SALA")}});
-        Rig::set(*r.dm.CDSet_Ingressi, 2,
+        Panel r(3, Over::Relay);
+        Panel::set(*r.dm.CDSet_Parziali, 1, {{u"_Nome", QStringLiteral("CASA")}, {u"_Msg1", QStringLiteral("SALA")}});
+        Panel::set(*r.dm.CDSet_Ingressi, 2,
                  {{u"_Nome", QStringLiteral("PUERTA")},
                   {u"_Msg1", QStringLiteral("A")},
                   {u"_Msg2", QStringLiteral("B")},
                   {u"_Msg3", QStringLiteral("C")},
                   {u"_Msg4", QStringLiteral("D")}});
-        Rig::set(*r.dm.CDSet_DeviceRadioZirel, 70, {{u"_Nome", QStringLiteral("MANDO 70")}});
+        Panel::set(*r.dm.CDSet_DeviceRadioZirel, 70, {{u"_Nome", QStringLiteral("MANDO 70")}});
         r.setRoot({{u"_Net_GPRS_RemoteAddress1", QStringLiteral("10.0.0.7")}});
         // The wireless page shows devices 1..16.
         r.dm.CDSet_DeviceRadioZirel->setFilter(QStringLiteral("_ID >= 1 and _ID <= 16"));
@@ -152,7 +152,7 @@ private slots:
 
     void pagesTravelInTheDataByte()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         seedPage(r, 0, fullPage(1));
         seedPage(r, 1, {record(4, 0, 1, 1, 2, 6, 21, 0, 1)});
         QCOMPARE(TErrorName(r.run(LogSection, false)), TErrorName(LOGINADMIN));
@@ -178,21 +178,21 @@ private slots:
     {
         QFETCH(int, empties);
         QFETCH(bool, ends);
-        Rig r;
+        Panel r(3, Over::Relay);
         QList<QByteArray> page = fullPage(1);
         for (int i = 0; i < empties; ++i)
             page[6 - i] = QByteArray(9, '\0');
         seedPage(r, 0, page);
-        PartCounter = 0;
+        r.session().PartCounter = 0;
         QCOMPARE(TErrorName(r.read(LogSection, 0)), TErrorName(LOGINADMIN));
-        QCOMPARE(int(PartCounter), ends ? 142 : 0);
+        QCOMPARE(int(r.session().PartCounter), ends ? 142 : 0);
         // Only the end converts: the rows up to the first record without a date.
         QCOMPARE(r.dm.CDSet_Log->recordCount(), ends ? 7 - empties : 0);
     }
 
     void lastPageAlwaysEnds()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         for (int p = 0; p <= 142; ++p)
             seedPage(r, p, fullPage(1 + p % 28));
         QCOMPARE(TErrorName(r.run(LogSection, false)), TErrorName(LOGINADMIN));
@@ -202,7 +202,7 @@ private slots:
 
     void dayBands()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         seedPage(r, 0,
                  {record(4, 0, 1, 0, 1, 5, 21, 0, 1), record(4, 0, 2, 0, 1, 5, 21, 0, 1),
                   record(4, 0, 3, 0, 1, 5, 21, 0, 1), record(4, 0, 4, 0, 2, 5, 21, 0, 1),
@@ -219,7 +219,7 @@ private slots:
 
     void anInvalidDateEndsTheConversion()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         seedPage(r, 0,
                  {record(4, 0, 1, 0, 1, 5, 21, 0, 1), record(4, 0, 24, 0, 1, 5, 21, 0, 1),
                   record(4, 0, 3, 0, 1, 5, 21, 0, 1)});
@@ -230,7 +230,7 @@ private slots:
     // An earlier, longer read's records never come back after a shorter one.
     void aReadStartsFromAnEmptyBuffer()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         for (int p = 0; p <= 142; ++p)
             seedPage(r, p, fullPage(1 + p % 28));
         QCOMPARE(TErrorName(r.run(LogSection, false)), TErrorName(LOGINADMIN));
@@ -246,7 +246,7 @@ private slots:
 
     void theTableKeepsItsOrderAndLosesItsFilter()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         ds::DataSet &log = *r.dm.CDSet_Log;
         log.setIndexFieldNames(QStringLiteral("_IDEvento"));
         log.setFilter(QStringLiteral("_IDEvento = 99"));
@@ -269,9 +269,9 @@ private slots:
     // A wireless-device event looks past the wireless page's filter and leaves it on.
     void aWirelessEventLeavesTheDeviceFilterOn()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         ds::DataSet &zirel = *r.dm.CDSet_DeviceRadioZirel;
-        Rig::set(zirel, 100, {{u"_Nome", QStringLiteral("SIRENA")}});
+        Panel::set(zirel, 100, {{u"_Nome", QStringLiteral("SIRENA")}});
         zirel.setFilter(QStringLiteral("_ID >= 1 and _ID <= 16"));
         zirel.setFiltered(false);
         seedPage(r, 0, {record(49, 100, 1, 0, 1, 5, 21, 0, 1)});
@@ -283,7 +283,7 @@ private slots:
 
     void aFailedPageTouchesNothing()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         seedPage(r, 0, fullPage(1));
         sim::SimFaultPlan plan;
         plan.kind = sim::SimFault::StatusReply;
@@ -295,7 +295,7 @@ private slots:
 
     void otherTablesStayOnTheirRows()
     {
-        Rig r;
+        Panel r(3, Over::Relay);
         r.dm.CDSet_Ingressi->setRecNo(5);
         r.dm.CDSet_Parziali->setRecNo(2);
         seedPage(r, 0, {record(3, 9, 1, 0, 1, 5, 21, 0, 1), record(1, 3, 1, 0, 1, 5, 21, 0, 1)});

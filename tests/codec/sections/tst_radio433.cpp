@@ -1,11 +1,11 @@
 // The 433 MHz device sections: names, learned types, levels, input links and
 // supervision, in both directions.
-#include "Sections16Rig.h"
+#include "SectionsRig.h"
 #include "support/TestRegistry.h"
 
 
 
-using namespace s16;
+using namespace sections;
 
 
 namespace {
@@ -48,6 +48,11 @@ QStringList captions(TDM &dm, int device)
 
 class TstRadio433 : public SectionsTestCase {
     Q_OBJECT
+public:
+    TstRadio433()
+        : SectionsTestCase(spanish())
+    {
+    }
 
 private slots:
     void nameWrite_data()
@@ -82,10 +87,10 @@ private slots:
         QFETCH(int, part);
         QFETCH(QStringList, names);
         QFETCH(QByteArray, expected);
-        Relay r(1);
+        Panel r(1, Over::Relay);
         for (int i = 0; i < 4; ++i)
             setAt(*r.dm.CDSet_DeviceRadio, 4 * part + i + 1, u"_Nome", names[i]);
-        QCOMPARE(show(r.write(Names, part)), show(textBytes(expected)));
+        QCOMPARE(show(r.sentBy(Names, part)), show(bytesOf(expected)));
         QCOMPARE(TErrorName(r.lastResult), TErrorName(LOGINADMIN));
     }
 
@@ -103,7 +108,7 @@ private slots:
     {
         QFETCH(QByteArray, slot);
         QFETCH(QString, name);
-        Relay r(4);
+        Panel r(4, Over::Relay);
         // Device 7 sits in part 1 at slot 2 (bytes 32..47); every device gets a name.
         for (int part = 0; part < 16; ++part) {
             Bytes b(64, 0);
@@ -125,7 +130,7 @@ private slots:
 
     void typeRead()
     {
-        Relay r(2);
+        Panel r(2, Over::Relay);
         for (int d = 1; d <= 4; ++d)
             setCaptions(r.dm, d, QStringLiteral("old"));
         const QStringList kept = captions(r.dm, 1);
@@ -163,7 +168,7 @@ private slots:
     {
         QFETCH(int, section);
         QFETCH(bool, exchanges);
-        Relay r(3);
+        Panel r(3, Over::Relay);
         for (int d = 1; d <= 64; ++d) {
             ds::DataSet &t = at(*r.dm.CDSet_DeviceRadio, d);
             t.edit();
@@ -173,7 +178,7 @@ private slots:
             t.field(u"_Supervisione").setAsInteger(d);
             t.post();
         }
-        const Bytes sent = r.write(section, 0);
+        const Bytes sent = r.sentBy(section, 0);
         QCOMPARE(TErrorName(r.lastResult), TErrorName(LOGINADMIN));
         QCOMPARE(r.sim().requestCount(), exchanges ? 1 : 0);
         if (exchanges)
@@ -182,7 +187,7 @@ private slots:
 
     void levelsAndSupervisionRead()
     {
-        Relay r(5);
+        Panel r(5, Over::Relay);
         QCOMPARE(TErrorName(r.read(Levels, 0, block(64, {{0, 0xA3}, {1, 0x0F}, {63, 0xF0}}))), TErrorName(LOGINADMIN));
         ds::DataSet &t = *r.dm.CDSet_DeviceRadio;
         QCOMPARE(at(t, 1).field(u"_Segnale").asInteger(), 10);
@@ -200,7 +205,7 @@ private slots:
 
     void linkWrite()
     {
-        Relay r(6);
+        Panel r(6, Over::Relay);
         // The part-1 block carries devices 9..16, eight bytes each: five inputs, three zeros.
         for (int k = 1; k <= 5; ++k)
             setAt(*r.dm.CDSet_DeviceRadio, 9, QStringLiteral("_In%1").arg(k), 10 + k);
@@ -210,8 +215,8 @@ private slots:
         for (int k = 1; k <= 5; ++k)
             expected[std::size_t(k - 1)] = std::uint8_t(10 + k);
         expected[7 * 8 + 4] = 64;
-        QCOMPARE(show(r.write(Links, 1)), show(expected));
-        QCOMPARE(show(r.write(Links, 2)), show(block(64, {{0, 33}})));
+        QCOMPARE(show(r.sentBy(Links, 1)), show(expected));
+        QCOMPARE(show(r.sentBy(Links, 2)), show(block(64, {{0, 33}})));
     }
 
     void linkRead_data()
@@ -234,7 +239,7 @@ private slots:
         QFETCH(int, input);
         QFETCH(int, zone);
         QFETCH(QString, caption);
-        Relay r(3);
+        Panel r(3, Over::Relay);
         makeWireless(r.dm, 12);
         makeWireless(r.dm, 20);
         // Device 10 lives in part 1, bytes 8..15.
@@ -260,7 +265,7 @@ private slots:
 
     void failedReadChangesNothing()
     {
-        Relay r(1);
+        Panel r(1, Over::Relay);
         setAt(*r.dm.CDSet_DeviceRadio, 1, u"_Tipo", 4);
         r.sim().setBlock(Types, 0, block(64, {{0, 7}}));
         sim::SimFaultPlan plan;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace sections17;
+using namespace sections;
 
 struct RecordingTrace : TraceView {
     QStringList lines;
@@ -67,7 +67,7 @@ const QStringList &userCodes()
 
 } // namespace
 
-class TstTraceSecrets : public QObject {
+class TstTraceSecrets : public SectionsTestCase {
     Q_OBJECT
 private slots:
     void wholeTransfersShowNoSecret_data()
@@ -79,14 +79,14 @@ private slots:
     void wholeTransfersShowNoSecret()
     {
         QFETCH(int, model);
-        Rig r(model);
+        Panel r(model, Over::Relay);
         Bytes image = r.sim().statusImage();
         image[60] = std::uint8_t(model);
         r.sim().setStatusImage(image);
         for (const auto &[field, value] : rootSecrets())
             r.setRoot({{field, value}});
         for (int u = 0; u < userCodes().size(); ++u)
-            Rig::set(*r.dm.CDSet_Utenti, u + 1, {{u"_Codice", userCodes()[u]}});
+            Panel::set(*r.dm.CDSet_Utenti, u + 1, {{u"_Codice", userCodes()[u]}});
         RecordingTrace trace;
         r.com.SetTraceWindow(&trace);
         for (const auto &[tab, rw] : {std::pair{TabWriteAll, true}, std::pair{TabReadAll, false}}) {

@@ -1,13 +1,12 @@
 // The time program sections: timer times by model, the switches of partitions,
 // users and outputs per timer and day, exclusion periods and exclusions per timer.
-#include "Sections16Rig.h"
+#include "SectionsRig.h"
 #include "support/TestRegistry.h"
 
 
 
-using namespace s16;
+using namespace sections;
 
-Q_DECLARE_METATYPE(TError)
 
 namespace {
 
@@ -103,14 +102,14 @@ private slots:
         QFETCH(int, timer);
         QFETCH(int, day);
         QFETCH(int, offset);
-        Relay r(model);
+        Panel r(model, Over::Relay);
         setOra(r.dm, day, timer, hm(7, 30));
         Bytes expected(56, 0);
         if (offset >= 0) {
             expected[std::size_t(offset)] = 7;
             expected[std::size_t(offset + 1)] = 30;
         }
-        QCOMPARE(show(r.write(Times, part)), show(expected));
+        QCOMPARE(show(r.sentBy(Times, part)), show(expected));
     }
 
     void timesRead_data()
@@ -129,7 +128,7 @@ private slots:
         QFETCH(int, hour);
         QFETCH(int, minute);
         QFETCH(QString, ora);
-        Relay r(2);
+        Panel r(2, Over::Relay);
         setOra(r.dm, 3, 2, hm(11, 11));
         setOra(r.dm, 1, 1, hm(5, 5));
         QCOMPARE(TErrorName(r.read(Times, 0, block(56, {{18, hour}, {19, minute}}))), TErrorName(LOGINADMIN));
@@ -151,7 +150,7 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(bool, carried);
-        Relay r(model);
+        Panel r(model, Over::Relay);
         // Slot 2, day 3 of part 1.
         QCOMPARE(TErrorName(r.read(Times, 1, block(56, {{18, 6}, {19, 45}}))), TErrorName(LOGINADMIN));
         QCOMPARE(ora(r.dm, 3, 2), hm(0, 0));
@@ -161,7 +160,7 @@ private slots:
 
     void fourTimerModelsNeverCarryTimersFiveToEight()
     {
-        Relay r(2);
+        Panel r(2, Over::Relay);
         // A table holding more timers than the model has: still only timers 1..4 travel.
         at(*r.dm.CDSet_Time_Day, 3);
         ds::DataSet &t = *r.dm.CDSet_Time_Timers;
@@ -171,7 +170,7 @@ private slots:
             r.dm.CDSet_Time_Timers_Ora->setAsString(hm(id, 10));
             t.post();
         }
-        QCOMPARE(show(r.write(Times, 1)), show(Bytes(56, 0)));
+        QCOMPARE(show(r.sentBy(Times, 1)), show(Bytes(56, 0)));
         QCOMPARE(TErrorName(r.read(Times, 1, Bytes(56, 3))), TErrorName(LOGINADMIN));
         for (int id = 5; id <= 8; ++id)
             QCOMPARE(ora(r.dm, 3, id), hm(id, 10));
@@ -199,7 +198,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(TError, result);
         QFETCH(QByteArray, sent);
-        Relay r(1);
+        Panel r(1, Over::Relay);
         ds::DataSet &t = section == Times ? timer(r.dm, 1, 1) : at(*r.dm.CDSet_Time_Esclusione_Data, 1);
         ds::Field &f = t.field(section == Times ? u"_Ora" : u"_Data1");
         const ds::Field::ChangeHandler rule = f.onChange();
@@ -208,16 +207,16 @@ private slots:
         f.setAsString(value);
         t.post();
         f.setOnChange(rule);
-        const Bytes block = r.write(section, 0, result);
+        const Bytes block = r.sentBy(section, 0, result);
         QCOMPARE(TErrorName(r.lastResult), TErrorName(result));
         QCOMPARE(r.sim().requestCount(), sent.isNull() ? 0 : 1);
         if (!sent.isNull())
-            QCOMPARE(show(Bytes(block.begin(), block.begin() + 4)), show(textBytes(sent)));
+            QCOMPARE(show(Bytes(block.begin(), block.begin() + 4)), show(bytesOf(sent)));
     }
 
     void partitionSwitches()
     {
-        Relay r(3); // 8 timers, 8 partitions
+        Panel r(3, Over::Relay); // 8 timers, 8 partitions
         ds::DataSet &p = *r.dm.CDSet_Time_Parziali;
         setSwitch(r.dm, p, 2, 3, 5, EnableStateTextsAlt[1]);
         setSwitch(r.dm, p, 2, 1, 1, EnableStateTextsAlt[0]);
@@ -225,7 +224,7 @@ private slots:
         Bytes expected(64, '-');
         expected[8 * 2 + 4] = '1';
         expected[0] = '0';
-        QCOMPARE(show(r.write(Partitions, 1)), show(expected));
+        QCOMPARE(show(r.sentBy(Partitions, 1)), show(expected));
 
         // Read: "0", "1", and anything else as the third item.
         for (const auto &[t, q] : {std::pair{2, 2}, std::pair{2, 3}, std::pair{8, 8}})
@@ -247,14 +246,14 @@ private slots:
 
     void partitionSwitchesOfASmallModel()
     {
-        Relay r(1); // 4 timers, 4 partitions: the other bytes stay 0
+        Panel r(1, Over::Relay); // 4 timers, 4 partitions: the other bytes stay 0
         Bytes expected(64, 0);
         for (int t = 0; t < 4; ++t)
             for (int q = 0; q < 4; ++q)
                 expected[std::size_t(8 * t + q)] = '-';
         setSwitch(r.dm, *r.dm.CDSet_Time_Parziali, 7, 4, 4, EnableStateTextsAlt[1]);
         expected[8 * 3 + 3] = '1';
-        QCOMPARE(show(r.write(Partitions, 6)), show(expected));
+        QCOMPARE(show(r.sentBy(Partitions, 6)), show(expected));
     }
 
     void userSwitches_data()
@@ -275,7 +274,7 @@ private slots:
         QFETCH(int, part);
         QFETCH(int, day);
         QFETCH(int, timer);
-        Relay r(model);
+        Panel r(model, Over::Relay);
         ds::DataSet &u = *r.dm.CDSet_Time_Utenti;
         const int users = ModelSystemLimits[model - 1].MaxUsers;
         const int d = day ? day : part / 8 + 1;
@@ -287,7 +286,7 @@ private slots:
             expected[0] = '1';
             expected[std::size_t(users - 1)] = '0';
         }
-        QCOMPARE(show(r.write(Users, part)), show(expected));
+        QCOMPARE(show(r.sentBy(Users, part)), show(expected));
 
         QCOMPARE(TErrorName(r.read(Users, part, Bytes(64, '0'))), TErrorName(LOGINADMIN));
         QCOMPARE(switchOf(r.dm, u, d, timer, 1), EnableStateTexts[day ? 0 : 1].toString());
@@ -298,7 +297,7 @@ private slots:
 
     void outputSwitchesByKey()
     {
-        Relay r(3); // 17 outputs
+        Panel r(3, Over::Relay); // 17 outputs
         ds::DataSet &o = *r.dm.CDSet_Time_Uscite;
         setSwitch(r.dm, o, 2, 3, 17, EnableStateTextsAlt[1]);
         timer(r.dm, 2, 3);
@@ -315,7 +314,7 @@ private slots:
         Bytes expected(17, '-');
         expected[0] = 0;
         expected[16] = '1';
-        QCOMPARE(show(r.write(Outputs, 8 + 2)), show(expected));
+        QCOMPARE(show(r.sentBy(Outputs, 8 + 2)), show(expected));
 
         Bytes reply(17, '0');
         reply[16] = '1';
@@ -334,12 +333,12 @@ private slots:
                 QCOMPARE(v, EnableStateTextsAlt[0].toString());
         }
         // A part that carries nothing: 17 zeros.
-        QCOMPARE(show(r.write(Outputs, 8 + 4)), show(Bytes(17, 0)));
+        QCOMPARE(show(r.sentBy(Outputs, 8 + 4)), show(Bytes(17, 0)));
     }
 
     void periodsWrite()
     {
-        Relay r(4);
+        Panel r(4, Over::Relay);
         ds::DataSet &e = *r.dm.CDSet_Time_Esclusione_Data;
         setAt(e, 1, u"_Data1", dm2(5, 12));
         setAt(e, 1, u"_Data2", dm2(24, 12));
@@ -348,7 +347,7 @@ private slots:
         r.dm.CDSet_Tremavo_Timer_TempoPreavviso->setAsInteger(15);
         // Left in edit on purpose: the section brings it to browse first.
         Bytes expected = block(64, {{0, 5}, {1, 12}, {2, 24}, {3, 12}, {30, 31}, {31, 1}, {32, 15}});
-        QCOMPARE(show(r.write(Periods, 0)), show(expected));
+        QCOMPARE(show(r.sentBy(Periods, 0)), show(expected));
         QCOMPARE(r.dm.CDSet_Tremavo->state(), ds::State::Browse);
     }
 
@@ -369,7 +368,7 @@ private slots:
         QFETCH(int, day);
         QFETCH(int, month);
         QFETCH(QString, date);
-        Relay r(6);
+        Panel r(6, Over::Relay);
         QCOMPARE(TErrorName(r.read(Periods, 0, block(64, {{4, day}, {5, month}, {6, 1}, {7, 2}, {32, 99}}))),
                  TErrorName(LOGINADMIN));
         ds::DataSet &e = *r.dm.CDSet_Time_Esclusione_Data;
@@ -383,7 +382,7 @@ private slots:
 
     void exclusionsPerTimer()
     {
-        Relay r(7); // 8 timers
+        Panel r(7, Over::Relay); // 8 timers
         ds::DataSet &t2 = timer(r.dm, 1, 2);
         t2.edit();
         r.dm.CDSet_Time_Timers_DataEscusione3->setAsBoolean(true);
@@ -393,7 +392,7 @@ private slots:
         r.dm.CDSet_Time_Timers_DataEscusione1->setAsBoolean(true);
         r.dm.CDSet_Time_Timers_DataEscusione8->setAsBoolean(true);
         t8.post();
-        QCOMPARE(show(r.write(Exclusions, 0)), show(block(56, {{7, 0x04}, {55, 0x81}})));
+        QCOMPARE(show(r.sentBy(Exclusions, 0)), show(block(56, {{7, 0x04}, {55, 0x81}})));
 
         QCOMPARE(TErrorName(r.read(Exclusions, 0, block(56, {{7, 0x02}, {0, 0xFF}}))), TErrorName(LOGINADMIN));
         timer(r.dm, 1, 2);

@@ -1,5 +1,0 @@
-#include "model/SharedState.h"
-
-bool PanelConnected = false;
-bool TransferBusy = false;
-bool MessagesSynced = false;
