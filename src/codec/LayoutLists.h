@@ -1,25 +1,16 @@
 #pragma once
 // List functions for slots: a pick list of the vocabulary, an editor drop-down's
-// items by its object name, or a model's own output-function pair.
+// items by its object name (model/ControlNames.h), or a model's own output-function pair.
 //   {.field = "_TipoIngresso", .coding = Coding::Item,
 //    .names = VocabularyList<&model::Vocabulary::InputTypeList>}
-//   {.field = "_GSM_NetworkType", .coding = Coding::Item, .names = EditorList<u"DBComboBox52">}
+//   {.field = "_GSM_NetworkType", .coding = Coding::Item, .names = EditorList<ctl::GsmNetworkEditor>}
 #include "codec/Layout.h"
 #include "model/Captions.h"
+#include "model/ControlNames.h"
 #include "model/Lang.h"
 #include "model/Vocabulary.h"
 
-#include <algorithm>
-#include <cstddef>
-
 namespace codec {
-
-template <std::size_t N>
-struct ListName {
-    char16_t text[N]{};
-    constexpr ListName(const char16_t (&s)[N]) { std::copy_n(s, N, text); }
-    constexpr QStringView view() const { return QStringView(text, qsizetype(N - 1)); }
-};
 
 template <const PickList model::Vocabulary::*List>
 const PickList *VocabularyList(int)
@@ -27,10 +18,10 @@ const PickList *VocabularyList(int)
     return &(model::Vocabulary::Get().*List);
 }
 
-template <ListName Name>
+template <const QStringView &Name>
 const PickList *EditorList(int)
 {
-    return EditorItemList(Name.view());
+    return EditorItemList(Name);
 }
 
 inline const PickList *ModelOutputFunctions(int model)

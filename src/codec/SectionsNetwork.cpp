@@ -45,7 +45,7 @@ constexpr std::array<const char *, 5> kLanAddresses = {"_Net_LocalIPAddress", "_
 // Section 53.
 const Slot kGprsMode[] = {
     {.field = "_Net_GPRS_Enable", .coding = Coding::Bool, .offset = 0},
-    {.field = "_Net_GPRS_SetNetwork", .coding = Coding::Item, .offset = 1, .names = EditorList<u"DBComboBox40">},
+    {.field = "_Net_GPRS_SetNetwork", .coding = Coding::Item, .offset = 1, .names = EditorList<ctl::GprsNetworkBox>},
 };
 const Slot kGprsUser[] = {{.field = "_Net_GPRS_UserName", .coding = Coding::TextZ, .size = Block}};
 const Slot kGprsPassword[] = {{.field = "_Net_GPRS_PSW", .coding = Coding::TextZ, .size = Block}};

@@ -21,7 +21,7 @@ constexpr int Enabled = 8; // rows of each table the block has bits for
 
 constexpr Slot gsmType[] = {{.field = "_GSM_NetworkType",
                              .coding = Coding::Item,
-                             .names = EditorList<u"DBComboBox52">,
+                             .names = EditorList<ctl::GsmNetworkEditor>,
                              .models = PanelModels}};
 constexpr Slot enableAt3[] = {{.field = "_Enable", .coding = Coding::RowBit, .offset = 3}};
 constexpr Slot enableAt4[] = {{.field = "_Enable", .coding = Coding::RowBit, .offset = 4}};

@@ -14,15 +14,16 @@ using model::TableId;
 // Texts that are none of the drop-down's items go out as 255 and read back empty.
 constexpr Slot kPstnSlots[] = {
     {.field = "_PSTN_Notify", .coding = Coding::Bool, .offset = 0},
-    {.field = "_PSTN_VoicePriority", .coding = Coding::Item, .offset = 1, .names = EditorList<u"DBComboBox4">},
-    {.field = "_PSTN_ContactIdPriority", .coding = Coding::Item, .offset = 2, .names = EditorList<u"DBComboBox8">},
+    {.field = "_PSTN_VoicePriority", .coding = Coding::Item, .offset = 1, .names = EditorList<ctl::VoicePriorityBox>},
+    {.field = "_PSTN_ContactIdPriority", .coding = Coding::Item, .offset = 2,
+     .names = EditorList<ctl::ContactIdPriorityBox>},
     {.field = "_PSTN_DialtoneControl", .coding = Coding::Bool, .offset = 3},
     {.field = "_PSTN_CtrlRingB", .coding = Coding::Bool, .offset = 4},
-    {.field = "_PSTN_PauseRingB", .coding = Coding::Item, .offset = 5, .names = EditorList<u"DBComboBox25">},
+    {.field = "_PSTN_PauseRingB", .coding = Coding::Item, .offset = 5, .names = EditorList<ctl::RingbackPauseBox>},
     {.field = "_PSTN_LineControl", .coding = Coding::Bool, .offset = 6},
     {.field = "_PSTN_SkypSegretery", .coding = Coding::Byte, .offset = 7},
     {.field = "_PSTN_AmpDTMF", .coding = Coding::Byte, .offset = 8},
-    {.field = "_PSTN_CallDelay", .coding = Coding::Item, .offset = 9, .names = EditorList<u"DBComboBox41">},
+    {.field = "_PSTN_CallDelay", .coding = Coding::Item, .offset = 9, .names = EditorList<ctl::CallDelayBox>},
 };
 
 constexpr Slot kInsSlots[] = {{.field = "_FPT_Ins", .coding = Coding::Hex}};
@@ -43,8 +44,9 @@ constexpr Slot kEnableSlots[] = {{.field = "_FPT_Enable", .coding = Coding::RowB
 constexpr Slot kRestoreDelaySlots[] = {
     {.field = "_IDC_RitardoRipristino", .coding = Coding::Bits, .offset = 16, .bit = 0}};
 // A text that is none of the items leaves the byte 0 ("CONTACT ID"); a position beyond them keeps the field.
-constexpr Slot kFormatSlots[] = {{.field = "_FPT_Cod", .coding = Coding::Item, .names = EditorList<u"DBComboBox43">,
-                                  .unknown = Unknown::Keep, .absent = 0}};
+constexpr Slot kFormatSlots[] = {{.field = "_FPT_Cod", .coding = Coding::Item,
+                                  .names = EditorList<ctl::ReceiverProtocolEditor>, .unknown = Unknown::Keep,
+                                  .absent = 0}};
 
 } // namespace
 

@@ -101,7 +101,7 @@ constexpr Slot kCallTimings[] = {
 constexpr QStringView kCallTypeCodes = u"-SVT";
 constexpr Slot callType(const char *field, int offset)
 {
-    return {.field = field, .coding = Coding::Code, .offset = offset, .names = EditorList<u"DBComboBox38">,
+    return {.field = field, .coding = Coding::Code, .offset = offset, .names = EditorList<ctl::EventCallTypeEditor>,
             .codeChars = kCallTypeCodes, .exact = true};
 }
 constexpr Slot kEventCalls[] = {

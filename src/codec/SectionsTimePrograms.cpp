@@ -248,16 +248,16 @@ void timerTimes(SectionCall &c, bool write)
 
 constexpr QStringView kSwitchCodes = u"01-";
 
-template <ListName Combo>
+template <const QStringView &Combo>
 constexpr Slot SwitchSlot()
 {
     return {.field = "_OnOff", .coding = Coding::Code, .names = EditorList<Combo>, .codeChars = kSwitchCodes,
             .unknown = Unknown::Last, .absent = '-'};
 }
 
-constexpr Slot kPartitionSwitch[] = {SwitchSlot<u"DBComboBox60">()};
-constexpr Slot kUserSwitch[] = {SwitchSlot<u"DBComboBox13">()};
-constexpr Slot kOutputSwitch[] = {SwitchSlot<u"DBComboBox61">()};
+constexpr Slot kPartitionSwitch[] = {SwitchSlot<ctl::TimerPartitionActionEditor>()};
+constexpr Slot kUserSwitch[] = {SwitchSlot<ctl::TimerUserActionEditor>()};
+constexpr Slot kOutputSwitch[] = {SwitchSlot<ctl::TimerOutputActionEditor>()};
 
 // Section 43: part p is day p + 1; timer t's partitions from byte 8 (t - 1).
 const Layout kPartitions = {.table = TableId::Time_Parziali, .rows = {.count = 8}, .slotList = kPartitionSwitch};

@@ -52,10 +52,10 @@ constexpr Rows kUserByPosition{.key = RowKey::RecNo, .first = 1, .count = MaxUse
 // The user types in the order of the editor's list, each with its panel code.
 constexpr QStringView kUserTypeCodes = u" IRMUPCH";
 constexpr Slot kUserTypeWrite[] = {{.field = "_TipolUtenti", .coding = Coding::Code,
-                                    .names = EditorList<u"DBComboBox14">, .codeChars = kUserTypeCodes,
+                                    .names = EditorList<ctl::UserTypeEditor>, .codeChars = kUserTypeCodes,
                                     .dir = Dir::Write, .absent = Blank}};
 constexpr Slot kUserTypeRead[] = {{.field = "_TipolUtenti", .coding = Coding::Code,
-                                   .names = EditorList<u"DBComboBox14">, .codeChars = kUserTypeCodes,
+                                   .names = EditorList<ctl::UserTypeEditor>, .codeChars = kUserTypeCodes,
                                    .dir = Dir::Read, .unknown = Unknown::First}};
 
 // Section 28: six users of six bytes per part of 36; the parts past the model's

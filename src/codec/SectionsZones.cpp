@@ -74,7 +74,7 @@ constexpr Slot callType(int t)
     return {.field = callFields[t - 1],
             .coding = Coding::Code,
             .offset = t - 1,
-            .names = EditorList<u"DBComboBox2">,
+            .names = EditorList<ctl::ZoneCallTypeEditor>,
             .codeChars = u"-SVT",
             .exact = true,
             .unknown = Unknown::First,

@@ -12,9 +12,9 @@ enum class EditorAction {
     Action5,  // receive all
     Action6,  // send all
     Action7,  // exit
-    Action8,
+    Action8,  // send the page shown
     Action13, // "Acualizar Eventos"
-    Action18,
+    Action18, // receive the page shown
     Action19, // "Mostrar Logs"
 };
 

@@ -137,7 +137,7 @@ const CaptionData &data()
             }
         }
         for (int i = 0; i < captionsdata::objectNameCount; ++i)
-            c.objectNames.append(QString::fromUtf16(captionsdata::objectNames[i]));
+            c.objectNames.append(captionsdata::objectNames[i].toString());
         return c;
     }();
     return d;

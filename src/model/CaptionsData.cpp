@@ -1,5 +1,6 @@
 // Generated data of the editor's texts; edit with care, texts are byte for byte.
 #include "model/CaptionsSink.h"
+#include "model/ControlNames.h"
 #include "model/LangSources.h"
 
 #include <iterator>
@@ -24,137 +25,140 @@ void spanishCaptions(CaptionSink &s)
     s.caption(u"Action16", u"Activar/Seleccion");
     s.caption(u"Action19", u"Mostrar Logs");
     s.caption(u"Action22", u"Guardar eventos en ur arhivo csv");
-    s.tab(u"PageControl", 0, u"USUARIOS");
-    s.tab(u"PageControl", 1, u"ZONAS");
-    s.tab(u"PageControl", 2, u"SALIDAS");
-    s.tab(u"PageControl", 3, u"PERIFERICOS");
-    s.tab(u"PageControl", 4, u"TELEFONOS");
-    s.tab(u"PageControl", 5, u"OTROS PARAMETROS");
-    s.tab(u"PageControl", 6, u"PARTICIONES");
-    s.tab(u"PageControl", 7, u"GRUPOS");
-    s.tab(u"PageControl", 8, u"INALAMBRICO");
-    s.tab(u"PageControl", 9, u"EVENTOS DEL SISTEMA");
-    s.tab(u"PageControl", 10, u"CONTACT ID");
-    s.tab(u"PageControl", 11, u"TEMPORIZADORES");
-    s.tab(u"PageControl", 12, u"BLOQUEO DEL ARMADO");
-    s.tab(u"PageControl", 13, u"TEST");
-    s.tab(u"PageControl", 14, u"PSTN");
-    s.tab(u"PageControl", 15, u"EVENTOS");
-    s.tab(u"PageControl", 16, u"CONFIGURACION DE RED");
-    s.tab(u"PageControl", 18, u"VECTORES DE PRIORIDAD");
+    s.tab(ctl::MainPages, 0, u"USUARIOS");
+    s.tab(ctl::MainPages, 1, u"ZONAS");
+    s.tab(ctl::MainPages, 2, u"SALIDAS");
+    s.tab(ctl::MainPages, 3, u"PERIFERICOS");
+    s.tab(ctl::MainPages, 4, u"TELEFONOS");
+    s.tab(ctl::MainPages, 5, u"OTROS PARAMETROS");
+    s.tab(ctl::MainPages, 6, u"PARTICIONES");
+    s.tab(ctl::MainPages, 7, u"GRUPOS");
+    s.tab(ctl::MainPages, 8, u"INALAMBRICO");
+    s.tab(ctl::MainPages, 9, u"EVENTOS DEL SISTEMA");
+    s.tab(ctl::MainPages, 10, u"CONTACT ID");
+    s.tab(ctl::MainPages, 11, u"TEMPORIZADORES");
+    s.tab(ctl::MainPages, 12, u"BLOQUEO DEL ARMADO");
+    s.tab(ctl::MainPages, 13, u"TEST");
+    s.tab(ctl::MainPages, 14, u"PSTN");
+    s.tab(ctl::MainPages, 15, u"EVENTOS");
+    s.tab(ctl::MainPages, 16, u"CONFIGURACION DE RED");
+    s.tab(ctl::MainPages, 18, u"VECTORES DE PRIORIDAD");
     // Page 0 (TabSheet4)
     s.caption(u"GroupBox14", u"USUARIOS");
     s.caption(u"GroupBox66", u"CODIGO TECNICO");
-    s.caption(u"DBRadioGroup1", u"LONGITUD DE CODIGO");
-    s.column(u"DBGrid6", 0, u"DataSource_Utenti", u"_ID", u"N°");
-    s.column(u"DBGrid6", 1, u"DataSource_Utenti", u"_Nome", u"NOMBRE DE USUARIOS");
-    s.column(u"DBGrid6", 2, u"DataSource_Utenti", u"_Codice", u"CODIGO");
-    s.column(u"DBGrid6", 3, u"DataSource_Utenti", u"_TipolUtenti", u"PRIVILEGIOS");
-    s.column(u"DBGrid6", 4, u"DataSource_Utenti", u"_Pz1", u"Partición.1");
-    s.column(u"DBGrid6", 5, u"DataSource_Utenti", u"_Pz2", u"Partición.2");
-    s.column(u"DBGrid6", 6, u"DataSource_Utenti", u"_Pz3", u"Partición.3");
-    s.column(u"DBGrid6", 7, u"DataSource_Utenti", u"_Pz4", u"Partición.4");
-    s.column(u"DBGrid6", 8, u"DataSource_Utenti", u"_Pz5", u"Partición.5");
-    s.column(u"DBGrid6", 9, u"DataSource_Utenti", u"_Pz6", u"Partición.6");
-    s.column(u"DBGrid6", 10, u"DataSource_Utenti", u"_Pz7", u"Partición.7");
-    s.column(u"DBGrid6", 11, u"DataSource_Utenti", u"_Pz8", u"Partición.8");
-    s.column(u"DBGrid6", 12, u"DataSource_Utenti", u"_Grp1", u"Grupo 1");
-    s.column(u"DBGrid6", 13, u"DataSource_Utenti", u"_Grp2", u"Grupo 2");
-    s.column(u"DBGrid6", 14, u"DataSource_Utenti", u"_Grp3", u"Grupo 3");
-    s.column(u"DBGrid6", 15, u"DataSource_Utenti", u"_Grp4", u"Grupo 4");
-    s.items(u"DBComboBox14", u"DataSource_Utenti", u"_TipolUtenti", {u"No Configurado", u"Mostrar solo el estado del sistema", u"Modificar códigos de usuario y teclas de programa", u"Master", u"Usuarios para Armado y Desarmado", u"Panico/Coacción", u"Usuario activa salidas", u"Código Festivo"});
+    s.caption(ctl::CodeLengthRadio, u"LONGITUD DE CODIGO");
+    s.column(ctl::UsersGrid, 0, u"DataSource_Utenti", u"_ID", u"N°");
+    s.column(ctl::UsersGrid, 1, u"DataSource_Utenti", u"_Nome", u"NOMBRE DE USUARIOS");
+    s.column(ctl::UsersGrid, 2, u"DataSource_Utenti", u"_Codice", u"CODIGO");
+    s.column(ctl::UsersGrid, 3, u"DataSource_Utenti", u"_TipolUtenti", u"PRIVILEGIOS");
+    s.column(ctl::UsersGrid, 4, u"DataSource_Utenti", u"_Pz1", u"Partición.1");
+    s.column(ctl::UsersGrid, 5, u"DataSource_Utenti", u"_Pz2", u"Partición.2");
+    s.column(ctl::UsersGrid, 6, u"DataSource_Utenti", u"_Pz3", u"Partición.3");
+    s.column(ctl::UsersGrid, 7, u"DataSource_Utenti", u"_Pz4", u"Partición.4");
+    s.column(ctl::UsersGrid, 8, u"DataSource_Utenti", u"_Pz5", u"Partición.5");
+    s.column(ctl::UsersGrid, 9, u"DataSource_Utenti", u"_Pz6", u"Partición.6");
+    s.column(ctl::UsersGrid, 10, u"DataSource_Utenti", u"_Pz7", u"Partición.7");
+    s.column(ctl::UsersGrid, 11, u"DataSource_Utenti", u"_Pz8", u"Partición.8");
+    s.column(ctl::UsersGrid, 12, u"DataSource_Utenti", u"_Grp1", u"Grupo 1");
+    s.column(ctl::UsersGrid, 13, u"DataSource_Utenti", u"_Grp2", u"Grupo 2");
+    s.column(ctl::UsersGrid, 14, u"DataSource_Utenti", u"_Grp3", u"Grupo 3");
+    s.column(ctl::UsersGrid, 15, u"DataSource_Utenti", u"_Grp4", u"Grupo 4");
+    s.items(ctl::UserTypeEditor, u"DataSource_Utenti", u"_TipolUtenti",
+            {u"No Configurado", u"Mostrar solo el estado del sistema",
+             u"Modificar códigos de usuario y teclas de programa", u"Master", u"Usuarios para Armado y Desarmado",
+             u"Panico/Coacción", u"Usuario activa salidas", u"Código Festivo"});
     // Page 1 (TabSheet1)
     s.tab(u"PageControl_Ingressi", 0, u"Mensajes");
     s.tab(u"PageControl_Ingressi", 1, u"Funcion/Tipo");
     s.tab(u"PageControl_Ingressi", 2, u"Telefonos");
     s.tab(u"PageControl_Ingressi", 3, u"Zonas ON/OFF");
     s.tab(u"PageControl_Ingressi", 4, u"adaptación de impedancia");
-    s.column(u"DBGrid15", 0, u"DataSource_Ingressi", u"_ID", u"N°");
-    s.column(u"DBGrid15", 1, u"DataSource_Ingressi", u"_Nome", u"ZONAS");
-    s.column(u"DBGrid15", 2, u"DataSource_Ingressi", u"_FuncIngresso", u"FUNCIONES");
-    s.column(u"DBGrid15", 3, u"DataSource_Ingressi", u"_TipoIngresso", u"TIPO");
-    s.column(u"DBGrid15", 4, u"DataSource_Ingressi", u"_AttSirIngresso", u"HABILITAR SIRENA");
-    s.column(u"DBGrid15", 5, u"DataSource_Ingressi", u"_TimeInIngresso", u"TIEMPO ZONA");
-    s.column(u"DBGrid15", 6, u"DataSource_Ingressi", u"_ImpulsiIngresso", u"PULSO ALARMA");
-    s.column(u"DBGrid15", 7, u"DataSource_Ingressi", u"_CicliEsclusione", u"EXSCLUSION CYCLE");
-    s.column(u"DBGrid15", 8, u"DataSource_Ingressi", u"_TipoNc", u"POLARIDAD");
-    s.column(u"DBGrid15", 9, u"DataSource_Ingressi", u"_Test", u"TEST");
-    s.column(u"DBGrid15", 10, u"DataSource_Ingressi", u"_BloccoEx", u"BLOQUEO EXCLUSION");
-    s.column(u"DBGrid15", 11, u"DataSource_Ingressi", u"_AutoEx", u"AUTO EXCLUSION");
-    s.column(u"DBGrid15", 12, u"DataSource_Ingressi", u"_BuzzTast", u"BUZZER");
-    s.column(u"DBGrid15", 13, u"DataSource_Ingressi", u"_Reinclusion", u"REINCLUSION");
-    s.column(u"DBGrid10", 0, u"DataSource_Ingressi", u"_ID", u"N°");
-    s.column(u"DBGrid10", 1, u"DataSource_Ingressi", u"_Nome", u"ZONAS");
-    s.column(u"DBGrid10", 2, u"DataSource_Ingressi", u"_Msg1", u"MENSAJE 1");
-    s.column(u"DBGrid10", 3, u"DataSource_Ingressi", u"_Msg2", u"MENSAJE 2");
-    s.column(u"DBGrid10", 4, u"DataSource_Ingressi", u"_Msg3", u"MENSAJE 3");
-    s.column(u"DBGrid10", 5, u"DataSource_Ingressi", u"_Msg4", u"MENSAJE 4");
-    s.column(u"DBGrid11", 0, u"DataSource_Ingressi", u"_ID", u"N°");
-    s.column(u"DBGrid11", 1, u"DataSource_Ingressi", u"_Nome", u"ZONAS");
-    s.column(u"DBGrid11", 2, u"DataSource_Ingressi", u"_TipoChiamataTel1", u"TELEFONO 1");
-    s.column(u"DBGrid11", 3, u"DataSource_Ingressi", u"_TipoChiamataTel2", u"TELEFONO 2");
-    s.column(u"DBGrid11", 4, u"DataSource_Ingressi", u"_TipoChiamataTel3", u"TELEFONO 3");
-    s.column(u"DBGrid11", 5, u"DataSource_Ingressi", u"_TipoChiamataTel4", u"TELEFONO 4");
-    s.column(u"DBGrid11", 6, u"DataSource_Ingressi", u"_TipoChiamataTel5", u"TELEFONO 5");
-    s.column(u"DBGrid11", 7, u"DataSource_Ingressi", u"_TipoChiamataTel6", u"TELEFONO 6");
-    s.column(u"DBGrid11", 8, u"DataSource_Ingressi", u"_TipoChiamataTel7", u"TELEFONO 7");
-    s.column(u"DBGrid11", 9, u"DataSource_Ingressi", u"_TipoChiamataTel8", u"TELEFONO 8");
-    s.column(u"DBGrid26", 0, u"DataSource_Ingressi", u"_ID", u"N°");
-    s.column(u"DBGrid26", 1, u"DataSource_Ingressi", u"_Nome", u"ZONAS");
-    s.column(u"DBGrid26", 2, u"DataSource_Ingressi", u"_Pz1", u"PARTICION 1");
-    s.column(u"DBGrid26", 3, u"DataSource_Ingressi", u"_Pz2", u"PARTICION 2");
-    s.column(u"DBGrid26", 4, u"DataSource_Ingressi", u"_Pz3", u"PARTICION 3");
-    s.column(u"DBGrid26", 5, u"DataSource_Ingressi", u"_Pz4", u"PARTICION 4");
-    s.column(u"DBGrid26", 6, u"DataSource_Ingressi", u"_Pz5", u"PARTICION 5");
-    s.column(u"DBGrid26", 7, u"DataSource_Ingressi", u"_Pz6", u"PARTICION 6");
-    s.column(u"DBGrid26", 8, u"DataSource_Ingressi", u"_Pz7", u"PARTICION 7");
-    s.column(u"DBGrid26", 9, u"DataSource_Ingressi", u"_Pz8", u"PARTICION 8");
-    s.column(u"DBGrid26", 10, u"DataSource_Ingressi", u"_LinkUser", u"ENLACE USUARIO");
-    s.column(u"DBGrid44", 0, u"DataSource_Adattamento", u"_ID", u"N°");
-    s.column(u"DBGrid44", 1, u"DataSource_Adattamento", u"_Nome", u"ZONAS");
-    s.column(u"DBGrid44", 2, u"DataSource_Adattamento", u"_Adattamento", u"Adaptación");
-    s.items(u"DBComboBox2", CallTypeTexts);
-    s.items(u"DBComboBox32", langsrc::InputFunctionNames); // a copy of InputFunctionList
+    s.column(ctl::ZoneFunctionsGrid, 0, u"DataSource_Ingressi", u"_ID", u"N°");
+    s.column(ctl::ZoneFunctionsGrid, 1, u"DataSource_Ingressi", u"_Nome", u"ZONAS");
+    s.column(ctl::ZoneFunctionsGrid, 2, u"DataSource_Ingressi", u"_FuncIngresso", u"FUNCIONES");
+    s.column(ctl::ZoneFunctionsGrid, 3, u"DataSource_Ingressi", u"_TipoIngresso", u"TIPO");
+    s.column(ctl::ZoneFunctionsGrid, 4, u"DataSource_Ingressi", u"_AttSirIngresso", u"HABILITAR SIRENA");
+    s.column(ctl::ZoneFunctionsGrid, 5, u"DataSource_Ingressi", u"_TimeInIngresso", u"TIEMPO ZONA");
+    s.column(ctl::ZoneFunctionsGrid, 6, u"DataSource_Ingressi", u"_ImpulsiIngresso", u"PULSO ALARMA");
+    s.column(ctl::ZoneFunctionsGrid, 7, u"DataSource_Ingressi", u"_CicliEsclusione", u"EXSCLUSION CYCLE");
+    s.column(ctl::ZoneFunctionsGrid, 8, u"DataSource_Ingressi", u"_TipoNc", u"POLARIDAD");
+    s.column(ctl::ZoneFunctionsGrid, 9, u"DataSource_Ingressi", u"_Test", u"TEST");
+    s.column(ctl::ZoneFunctionsGrid, 10, u"DataSource_Ingressi", u"_BloccoEx", u"BLOQUEO EXCLUSION");
+    s.column(ctl::ZoneFunctionsGrid, 11, u"DataSource_Ingressi", u"_AutoEx", u"AUTO EXCLUSION");
+    s.column(ctl::ZoneFunctionsGrid, 12, u"DataSource_Ingressi", u"_BuzzTast", u"BUZZER");
+    s.column(ctl::ZoneFunctionsGrid, 13, u"DataSource_Ingressi", u"_Reinclusion", u"REINCLUSION");
+    s.column(ctl::ZoneWordsGrid, 0, u"DataSource_Ingressi", u"_ID", u"N°");
+    s.column(ctl::ZoneWordsGrid, 1, u"DataSource_Ingressi", u"_Nome", u"ZONAS");
+    s.column(ctl::ZoneWordsGrid, 2, u"DataSource_Ingressi", u"_Msg1", u"MENSAJE 1");
+    s.column(ctl::ZoneWordsGrid, 3, u"DataSource_Ingressi", u"_Msg2", u"MENSAJE 2");
+    s.column(ctl::ZoneWordsGrid, 4, u"DataSource_Ingressi", u"_Msg3", u"MENSAJE 3");
+    s.column(ctl::ZoneWordsGrid, 5, u"DataSource_Ingressi", u"_Msg4", u"MENSAJE 4");
+    s.column(ctl::ZonePhonesGrid, 0, u"DataSource_Ingressi", u"_ID", u"N°");
+    s.column(ctl::ZonePhonesGrid, 1, u"DataSource_Ingressi", u"_Nome", u"ZONAS");
+    s.column(ctl::ZonePhonesGrid, 2, u"DataSource_Ingressi", u"_TipoChiamataTel1", u"TELEFONO 1");
+    s.column(ctl::ZonePhonesGrid, 3, u"DataSource_Ingressi", u"_TipoChiamataTel2", u"TELEFONO 2");
+    s.column(ctl::ZonePhonesGrid, 4, u"DataSource_Ingressi", u"_TipoChiamataTel3", u"TELEFONO 3");
+    s.column(ctl::ZonePhonesGrid, 5, u"DataSource_Ingressi", u"_TipoChiamataTel4", u"TELEFONO 4");
+    s.column(ctl::ZonePhonesGrid, 6, u"DataSource_Ingressi", u"_TipoChiamataTel5", u"TELEFONO 5");
+    s.column(ctl::ZonePhonesGrid, 7, u"DataSource_Ingressi", u"_TipoChiamataTel6", u"TELEFONO 6");
+    s.column(ctl::ZonePhonesGrid, 8, u"DataSource_Ingressi", u"_TipoChiamataTel7", u"TELEFONO 7");
+    s.column(ctl::ZonePhonesGrid, 9, u"DataSource_Ingressi", u"_TipoChiamataTel8", u"TELEFONO 8");
+    s.column(ctl::ZonePartitionsGrid, 0, u"DataSource_Ingressi", u"_ID", u"N°");
+    s.column(ctl::ZonePartitionsGrid, 1, u"DataSource_Ingressi", u"_Nome", u"ZONAS");
+    s.column(ctl::ZonePartitionsGrid, 2, u"DataSource_Ingressi", u"_Pz1", u"PARTICION 1");
+    s.column(ctl::ZonePartitionsGrid, 3, u"DataSource_Ingressi", u"_Pz2", u"PARTICION 2");
+    s.column(ctl::ZonePartitionsGrid, 4, u"DataSource_Ingressi", u"_Pz3", u"PARTICION 3");
+    s.column(ctl::ZonePartitionsGrid, 5, u"DataSource_Ingressi", u"_Pz4", u"PARTICION 4");
+    s.column(ctl::ZonePartitionsGrid, 6, u"DataSource_Ingressi", u"_Pz5", u"PARTICION 5");
+    s.column(ctl::ZonePartitionsGrid, 7, u"DataSource_Ingressi", u"_Pz6", u"PARTICION 6");
+    s.column(ctl::ZonePartitionsGrid, 8, u"DataSource_Ingressi", u"_Pz7", u"PARTICION 7");
+    s.column(ctl::ZonePartitionsGrid, 9, u"DataSource_Ingressi", u"_Pz8", u"PARTICION 8");
+    s.column(ctl::ZonePartitionsGrid, 10, u"DataSource_Ingressi", u"_LinkUser", u"ENLACE USUARIO");
+    s.column(ctl::ZoneAdaptationGrid, 0, u"DataSource_Adattamento", u"_ID", u"N°");
+    s.column(ctl::ZoneAdaptationGrid, 1, u"DataSource_Adattamento", u"_Nome", u"ZONAS");
+    s.column(ctl::ZoneAdaptationGrid, 2, u"DataSource_Adattamento", u"_Adattamento", u"Adaptación");
+    s.items(ctl::ZoneCallTypeEditor, CallTypeTexts);
+    s.items(ctl::ZoneFunctionEditor, langsrc::InputFunctionNames); // a copy of InputFunctionList
     // Page 2 (TabSheet2)
     s.tab(u"PageControl_Uscite", 0, u"Mensajes");
     s.tab(u"PageControl_Uscite", 1, u"Funcion/Forma de trabajo");
     s.tab(u"PageControl_Uscite", 2, u"Enlace Telefonos");
     s.tab(u"PageControl_Uscite", 3, u"Asociacion");
-    s.caption(u"GroupBox61", u"ENLACE USUARIOS");
-    s.caption(u"GroupBox10", u"ENLACE ZONAS");
+    s.caption(ctl::OutputUserLinksGroup, u"ENLACE USUARIOS");
+    s.caption(ctl::OutputZoneLinksGroup, u"ENLACE ZONAS");
     s.caption(u"GroupBox73", u"SALIDAS");
-    s.column(u"DBGrid16", 0, u"DataSource_Uscite", u"_ID", u"N°");
-    s.column(u"DBGrid16", 1, u"DataSource_Uscite", u"_Nome", u"SALIDAS");
-    s.column(u"DBGrid16", 2, u"DataSource_Uscite", u"_Msg1", u"MENSAJE 1");
-    s.column(u"DBGrid16", 3, u"DataSource_Uscite", u"_Msg2", u"MENSAJE 2");
-    s.column(u"DBGrid16", 4, u"DataSource_Uscite", u"_Msg3", u"MENSAJE 3");
-    s.column(u"DBGrid16", 5, u"DataSource_Uscite", u"_Msg4", u"MENSAJE 4");
-    s.column(u"DBGrid27", 0, u"DataSource_Uscite", u"_ID", u"N°");
-    s.column(u"DBGrid27", 1, u"DataSource_Uscite", u"_Nome", u"SALIDAS");
-    s.column(u"DBGrid27", 2, u"DataSource_Uscite", u"_FunzioneUscita", u"FUNCIONES");
-    s.column(u"DBGrid27", 3, u"DataSource_Uscite", u"_CondFunzionamento", u"CONDICION DE OPERACION");
-    s.column(u"DBGrid27", 4, u"DataSource_Uscite", u"_PulseDuration", u"LONGITUD DE PULSO");
-    s.column(u"DBGrid27", 5, u"DataSource_Uscite", u"_PulseDelay", u"RETARDO DEL PULSO");
-    s.column(u"DBGrid27", 6, u"DataSource_Uscite", u"_Polarita", u"POLARIDAD");
-    s.column(u"DBGrid27", 7, u"DataSource_Uscite", u"_AutoReset", u"AUTO RESET");
-    s.column(u"DBGrid23", 0, u"DataSource_Utenti", u"_ID", u"N°");
-    s.column(u"DBGrid23", 1, u"DataSource_Utenti", u"_Nome", u"USUARIOS");
-    s.column(u"DBGrid24", 0, u"DataSource_UserLink", u"_ID", u"N°");
-    s.column(u"DBGrid24", 1, u"DataSource_UserLink", u"_Nome", u"ENLACE USUARIOS");
-    s.column(u"DBGrid19", 0, u"DataSource_Ingressi", u"_ID", u"N°");
-    s.column(u"DBGrid19", 1, u"DataSource_Ingressi", u"_Nome", u"ZONAS");
-    s.column(u"DBGrid20", 0, u"DataSource_InLink", u"_ID", u"N°");
-    s.column(u"DBGrid20", 1, u"DataSource_InLink", u"_Nome", u"ENLACE ZONAS");
-    s.column(u"DBGrid29", 0, u"DataSource_Uscite", u"_ID", u"N°");
-    s.column(u"DBGrid29", 1, u"DataSource_Uscite", u"_Nome", u"SALIDAS");
-    s.column(u"DBGrid29", 2, u"DataSource_Uscite", u"_AssociaTel1", u"TELEFONO 1");
-    s.column(u"DBGrid29", 3, u"DataSource_Uscite", u"_AssociaTel2", u"TELEFONO 2");
-    s.column(u"DBGrid29", 4, u"DataSource_Uscite", u"_AssociaTel3", u"TELEFONO 3");
-    s.column(u"DBGrid29", 5, u"DataSource_Uscite", u"_AssociaTel4", u"TELEFONO 4");
-    s.column(u"DBGrid29", 6, u"DataSource_Uscite", u"_AssociaTel5", u"TELEFONO 5");
-    s.column(u"DBGrid29", 7, u"DataSource_Uscite", u"_AssociaTel6", u"TELEFONO 6");
-    s.column(u"DBGrid29", 8, u"DataSource_Uscite", u"_AssociaTel7", u"TELEFONO 7");
-    s.column(u"DBGrid29", 9, u"DataSource_Uscite", u"_AssociaTel8", u"TELEFONO 8");
+    s.column(ctl::OutputWordsGrid, 0, u"DataSource_Uscite", u"_ID", u"N°");
+    s.column(ctl::OutputWordsGrid, 1, u"DataSource_Uscite", u"_Nome", u"SALIDAS");
+    s.column(ctl::OutputWordsGrid, 2, u"DataSource_Uscite", u"_Msg1", u"MENSAJE 1");
+    s.column(ctl::OutputWordsGrid, 3, u"DataSource_Uscite", u"_Msg2", u"MENSAJE 2");
+    s.column(ctl::OutputWordsGrid, 4, u"DataSource_Uscite", u"_Msg3", u"MENSAJE 3");
+    s.column(ctl::OutputWordsGrid, 5, u"DataSource_Uscite", u"_Msg4", u"MENSAJE 4");
+    s.column(ctl::OutputFunctionsGrid, 0, u"DataSource_Uscite", u"_ID", u"N°");
+    s.column(ctl::OutputFunctionsGrid, 1, u"DataSource_Uscite", u"_Nome", u"SALIDAS");
+    s.column(ctl::OutputFunctionsGrid, 2, u"DataSource_Uscite", u"_FunzioneUscita", u"FUNCIONES");
+    s.column(ctl::OutputFunctionsGrid, 3, u"DataSource_Uscite", u"_CondFunzionamento", u"CONDICION DE OPERACION");
+    s.column(ctl::OutputFunctionsGrid, 4, u"DataSource_Uscite", u"_PulseDuration", u"LONGITUD DE PULSO");
+    s.column(ctl::OutputFunctionsGrid, 5, u"DataSource_Uscite", u"_PulseDelay", u"RETARDO DEL PULSO");
+    s.column(ctl::OutputFunctionsGrid, 6, u"DataSource_Uscite", u"_Polarita", u"POLARIDAD");
+    s.column(ctl::OutputFunctionsGrid, 7, u"DataSource_Uscite", u"_AutoReset", u"AUTO RESET");
+    s.column(ctl::OutputUserCandidatesGrid, 0, u"DataSource_Utenti", u"_ID", u"N°");
+    s.column(ctl::OutputUserCandidatesGrid, 1, u"DataSource_Utenti", u"_Nome", u"USUARIOS");
+    s.column(ctl::OutputUserLinksGrid, 0, u"DataSource_UserLink", u"_ID", u"N°");
+    s.column(ctl::OutputUserLinksGrid, 1, u"DataSource_UserLink", u"_Nome", u"ENLACE USUARIOS");
+    s.column(ctl::OutputZoneCandidatesGrid, 0, u"DataSource_Ingressi", u"_ID", u"N°");
+    s.column(ctl::OutputZoneCandidatesGrid, 1, u"DataSource_Ingressi", u"_Nome", u"ZONAS");
+    s.column(ctl::OutputZoneLinksGrid, 0, u"DataSource_InLink", u"_ID", u"N°");
+    s.column(ctl::OutputZoneLinksGrid, 1, u"DataSource_InLink", u"_Nome", u"ENLACE ZONAS");
+    s.column(ctl::OutputPhonesGrid, 0, u"DataSource_Uscite", u"_ID", u"N°");
+    s.column(ctl::OutputPhonesGrid, 1, u"DataSource_Uscite", u"_Nome", u"SALIDAS");
+    s.column(ctl::OutputPhonesGrid, 2, u"DataSource_Uscite", u"_AssociaTel1", u"TELEFONO 1");
+    s.column(ctl::OutputPhonesGrid, 3, u"DataSource_Uscite", u"_AssociaTel2", u"TELEFONO 2");
+    s.column(ctl::OutputPhonesGrid, 4, u"DataSource_Uscite", u"_AssociaTel3", u"TELEFONO 3");
+    s.column(ctl::OutputPhonesGrid, 5, u"DataSource_Uscite", u"_AssociaTel4", u"TELEFONO 4");
+    s.column(ctl::OutputPhonesGrid, 6, u"DataSource_Uscite", u"_AssociaTel5", u"TELEFONO 5");
+    s.column(ctl::OutputPhonesGrid, 7, u"DataSource_Uscite", u"_AssociaTel6", u"TELEFONO 6");
+    s.column(ctl::OutputPhonesGrid, 8, u"DataSource_Uscite", u"_AssociaTel7", u"TELEFONO 7");
+    s.column(ctl::OutputPhonesGrid, 9, u"DataSource_Uscite", u"_AssociaTel8", u"TELEFONO 8");
     // Page 3 (TabSheet5)
     s.tab(u"PageControl_Periferiche", 0, u"Expansion");
     s.tab(u"PageControl_Periferiche", 1, u"Teclado/Tec RFID");
@@ -165,58 +169,58 @@ void spanishCaptions(CaptionSink &s)
     s.caption(u"GroupBox21", u"TECLADOS RFID");
     s.caption(u"GroupBox63", u"MODULO GSM");
     s.caption(u"GroupBox123", u"MODULO IP");
-    s.column(u"DBGrid12", 0, u"DataSource_ExpIngressi", u"_ID", u"ID");
-    s.column(u"DBGrid12", 1, u"DataSource_ExpIngressi", u"_Nome", u"ETIQUETA");
-    s.column(u"DBGrid12", 2, u"DataSource_ExpIngressi", u"_Enable", u"HALIBITAR");
-    s.column(u"DBGrid13", 0, u"DataSource_ExpUscite", u"_ID", u"ID");
-    s.column(u"DBGrid13", 1, u"DataSource_ExpUscite", u"_Nome", u"ETIQUETA");
-    s.column(u"DBGrid13", 2, u"DataSource_ExpUscite", u"_Enable", u"HALIBITAR");
-    s.column(u"DBGrid14", 0, u"DataSource_ExpRadio", u"_ID", u"ID");
-    s.column(u"DBGrid14", 1, u"DataSource_ExpRadio", u"_Nome", u"ETIQUETA");
-    s.column(u"DBGrid14", 2, u"DataSource_ExpRadio", u"_Enable", u"HALIBITAR");
-    s.column(u"DBGrid18", 0, u"DataSource_Tastiere", u"_ID", u"ID");
-    s.column(u"DBGrid18", 1, u"DataSource_Tastiere", u"_Nome", u"ETIQUETA");
-    s.column(u"DBGrid18", 2, u"DataSource_Tastiere", u"_Enable", u"HALIBITAR");
-    s.column(u"DBGrid18", 3, u"DataSource_Tastiere", u"_Sound1", u"SONIDO TECLADO");
-    s.column(u"DBGrid18", 4, u"DataSource_Tastiere", u"_Sound2", u"SONIDO ZONA RETARDADA");
-    s.column(u"DBGrid18", 5, u"DataSource_Tastiere", u"_Sound3", u"SONIDO TIEMPO DE SALIDA");
-    s.column(u"DBGrid18", 6, u"DataSource_Tastiere", u"_Sound4", u"CHIME");
-    s.column(u"DBGrid18", 7, u"DataSource_Tastiere", u"_M1", u"T1");
-    s.column(u"DBGrid18", 8, u"DataSource_Tastiere", u"_M2", u"T2");
-    s.column(u"DBGrid28", 0, u"DataSource_Leds", u"_Nome", u"TEC RFID");
-    s.column(u"DBGrid28", 1, u"DataSource_Leds", u"_Led1", u"LED 1");
-    s.column(u"DBGrid28", 2, u"DataSource_Leds", u"_Led2", u"LED 2");
-    s.column(u"DBGrid28", 3, u"DataSource_Leds", u"_Led3", u"LED 3");
-    s.column(u"DBGrid28", 4, u"DataSource_Leds", u"_Led4", u"LED 4");
-    s.column(u"DBGrid17", 0, u"DataSource_Prese", u"_ID", u"ID");
-    s.column(u"DBGrid17", 1, u"DataSource_Prese", u"_Nome", u"ETIQUETA");
-    s.column(u"DBGrid17", 2, u"DataSource_Prese", u"_Enable", u"HALIBITAR");
-    s.column(u"DBGrid17", 3, u"DataSource_Prese", u"_Sound1", u"SONIDO ZONA RETARDADA");
-    s.column(u"DBGrid17", 4, u"DataSource_Prese", u"_Sound2", u"SONIDO TIEMPO DE SALIDA");
-    s.column(u"DBGrid17", 5, u"DataSource_Prese", u"_Sound3", u"CHIME");
-    s.column(u"DBGrid42", 0, u"DataSource_ExpIP", u"_ID", u"ID");
-    s.column(u"DBGrid42", 1, u"DataSource_ExpIP", u"_Nome", u"ETIQUETA");
-    s.column(u"DBGrid42", 2, u"DataSource_ExpIP", u"_Enable", u"HALIBITAR");
-    s.column(u"DBGrid41", 0, u"DataSource_ExpGSM", u"_ID", u"ID");
-    s.column(u"DBGrid41", 1, u"DataSource_ExpGSM", u"_Nome", u"ETIQUETA");
-    s.column(u"DBGrid41", 2, u"DataSource_ExpGSM", u"_GSM_NetworkType", u"HALIBITAR");
+    s.column(ctl::InputExpandersGrid, 0, u"DataSource_ExpIngressi", u"_ID", u"ID");
+    s.column(ctl::InputExpandersGrid, 1, u"DataSource_ExpIngressi", u"_Nome", u"ETIQUETA");
+    s.column(ctl::InputExpandersGrid, 2, u"DataSource_ExpIngressi", u"_Enable", u"HALIBITAR");
+    s.column(ctl::OutputExpandersGrid, 0, u"DataSource_ExpUscite", u"_ID", u"ID");
+    s.column(ctl::OutputExpandersGrid, 1, u"DataSource_ExpUscite", u"_Nome", u"ETIQUETA");
+    s.column(ctl::OutputExpandersGrid, 2, u"DataSource_ExpUscite", u"_Enable", u"HALIBITAR");
+    s.column(ctl::RadioExpandersGrid, 0, u"DataSource_ExpRadio", u"_ID", u"ID");
+    s.column(ctl::RadioExpandersGrid, 1, u"DataSource_ExpRadio", u"_Nome", u"ETIQUETA");
+    s.column(ctl::RadioExpandersGrid, 2, u"DataSource_ExpRadio", u"_Enable", u"HALIBITAR");
+    s.column(ctl::KeypadsGrid, 0, u"DataSource_Tastiere", u"_ID", u"ID");
+    s.column(ctl::KeypadsGrid, 1, u"DataSource_Tastiere", u"_Nome", u"ETIQUETA");
+    s.column(ctl::KeypadsGrid, 2, u"DataSource_Tastiere", u"_Enable", u"HALIBITAR");
+    s.column(ctl::KeypadsGrid, 3, u"DataSource_Tastiere", u"_Sound1", u"SONIDO TECLADO");
+    s.column(ctl::KeypadsGrid, 4, u"DataSource_Tastiere", u"_Sound2", u"SONIDO ZONA RETARDADA");
+    s.column(ctl::KeypadsGrid, 5, u"DataSource_Tastiere", u"_Sound3", u"SONIDO TIEMPO DE SALIDA");
+    s.column(ctl::KeypadsGrid, 6, u"DataSource_Tastiere", u"_Sound4", u"CHIME");
+    s.column(ctl::KeypadsGrid, 7, u"DataSource_Tastiere", u"_M1", u"T1");
+    s.column(ctl::KeypadsGrid, 8, u"DataSource_Tastiere", u"_M2", u"T2");
+    s.column(ctl::ReaderLedsGrid, 0, u"DataSource_Leds", u"_Nome", u"TEC RFID");
+    s.column(ctl::ReaderLedsGrid, 1, u"DataSource_Leds", u"_Led1", u"LED 1");
+    s.column(ctl::ReaderLedsGrid, 2, u"DataSource_Leds", u"_Led2", u"LED 2");
+    s.column(ctl::ReaderLedsGrid, 3, u"DataSource_Leds", u"_Led3", u"LED 3");
+    s.column(ctl::ReaderLedsGrid, 4, u"DataSource_Leds", u"_Led4", u"LED 4");
+    s.column(ctl::ReadersGrid, 0, u"DataSource_Prese", u"_ID", u"ID");
+    s.column(ctl::ReadersGrid, 1, u"DataSource_Prese", u"_Nome", u"ETIQUETA");
+    s.column(ctl::ReadersGrid, 2, u"DataSource_Prese", u"_Enable", u"HALIBITAR");
+    s.column(ctl::ReadersGrid, 3, u"DataSource_Prese", u"_Sound1", u"SONIDO ZONA RETARDADA");
+    s.column(ctl::ReadersGrid, 4, u"DataSource_Prese", u"_Sound2", u"SONIDO TIEMPO DE SALIDA");
+    s.column(ctl::ReadersGrid, 5, u"DataSource_Prese", u"_Sound3", u"CHIME");
+    s.column(ctl::IpModulesGrid, 0, u"DataSource_ExpIP", u"_ID", u"ID");
+    s.column(ctl::IpModulesGrid, 1, u"DataSource_ExpIP", u"_Nome", u"ETIQUETA");
+    s.column(ctl::IpModulesGrid, 2, u"DataSource_ExpIP", u"_Enable", u"HALIBITAR");
+    s.column(ctl::GsmModulesGrid, 0, u"DataSource_ExpGSM", u"_ID", u"ID");
+    s.column(ctl::GsmModulesGrid, 1, u"DataSource_ExpGSM", u"_Nome", u"ETIQUETA");
+    s.column(ctl::GsmModulesGrid, 2, u"DataSource_ExpGSM", u"_GSM_NetworkType", u"HALIBITAR");
     // Page 4 (TabSheet3)
-    s.caption(u"GroupBox67", u"RESET CODIGO DE LLAMADA");
+    s.caption(ctl::ResetCodeGroup, u"RESET CODIGO DE LLAMADA");
     s.caption(u"GroupBox69", u"INTENTOS DE LLAMADA");
     s.caption(u"GroupBox107", u"TIEMPO ENTRE INTENTOS DE LLAMADA");
     s.caption(u"GroupBox109", u"REPETICIÓN MENSAJE");
     s.caption(u"GroupBox108", u"ESPERANDO RESPUESTA");
     s.caption(u"TabSheet29", u"TELEFONOS");
     s.caption(u"TabSheet30", u"PARAMETROS DE LLAMADA");
-    s.column(u"DBGrid3", 0, u"DataSource_Phone", u"_ID", u"N°");
-    s.column(u"DBGrid3", 1, u"DataSource_Phone", u"_Nome", u"ETIQUETA");
-    s.column(u"DBGrid3", 2, u"DataSource_Phone", u"_PrefixPSTN", u"Prefijo PSTN");
-    s.column(u"DBGrid3", 3, u"DataSource_Phone", u"_PrefixGSM", u"Prefijo GSM");
-    s.column(u"DBGrid3", 4, u"DataSource_Phone", u"_Tel", u"NUMEROS");
-    s.column(u"DBGrid3", 5, u"DataSource_Phone", u"_ConfermaRisposta", u"CONFIRMAR RESPUESTA");
-    s.column(u"DBGrid3", 6, u"DataSource_Phone", u"_AccessoDiretto", u"ACCESO DIRECTO AL MENÚ");
-    s.column(u"DBGrid3", 7, u"DataSource_Phone", u"_ResetAutomatico", u"BORRAR CACHE");
-    s.column(u"DBGrid3", 8, u"DataSource_Phone", u"_TelProg", u"PROGRAMACIÓN TELEFONO.");
+    s.column(ctl::PhoneBookGrid, 0, u"DataSource_Phone", u"_ID", u"N°");
+    s.column(ctl::PhoneBookGrid, 1, u"DataSource_Phone", u"_Nome", u"ETIQUETA");
+    s.column(ctl::PhoneBookGrid, 2, u"DataSource_Phone", u"_PrefixPSTN", u"Prefijo PSTN");
+    s.column(ctl::PhoneBookGrid, 3, u"DataSource_Phone", u"_PrefixGSM", u"Prefijo GSM");
+    s.column(ctl::PhoneBookGrid, 4, u"DataSource_Phone", u"_Tel", u"NUMEROS");
+    s.column(ctl::PhoneBookGrid, 5, u"DataSource_Phone", u"_ConfermaRisposta", u"CONFIRMAR RESPUESTA");
+    s.column(ctl::PhoneBookGrid, 6, u"DataSource_Phone", u"_AccessoDiretto", u"ACCESO DIRECTO AL MENÚ");
+    s.column(ctl::PhoneBookGrid, 7, u"DataSource_Phone", u"_ResetAutomatico", u"BORRAR CACHE");
+    s.column(ctl::PhoneBookGrid, 8, u"DataSource_Phone", u"_TelProg", u"PROGRAMACIÓN TELEFONO.");
     // Page 5 (TabSheet6)
     s.tab(u"PageControl_parametri_vari", 0, u"TAMPER");
     s.tab(u"PageControl_parametri_vari", 1, u"SIRENA");
@@ -232,25 +236,25 @@ void spanishCaptions(CaptionSink &s)
     s.caption(u"DBCheckBox31", u"Partición.3");
     s.caption(u"DBCheckBox24", u"Partición.4");
     s.caption(u"DBCheckBox32", u"Partición.4");
-    s.caption(u"DBCheckBox25", u"Partición.5");
-    s.caption(u"DBCheckBox33", u"Partición.5");
-    s.caption(u"DBCheckBox26", u"Partición.6");
-    s.caption(u"DBCheckBox41", u"Partición.6");
-    s.caption(u"DBCheckBox27", u"Partición.7");
-    s.caption(u"DBCheckBox48", u"Partición.7");
-    s.caption(u"DBCheckBox28", u"Partición.8");
-    s.caption(u"DBCheckBox49", u"Partición.8");
+    s.caption(ctl::LocalSquawkPartition5Check, u"Partición.5");
+    s.caption(ctl::RemoteSquawkPartition5Check, u"Partición.5");
+    s.caption(ctl::LocalSquawkPartition6Check, u"Partición.6");
+    s.caption(ctl::RemoteSquawkPartition6Check, u"Partición.6");
+    s.caption(ctl::LocalSquawkPartition7Check, u"Partición.7");
+    s.caption(ctl::RemoteSquawkPartition7Check, u"Partición.7");
+    s.caption(ctl::LocalSquawkPartition8Check, u"Partición.8");
+    s.caption(ctl::RemoteSquawkPartition8Check, u"Partición.8");
     s.caption(u"DBCheckBox114", u"Arming/Disarming Visual");
     s.caption(u"DBCheckBox115", u"Arming/Disarming Sonido");
     s.caption(u"DBCheckBox116", u"Memoria Alarma");
-    s.caption(u"DBCheckBox117", u"Memoria Alarma");
+    s.caption(ctl::AlarmMemorySoundCheck, u"Memoria Alarma");
     s.caption(u"DBCheckBox82", u"LEGAL HOURS");
-    s.caption(u"CheckBox1", u"Hora actual");
+    s.caption(ctl::CurrentTimeCheck, u"Hora actual");
     s.caption(u"GroupBox140", u"Activar");
     s.caption(u"GroupBox141", u"SIRENA CABLE");
     s.caption(u"GroupBox142", u"SIRENa INALAMBRICA");
     s.caption(u"GroupBox50", u"CICLOS DE AUTOEXCLUSION");
-    s.caption(u"GroupBox37", u"SPEAKERPHONE");
+    s.caption(ctl::SpeakerphoneGroup, u"SPEAKERPHONE");
     s.caption(u"GroupBox76", u"TAMPER  AP");
     s.caption(u"GroupBox9", u"MANTENIMIENTO ");
     s.caption(u"GroupBox106", u"MOSTRAR ZONA");
@@ -258,8 +262,8 @@ void spanishCaptions(CaptionSink &s)
     s.caption(u"GroupBox11", u"RUIDO RADIO");
     s.caption(u"GroupBox126", u"SIRENA EN TECLADO");
     s.caption(u"GroupBox100", u"AUTOTEST (h)");
-    s.caption(u"GroupBox99", u"NÚMERO RINGS");
-    s.caption(u"GroupBox98", u"RETARDO ENTRE EVENTOS(Sec.)");
+    s.caption(ctl::AnswerRingsGroup, u"NÚMERO RINGS");
+    s.caption(ctl::EventDelayGroup, u"RETARDO ENTRE EVENTOS(Sec.)");
     s.caption(u"GroupBox86", u"HABILITAR RING");
     s.caption(u"GroupBox94", u"ACEPTAR LLAMADAS");
     s.caption(u"GroupBox101", u"TIEMPO FALLA VAC(min.)");
@@ -281,37 +285,38 @@ void spanishCaptions(CaptionSink &s)
     s.caption(u"Label48", u"MINUTOS.");
     s.caption(u"Label45", u"DIAS");
     s.caption(u"Label47", u"MINUTOS");
-    s.caption(u"DBRadioGroup4", u"TIPO DE SEÑAL DE APRENDIZAJE");
-    s.caption(u"DBRadioGroup2", u"CARGA DE BATERÍA");
-    s.items(u"DBRadioGroup4", u"DataSource_ParVari", u"_TipoApprendimento", {u"CUALQUIEN SEÑAL", u"SOLO TECLA LEARN"});
-    s.itemIndex(u"DBRadioGroup4", 0);
-    s.items(u"DBRadioGroup2", u"DataSource_ParVari", u"_RicaricaBatteria", {u"LENTO", u"RAPIDO"});
-    s.itemIndex(u"DBRadioGroup2", 0);
-    s.items(u"DBComboBox18", u"DataSource_ParVari", u"_TipoTamperLinea", LineTerminationTexts);
-    s.selectFieldValue(u"DBComboBox18", u"DataSource_ParVari", u"_TipoTamperLinea");
+    s.caption(ctl::LearningSignalRadio, u"TIPO DE SEÑAL DE APRENDIZAJE");
+    s.caption(ctl::BatteryChargeRadio, u"CARGA DE BATERÍA");
+    s.items(ctl::LearningSignalRadio, u"DataSource_ParVari", u"_TipoApprendimento",
+            {u"CUALQUIEN SEÑAL", u"SOLO TECLA LEARN"});
+    s.itemIndex(ctl::LearningSignalRadio, 0);
+    s.items(ctl::BatteryChargeRadio, u"DataSource_ParVari", u"_RicaricaBatteria", {u"LENTO", u"RAPIDO"});
+    s.itemIndex(ctl::BatteryChargeRadio, 0);
+    s.items(ctl::LineTamperTypeBox, u"DataSource_ParVari", u"_TipoTamperLinea", LineTerminationTexts);
+    s.selectFieldValue(ctl::LineTamperTypeBox, u"DataSource_ParVari", u"_TipoTamperLinea");
     // Page 6 (TabSheet7)
     s.caption(u"GroupBox43", u"PARTICIONES");
-    s.caption(u"GroupBox44", u"ENLACE ZONAS");
+    s.caption(ctl::PartitionZoneLinksGroup, u"ENLACE ZONAS");
     s.caption(u"GroupBox41", u"ZONAS");
-    s.column(u"DBGrid4", 0, u"DataSource_Parziali", u"_ID", u"N°");
-    s.column(u"DBGrid4", 1, u"DataSource_Parziali", u"_Nome", u"PARTICIONES");
-    s.column(u"DBGrid4", 2, u"DataSource_Parziali", u"_TempoUscita", u"TIEMPO DE SALIDA (Sec.)");
-    s.column(u"DBGrid4", 3, u"DataSource_Parziali", u"_Msg1", u"MENSAJE");
-    s.column(u"DBGrid5", 0, u"DataSource_Ingressi", u"_ID", u"N°");
-    s.column(u"DBGrid5", 1, u"DataSource_Ingressi", u"_Nome", u"ENLACE ZONAS");
-    s.column(u"DBGrid7", 0, u"DataSource_Zone", u"_ID", u"N°");
-    s.column(u"DBGrid7", 1, u"DataSource_Zone", u"_Nome", u"ZONAS");
+    s.column(ctl::PartitionsGrid, 0, u"DataSource_Parziali", u"_ID", u"N°");
+    s.column(ctl::PartitionsGrid, 1, u"DataSource_Parziali", u"_Nome", u"PARTICIONES");
+    s.column(ctl::PartitionsGrid, 2, u"DataSource_Parziali", u"_TempoUscita", u"TIEMPO DE SALIDA (Sec.)");
+    s.column(ctl::PartitionsGrid, 3, u"DataSource_Parziali", u"_Msg1", u"MENSAJE");
+    s.column(ctl::PartitionZoneCandidatesGrid, 0, u"DataSource_Ingressi", u"_ID", u"N°");
+    s.column(ctl::PartitionZoneCandidatesGrid, 1, u"DataSource_Ingressi", u"_Nome", u"ENLACE ZONAS");
+    s.column(ctl::PartitionZoneLinksGrid, 0, u"DataSource_Zone", u"_ID", u"N°");
+    s.column(ctl::PartitionZoneLinksGrid, 1, u"DataSource_Zone", u"_Nome", u"ZONAS");
     // Page 7 (TabSheet9)
     s.caption(u"GroupBox54", u"GRUPOS");
     s.caption(u"GroupBox60", u"PARTICIONES");
-    s.caption(u"GroupBox38", u"ENLACE PARTICIONES");
-    s.column(u"DBGrid25", 0, u"DataSource_Group", u"_ID", u"N°");
-    s.column(u"DBGrid25", 1, u"DataSource_Group", u"_Nome", u"GRUPOS");
-    s.column(u"DBGrid25", 2, u"DataSource_Group", u"_Msg1", u"MENSAJE");
-    s.column(u"DBGrid22", 0, u"DataSource_Parziali", u"_ID", u"N°");
-    s.column(u"DBGrid22", 1, u"DataSource_Parziali", u"_Nome", u"PARTICIONES");
-    s.column(u"DBGrid21", 0, u"DataSource_Partial", u"_ID", u"N°");
-    s.column(u"DBGrid21", 1, u"DataSource_Partial", u"_Nome", u"ETIQUETA");
+    s.caption(ctl::GroupPartitionLinksGroup, u"ENLACE PARTICIONES");
+    s.column(ctl::GroupsGrid, 0, u"DataSource_Group", u"_ID", u"N°");
+    s.column(ctl::GroupsGrid, 1, u"DataSource_Group", u"_Nome", u"GRUPOS");
+    s.column(ctl::GroupsGrid, 2, u"DataSource_Group", u"_Msg1", u"MENSAJE");
+    s.column(ctl::GroupPartitionCandidatesGrid, 0, u"DataSource_Parziali", u"_ID", u"N°");
+    s.column(ctl::GroupPartitionCandidatesGrid, 1, u"DataSource_Parziali", u"_Nome", u"PARTICIONES");
+    s.column(ctl::GroupPartitionLinksGrid, 0, u"DataSource_Partial", u"_ID", u"N°");
+    s.column(ctl::GroupPartitionLinksGrid, 1, u"DataSource_Partial", u"_Nome", u"ETIQUETA");
     // Page 8 (TabSheet10)
     s.caption(u"DBCheckBox120", u"SUPERVISION");
     s.caption(u"DBCheckBox122", u"SUPERVISION");
@@ -343,7 +348,7 @@ void spanishCaptions(CaptionSink &s)
     s.caption(u"DBCheckBox111", u"MODO TEST");
     s.caption(u"DBCheckBox112", u"doble pulso");
     s.caption(u"DBCheckBox113", u"BUZZER");
-    s.caption(u"DBCheckBox105", u"LED");
+    s.caption(ctl::DeviceType1LedCheck, u"LED");
     s.caption(u"DBCheckBox108", u"WAKEUP");
     s.caption(u"DBCheckBox109", u"WAKEUP");
     s.caption(u"DBCheckBox145", u"1");
@@ -386,7 +391,7 @@ void spanishCaptions(CaptionSink &s)
     s.caption(u"DBCheckBox172", u"4");
     s.caption(u"DBCheckBox176", u"4");
     s.caption(u"DBCheckBox180", u"4");
-    s.caption(u"DBRadioGroup16", u"SENSIBILIDAD");
+    s.caption(ctl::DeviceType3SensitivityRadio, u"SENSIBILIDAD");
     s.caption(u"DBRadioGroup17", u"SENSIBILIDAD");
     s.caption(u"DBRadioGroup21", u"RADIO REPEATERS");
     s.caption(u"DBRadioGroup22", u"RADIO REPEATERS");
@@ -421,68 +426,71 @@ void spanishCaptions(CaptionSink &s)
     s.caption(u"GroupBox48", u"PARTICIONES");
     s.caption(u"GroupBox8", u"PULSO ALARMA");
     s.caption(u"GroupBox51", u"PULSO ALARMA");
-    s.caption(u"TabSheet46", u"MANDOS");
-    s.caption(u"TabSheet47", u"SIRENA");
-    s.caption(u"TabSheet48", u"DISPOSITIVOS");
-    s.caption(u"TabSheet49", u"RADIO KEYBOARD");
-    s.caption(u"TabSheet50", u"RADIO REPEATER");
-    s.caption(u"TabSheet45", u"MHz Zirel");
-    s.column(u"DBGrid46", 0, u"DataSource_RadioDevice", u"_ID", u"N°");
-    s.column(u"DBGrid46", 1, u"DataSource_RadioDevice", u"_ExpNum", u"Exp. N°");
-    s.column(u"DBGrid46", 2, u"DataSource_RadioDevice", u"_Nome", u"NOMBRE");
-    s.column(u"DBGrid46", 3, u"DataSource_RadioDevice", u"_NomeDevice", u"TIPO");
-    s.column(u"DBGrid46", 4, u"DataSource_RadioDevice", u"_Batt", u"BATERÍA.");
-    s.column(u"DBGrid46", 5, u"DataSource_RadioDevice", u"_Segnale", u"SEÑAL");
-    s.column(u"DBGrid46", 6, u"DataSource_RadioDevice", u"_Supervisione", u"SUPERVISION");
-    s.column(u"DBGrid46", 7, u"DataSource_RadioDevice", u"_Input1", u"ENLACE ZONAS");
-    s.column(u"DBGrid46", 8, u"DataSource_RadioDevice", u"_Input2", u"ENLACE ZONAS");
-    s.column(u"DBGrid46", 9, u"DataSource_RadioDevice", u"_Input3", u"ENLACE ZONAS");
-    s.column(u"DBGrid46", 10, u"DataSource_RadioDevice", u"_Input4", u"ENLACE ZONAS");
-    s.column(u"DBGrid46", 11, u"DataSource_RadioDevice", u"_Input5", u"ENLACE ZONAS");
-    s.column(u"DBGrid9", 0, u"DataSource_RadioDeviceZirel", u"_ID", u"N°");
-    s.column(u"DBGrid9", 1, u"DataSource_RadioDeviceZirel", u"_ExpNum", u"Exp. N°");
-    s.column(u"DBGrid9", 2, u"DataSource_RadioDeviceZirel", u"_Nome", u"NOMBRE");
-    s.column(u"DBGrid9", 3, u"DataSource_RadioDeviceZirel", u"_NomeDevice", u"TIPO");
-    s.column(u"DBGrid9", 4, u"DataSource_RadioDeviceZirel", u"_ID_Radio", u"CODIGO");
-    s.column(u"DBGrid47", 0, u"DataSource_RadioDeviceZirel", u"_ID", u"N°");
-    s.column(u"DBGrid47", 1, u"DataSource_RadioDeviceZirel", u"_ExpNum", u"Exp. N°");
-    s.column(u"DBGrid47", 2, u"DataSource_RadioDeviceZirel", u"_Nome", u"NOMBRE");
-    s.column(u"DBGrid47", 3, u"DataSource_RadioDeviceZirel", u"_NomeDevice", u"TIPO");
-    s.column(u"DBGrid47", 4, u"DataSource_RadioDeviceZirel", u"_ID_Radio", u"CODIGO");
-    s.column(u"DBGrid48", 0, u"DataSource_RadioDeviceZirel", u"_ID", u"N°");
-    s.column(u"DBGrid48", 1, u"DataSource_RadioDeviceZirel", u"_ExpNum", u"Exp. N°");
-    s.column(u"DBGrid48", 2, u"DataSource_RadioDeviceZirel", u"_Nome", u"NOMBRE");
-    s.column(u"DBGrid48", 3, u"DataSource_RadioDeviceZirel", u"_NomeDevice", u"TIPO");
-    s.column(u"DBGrid48", 4, u"DataSource_RadioDeviceZirel", u"_ID_Radio", u"CODIGO");
-    s.column(u"DBGrid48", 5, u"DataSource_RadioDeviceZirel", u"_Input1", u"ENLACE ZONAS");
-    s.column(u"DBGrid48", 6, u"DataSource_RadioDeviceZirel", u"_Input2", u"ENLACE ZONAS");
-    s.column(u"DBGrid48", 7, u"DataSource_RadioDeviceZirel", u"_Input3", u"ENLACE ZONAS");
-    s.column(u"DBGrid49", 0, u"DataSource_Scenary", u"_Nome", u"PARTICIONES");
-    s.column(u"DBGrid49", 1, u"DataSource_Scenary", u"_Scenary1", u"SCENARIO#1");
-    s.column(u"DBGrid49", 2, u"DataSource_Scenary", u"_Scenary2", u"SCENARIO#2");
-    s.column(u"DBGrid49", 3, u"DataSource_Scenary", u"_Scenary3", u"SCENARIO#3");
-    s.column(u"DBGrid49", 4, u"DataSource_Scenary", u"_Scenary4", u"SCENARIO#4");
-    s.column(u"DBGrid8", 0, u"DataSource_RadioDeviceZirel", u"_ID", u"N°");
-    s.column(u"DBGrid8", 1, u"DataSource_RadioDeviceZirel", u"_ExpNum", u"Exp. N°");
-    s.column(u"DBGrid8", 2, u"DataSource_RadioDeviceZirel", u"_Nome", u"NOMBRE");
-    s.column(u"DBGrid8", 3, u"DataSource_RadioDeviceZirel", u"_NomeDevice", u"TIPO");
-    s.column(u"DBGrid8", 4, u"DataSource_RadioDeviceZirel", u"_ID_Radio", u"CODIGO");
-    s.column(u"DBGrid50", 0, u"DataSource_RadioDeviceZirel", u"_ID", u"N°");
-    s.column(u"DBGrid50", 1, u"DataSource_RadioDeviceZirel", u"_ExpNum", u"Exp. N°");
-    s.column(u"DBGrid50", 2, u"DataSource_RadioDeviceZirel", u"_Nome", u"NOMBRE");
-    s.column(u"DBGrid50", 3, u"DataSource_RadioDeviceZirel", u"_NomeDevice", u"TIPO");
-    s.column(u"DBGrid50", 4, u"DataSource_RadioDeviceZirel", u"_ID_Radio", u"CODIGO");
-    s.items(u"DBComboBoxWirelessZirel_Telecomandi", u"DataSource_RadioDeviceZirel", u"_NomeDevice", {u"", u"Wibra-B"});
-    s.items(u"DBComboBoxWirelessZirel_Sirene", u"DataSource_RadioDeviceZirel", u"_NomeDevice", {u"", u"Qerrit-B"});
-    s.items(u"DBComboBoxWirelessZirel_Device", u"DataSource_RadioDeviceZirel", u"_NomeDevice", {u"", u"Marlo-B", u"Pesket-B", u"Tundel-B", u"Tundel-BX", u"Grenlow-B", u"Halvet-B", u"Okrin-B"});
-    s.items(u"DBComboBoxWirelessZirel_Keyboard", u"DataSource_RadioDeviceZirel", u"_NomeDevice", {u"", u"Vashti-B"});
-    s.items(u"DBComboBoxWirelessZirel_Ripetitori", u"DataSource_RadioDeviceZirel", u"_NomeDevice", {u"", u"Dassock-B"});
-    s.items(u"DBRadioGroup16", u"DataSource_RadioDeviceZirel", u"_RemCrt_Sensibility", {u"ALTA", u"MEDIA", u"BAJA"});
-    s.itemIndex(u"DBRadioGroup16", 1);
+    s.caption(ctl::RemotesSheet, u"MANDOS");
+    s.caption(ctl::SirensSheet, u"SIRENA");
+    s.caption(ctl::RadioDevicesSheet, u"DISPOSITIVOS");
+    s.caption(ctl::RadioKeypadsSheet, u"RADIO KEYBOARD");
+    s.caption(ctl::RepeatersSheet, u"RADIO REPEATER");
+    s.caption(ctl::Radio868Sheet, u"MHz Zirel");
+    s.column(ctl::Radio433Grid, 0, u"DataSource_RadioDevice", u"_ID", u"N°");
+    s.column(ctl::Radio433Grid, 1, u"DataSource_RadioDevice", u"_ExpNum", u"Exp. N°");
+    s.column(ctl::Radio433Grid, 2, u"DataSource_RadioDevice", u"_Nome", u"NOMBRE");
+    s.column(ctl::Radio433Grid, 3, u"DataSource_RadioDevice", u"_NomeDevice", u"TIPO");
+    s.column(ctl::Radio433Grid, 4, u"DataSource_RadioDevice", u"_Batt", u"BATERÍA.");
+    s.column(ctl::Radio433Grid, 5, u"DataSource_RadioDevice", u"_Segnale", u"SEÑAL");
+    s.column(ctl::Radio433Grid, 6, u"DataSource_RadioDevice", u"_Supervisione", u"SUPERVISION");
+    s.column(ctl::Radio433Grid, 7, u"DataSource_RadioDevice", u"_Input1", u"ENLACE ZONAS");
+    s.column(ctl::Radio433Grid, 8, u"DataSource_RadioDevice", u"_Input2", u"ENLACE ZONAS");
+    s.column(ctl::Radio433Grid, 9, u"DataSource_RadioDevice", u"_Input3", u"ENLACE ZONAS");
+    s.column(ctl::Radio433Grid, 10, u"DataSource_RadioDevice", u"_Input4", u"ENLACE ZONAS");
+    s.column(ctl::Radio433Grid, 11, u"DataSource_RadioDevice", u"_Input5", u"ENLACE ZONAS");
+    s.column(ctl::RemotesGrid, 0, u"DataSource_RadioDeviceZirel", u"_ID", u"N°");
+    s.column(ctl::RemotesGrid, 1, u"DataSource_RadioDeviceZirel", u"_ExpNum", u"Exp. N°");
+    s.column(ctl::RemotesGrid, 2, u"DataSource_RadioDeviceZirel", u"_Nome", u"NOMBRE");
+    s.column(ctl::RemotesGrid, 3, u"DataSource_RadioDeviceZirel", u"_NomeDevice", u"TIPO");
+    s.column(ctl::RemotesGrid, 4, u"DataSource_RadioDeviceZirel", u"_ID_Radio", u"CODIGO");
+    s.column(ctl::SirensGrid, 0, u"DataSource_RadioDeviceZirel", u"_ID", u"N°");
+    s.column(ctl::SirensGrid, 1, u"DataSource_RadioDeviceZirel", u"_ExpNum", u"Exp. N°");
+    s.column(ctl::SirensGrid, 2, u"DataSource_RadioDeviceZirel", u"_Nome", u"NOMBRE");
+    s.column(ctl::SirensGrid, 3, u"DataSource_RadioDeviceZirel", u"_NomeDevice", u"TIPO");
+    s.column(ctl::SirensGrid, 4, u"DataSource_RadioDeviceZirel", u"_ID_Radio", u"CODIGO");
+    s.column(ctl::RadioDevicesGrid, 0, u"DataSource_RadioDeviceZirel", u"_ID", u"N°");
+    s.column(ctl::RadioDevicesGrid, 1, u"DataSource_RadioDeviceZirel", u"_ExpNum", u"Exp. N°");
+    s.column(ctl::RadioDevicesGrid, 2, u"DataSource_RadioDeviceZirel", u"_Nome", u"NOMBRE");
+    s.column(ctl::RadioDevicesGrid, 3, u"DataSource_RadioDeviceZirel", u"_NomeDevice", u"TIPO");
+    s.column(ctl::RadioDevicesGrid, 4, u"DataSource_RadioDeviceZirel", u"_ID_Radio", u"CODIGO");
+    s.column(ctl::RadioDevicesGrid, 5, u"DataSource_RadioDeviceZirel", u"_Input1", u"ENLACE ZONAS");
+    s.column(ctl::RadioDevicesGrid, 6, u"DataSource_RadioDeviceZirel", u"_Input2", u"ENLACE ZONAS");
+    s.column(ctl::RadioDevicesGrid, 7, u"DataSource_RadioDeviceZirel", u"_Input3", u"ENLACE ZONAS");
+    s.column(ctl::ScenariosGrid, 0, u"DataSource_Scenary", u"_Nome", u"PARTICIONES");
+    s.column(ctl::ScenariosGrid, 1, u"DataSource_Scenary", u"_Scenary1", u"SCENARIO#1");
+    s.column(ctl::ScenariosGrid, 2, u"DataSource_Scenary", u"_Scenary2", u"SCENARIO#2");
+    s.column(ctl::ScenariosGrid, 3, u"DataSource_Scenary", u"_Scenary3", u"SCENARIO#3");
+    s.column(ctl::ScenariosGrid, 4, u"DataSource_Scenary", u"_Scenary4", u"SCENARIO#4");
+    s.column(ctl::RadioKeypadsGrid, 0, u"DataSource_RadioDeviceZirel", u"_ID", u"N°");
+    s.column(ctl::RadioKeypadsGrid, 1, u"DataSource_RadioDeviceZirel", u"_ExpNum", u"Exp. N°");
+    s.column(ctl::RadioKeypadsGrid, 2, u"DataSource_RadioDeviceZirel", u"_Nome", u"NOMBRE");
+    s.column(ctl::RadioKeypadsGrid, 3, u"DataSource_RadioDeviceZirel", u"_NomeDevice", u"TIPO");
+    s.column(ctl::RadioKeypadsGrid, 4, u"DataSource_RadioDeviceZirel", u"_ID_Radio", u"CODIGO");
+    s.column(ctl::RepeatersGrid, 0, u"DataSource_RadioDeviceZirel", u"_ID", u"N°");
+    s.column(ctl::RepeatersGrid, 1, u"DataSource_RadioDeviceZirel", u"_ExpNum", u"Exp. N°");
+    s.column(ctl::RepeatersGrid, 2, u"DataSource_RadioDeviceZirel", u"_Nome", u"NOMBRE");
+    s.column(ctl::RepeatersGrid, 3, u"DataSource_RadioDeviceZirel", u"_NomeDevice", u"TIPO");
+    s.column(ctl::RepeatersGrid, 4, u"DataSource_RadioDeviceZirel", u"_ID_Radio", u"CODIGO");
+    s.items(ctl::RemoteKindEditor, u"DataSource_RadioDeviceZirel", u"_NomeDevice", {u"", u"Wibra-B"});
+    s.items(ctl::SirenKindEditor, u"DataSource_RadioDeviceZirel", u"_NomeDevice", {u"", u"Qerrit-B"});
+    s.items(ctl::RadioDeviceKindEditor, u"DataSource_RadioDeviceZirel", u"_NomeDevice",
+            {u"", u"Marlo-B", u"Pesket-B", u"Tundel-B", u"Tundel-BX", u"Grenlow-B", u"Halvet-B", u"Okrin-B"});
+    s.items(ctl::RadioKeypadKindEditor, u"DataSource_RadioDeviceZirel", u"_NomeDevice", {u"", u"Vashti-B"});
+    s.items(ctl::RepeaterKindEditor, u"DataSource_RadioDeviceZirel", u"_NomeDevice", {u"", u"Dassock-B"});
+    s.items(ctl::DeviceType3SensitivityRadio, u"DataSource_RadioDeviceZirel", u"_RemCrt_Sensibility",
+            {u"ALTA", u"MEDIA", u"BAJA"});
+    s.itemIndex(ctl::DeviceType3SensitivityRadio, 1);
     s.items(u"DBRadioGroup17", u"DataSource_RadioDeviceZirel", u"_RemCrt_Sensibility", {u"ALTA", u"MEDIA", u"BAJA"});
     s.itemIndex(u"DBRadioGroup17", 1);
-    s.items(u"DBRadioGroup8", u"DataSource_RadioDeviceZirel", u"_RemCrt_ONOFF_OUT1", {u"OFF", u"ON", u"ON/OFF", u"--"});
-    s.itemIndex(u"DBRadioGroup8", 1);
+    s.items(ctl::RemoteKey1OutputModeRadio, u"DataSource_RadioDeviceZirel", u"_RemCrt_ONOFF_OUT1",
+            {u"OFF", u"ON", u"ON/OFF", u"--"});
+    s.itemIndex(ctl::RemoteKey1OutputModeRadio, 1);
     s.items(u"DBRadioGroup9", u"DataSource_RadioDeviceZirel", u"_RemCrt_ONOFF_OUT2", {u"OFF", u"ON", u"ON/OFF", u"--"});
     s.itemIndex(u"DBRadioGroup9", 1);
     s.items(u"DBRadioGroup13", u"DataSource_RadioDeviceZirel", u"_RemCrt_ONOFF_OUT3", {u"OFF", u"ON", u"ON/OFF", u"--"});
@@ -498,27 +506,27 @@ void spanishCaptions(CaptionSink &s)
     s.items(u"DBRadioGroup14", u"DataSource_RadioDeviceZirel", u"_RemCrt_ONOFF_PRG4", {u"OFF", u"ON", u"ON/OFF"});
     s.itemIndex(u"DBRadioGroup14", 1);
     // Page 9 (TabSheet11)
-    s.column(u"DBGrid32", 0, u"DataSource_Eventi_Sistema", u"_ID", u"ID");
-    s.column(u"DBGrid32", 1, u"DataSource_Eventi_Sistema", u"_Nome", EventPhoneTitles[0]);
-    s.column(u"DBGrid32", 2, u"DataSource_Eventi_Sistema", u"_Tel1", EventPhoneTitles[1]);
-    s.column(u"DBGrid32", 3, u"DataSource_Eventi_Sistema", u"_Tel2", EventPhoneTitles[2]);
-    s.column(u"DBGrid32", 4, u"DataSource_Eventi_Sistema", u"_Tel3", EventPhoneTitles[3]);
-    s.column(u"DBGrid32", 5, u"DataSource_Eventi_Sistema", u"_Tel4", EventPhoneTitles[4]);
-    s.column(u"DBGrid32", 6, u"DataSource_Eventi_Sistema", u"_Tel5", EventPhoneTitles[5]);
-    s.column(u"DBGrid32", 7, u"DataSource_Eventi_Sistema", u"_Tel6", EventPhoneTitles[6]);
-    s.column(u"DBGrid32", 8, u"DataSource_Eventi_Sistema", u"_Tel7", EventPhoneTitles[7]);
-    s.column(u"DBGrid32", 9, u"DataSource_Eventi_Sistema", u"_Tel8", EventPhoneTitles[8]);
-    s.items(u"DBComboBox38", CallTypeTexts);
+    s.column(ctl::SystemEventsGrid, 0, u"DataSource_Eventi_Sistema", u"_ID", u"ID");
+    s.column(ctl::SystemEventsGrid, 1, u"DataSource_Eventi_Sistema", u"_Nome", EventPhoneTitles[0]);
+    s.column(ctl::SystemEventsGrid, 2, u"DataSource_Eventi_Sistema", u"_Tel1", EventPhoneTitles[1]);
+    s.column(ctl::SystemEventsGrid, 3, u"DataSource_Eventi_Sistema", u"_Tel2", EventPhoneTitles[2]);
+    s.column(ctl::SystemEventsGrid, 4, u"DataSource_Eventi_Sistema", u"_Tel3", EventPhoneTitles[3]);
+    s.column(ctl::SystemEventsGrid, 5, u"DataSource_Eventi_Sistema", u"_Tel4", EventPhoneTitles[4]);
+    s.column(ctl::SystemEventsGrid, 6, u"DataSource_Eventi_Sistema", u"_Tel5", EventPhoneTitles[5]);
+    s.column(ctl::SystemEventsGrid, 7, u"DataSource_Eventi_Sistema", u"_Tel6", EventPhoneTitles[6]);
+    s.column(ctl::SystemEventsGrid, 8, u"DataSource_Eventi_Sistema", u"_Tel7", EventPhoneTitles[7]);
+    s.column(ctl::SystemEventsGrid, 9, u"DataSource_Eventi_Sistema", u"_Tel8", EventPhoneTitles[8]);
+    s.items(ctl::EventCallTypeEditor, CallTypeTexts);
     // Page 10 (TabSheet12)
-    s.tab(u"PageControl_FPT", 0, u"PARÁMETROS LINEA TELEFONICA");
-    s.tab(u"PageControl_FPT", 1, u"EVENTOS CID");
-    s.tab(u"PageControl_FPT", 2, u"CODIGO 4+2");
-    s.tab(u"PageControl_FPT", 3, u"PARAMETROS DE RED");
-    s.tab(u"PageControl_FPT", 4, u"PARAMETROS DEL SISTEMA");
+    s.tab(ctl::ContactIdPages, 0, u"PARÁMETROS LINEA TELEFONICA");
+    s.tab(ctl::ContactIdPages, 1, u"EVENTOS CID");
+    s.tab(ctl::ContactIdPages, 2, u"CODIGO 4+2");
+    s.tab(ctl::ContactIdPages, 3, u"PARAMETROS DE RED");
+    s.tab(ctl::ContactIdPages, 4, u"PARAMETROS DEL SISTEMA");
     s.caption(u"GroupBox75", u"IP-DOMINIO/PUERTO");
     s.caption(u"GroupBox127", u"Corvane LIFE TEST MONITOR");
     s.caption(u"GroupBox128", u"PHONE NUM. (SMS BACKUP)");
-    s.caption(u"GroupBox104", u"PARAMETROS DE LLAMADA");
+    s.caption(ctl::CallParametersGroup, u"PARAMETROS DE LLAMADA");
     s.caption(u"GroupBox111", u"AMPLITUD DTMF EN GSM");
     s.caption(u"GroupBox113", u"MAX INTENTOS");
     s.caption(u"GroupBox114", u"RESTAURACIÓN ZONA");
@@ -541,74 +549,74 @@ void spanishCaptions(CaptionSink &s)
     s.caption(u"Label33", u"ID PARTICION 2");
     s.caption(u"Label34", u"ID PARTICION 3");
     s.caption(u"Label35", u"ID PARTICION 4");
-    s.caption(u"Label36", u"ID PARTICION 5");
-    s.caption(u"Label37", u"ID PARTICION 6");
-    s.caption(u"Label38", u"ID PARTICION 7");
-    s.caption(u"Label39", u"ID PARTICION 8");
-    s.column(u"DBGrid30", 0, u"DataSource_ContactID", u"_ID", u"N°");
-    s.column(u"DBGrid30", 1, u"DataSource_ContactID", u"_Nome", u"ETIQUETA");
-    s.column(u"DBGrid30", 2, u"DataSource_ContactID", u"_PrefixPSTN", u"Prefijo PSTN");
-    s.column(u"DBGrid30", 3, u"DataSource_ContactID", u"_PrefixGSM", u"Prefijo GSM");
-    s.column(u"DBGrid30", 4, u"DataSource_ContactID", u"_Tel", u"NUMERO");
-    s.column(u"DBGrid30", 5, u"DataSource_ContactID", u"_FPT_Cod", u"CODIFY");
-    s.column(u"DBGrid31", 0, u"DataSource_ContactID_Eventi", u"_ID", u"N°");
-    s.column(u"DBGrid31", 1, u"DataSource_ContactID_Eventi", u"_Nome", u"EVENTO");
-    s.column(u"DBGrid31", 2, u"DataSource_ContactID_Eventi", u"_CodiceIDC", u"CODIGO CID ");
-    s.column(u"DBGrid31", 3, u"DataSource_ContactID_Eventi", u"_Tel1", u"TELEFONO 1");
-    s.column(u"DBGrid31", 4, u"DataSource_ContactID_Eventi", u"_Tel2", u"TELEFONO 2");
-    s.column(u"DBGrid31", 5, u"DataSource_ContactID_Eventi", u"_Tel3", u"TELEFONO 3");
-    s.column(u"DBGrid31", 6, u"DataSource_ContactID_Eventi", u"_Tel4", u"TELEFONO 4");
-    s.column(u"DBGrid31", 7, u"DataSource_ContactID_Eventi", u"_Tel5", u"TELEFONO 5");
-    s.column(u"DBGrid31", 8, u"DataSource_ContactID_Eventi", u"_Tel6", u"TELEFONO 6");
-    s.column(u"DBGrid31", 9, u"DataSource_ContactID_Eventi", u"_Tel7", u"TELEFONO 7");
-    s.column(u"DBGrid31", 10, u"DataSource_ContactID_Eventi", u"_Tel8", u"TELEFONO 8");
-    s.column(u"DBGrid39", 0, u"DataSource_Utenti", u"_ID", u"N°");
-    s.column(u"DBGrid39", 1, u"DataSource_Utenti", u"_Nome", u"USUARIO");
-    s.column(u"DBGrid39", 2, u"DataSource_Utenti", u"_FPT_Ins", u"ARMADO");
-    s.column(u"DBGrid39", 3, u"DataSource_Utenti", u"_FPT_Dis", u"DESARMADO");
-    s.column(u"DBGrid2", 0, u"DataSource_Ingressi", u"_ID", u"N°");
-    s.column(u"DBGrid2", 1, u"DataSource_Ingressi", u"_Nome", u"ZONA");
-    s.column(u"DBGrid2", 2, u"DataSource_Ingressi", u"_FPT_AllZona", u"ALARMA");
-    s.column(u"DBGrid2", 3, u"DataSource_Ingressi", u"_FPT_RipAllZona", u"RESTAURACIÓN");
-    s.column(u"DBGrid2", 4, u"DataSource_Ingressi", u"_FPT_CodEscZona", u"BYPASS");
-    s.column(u"DBGrid40", 0, u"DataSource_FPT", u"_ID", u"N°");
-    s.column(u"DBGrid40", 1, u"DataSource_FPT", u"_Nome", u"EVENTO");
-    s.column(u"DBGrid40", 2, u"DataSource_FPT", u"_Code", u"CODIGO");
+    s.caption(ctl::PartitionId5Label, u"ID PARTICION 5");
+    s.caption(ctl::PartitionId6Label, u"ID PARTICION 6");
+    s.caption(ctl::PartitionId7Label, u"ID PARTICION 7");
+    s.caption(ctl::PartitionId8Label, u"ID PARTICION 8");
+    s.column(ctl::ReceiversGrid, 0, u"DataSource_ContactID", u"_ID", u"N°");
+    s.column(ctl::ReceiversGrid, 1, u"DataSource_ContactID", u"_Nome", u"ETIQUETA");
+    s.column(ctl::ReceiversGrid, 2, u"DataSource_ContactID", u"_PrefixPSTN", u"Prefijo PSTN");
+    s.column(ctl::ReceiversGrid, 3, u"DataSource_ContactID", u"_PrefixGSM", u"Prefijo GSM");
+    s.column(ctl::ReceiversGrid, 4, u"DataSource_ContactID", u"_Tel", u"NUMERO");
+    s.column(ctl::ReceiversGrid, 5, u"DataSource_ContactID", u"_FPT_Cod", u"CODIFY");
+    s.column(ctl::ContactIdEventsGrid, 0, u"DataSource_ContactID_Eventi", u"_ID", u"N°");
+    s.column(ctl::ContactIdEventsGrid, 1, u"DataSource_ContactID_Eventi", u"_Nome", u"EVENTO");
+    s.column(ctl::ContactIdEventsGrid, 2, u"DataSource_ContactID_Eventi", u"_CodiceIDC", u"CODIGO CID ");
+    s.column(ctl::ContactIdEventsGrid, 3, u"DataSource_ContactID_Eventi", u"_Tel1", u"TELEFONO 1");
+    s.column(ctl::ContactIdEventsGrid, 4, u"DataSource_ContactID_Eventi", u"_Tel2", u"TELEFONO 2");
+    s.column(ctl::ContactIdEventsGrid, 5, u"DataSource_ContactID_Eventi", u"_Tel3", u"TELEFONO 3");
+    s.column(ctl::ContactIdEventsGrid, 6, u"DataSource_ContactID_Eventi", u"_Tel4", u"TELEFONO 4");
+    s.column(ctl::ContactIdEventsGrid, 7, u"DataSource_ContactID_Eventi", u"_Tel5", u"TELEFONO 5");
+    s.column(ctl::ContactIdEventsGrid, 8, u"DataSource_ContactID_Eventi", u"_Tel6", u"TELEFONO 6");
+    s.column(ctl::ContactIdEventsGrid, 9, u"DataSource_ContactID_Eventi", u"_Tel7", u"TELEFONO 7");
+    s.column(ctl::ContactIdEventsGrid, 10, u"DataSource_ContactID_Eventi", u"_Tel8", u"TELEFONO 8");
+    s.column(ctl::UserReportCodesGrid, 0, u"DataSource_Utenti", u"_ID", u"N°");
+    s.column(ctl::UserReportCodesGrid, 1, u"DataSource_Utenti", u"_Nome", u"USUARIO");
+    s.column(ctl::UserReportCodesGrid, 2, u"DataSource_Utenti", u"_FPT_Ins", u"ARMADO");
+    s.column(ctl::UserReportCodesGrid, 3, u"DataSource_Utenti", u"_FPT_Dis", u"DESARMADO");
+    s.column(ctl::ZoneReportCodesGrid, 0, u"DataSource_Ingressi", u"_ID", u"N°");
+    s.column(ctl::ZoneReportCodesGrid, 1, u"DataSource_Ingressi", u"_Nome", u"ZONA");
+    s.column(ctl::ZoneReportCodesGrid, 2, u"DataSource_Ingressi", u"_FPT_AllZona", u"ALARMA");
+    s.column(ctl::ZoneReportCodesGrid, 3, u"DataSource_Ingressi", u"_FPT_RipAllZona", u"RESTAURACIÓN");
+    s.column(ctl::ZoneReportCodesGrid, 4, u"DataSource_Ingressi", u"_FPT_CodEscZona", u"BYPASS");
+    s.column(ctl::SystemReportCodesGrid, 0, u"DataSource_FPT", u"_ID", u"N°");
+    s.column(ctl::SystemReportCodesGrid, 1, u"DataSource_FPT", u"_Nome", u"EVENTO");
+    s.column(ctl::SystemReportCodesGrid, 2, u"DataSource_FPT", u"_Code", u"CODIGO");
     // Page 11 (TabSheet13)
-    s.caption(u"GroupBox82", u"TEMPORIZADORES");
-    s.caption(u"GroupBox83", u"DIAS");
+    s.caption(ctl::TimersGroup, u"TEMPORIZADORES");
+    s.caption(ctl::DaysGroup, u"DIAS");
     s.caption(u"GroupBox118", u"ALERTA TIEMPO");
     s.caption(u"GroupBox90", u"FECHA DE EXCLUSIÓN (DD/MM)");
-    s.column(u"DBGrid33", 0, u"DataSource_Time_Day", u"_ID", u"N°");
-    s.column(u"DBGrid33", 1, u"DataSource_Time_Day", u"_Nome", u"DIA");
-    s.column(u"DBGrid34", 0, u"DataSource_Time_Timers", u"_ID", u"N°");
-    s.column(u"DBGrid34", 1, u"DataSource_Time_Timers", u"_Nome", u"TEMPORIZADOR");
-    s.column(u"DBGrid34", 2, u"DataSource_Time_Timers", u"_Ora", u"HORA");
-    s.column(u"DBGrid34", 3, u"DataSource_Time_Timers", u"_DataEscusione1", u" ");
-    s.column(u"DBGrid34", 4, u"DataSource_Time_Timers", u"_DataEscusione2", u" ");
-    s.column(u"DBGrid34", 5, u"DataSource_Time_Timers", u"_DataEscusione3", u" ");
-    s.column(u"DBGrid34", 6, u"DataSource_Time_Timers", u"_DataEscusione4", u" ");
-    s.column(u"DBGrid34", 7, u"DataSource_Time_Timers", u"_DataEscusione5", u" ");
-    s.column(u"DBGrid34", 8, u"DataSource_Time_Timers", u"_DataEscusione6", u" ");
-    s.column(u"DBGrid34", 9, u"DataSource_Time_Timers", u"_DataEscusione7", u" ");
-    s.column(u"DBGrid34", 10, u"DataSource_Time_Timers", u"_DataEscusione8", u" ");
-    s.columnWidthsFromTitles(u"DBGrid34", 3, 10, 4);
-    s.column(u"DBGrid36", 0, u"DataSource_Time_Utenti", u"_ID", u"N°");
-    s.column(u"DBGrid36", 1, u"DataSource_Time_Utenti", u"_Nome", u"USUARIO");
-    s.column(u"DBGrid36", 2, u"DataSource_Time_Utenti", u"_OnOff", u"ACCIÓN");
-    s.column(u"DBGrid37", 0, u"DataSource_Time_Parziali", u"_ID", u"N°");
-    s.column(u"DBGrid37", 1, u"DataSource_Time_Parziali", u"_Nome", u"PARTICIONES");
-    s.column(u"DBGrid37", 2, u"DataSource_Time_Parziali", u"_OnOff", u"ACCIÓN");
-    s.column(u"DBGrid38", 0, u"DataSource_Time_Uscite", u"_ID", u"N°");
-    s.column(u"DBGrid38", 1, u"DataSource_Time_Uscite", u"_Nome", u"SALIDAS");
-    s.column(u"DBGrid38", 2, u"DataSource_Time_Uscite", u"_OnOff", u"ACCIÓN");
-    s.column(u"DBGrid35", 0, u"DataSource_Time_Esclusione_Data", u"_ID", u"N°");
-    s.column(u"DBGrid35", 1, u"DataSource_Time_Esclusione_Data", u"_Nome", u"Exclusion");
-    s.column(u"DBGrid35", 2, u"DataSource_Time_Esclusione_Data", u"_Data1", u"FECHA INICIO(DD/MM)");
-    s.column(u"DBGrid35", 3, u"DataSource_Time_Esclusione_Data", u"_Data2", u"FECHA FIN(DD/MM)");
-    s.items(u"DBComboBox13", u"DataSource_Time_Utenti", u"_OnOff", EnableStateTexts);
-    s.items(u"DBComboBox60", u"DataSource_Time_Parziali", u"_OnOff", EnableStateTextsAlt);
-    s.items(u"DBComboBox61", u"DataSource_Time_Uscite", u"_OnOff", EnableStateTextsAlt);
+    s.column(ctl::DaysGrid, 0, u"DataSource_Time_Day", u"_ID", u"N°");
+    s.column(ctl::DaysGrid, 1, u"DataSource_Time_Day", u"_Nome", u"DIA");
+    s.column(ctl::TimersGrid, 0, u"DataSource_Time_Timers", u"_ID", u"N°");
+    s.column(ctl::TimersGrid, 1, u"DataSource_Time_Timers", u"_Nome", u"TEMPORIZADOR");
+    s.column(ctl::TimersGrid, 2, u"DataSource_Time_Timers", u"_Ora", u"HORA");
+    s.column(ctl::TimersGrid, 3, u"DataSource_Time_Timers", u"_DataEscusione1", u" ");
+    s.column(ctl::TimersGrid, 4, u"DataSource_Time_Timers", u"_DataEscusione2", u" ");
+    s.column(ctl::TimersGrid, 5, u"DataSource_Time_Timers", u"_DataEscusione3", u" ");
+    s.column(ctl::TimersGrid, 6, u"DataSource_Time_Timers", u"_DataEscusione4", u" ");
+    s.column(ctl::TimersGrid, 7, u"DataSource_Time_Timers", u"_DataEscusione5", u" ");
+    s.column(ctl::TimersGrid, 8, u"DataSource_Time_Timers", u"_DataEscusione6", u" ");
+    s.column(ctl::TimersGrid, 9, u"DataSource_Time_Timers", u"_DataEscusione7", u" ");
+    s.column(ctl::TimersGrid, 10, u"DataSource_Time_Timers", u"_DataEscusione8", u" ");
+    s.columnWidthsFromTitles(ctl::TimersGrid, 3, 10, 4);
+    s.column(ctl::TimerUsersGrid, 0, u"DataSource_Time_Utenti", u"_ID", u"N°");
+    s.column(ctl::TimerUsersGrid, 1, u"DataSource_Time_Utenti", u"_Nome", u"USUARIO");
+    s.column(ctl::TimerUsersGrid, 2, u"DataSource_Time_Utenti", u"_OnOff", u"ACCIÓN");
+    s.column(ctl::TimerPartitionsGrid, 0, u"DataSource_Time_Parziali", u"_ID", u"N°");
+    s.column(ctl::TimerPartitionsGrid, 1, u"DataSource_Time_Parziali", u"_Nome", u"PARTICIONES");
+    s.column(ctl::TimerPartitionsGrid, 2, u"DataSource_Time_Parziali", u"_OnOff", u"ACCIÓN");
+    s.column(ctl::TimerOutputsGrid, 0, u"DataSource_Time_Uscite", u"_ID", u"N°");
+    s.column(ctl::TimerOutputsGrid, 1, u"DataSource_Time_Uscite", u"_Nome", u"SALIDAS");
+    s.column(ctl::TimerOutputsGrid, 2, u"DataSource_Time_Uscite", u"_OnOff", u"ACCIÓN");
+    s.column(ctl::ExclusionPeriodsGrid, 0, u"DataSource_Time_Esclusione_Data", u"_ID", u"N°");
+    s.column(ctl::ExclusionPeriodsGrid, 1, u"DataSource_Time_Esclusione_Data", u"_Nome", u"Exclusion");
+    s.column(ctl::ExclusionPeriodsGrid, 2, u"DataSource_Time_Esclusione_Data", u"_Data1", u"FECHA INICIO(DD/MM)");
+    s.column(ctl::ExclusionPeriodsGrid, 3, u"DataSource_Time_Esclusione_Data", u"_Data2", u"FECHA FIN(DD/MM)");
+    s.items(ctl::TimerUserActionEditor, u"DataSource_Time_Utenti", u"_OnOff", EnableStateTexts);
+    s.items(ctl::TimerPartitionActionEditor, u"DataSource_Time_Parziali", u"_OnOff", EnableStateTextsAlt);
+    s.items(ctl::TimerOutputActionEditor, u"DataSource_Time_Uscite", u"_OnOff", EnableStateTextsAlt);
     // Page 12 (TabSheet14)
     s.caption(u"GroupBox91", u"FALLA DE VAC");
     s.caption(u"GroupBox92", u"BATERÍA");
@@ -616,37 +624,37 @@ void spanishCaptions(CaptionSink &s)
     s.caption(u"GroupBox95", u"TAMPER LINEA");
     s.caption(u"GroupBox96", u"TAMPER PERIFERICO");
     s.caption(u"GroupBox97", u"FALLA SEÑAL GSM");
-    s.caption(u"GroupBox55", u"FALLA LINEA TELEFONICA");
+    s.caption(ctl::PstnFailureBlockGroup, u"FALLA LINEA TELEFONICA");
     s.caption(u"GroupBox119", u"FALLA DE INTERCONEXION");
     s.caption(u"GroupBox102", u"ARMADO BLOQUEADO POR INACTIVIDAD INALÁMBRICA");
     // Page 14 (TabSheet22)
-    s.caption(u"GroupBox45", u"LLAMAD DE VOZ");
+    s.caption(ctl::VoiceCallGroup, u"LLAMAD DE VOZ");
     s.caption(u"GroupBox36", u"VERIFICA TONO DIAL");
     s.caption(u"GroupBox56", u"CONTROL DE LINEA");
     s.caption(u"GroupBox105", u"AMPLITUD DTMF EN PSTN");
-    s.caption(u"GroupBox46", u"ADEMCO CALL");
+    s.caption(ctl::ContactIdCallGroup, u"ADEMCO CALL");
     s.caption(u"GroupBox47", u"VERIFICAR RINGBACK");
     s.caption(u"GroupBox52", u"PAUSA RINGBACK");
-    s.caption(u"GroupBox80", u"SKYP RESPUESTA MAQUINA");
+    s.caption(ctl::AnsweringMachineGroup, u"SKYP RESPUESTA MAQUINA");
     s.caption(u"Label43", u"Esperando marcación");
-    s.items(u"DBComboBox4", u"DataSource_Tremavo", u"_PSTN_VoicePriority", CommModeTexts);
-    s.items(u"DBComboBox8", u"DataSource_Tremavo", u"_PSTN_ContactIdPriority", CommModeTexts);
+    s.items(ctl::VoicePriorityBox, u"DataSource_Tremavo", u"_PSTN_VoicePriority", CommModeTexts);
+    s.items(ctl::ContactIdPriorityBox, u"DataSource_Tremavo", u"_PSTN_ContactIdPriority", CommModeTexts);
     // Page 15 (TabSheet31)
-    s.column(u"DBGrid1", 0, u"DataSource_Log", u"_ColorEvent", u" ");
-    s.column(u"DBGrid1", 1, u"DataSource_Log", u"_ID", u"N°");
-    s.column(u"DBGrid1", 2, u"DataSource_Log", u"_Categoria1", u"TIPO DE EVENTO");
-    s.column(u"DBGrid1", 3, u"DataSource_Log", u"_IDEvento1", u"DESCRIPCIÓN DEL EVENTO");
-    s.column(u"DBGrid1", 4, u"DataSource_Log", u"_Arg1", u"OBJECTO");
-    s.dateTimeColumn(u"DBGrid1", 5, u"DataSource_Log", u"_DataOra1");
-    s.column(u"DBGrid1", 6, u"DataSource_Log", u"_Reading1", u"LEIDO");
-    s.items(u"ComboBox1", EventLogTexts);
+    s.column(ctl::EventLogGrid, 0, u"DataSource_Log", u"_ColorEvent", u" ");
+    s.column(ctl::EventLogGrid, 1, u"DataSource_Log", u"_ID", u"N°");
+    s.column(ctl::EventLogGrid, 2, u"DataSource_Log", u"_Categoria1", u"TIPO DE EVENTO");
+    s.column(ctl::EventLogGrid, 3, u"DataSource_Log", u"_IDEvento1", u"DESCRIPCIÓN DEL EVENTO");
+    s.column(ctl::EventLogGrid, 4, u"DataSource_Log", u"_Arg1", u"OBJECTO");
+    s.dateTimeColumn(ctl::EventLogGrid, 5, u"DataSource_Log", u"_DataOra1");
+    s.column(ctl::EventLogGrid, 6, u"DataSource_Log", u"_Reading1", u"LEIDO");
+    s.items(ctl::EventLogTextsBox, EventLogTexts);
     // Page 16 (TabSheet27)
-    s.caption(u"DBCheckBox50", u"HABILITAR SERVICIO CLOUD");
-    s.caption(u"DBCheckBox14", u"ARMADO");
-    s.caption(u"DBCheckBox15", u"USUARIOS");
-    s.caption(u"DBCheckBox18", u"ALARMAS");
+    s.caption(ctl::CloudEnableCheck, u"HABILITAR SERVICIO CLOUD");
+    s.caption(ctl::NotifyArmingCheck, u"ARMADO");
+    s.caption(ctl::NotifyUsersCheck, u"USUARIOS");
+    s.caption(ctl::NotifyAlarmsCheck, u"ALARMAS");
     s.caption(u"GroupBox120", u"IDENTIFICACIÓN");
-    s.caption(u"GroupBox121", u"CONFIGURACION LAN");
+    s.caption(ctl::LanGroup, u"CONFIGURACION LAN");
     s.caption(u"GroupBox122", u"CLOUD");
     s.caption(u"GroupBox115", u"NOTIFICACION");
     s.caption(u"GroupBox72", u"CONFIGURACION GPRS");
@@ -660,25 +668,29 @@ void spanishCaptions(CaptionSink &s)
     s.caption(u"Label12", u"DNS2");
     s.caption(u"Label13", u"DOMINIO");
     s.caption(u"Label14", u"URL1");
-    s.caption(u"Label16", u"URL2");
-    s.caption(u"Label17", u"URL3");
+    s.caption(ctl::CloudUrl2Label, u"URL2");
+    s.caption(ctl::CloudUrl3Label, u"URL3");
     s.caption(u"Label18", u"APN");
     s.caption(u"Label19", u"Nombre Usuario");
     s.caption(u"Label21", u"Contraseña");
     s.caption(u"Label49", u"NETWORK SETUP");
     // Page 17 (TabSheet28)
-    s.caption(u"TabSheet28", u"EDICION DE TEXTO");
-    s.column(u"DBGrid43", 0, u"DataSource_Messaggi", u"_Messaggio", u"ETIQUETA");
+    s.caption(ctl::MessageWordsSheet, u"EDICION DE TEXTO");
+    s.column(ctl::MessageWordsGrid, 0, u"DataSource_Messaggi", u"_Messaggio", u"ETIQUETA");
     // Page 18 (TabSheet43)
     s.caption(u"GroupBox117", u"PRIORIDAD");
-    s.items(u"DBRadioGroup3", u"DataSource_Tremavo", u"_Net_Priority1", {u"NINGUNO", u"PSTN", u"GSM", u"2G/3G", u"LAN"});
-    s.itemIndex(u"DBRadioGroup3", 1);
-    s.items(u"DBRadioGroup5", u"DataSource_Tremavo", u"_Net_Priority2", {u"NINGUNO", u"PSTN", u"GSM", u"2G/3G", u"LAN"});
-    s.itemIndex(u"DBRadioGroup5", 0);
-    s.items(u"DBRadioGroup6", u"DataSource_Tremavo", u"_Net_Priority3", {u"NINGUNO", u"PSTN", u"GSM", u"2G/3G", u"LAN"});
-    s.itemIndex(u"DBRadioGroup6", 0);
-    s.items(u"DBRadioGroup7", u"DataSource_Tremavo", u"_Net_Priority4", {u"NINGUNO", u"PSTN", u"GSM", u"2G/3G", u"LAN"});
-    s.itemIndex(u"DBRadioGroup7", 0);
+    s.items(ctl::Priority1Radio, u"DataSource_Tremavo", u"_Net_Priority1",
+            {u"NINGUNO", u"PSTN", u"GSM", u"2G/3G", u"LAN"});
+    s.itemIndex(ctl::Priority1Radio, 1);
+    s.items(ctl::Priority2Radio, u"DataSource_Tremavo", u"_Net_Priority2",
+            {u"NINGUNO", u"PSTN", u"GSM", u"2G/3G", u"LAN"});
+    s.itemIndex(ctl::Priority2Radio, 0);
+    s.items(ctl::Priority3Radio, u"DataSource_Tremavo", u"_Net_Priority3",
+            {u"NINGUNO", u"PSTN", u"GSM", u"2G/3G", u"LAN"});
+    s.itemIndex(ctl::Priority3Radio, 0);
+    s.items(ctl::Priority4Radio, u"DataSource_Tremavo", u"_Net_Priority4",
+            {u"NINGUNO", u"PSTN", u"GSM", u"2G/3G", u"LAN"});
+    s.itemIndex(ctl::Priority4Radio, 0);
 }
 
 void designTexts(CaptionSink &s)
@@ -686,20 +698,20 @@ void designTexts(CaptionSink &s)
     // Texts the caption routine leaves as the design gives them.
     s.caption(u"DBCheckBox35", u"OFF");
     s.caption(u"DBCheckBox16", u"OFF");
-    s.caption(u"DBCheckBox38", u"OFF");
+    s.caption(ctl::SpeakerphoneCheck, u"OFF");
     s.caption(u"DBCheckBox6", u"OFF");
     s.caption(u"DBCheckBox34", u"OFF");
     s.caption(u"DBCheckBox17", u"OFF");
     s.caption(u"DBCheckBox19", u"OFF");
     s.caption(u"DBCheckBox39", u"OFF");
     s.caption(u"DBCheckBox11", u"OFF");
-    s.caption(u"DBCheckBox10", u"OFF");
-    s.caption(u"DBCheckBox37", u"OFF");
-    s.caption(u"DBCheckBox36", u"OFF");
+    s.caption(ctl::ShowZonesCheck, u"OFF");
+    s.caption(ctl::PassingRingCheck, u"OFF");
+    s.caption(ctl::AcceptCallsCheck, u"OFF");
     s.caption(u"DBCheckBox40", u"OFF");
     s.caption(u"DBCheckBox2", u"OFF");
     s.caption(u"DBCheckBox1", u"OFF");
-    s.caption(u"DBCheckBox9", u"OFF");
+    s.caption(ctl::RestoreDelayCheck, u"OFF");
     s.caption(u"DBCheckBox42", u"OFF");
     s.caption(u"DBCheckBox43", u"OFF");
     s.caption(u"DBCheckBox47", u"OFF");
@@ -713,8 +725,8 @@ void designTexts(CaptionSink &s)
     s.caption(u"DBCheckBox4", u"OFF");
     s.caption(u"DBCheckBox3", u"OFF");
     s.caption(u"DBCheckBox5", u"OFF");
-    s.caption(u"DBCheckBox20", u"OFF");
-    s.caption(u"Label2", u"----------");
+    s.caption(ctl::GprsEnableCheck, u"OFF");
+    s.caption(ctl::ClockLabel, u"----------");
     s.caption(u"TabSheet44", u"433 Mhz");
     s.caption(u"DBCheckBox102", u"LED");
     s.caption(u"DBCheckBox103", u"LED");
@@ -760,7 +772,7 @@ void designTexts(CaptionSink &s)
     s.caption(u"GroupBox116", u"NETWORK SETUP");
     s.caption(u"Label41", u"PORT");
     s.caption(u"Label42", u"URL");
-    s.caption(u"DBCheckBox13", u"DHCP");
+    s.caption(ctl::DhcpCheck, u"DHCP");
     s.caption(u"Label50", u"TOKEN");
 
     // Window, menus and command tooltips.
@@ -775,57 +787,59 @@ void designTexts(CaptionSink &s)
     s.hint(u"Action6", u"ENVIAR TODO");
     s.hint(u"Action4", u"CONECTANDO");
     s.hint(u"Action7", u"SALIR");
-    s.caption(u"GroupBox110", u"CLOUD MANAGEMENT");
-    s.text(u"Edit3", u"443");
+    s.caption(ctl::RelayHostGroup, u"CLOUD MANAGEMENT");
+    s.text(ctl::RelayPortEdit, u"443");
 
     // Parameter pages.
-    s.items(u"DBRadioGroup1", u"DataSource_ParVari", u"_Lunghezza_codici", {u"xxxxxx", u"xxxx"});
-    s.items(u"DBComboBox34", u"DataSource_ParVari", u"_TempoTentativiChiamate", DecimalTexts(0, 240));
-    s.items(u"DBComboBox35", u"DataSource_ParVari", u"_NumTentativiChiamate", DecimalTexts(0, 9));
-    s.items(u"DBComboBox36", u"DataSource_ParVari", u"_RipetizioneMessaggio", DecimalTexts(0, 9));
-    s.items(u"DBComboBox37", u"DataSource_ParVari", u"_AttesaRisposta", DecimalTexts(0, 60));
-    s.items(u"DBComboBox17", u"DataSource_ParVari", u"_TempoSirena", DecimalTexts(0, 240));
-    s.items(u"DBComboBox16", u"DataSource_ParVari", u"_CicliSirena", DecimalTexts(0, 32));
-    s.items(u"DBComboBox15", u"DataSource_ParVari", u"_PausaSirena", DecimalTexts(0, 240));
-    s.items(u"DBComboBox39", u"DataSource_ParVari", u"_Sqk_Time", TenthsOfSecondTexts(21));
-    s.items(u"DBComboBox23", u"DataSource_ParVari", u"_CicliAutoesc", DecimalTexts(0, 10));
-    s.items(u"DBComboBox22", u"DataSource_ParVari", u"_TimeNo220", DecimalTexts(0, 240));
-    s.items(u"DBComboBox19", u"DataSource_ParVari", u"_LifeTestHourStart", DecimalTexts(0, 23));
-    s.items(u"DBComboBox51", u"DataSource_ParVari", u"_LifeTestMinStart", DecimalTexts(0, 59));
-    s.items(u"DBComboBox48", u"DataSource_ParVari", u"_LifeTestDay", DecimalTexts(0, 10));
-    s.items(u"DBComboBox49", u"DataSource_ParVari", u"_LifeTestHour", DecimalTexts(0, 23));
-    s.items(u"DBComboBox50", u"DataSource_ParVari", u"_LifeTesMin", DecimalTexts(0, 59));
-    s.items(u"DBComboBox20", u"DataSource_ParVari", u"_SquilliRisposta", DecimalTexts(0, 10));
-    s.items(u"DBComboBox21", u"DataSource_ParVari", u"_DelayEventi", DecimalTexts(0, 240));
-    s.items(u"DBComboBox33", u"DataSource_Tremavo", u"_Net_GPRS_Session_Timeout", DecimalTexts(20, 60));
-    s.items(u"DBRadioGroup18", u"DataSource_Tremavo", u"_Net_ADEMCO_Codifica", {u"IT GPRS RX", u"DC 09 CID", u"DC 09 SIA"});
-    s.items(u"DBRadioGroup19", u"DataSource_Tremavo", u"_Net_GPRS_IP1Proto", {u"TCP", u"UDP"});
+    s.items(ctl::CodeLengthRadio, u"DataSource_ParVari", u"_Lunghezza_codici", {u"xxxxxx", u"xxxx"});
+    s.items(ctl::CallRetryTimeBox, u"DataSource_ParVari", u"_TempoTentativiChiamate", DecimalTexts(0, 240));
+    s.items(ctl::CallAttemptsBox, u"DataSource_ParVari", u"_NumTentativiChiamate", DecimalTexts(0, 9));
+    s.items(ctl::MessageRepeatsBox, u"DataSource_ParVari", u"_RipetizioneMessaggio", DecimalTexts(0, 9));
+    s.items(ctl::AnswerWaitBox, u"DataSource_ParVari", u"_AttesaRisposta", DecimalTexts(0, 60));
+    s.items(ctl::SirenTimeBox, u"DataSource_ParVari", u"_TempoSirena", DecimalTexts(0, 240));
+    s.items(ctl::SirenCyclesBox, u"DataSource_ParVari", u"_CicliSirena", DecimalTexts(0, 32));
+    s.items(ctl::SirenPauseBox, u"DataSource_ParVari", u"_PausaSirena", DecimalTexts(0, 240));
+    s.items(ctl::SquawkTimeBox, u"DataSource_ParVari", u"_Sqk_Time", TenthsOfSecondTexts(21));
+    s.items(ctl::AutoExclusionCyclesBox, u"DataSource_ParVari", u"_CicliAutoesc", DecimalTexts(0, 10));
+    s.items(ctl::MainsFailureDelayBox, u"DataSource_ParVari", u"_TimeNo220", DecimalTexts(0, 240));
+    s.items(ctl::LifeTestStartHourBox, u"DataSource_ParVari", u"_LifeTestHourStart", DecimalTexts(0, 23));
+    s.items(ctl::LifeTestStartMinuteBox, u"DataSource_ParVari", u"_LifeTestMinStart", DecimalTexts(0, 59));
+    s.items(ctl::LifeTestDaysBox, u"DataSource_ParVari", u"_LifeTestDay", DecimalTexts(0, 10));
+    s.items(ctl::LifeTestHoursBox, u"DataSource_ParVari", u"_LifeTestHour", DecimalTexts(0, 23));
+    s.items(ctl::LifeTestMinutesBox, u"DataSource_ParVari", u"_LifeTesMin", DecimalTexts(0, 59));
+    s.items(ctl::AnswerRingsBox, u"DataSource_ParVari", u"_SquilliRisposta", DecimalTexts(0, 10));
+    s.items(ctl::EventDelayBox, u"DataSource_ParVari", u"_DelayEventi", DecimalTexts(0, 240));
+    s.items(ctl::GprsSessionTimeoutBox, u"DataSource_Tremavo", u"_Net_GPRS_Session_Timeout", DecimalTexts(20, 60));
+    s.items(ctl::ReceiverEncodingRadio, u"DataSource_Tremavo", u"_Net_ADEMCO_Codifica",
+            {u"IT GPRS RX", u"DC 09 CID", u"DC 09 SIA"});
+    s.items(ctl::GprsIp1ProtocolRadio, u"DataSource_Tremavo", u"_Net_GPRS_IP1Proto", {u"TCP", u"UDP"});
     s.items(u"DBRadioGroup20", u"DataSource_Tremavo", u"_Net_GPRS_IP2Proto", {u"TCP", u"UDP"});
-    s.items(u"DBComboBox31", u"DataSource_Tremavo", u"_Net_GPRS_Monitor_Timeout", DecimalTexts(0, 240));
-    s.items(u"DBComboBox46", u"DataSource_ParVari", u"_IDC_AmpImpulso", DecimalTexts(0, 3));
-    s.items(u"DBComboBox6", u"DataSource_ParVari", u"_IDC_NumTentativi", DecimalTexts(0, 10));
-    s.items(u"DBComboBox43", u"DataSource_ContactID", u"_FPT_Cod", {u"CONTACT ID", u"ADEMCO(4+2)", u"SIA FSK"});
-    s.items(u"DBComboBox45", u"DataSource_ContactID_Eventi", u"_CodiceIDC", DecimalTexts(100, 999));
-    s.items(u"DBComboBox41", u"DataSource_Tremavo", u"_PSTN_CallDelay", WholeSecondTexts(9));
-    s.items(u"DBComboBox27", u"DataSource_Tremavo", u"_PSTN_SkypSegretery", DecimalTexts(0, 10));
-    s.items(u"DBComboBox26", u"DataSource_Tremavo", u"_PSTN_AmpDTMF", DecimalTexts(0, 1));
-    s.items(u"DBComboBox25", u"DataSource_Tremavo", u"_PSTN_PauseRingB", TenthsOfSecondTexts(100));
-    s.items(u"DBComboBox40", u"DataSource_Tremavo", u"_Net_GPRS_SetNetwork", {u"AUTO", u"2G", u"3G"});
-    s.caption(u"DBRadioGroup3", u"#1");
-    s.caption(u"DBRadioGroup5", u"#2");
-    s.caption(u"DBRadioGroup6", u"#3");
-    s.caption(u"DBRadioGroup7", u"#4");
+    s.items(ctl::GprsMonitorTimeoutBox, u"DataSource_Tremavo", u"_Net_GPRS_Monitor_Timeout", DecimalTexts(0, 240));
+    s.items(ctl::ContactIdPulseBox, u"DataSource_ParVari", u"_IDC_AmpImpulso", DecimalTexts(0, 3));
+    s.items(ctl::ContactIdAttemptsBox, u"DataSource_ParVari", u"_IDC_NumTentativi", DecimalTexts(0, 10));
+    s.items(ctl::ReceiverProtocolEditor, u"DataSource_ContactID", u"_FPT_Cod",
+            {u"CONTACT ID", u"ADEMCO(4+2)", u"SIA FSK"});
+    s.items(ctl::ContactIdCodeEditor, u"DataSource_ContactID_Eventi", u"_CodiceIDC", DecimalTexts(100, 999));
+    s.items(ctl::CallDelayBox, u"DataSource_Tremavo", u"_PSTN_CallDelay", WholeSecondTexts(9));
+    s.items(ctl::AnsweringMachineSkipBox, u"DataSource_Tremavo", u"_PSTN_SkypSegretery", DecimalTexts(0, 10));
+    s.items(ctl::DtmfLevelBox, u"DataSource_Tremavo", u"_PSTN_AmpDTMF", DecimalTexts(0, 1));
+    s.items(ctl::RingbackPauseBox, u"DataSource_Tremavo", u"_PSTN_PauseRingB", TenthsOfSecondTexts(100));
+    s.items(ctl::GprsNetworkBox, u"DataSource_Tremavo", u"_Net_GPRS_SetNetwork", {u"AUTO", u"2G", u"3G"});
+    s.caption(ctl::Priority1Radio, u"#1");
+    s.caption(ctl::Priority2Radio, u"#2");
+    s.caption(ctl::Priority3Radio, u"#3");
+    s.caption(ctl::Priority4Radio, u"#4");
 
     // In-place editors of the grids.
-    s.items(u"DBComboBox29", u"DataSource_Adattamento", u"_Adattamento", AdaptationTexts());
-    s.items(u"DBComboBox52", u"DataSource_ExpGSM", u"_GSM_NetworkType", {u"OFF", u"NolvaGPRS", u"Nolva3G"});
-    s.items(u"DBComboBox24", u"DataSource_Parziali", u"_TempoUscita", DecimalTexts(0, 240));
-    s.items(u"DBComboBox9", u"DataSource_Utenti", u"", HexByteTexts());
-    s.items(u"DBComboBox10", u"DataSource_Ingressi", u"", HexByteTexts());
-    s.items(u"DBComboBox12", u"DataSource_FPT", u"_Code", HexByteTexts());
+    s.items(ctl::ZoneAdaptationEditor, u"DataSource_Adattamento", u"_Adattamento", AdaptationTexts());
+    s.items(ctl::GsmNetworkEditor, u"DataSource_ExpGSM", u"_GSM_NetworkType", {u"OFF", u"NolvaGPRS", u"Nolva3G"});
+    s.items(ctl::ExitTimeEditor, u"DataSource_Parziali", u"_TempoUscita", DecimalTexts(0, 240));
+    s.items(ctl::UserReportCodeEditor, u"DataSource_Utenti", u"", HexByteTexts());
+    s.items(ctl::ZoneReportCodeEditor, u"DataSource_Ingressi", u"", HexByteTexts());
+    s.items(ctl::SystemReportCodeEditor, u"DataSource_FPT", u"_Code", HexByteTexts());
 }
 
-const char16_t *const objectNames[] = {
+const QStringView objectNames[] = {
     u"Action1",
     u"Action2",
     u"Action3",
@@ -846,8 +860,8 @@ const char16_t *const objectNames[] = {
     u"Action24_temp_send",
     u"ActionToolBar1",
     u"Anagrafica1",
-    u"CheckBox1",
-    u"ComboBox1",
+    ctl::CurrentTimeCheck,
+    ctl::EventLogTextsBox,
     u"Connetti1",
     u"DBCheckBox1",
     u"DBCheckBox2",
@@ -857,48 +871,48 @@ const char16_t *const objectNames[] = {
     u"DBCheckBox6",
     u"DBCheckBox7",
     u"DBCheckBox8",
-    u"DBCheckBox9",
-    u"DBCheckBox10",
+    ctl::RestoreDelayCheck,
+    ctl::ShowZonesCheck,
     u"DBCheckBox11",
     u"DBCheckBox12",
-    u"DBCheckBox13",
-    u"DBCheckBox14",
-    u"DBCheckBox15",
+    ctl::DhcpCheck,
+    ctl::NotifyArmingCheck,
+    ctl::NotifyUsersCheck,
     u"DBCheckBox16",
     u"DBCheckBox17",
-    u"DBCheckBox18",
+    ctl::NotifyAlarmsCheck,
     u"DBCheckBox19",
-    u"DBCheckBox20",
+    ctl::GprsEnableCheck,
     u"DBCheckBox21",
     u"DBCheckBox22",
     u"DBCheckBox23",
     u"DBCheckBox24",
-    u"DBCheckBox25",
-    u"DBCheckBox26",
-    u"DBCheckBox27",
-    u"DBCheckBox28",
+    ctl::LocalSquawkPartition5Check,
+    ctl::LocalSquawkPartition6Check,
+    ctl::LocalSquawkPartition7Check,
+    ctl::LocalSquawkPartition8Check,
     u"DBCheckBox29",
     u"DBCheckBox30",
     u"DBCheckBox31",
     u"DBCheckBox32",
-    u"DBCheckBox33",
+    ctl::RemoteSquawkPartition5Check,
     u"DBCheckBox34",
     u"DBCheckBox35",
-    u"DBCheckBox36",
-    u"DBCheckBox37",
-    u"DBCheckBox38",
+    ctl::AcceptCallsCheck,
+    ctl::PassingRingCheck,
+    ctl::SpeakerphoneCheck,
     u"DBCheckBox39",
     u"DBCheckBox40",
-    u"DBCheckBox41",
+    ctl::RemoteSquawkPartition6Check,
     u"DBCheckBox42",
     u"DBCheckBox43",
     u"DBCheckBox44",
     u"DBCheckBox45",
     u"DBCheckBox46",
     u"DBCheckBox47",
-    u"DBCheckBox48",
-    u"DBCheckBox49",
-    u"DBCheckBox50",
+    ctl::RemoteSquawkPartition7Check,
+    ctl::RemoteSquawkPartition8Check,
+    ctl::CloudEnableCheck,
     u"DBCheckBox53",
     u"DBCheckBox54",
     u"DBCheckBox55",
@@ -937,7 +951,7 @@ const char16_t *const objectNames[] = {
     u"DBCheckBox102",
     u"DBCheckBox103",
     u"DBCheckBox104",
-    u"DBCheckBox105",
+    ctl::DeviceType1LedCheck,
     u"DBCheckBox106",
     u"DBCheckBox107",
     u"DBCheckBox108",
@@ -949,7 +963,7 @@ const char16_t *const objectNames[] = {
     u"DBCheckBox114",
     u"DBCheckBox115",
     u"DBCheckBox116",
-    u"DBCheckBox117",
+    ctl::AlarmMemorySoundCheck,
     u"DBCheckBox118",
     u"DBCheckBox119",
     u"DBCheckBox120",
@@ -1013,156 +1027,156 @@ const char16_t *const objectNames[] = {
     u"DBCheckBox178",
     u"DBCheckBox179",
     u"DBCheckBox180",
-    u"DBComboBox1",
-    u"DBComboBox2",
-    u"DBComboBox3",
-    u"DBComboBox4",
-    u"DBComboBox5",
-    u"DBComboBox6",
-    u"DBComboBox7",
-    u"DBComboBox8",
-    u"DBComboBox9",
-    u"DBComboBox10",
-    u"DBComboBox11",
-    u"DBComboBox12",
-    u"DBComboBox13",
-    u"DBComboBox14",
-    u"DBComboBox15",
-    u"DBComboBox16",
-    u"DBComboBox17",
-    u"DBComboBox18",
-    u"DBComboBox19",
-    u"DBComboBox20",
-    u"DBComboBox21",
-    u"DBComboBox22",
-    u"DBComboBox23",
-    u"DBComboBox24",
-    u"DBComboBox25",
-    u"DBComboBox26",
-    u"DBComboBox27",
-    u"DBComboBox29",
-    u"DBComboBox30",
-    u"DBComboBox31",
-    u"DBComboBox32",
-    u"DBComboBox33",
-    u"DBComboBox34",
-    u"DBComboBox35",
-    u"DBComboBox36",
-    u"DBComboBox37",
-    u"DBComboBox38",
-    u"DBComboBox39",
-    u"DBComboBox40",
-    u"DBComboBox41",
-    u"DBComboBox43",
-    u"DBComboBox45",
-    u"DBComboBox46",
-    u"DBComboBox48",
-    u"DBComboBox49",
-    u"DBComboBox50",
-    u"DBComboBox51",
-    u"DBComboBox52",
-    u"DBComboBox60",
-    u"DBComboBox61",
+    ctl::ZoneWordEditor,
+    ctl::ZoneCallTypeEditor,
+    ctl::OutputFunctionEditor,
+    ctl::VoicePriorityBox,
+    ctl::PartitionWordEditor,
+    ctl::ContactIdAttemptsBox,
+    ctl::OutputWordEditor,
+    ctl::ContactIdPriorityBox,
+    ctl::UserReportCodeEditor,
+    ctl::ZoneReportCodeEditor,
+    ctl::GroupWordEditor,
+    ctl::SystemReportCodeEditor,
+    ctl::TimerUserActionEditor,
+    ctl::UserTypeEditor,
+    ctl::SirenPauseBox,
+    ctl::SirenCyclesBox,
+    ctl::SirenTimeBox,
+    ctl::LineTamperTypeBox,
+    ctl::LifeTestStartHourBox,
+    ctl::AnswerRingsBox,
+    ctl::EventDelayBox,
+    ctl::MainsFailureDelayBox,
+    ctl::AutoExclusionCyclesBox,
+    ctl::ExitTimeEditor,
+    ctl::RingbackPauseBox,
+    ctl::DtmfLevelBox,
+    ctl::AnsweringMachineSkipBox,
+    ctl::ZoneAdaptationEditor,
+    ctl::KeypadKeyEditor,
+    ctl::GprsMonitorTimeoutBox,
+    ctl::ZoneFunctionEditor,
+    ctl::GprsSessionTimeoutBox,
+    ctl::CallRetryTimeBox,
+    ctl::CallAttemptsBox,
+    ctl::MessageRepeatsBox,
+    ctl::AnswerWaitBox,
+    ctl::EventCallTypeEditor,
+    ctl::SquawkTimeBox,
+    ctl::GprsNetworkBox,
+    ctl::CallDelayBox,
+    ctl::ReceiverProtocolEditor,
+    ctl::ContactIdCodeEditor,
+    ctl::ContactIdPulseBox,
+    ctl::LifeTestDaysBox,
+    ctl::LifeTestHoursBox,
+    ctl::LifeTestMinutesBox,
+    ctl::LifeTestStartMinuteBox,
+    ctl::GsmNetworkEditor,
+    ctl::TimerPartitionActionEditor,
+    ctl::TimerOutputActionEditor,
     u"DBComboBoxChange",
     u"DBComboBoxIDCChange",
-    u"DBComboBoxWirelessZirel_Device",
-    u"DBComboBoxWirelessZirel_Keyboard",
-    u"DBComboBoxWirelessZirel_Ripetitori",
-    u"DBComboBoxWirelessZirel_Sirene",
-    u"DBComboBoxWirelessZirel_Telecomandi",
-    u"DBEdit1",
-    u"DBEdit2",
-    u"DBEdit3",
-    u"DBEdit4",
-    u"DBEdit5",
-    u"DBEdit6",
-    u"DBEdit7",
-    u"DBEdit8",
-    u"DBEdit9",
-    u"DBEdit10",
-    u"DBEdit11",
-    u"DBEdit12",
-    u"DBEdit13",
-    u"DBEdit14",
-    u"DBEdit15",
-    u"DBEdit16",
+    ctl::RadioDeviceKindEditor,
+    ctl::RadioKeypadKindEditor,
+    ctl::RepeaterKindEditor,
+    ctl::SirenKindEditor,
+    ctl::RemoteKindEditor,
+    ctl::NetUserNameEdit,
+    ctl::NetPasswordEdit,
+    ctl::LocalIpEdit,
+    ctl::SubnetMaskEdit,
+    ctl::GatewayEdit,
+    ctl::Dns1Edit,
+    ctl::Dns2Edit,
+    ctl::CloudNameEdit,
+    ctl::CloudUrl1Edit,
+    ctl::CloudUrl2Edit,
+    ctl::CloudUrl3Edit,
+    ctl::GprsApnEdit,
+    ctl::InstallerCodeEdit,
+    ctl::ResetCodeEdit,
+    ctl::GprsUserNameEdit,
+    ctl::GprsPasswordEdit,
     u"DBEdit17",
     u"DBEdit18",
-    u"DBEdit19",
+    ctl::GprsMonitorAddressEdit,
     u"DBEdit20",
     u"DBEdit21",
     u"DBEdit22",
     u"DBEdit23",
     u"DBEdit24",
-    u"DBEdit25",
+    ctl::PartitionId1Edit,
     u"DBEdit26",
     u"DBEdit27",
     u"DBEdit28",
-    u"DBEdit29",
-    u"DBEdit30",
-    u"DBEdit31",
-    u"DBEdit32",
-    u"DBEdit33",
-    u"DBEdit34",
-    u"DBGrid1",
-    u"DBGrid2",
-    u"DBGrid3",
-    u"DBGrid4",
-    u"DBGrid5",
-    u"DBGrid6",
-    u"DBGrid7",
-    u"DBGrid8",
-    u"DBGrid9",
-    u"DBGrid10",
-    u"DBGrid11",
-    u"DBGrid12",
-    u"DBGrid13",
-    u"DBGrid14",
-    u"DBGrid15",
-    u"DBGrid16",
-    u"DBGrid17",
-    u"DBGrid18",
-    u"DBGrid19",
-    u"DBGrid20",
-    u"DBGrid21",
-    u"DBGrid22",
-    u"DBGrid23",
-    u"DBGrid24",
-    u"DBGrid25",
-    u"DBGrid26",
-    u"DBGrid27",
-    u"DBGrid28",
-    u"DBGrid29",
-    u"DBGrid30",
-    u"DBGrid31",
-    u"DBGrid32",
-    u"DBGrid33",
-    u"DBGrid34",
-    u"DBGrid35",
-    u"DBGrid36",
-    u"DBGrid37",
-    u"DBGrid38",
-    u"DBGrid39",
-    u"DBGrid40",
-    u"DBGrid41",
-    u"DBGrid42",
-    u"DBGrid43",
-    u"DBGrid44",
-    u"DBGrid45",
-    u"DBGrid46",
-    u"DBGrid47",
-    u"DBGrid48",
-    u"DBGrid49",
-    u"DBGrid50",
-    u"DBLookupComboBox6",
-    u"DBRadioGroup1",
-    u"DBRadioGroup2",
-    u"DBRadioGroup3",
-    u"DBRadioGroup4",
-    u"DBRadioGroup5",
-    u"DBRadioGroup6",
-    u"DBRadioGroup7",
-    u"DBRadioGroup8",
+    ctl::PartitionId5Edit,
+    ctl::PartitionId6Edit,
+    ctl::PartitionId7Edit,
+    ctl::PartitionId8Edit,
+    ctl::SystemNameEdit,
+    ctl::CloudTokenEdit,
+    ctl::EventLogGrid,
+    ctl::ZoneReportCodesGrid,
+    ctl::PhoneBookGrid,
+    ctl::PartitionsGrid,
+    ctl::PartitionZoneCandidatesGrid,
+    ctl::UsersGrid,
+    ctl::PartitionZoneLinksGrid,
+    ctl::RadioKeypadsGrid,
+    ctl::RemotesGrid,
+    ctl::ZoneWordsGrid,
+    ctl::ZonePhonesGrid,
+    ctl::InputExpandersGrid,
+    ctl::OutputExpandersGrid,
+    ctl::RadioExpandersGrid,
+    ctl::ZoneFunctionsGrid,
+    ctl::OutputWordsGrid,
+    ctl::ReadersGrid,
+    ctl::KeypadsGrid,
+    ctl::OutputZoneCandidatesGrid,
+    ctl::OutputZoneLinksGrid,
+    ctl::GroupPartitionLinksGrid,
+    ctl::GroupPartitionCandidatesGrid,
+    ctl::OutputUserCandidatesGrid,
+    ctl::OutputUserLinksGrid,
+    ctl::GroupsGrid,
+    ctl::ZonePartitionsGrid,
+    ctl::OutputFunctionsGrid,
+    ctl::ReaderLedsGrid,
+    ctl::OutputPhonesGrid,
+    ctl::ReceiversGrid,
+    ctl::ContactIdEventsGrid,
+    ctl::SystemEventsGrid,
+    ctl::DaysGrid,
+    ctl::TimersGrid,
+    ctl::ExclusionPeriodsGrid,
+    ctl::TimerUsersGrid,
+    ctl::TimerPartitionsGrid,
+    ctl::TimerOutputsGrid,
+    ctl::UserReportCodesGrid,
+    ctl::SystemReportCodesGrid,
+    ctl::GsmModulesGrid,
+    ctl::IpModulesGrid,
+    ctl::MessageWordsGrid,
+    ctl::ZoneAdaptationGrid,
+    ctl::OutputLinkListGrid,
+    ctl::Radio433Grid,
+    ctl::SirensGrid,
+    ctl::RadioDevicesGrid,
+    ctl::ScenariosGrid,
+    ctl::RepeatersGrid,
+    ctl::ZoneUserEditor,
+    ctl::CodeLengthRadio,
+    ctl::BatteryChargeRadio,
+    ctl::Priority1Radio,
+    ctl::LearningSignalRadio,
+    ctl::Priority2Radio,
+    ctl::Priority3Radio,
+    ctl::Priority4Radio,
+    ctl::RemoteKey1OutputModeRadio,
     u"DBRadioGroup9",
     u"DBRadioGroup10",
     u"DBRadioGroup11",
@@ -1170,10 +1184,10 @@ const char16_t *const objectNames[] = {
     u"DBRadioGroup13",
     u"DBRadioGroup14",
     u"DBRadioGroup15",
-    u"DBRadioGroup16",
+    ctl::DeviceType3SensitivityRadio,
     u"DBRadioGroup17",
-    u"DBRadioGroup18",
-    u"DBRadioGroup19",
+    ctl::ReceiverEncodingRadio,
+    ctl::GprsIp1ProtocolRadio,
     u"DBRadioGroup20",
     u"DBRadioGroup21",
     u"DBRadioGroup22",
@@ -1185,10 +1199,10 @@ const char16_t *const objectNames[] = {
     u"DBRadioGroup28",
     u"DBRadioGroup29",
     u"DBRadioGroup30",
-    u"Data",
+    ctl::ClockDate,
     u"Debug1",
-    u"Edit2",
-    u"Edit3",
+    ctl::RelayHostEdit,
+    ctl::RelayPortEdit,
     u"Exit1",
     u"File1",
     u"Form6",
@@ -1197,11 +1211,11 @@ const char16_t *const objectNames[] = {
     u"GroupBox1",
     u"GroupBox8",
     u"GroupBox9",
-    u"GroupBox10",
+    ctl::OutputZoneLinksGroup,
     u"GroupBox11",
     u"GroupBox14",
     u"GroupBox16",
-    u"GroupBox17",
+    ctl::DeviceOptionsGroup,
     u"GroupBox18",
     u"GroupBox19",
     u"GroupBox20",
@@ -1217,16 +1231,16 @@ const char16_t *const objectNames[] = {
     u"GroupBox33",
     u"GroupBox34",
     u"GroupBox36",
-    u"GroupBox37",
-    u"GroupBox38",
+    ctl::SpeakerphoneGroup,
+    ctl::GroupPartitionLinksGroup,
     u"GroupBox39",
     u"GroupBox40",
     u"GroupBox41",
     u"GroupBox42",
     u"GroupBox43",
-    u"GroupBox44",
-    u"GroupBox45",
-    u"GroupBox46",
+    ctl::PartitionZoneLinksGroup,
+    ctl::VoiceCallGroup,
+    ctl::ContactIdCallGroup,
     u"GroupBox47",
     u"GroupBox48",
     u"GroupBox49",
@@ -1235,15 +1249,15 @@ const char16_t *const objectNames[] = {
     u"GroupBox52",
     u"GroupBox53",
     u"GroupBox54",
-    u"GroupBox55",
+    ctl::PstnFailureBlockGroup,
     u"GroupBox56",
     u"GroupBox58",
     u"GroupBox59",
     u"GroupBox60",
-    u"GroupBox61",
+    ctl::OutputUserLinksGroup,
     u"GroupBox63",
     u"GroupBox66",
-    u"GroupBox67",
+    ctl::ResetCodeGroup,
     u"GroupBox68",
     u"GroupBox69",
     u"GroupBox71",
@@ -1252,9 +1266,9 @@ const char16_t *const objectNames[] = {
     u"GroupBox75",
     u"GroupBox76",
     u"GroupBox77",
-    u"GroupBox80",
-    u"GroupBox82",
-    u"GroupBox83",
+    ctl::AnsweringMachineGroup,
+    ctl::TimersGroup,
+    ctl::DaysGroup,
     u"GroupBox86",
     u"GroupBox90",
     u"GroupBox91",
@@ -1264,19 +1278,19 @@ const char16_t *const objectNames[] = {
     u"GroupBox95",
     u"GroupBox96",
     u"GroupBox97",
-    u"GroupBox98",
-    u"GroupBox99",
+    ctl::EventDelayGroup,
+    ctl::AnswerRingsGroup,
     u"GroupBox100",
     u"GroupBox101",
     u"GroupBox102",
     u"GroupBox103",
-    u"GroupBox104",
+    ctl::CallParametersGroup,
     u"GroupBox105",
     u"GroupBox106",
     u"GroupBox107",
     u"GroupBox108",
     u"GroupBox109",
-    u"GroupBox110",
+    ctl::RelayHostGroup,
     u"GroupBox111",
     u"GroupBox113",
     u"GroupBox114",
@@ -1286,7 +1300,7 @@ const char16_t *const objectNames[] = {
     u"GroupBox118",
     u"GroupBox119",
     u"GroupBox120",
-    u"GroupBox121",
+    ctl::LanGroup,
     u"GroupBox122",
     u"GroupBox123",
     u"GroupBox126",
@@ -1317,7 +1331,7 @@ const char16_t *const objectNames[] = {
     u"ImageList3",
     u"ImageList4",
     u"Label1",
-    u"Label2",
+    ctl::ClockLabel,
     u"Label3",
     u"Label4",
     u"Label5",
@@ -1331,8 +1345,8 @@ const char16_t *const objectNames[] = {
     u"Label13",
     u"Label14",
     u"Label15",
-    u"Label16",
-    u"Label17",
+    ctl::CloudUrl2Label,
+    ctl::CloudUrl3Label,
     u"Label18",
     u"Label19",
     u"Label20",
@@ -1351,10 +1365,10 @@ const char16_t *const objectNames[] = {
     u"Label33",
     u"Label34",
     u"Label35",
-    u"Label36",
-    u"Label37",
-    u"Label38",
-    u"Label39",
+    ctl::PartitionId5Label,
+    ctl::PartitionId6Label,
+    ctl::PartitionId7Label,
+    ctl::PartitionId8Label,
     u"Label40",
     u"Label41",
     u"Label42",
@@ -1366,87 +1380,87 @@ const char16_t *const objectNames[] = {
     u"Label48",
     u"Label49",
     u"Label50",
-    u"PageControl",
-    u"PageControl1",
-    u"PageControl2",
+    ctl::MainPages,
+    ctl::WirelessPages,
+    ctl::Radio868Pages,
     u"PageControlChange",
-    u"PageControl_FPT",
+    ctl::ContactIdPages,
     u"PageControl_Ingressi",
     u"PageControl_Periferiche",
     u"PageControl_Uscite",
     u"PageControl_parametri_vari",
-    u"PageControl_telefoni",
-    u"Panel_Blank",
-    u"Pannello1151",
+    ctl::TelephonePages,
+    ctl::NoDeviceOptionsPanel,
+    ctl::LiveStatusFrame,
     u"Program1",
     u"SendAll",
     u"SendTabs",
     u"SetUpCOM1",
-    u"Splitter1",
-    u"Splitter2",
+    ctl::ReadersSplitter,
+    ctl::ZoneFunctionsSplitter,
     u"Splitter3",
     u"Splitter4",
     u"Splitter5",
     u"Splitter6",
     u"Splitter7",
-    u"Splitter8",
-    u"Splitter9",
-    u"Splitter10",
-    u"Splitter11",
-    u"Splitter12",
+    ctl::ReportCodesSplitter,
+    ctl::OutputZoneLinksSplitter,
+    ctl::PartitionZonesSplitter,
+    ctl::PartitionsSplitter,
+    ctl::UserSystemCodesSplitter,
     u"Splitter13",
     u"Splitter14",
     u"Splitter15",
     u"Splitter16",
-    u"Splitter17",
-    u"Splitter18",
+    ctl::OutputUserLinksSplitter,
+    ctl::TimeProgramsSplitter,
     u"Splitter23",
     u"Splitter24",
     u"Splitter25",
     u"StatusBar1",
-    u"TabSheet1",
-    u"TabSheet2",
-    u"TabSheet3",
-    u"TabSheet4",
-    u"TabSheet5",
-    u"TabSheet6",
-    u"TabSheet7",
-    u"TabSheet8",
-    u"TabSheet9",
-    u"TabSheet10",
-    u"TabSheet11",
-    u"TabSheet12",
-    u"TabSheet13",
-    u"TabSheet14",
+    ctl::ZonesSheet,
+    ctl::OutputsSheet,
+    ctl::TelephonesSheet,
+    ctl::UsersSheet,
+    ctl::PeripheralsSheet,
+    ctl::ParametersSheet,
+    ctl::PartitionsSheet,
+    ctl::TestSheet,
+    ctl::GroupsSheet,
+    ctl::WirelessSheet,
+    ctl::SystemEventsSheet,
+    ctl::ContactIdSheet,
+    ctl::TimeProgramsSheet,
+    ctl::ArmingBlocksSheet,
     u"TabSheet15",
     u"TabSheet19",
-    u"TabSheet22",
+    ctl::PstnSheet,
     u"TabSheet23",
-    u"TabSheet27",
-    u"TabSheet28",
+    ctl::NetworkSheet,
+    ctl::MessageWordsSheet,
     u"TabSheet29",
     u"TabSheet30",
-    u"TabSheet31",
-    u"TabSheet33",
+    ctl::EventLogSheet,
+    ctl::ReceiversSheet,
     u"TabSheet34",
     u"TabSheet36",
-    u"TabSheet37",
+    ctl::TamperSheet,
     u"TabSheet38",
     u"TabSheet39",
     u"TabSheet40",
     u"TabSheet41",
     u"TabSheet42",
-    u"TabSheet43",
+    ctl::PrioritySheet,
     u"TabSheet44",
-    u"TabSheet45",
-    u"TabSheet46",
-    u"TabSheet47",
-    u"TabSheet48",
-    u"TabSheet49",
-    u"TabSheet50",
+    ctl::Radio868Sheet,
+    ctl::RemotesSheet,
+    ctl::SirensSheet,
+    ctl::RadioDevicesSheet,
+    ctl::RadioKeypadsSheet,
+    ctl::RepeatersSheet,
     u"Timer1",
     u"Timer2",
-    u"ora",
+    ctl::ClockTime,
 };
 const int objectNameCount = int(std::size(objectNames));
 

@@ -39,6 +39,6 @@ private:
 namespace captionsdata {
 void spanishCaptions(CaptionSink &s);
 void designTexts(CaptionSink &s);
-extern const char16_t *const objectNames[];
+extern const QStringView objectNames[];
 extern const int objectNameCount;
 } // namespace captionsdata

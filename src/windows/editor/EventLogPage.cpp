@@ -2,6 +2,7 @@
 
 #include <QLayout>
 
+#include "model/ControlNames.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
@@ -42,7 +43,7 @@ constexpr int TextWidth = 200;
 
 EventLogPage::EventLogPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form), m_dm(dm)
 {
-    m_grid = form->Control<widgets::DataGrid>(u"DBGrid1");
+    m_grid = form->Control<widgets::DataGrid>(ctl::EventLogGrid);
     if (m_grid) {
         for (int c = 0; c < m_grid->columnCount(); ++c) {
             widgets::GridColumn col = m_grid->gridColumn(c);
@@ -84,7 +85,7 @@ EventLogPage::EventLogPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
     PopupMenu3 = new QMenu(form);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
     PopupMenu3->addAction(form->Action22);
-    if (auto *days = form->Control<widgets::DataGrid>(u"DBGrid33")) {
+    if (auto *days = form->Control<widgets::DataGrid>(ctl::DaysGrid)) {
         days->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(days, &QWidget::customContextMenuRequested, this,
                 [this, days](const QPoint &at) { PopupMenu3->popup(days->viewport()->mapToGlobal(at)); });

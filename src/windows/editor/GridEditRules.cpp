@@ -1,6 +1,7 @@
 #include "windows/editor/GridEditRules.h"
 #include "windows/editor/ZoneRules.h"
 
+#include "model/ControlNames.h"
 #include "model/Lang.h"
 #include "model/TDM.h"
 #include "model/Vocabulary.h"
@@ -27,7 +28,7 @@ void postIfEditing(ds::DataSet &t)
 
 bool isOneOf(QStringView value, std::initializer_list<const char16_t *> names)
 {
-    for (const char16_t *n : names)
+    for (QStringView n : names)
         if (value == QStringView(n))
             return true;
     return false;
@@ -254,10 +255,10 @@ void GridEditRules::DBComboBoxChange(EditorBox &box)
         return;
     const QString table = t->name();
     const QString field = box.FieldName();
-    static const std::pair<const char16_t *, const char16_t *> plainTables[] = {
-        {u"CDSet_Eventi_Sistema", u"DBGrid32"}, {u"CDSet_Time_Utenti", u"DBGrid36"},
-        {u"CDSet_Time_Parziali", u"DBGrid37"},  {u"CDSet_Time_Uscite", u"DBGrid38"},
-        {u"CDSet_Utenti", u"DBGrid6"},          {u"CDSet_ContactID", u"DBGrid30"},
+    static const std::pair<const char16_t *, QStringView> plainTables[] = {
+        {u"CDSet_Eventi_Sistema", ctl::SystemEventsGrid}, {u"CDSet_Time_Utenti", ctl::TimerUsersGrid},
+        {u"CDSet_Time_Parziali", ctl::TimerPartitionsGrid},  {u"CDSet_Time_Uscite", ctl::TimerOutputsGrid},
+        {u"CDSet_Utenti", ctl::UsersGrid},          {u"CDSet_ContactID", ctl::ReceiversGrid},
     };
     for (const auto &[name, grid] : plainTables)
         if (table == QStringView(name)) {
@@ -266,16 +267,16 @@ void GridEditRules::DBComboBoxChange(EditorBox &box)
         }
     if (table == u"CDSet_Ingressi") {
         if (messageSlot(field) != 0)
-            messageWord(box, u"DBGrid10", true);
+            messageWord(box, ctl::ZoneWordsGrid, true);
         else if (field.startsWith(u"_TipoChiamataTel"))
-            plainSpread(box, u"DBGrid11");
+            plainSpread(box, ctl::ZonePhonesGrid);
         else
             zoneChange(box);
         return;
     }
     if (table == u"CDSet_Uscite") {
         if (messageSlot(field) != 0)
-            messageWord(box, u"DBGrid16", false);
+            messageWord(box, ctl::OutputWordsGrid, false);
         else
             outputChange(box);
         return;
@@ -291,13 +292,13 @@ void GridEditRules::DBComboBoxChange(EditorBox &box)
         return;
     }
     if (table == u"CDSet_ContactID_Eventi")
-        plainSpread(box, u"DBGrid31");
+        plainSpread(box, ctl::ContactIdEventsGrid);
     else if (table == u"CDSet_Adattamento")
-        plainSpread(box, u"DBGrid44");
+        plainSpread(box, ctl::ZoneAdaptationGrid);
     else if (table == u"CDSet_Tastiere" && (field == u"_M1" || field == u"_M2"))
-        plainSpread(box, u"DBGrid18");
+        plainSpread(box, ctl::KeypadsGrid);
     else if (table == u"CDSet_ExpGSM" && field == u"_GSM_NetworkType")
-        plainSpread(box, u"DBGrid41");
+        plainSpread(box, ctl::GsmModulesGrid);
     else if (table == u"CDSet_DeviceRadioZirel" && field == u"_NomeDevice") {
         if (box.ListOpen())
             return;
@@ -360,15 +361,15 @@ void GridEditRules::zoneChange(EditorBox &box)
         enable.setAsBoolean(arming);
         f.setAsString(value);
         postIfEditing(t);
-        MultiSelectChekBox(enable, u"DBGrid15");
-        MultiSelectComboBox(box, u"DBGrid15");
+        MultiSelectChekBox(enable, ctl::ZoneFunctionsGrid);
+        MultiSelectComboBox(box, ctl::ZoneFunctionsGrid);
     } else if (field == u"_TipoIngresso") {
         wiringType(box);
     } else {
         t.edit();
         f.setAsString(value);
         postIfEditing(t);
-        MultiSelectComboBox(box, u"DBGrid15");
+        MultiSelectComboBox(box, ctl::ZoneFunctionsGrid);
     }
 }
 
@@ -391,7 +392,7 @@ void GridEditRules::outputChange(EditorBox &box)
         t.fieldByName(u"_EnableAssociaTelx").setAsBoolean(phones);
         postIfEditing(t);
     }
-    MultiSelectComboBox(box, u"DBGrid27");
+    MultiSelectComboBox(box, ctl::OutputFunctionsGrid);
 }
 
 void GridEditRules::wiringType(EditorBox &box)
@@ -459,11 +460,11 @@ void GridEditRules::DBComboBoxIDCChange(EditorBox &box)
     }
     const QString field = box.FieldName();
     if (field == u"_FPT_Ins" || field == u"_FPT_Dis")
-        plainSpread(box, u"DBGrid39");
+        plainSpread(box, ctl::UserReportCodesGrid);
     else if (field == u"_FPT_AllZona" || field == u"_FPT_RipAllZona" || field == u"_FPT_CodEscZona")
-        plainSpread(box, u"DBGrid2");
+        plainSpread(box, ctl::ZoneReportCodesGrid);
     else if (field == u"_Code")
-        plainSpread(box, u"DBGrid40");
+        plainSpread(box, ctl::SystemReportCodesGrid);
     box.Hide();
 }
 
@@ -495,7 +496,7 @@ void GridEditRules::CommitAdaptation(EditorBox &box)
     const Chain chain(*this);
     if (storeShownItem(box)) {
         postIfEditing(*box.Table());
-        MultiSelectComboBox(box, u"DBGrid44");
+        MultiSelectComboBox(box, ctl::ZoneAdaptationGrid);
     }
     box.Hide();
 }

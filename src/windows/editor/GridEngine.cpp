@@ -10,7 +10,6 @@
 #include "platform/widgets/DbCheckBox.h"
 #include "platform/widgets/DbComboBox.h"
 #include "platform/widgets/DbEdit.h"
-#include "platform/widgets/DbLookupComboBox.h"
 #include "platform/widgets/DbRadioGroup.h"
 #include "platform/widgets/TableModel.h"
 #include "windows/editor/EditorPages.h"
@@ -20,40 +19,13 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QScrollBar>
 
 namespace {
 
-bool isOneOf(QStringView name, std::initializer_list<const char16_t *> names)
-{
-    for (const char16_t *n : names)
-        if (name == QStringView(n))
-            return true;
-    return false;
-}
-
-bool isMessageEditor(QStringView name)
-{
-    return isOneOf(name, {u"DBComboBox1", u"DBComboBox7", u"DBComboBox5", u"DBComboBox11"});
-}
-
-bool isCodeEditor(QStringView name)
-{
-    return isOneOf(name, {u"DBComboBox10", u"DBComboBox9", u"DBComboBox12"});
-}
-
 bool isEnter(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// Keys that move the focus or only modify: they leave the adaptation editor's list alone.
-bool isNavigationOrModifier(int key)
-{
-    return key == Qt::Key_Tab || key == Qt::Key_Backtab
-           || key == Qt::Key_Escape || key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
-           || key == Qt::Key_Meta || key == Qt::Key_AltGr;
 }
 
 // Enter in a root-table edit posts the row with what the edit holds.
@@ -171,11 +143,15 @@ GridEngine::GridEngine(TDM *dm, const PageBuilder &pages, QObject *parent)
             return m_selections.value(grid.toString()).get();
         });
 
+    for (const editorpages::PageNode &node : editorpages::PageNodes())
+        if (node.flags)
+            m_nodeFlags.insert(node.name.toString(), node.flags);
     for (const editorpages::InPlaceEditor &def : editorpages::InPlaceEditors()) {
         EditorInfo e;
-        e.name = QString::fromUtf16(def.name);
+        e.name = def.name.toString();
+        e.kind = def.editorKind;
         e.box = qobject_cast<widgets::BoundComboBox *>(pages.Widget(e.name));
-        e.grid = qobject_cast<widgets::DataGrid *>(pages.Widget(QString::fromUtf16(def.grid)));
+        e.grid = qobject_cast<widgets::DataGrid *>(pages.Widget(def.grid));
         for (const char16_t *f : def.fields)
             e.fields << QString::fromUtf16(f);
         if (e.box && e.grid)
@@ -215,7 +191,7 @@ GridEngine::GridEngine(TDM *dm, const PageBuilder &pages, QObject *parent)
         }
         connect(g, &widgets::DataGrid::cellClicked, this, [this, g](int column, int row) { cellClicked(g, column, row); });
         connect(g, &widgets::DataGrid::titleClicked, this, [this, g](int column) { titleClicked(g, column); });
-        if (name != u"DBGrid1" && name != u"DBGrid45")
+        if (!hasFlag(name, editorpages::NodeFlag::NoHoverCursor))
             connect(g, &widgets::DataGrid::mouseMovedOverCell, this,
                     [this, g](int column, int row) { mouseMoved(g, column, row); });
     }
@@ -245,6 +221,21 @@ void GridEngine::SetItemSource(QStringView editor, ItemSource source)
 void GridEngine::SetPlaceFilter(QStringView editor, PlaceFilter filter)
 {
     m_placeFilters.insert(editor.toString(), std::move(filter));
+}
+
+void GridEngine::SetEditorRules(QStringView editor, EditorRules rules)
+{
+    for (EditorInfo &e : m_editors)
+        if (e.name == editor) {
+            e.rules = std::move(rules);
+            if (e.rules.keyPressed)
+                e.box->installEventFilter(this);
+        }
+}
+
+bool GridEngine::hasFlag(const QString &node, unsigned short flag) const
+{
+    return (m_nodeFlags.value(node) & flag) != 0;
 }
 
 void GridEngine::SetCheckControl(QStringView grid, QStringView field, QStringView control)
@@ -386,7 +377,8 @@ QStringList GridEngine::itemsFor(const EditorInfo &e, const QString &field) cons
 {
     if (const ItemSource source = m_itemSources.value(e.name))
         return source(field);
-    if (isMessageEditor(e.name) && m_dm && m_dm->CDSet_Messaggi && m_dm->CDSet_Messaggi->isActive()) {
+    if (e.kind == editorpages::EditorKind::MessageWord && m_dm && m_dm->CDSet_Messaggi
+        && m_dm->CDSet_Messaggi->isActive()) {
         // The words in the word table's order: an item's position is its word's record.
         const ds::DataSet &words = *m_dm->CDSet_Messaggi;
         const int text = words.fieldIndex(u"_Messaggio");
@@ -414,7 +406,8 @@ void GridEngine::Place(widgets::BoundComboBox *editor, int column, int row)
     if (e->fields.size() > 1)
         editor->setDataField(field);
     if (auto *combo = qobject_cast<widgets::DbComboBox *>(editor);
-        combo && (e->fields.size() > 1 || isMessageEditor(e->name) || m_itemSources.contains(e->name))) {
+        combo && (e->fields.size() > 1 || e->kind == editorpages::EditorKind::MessageWord
+                  || m_itemSources.contains(e->name))) {
         const QStringList items = itemsFor(*e, editor->dataField());
         if (items != combo->items())
             combo->setItems(items);
@@ -481,65 +474,52 @@ void GridEngine::changed(EditorInfo &e)
     Box box(e);
     if (!m_rules)
         return;
-    if (isCodeEditor(e.name))
+    if (e.rules.changed)
+        run([&] { e.rules.changed(box); });
+    else if (e.kind == editorpages::EditorKind::Code)
         run([&] { m_rules->DBComboBoxIDCChange(box); });
-    else if (e.name == u"DBLookupComboBox6") {
-        if (e.box->dataSource() && e.box->dataSource()->isEditing())
-            run([&] { m_rules->MultiLookUpComboBox(box, u"DBGrid26"); });
-        else
-            box.Hide();
-    } else
+    else
         run([&] { m_rules->DBComboBoxChange(box); });
 }
 
 void GridEngine::connectEditor(EditorInfo &e)
 {
     widgets::BoundComboBox *b = e.box;
-    const QString name = e.name;
     connect(b, &widgets::BoundComboBox::changed, this, [this, b] {
         if (EditorInfo *x = info(b))
             changed(*x);
     });
-    // The zones' user lookup opens its list at a width of its own (the zone page's).
-    if (name != u"DBLookupComboBox6")
-        connect(b, &widgets::BoundComboBox::droppedDown, this, [b] { gridutils::ComboBox_AutoWidth(b); });
-    if (name != u"DBComboBox52")
-        connect(b, &widgets::BoundComboBox::mouseLeft, this, [this, b] {
-            if (EditorInfo *x = info(b); x && m_rules && b->isVisible()) {
-                Box box(*x);
-                run([&] { m_rules->LeaveBox(box); });
-            }
-        });
-    if (name == u"DBLookupComboBox6") {
-        connect(b, &widgets::BoundComboBox::closedUp, b, &QWidget::hide);
-        if (m_dm && m_dm->dataSource(model::TableId::Utenti)) {
-            auto *lookup = static_cast<widgets::DbLookupComboBox *>(b);
-            for (const widgets::DataGrid *g : m_pages.Grids())
-                if (g->dataSource() && g->dataSource()->objectName() == u"DataSource_Utenti") {
-                    lookup->setListSource(g->dataSource());
-                    break;
-                }
-            lookup->setKeyField(QStringLiteral("_Nome"));
-            lookup->setListField(QStringLiteral("_Nome"));
-        }
-    }
+    connect(b, &widgets::BoundComboBox::droppedDown, this, [this, b] {
+        if (EditorInfo *x = info(b); x && x->rules.droppedDown)
+            x->rules.droppedDown();
+        else
+            gridutils::ComboBox_AutoWidth(b);
+    });
+    connect(b, &widgets::BoundComboBox::mouseLeft, this, [this, b] {
+        EditorInfo *x = info(b);
+        if (!x || !b->isVisible())
+            return;
+        Box box(*x);
+        if (x->rules.mouseLeft)
+            run([&] { x->rules.mouseLeft(box); });
+        else if (m_rules)
+            run([&] { m_rules->LeaveBox(box); });
+    });
     auto *combo = qobject_cast<widgets::DbComboBox *>(b);
     if (!combo)
         return;
-    if (isMessageEditor(name) || name == u"DBComboBox29") {
-        connect(combo, &widgets::DbComboBox::exited, this, [this, b] {
-            if (EditorInfo *x = info(b); x && m_rules && b->isVisible()) {
-                Box box(*x);
-                run([&] { m_rules->LeaveBox(box); });
-            }
-        });
+    connect(combo, &widgets::DbComboBox::exited, this, [this, b] {
+        EditorInfo *x = info(b);
+        if (!x || !b->isVisible())
+            return;
+        Box box(*x);
+        if (x->rules.exited)
+            run([&] { x->rules.exited(box); });
+        else if (m_rules && x->kind == editorpages::EditorKind::MessageWord)
+            run([&] { m_rules->LeaveBox(box); });
+    });
+    if (e.kind == editorpages::EditorKind::MessageWord)
         combo->installEventFilter(this);
-    } else if (name == u"DBComboBox43") {
-        connect(combo, &widgets::DbComboBox::exited, this, [b] {
-            if (b->isVisible() && !b->isListOpen())
-                b->hide();
-        });
-    }
 }
 
 bool GridEngine::eventFilter(QObject *watched, QEvent *event)
@@ -551,16 +531,12 @@ bool GridEngine::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
     Box box(*e);
-    if (e->name == u"DBComboBox29") {
-        if (isEnter(key)) {
-            run([&] { m_rules->CommitAdaptation(box); });
+    if (e->rules.keyPressed) {
+        bool taken = false;
+        run([&] { taken = e->rules.keyPressed(box, key); });
+        if (taken)
             return true;
-        }
-        if (!e->box->isListOpen() && !isNavigationOrModifier(key)) {
-            e->box->showPopup();
-            return true;
-        }
-    } else if (isEnter(key)) {
+    } else if (e->kind == editorpages::EditorKind::MessageWord && isEnter(key)) {
         run([&] { m_rules->CommitShownItem(box); });
         return true;
     }
@@ -583,13 +559,12 @@ void GridEngine::mouseMoved(widgets::DataGrid *g, int column, int row)
 void GridEngine::titleClicked(widgets::DataGrid *g, int column)
 {
     const QString name = g->objectName();
-    if (name == u"DBGrid43") {
-        ds::DataSet *words = g->dataSet();
+    if (hasFlag(name, editorpages::NodeFlag::SortsOnTitleClick)) {
+        ds::DataSet *rows = g->dataSet();
         const ds::Field *f = g->columnField(column);
-        if (words && words->isActive() && f)
-            run([&] { eventlog::SortClientDataSet(*words, f->name()); });
-    } else if (isOneOf(name, {u"DBGrid6", u"DBGrid10", u"DBGrid15", u"DBGrid11", u"DBGrid26", u"DBGrid16",
-                              u"DBGrid27", u"DBGrid29", u"DBGrid32", u"DBGrid34", u"DBGrid46"})) {
+        if (rows && rows->isActive() && f)
+            run([&] { eventlog::SortClientDataSet(*rows, f->name()); });
+    } else if (hasFlag(name, editorpages::NodeFlag::FitsOnTitleClick)) {
         gridutils::FixDBGridColumnsWidth(g);
     }
 }
@@ -602,57 +577,37 @@ void GridEngine::run(const std::function<void()> &rule)
 void GridEngine::connectPanels()
 {
     const auto widget = [this](QStringView name) { return m_pages.Widget(name); };
-    // A check box that enables (or, inverted, disables) a set of controls.
-    const auto enabling = [this, widget](QStringView boxName, std::initializer_list<const char16_t *> controls,
-                                         bool inverted) {
-        auto *box = qobject_cast<QCheckBox *>(widget(boxName));
+    for (const editorpages::Enabling &en : editorpages::Enablings()) {
+        auto *box = qobject_cast<QCheckBox *>(widget(en.box));
         if (!box)
-            return;
+            continue;
         QList<QPointer<QWidget>> targets;
-        for (const char16_t *c : controls) {
-            const QString name = QString::fromUtf16(c);
-            if (QWidget *w = widget(name))
+        for (QStringView c : en.controls) {
+            if (QWidget *w = widget(c))
                 targets << w;
-            if (QWidget *reveal = widget(PageBuilder::RevealName(name)))
+            if (QWidget *reveal = widget(PageBuilder::RevealName(c)))
                 targets << reveal;
         }
-        const auto apply = [box, targets, inverted] {
+        const auto apply = [box, targets, inverted = en.inverted] {
             for (const QPointer<QWidget> &w : targets)
                 if (w)
                     w->setEnabled(box->isChecked() != inverted);
         };
         connect(box, &QCheckBox::toggled, this, apply);
         apply();
-    };
-    enabling(u"DBCheckBox20", {u"DBEdit12", u"DBEdit15", u"DBEdit16", u"DBComboBox40"}, false);
-    enabling(u"DBCheckBox13", {u"DBEdit3", u"DBEdit4", u"DBEdit5", u"DBEdit6", u"DBEdit7"}, true);
-    enabling(u"DBCheckBox50",
-             {u"DBEdit1", u"DBEdit2", u"DBEdit33", u"DBEdit8", u"DBEdit9", u"DBEdit10", u"DBEdit11", u"DBEdit34",
-              u"DBCheckBox14", u"DBCheckBox15", u"DBCheckBox18"},
-             false);
+    }
 
-    for (const char16_t *name : {u"DBEdit13", u"DBEdit14"})
-        if (auto *edit = qobject_cast<widgets::DbEdit *>(widget(name)))
-            edit->installEventFilter(new EnterPosts(edit));
-
-    if (auto *codes = qobject_cast<widgets::DbRadioGroup *>(widget(u"DBRadioGroup1")))
-        connect(codes, &widgets::DbRadioGroup::changed, this, [widget] {
-            if (auto *g = qobject_cast<widgets::DataGrid *>(widget(u"DBGrid6")))
-                g->viewport()->update();
-        });
-    for (int i = 1; i <= 7; ++i)
-        if (auto *group = qobject_cast<widgets::DbRadioGroup *>(widget(QStringLiteral("DBRadioGroup%1").arg(i))))
-            connect(group, &widgets::DbRadioGroup::changed, this, [group] {
-                if (QWidget *f = QApplication::focusWidget(); f && (f == group || group->isAncestorOf(f)))
-                    f->clearFocus();
-            });
-
-    // At most one repeater relays a device.
-    static const QRegularExpression repeater(QStringLiteral("^_Repeater[1-4]$"), QRegularExpression::CaseInsensitiveOption);
-    if (QWidget *wireless = widget(u"TabSheet10"))
-        for (widgets::DbCheckBox *c : wireless->findChildren<widgets::DbCheckBox *>())
-            if (repeater.match(c->dataField()).hasMatch())
-                BindExcluder(c);
+    for (const editorpages::PageNode &node : editorpages::PageNodes()) {
+        if (node.has(editorpages::NodeFlag::PostsOnEnter))
+            if (auto *edit = qobject_cast<widgets::DbEdit *>(widget(node.name)))
+                edit->installEventFilter(new EnterPosts(edit));
+        if (node.has(editorpages::NodeFlag::DropsFocus))
+            if (auto *group = qobject_cast<widgets::DbRadioGroup *>(widget(node.name)))
+                connect(group, &widgets::DbRadioGroup::changed, this, [group] {
+                    if (QWidget *f = QApplication::focusWidget(); f && (f == group || group->isAncestorOf(f)))
+                        f->clearFocus();
+                });
+    }
 }
 
 void GridEngine::BindExcluder(widgets::DbCheckBox *box)

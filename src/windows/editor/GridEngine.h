@@ -1,11 +1,14 @@
 #pragma once
 // The one engine behind every grid of the editor: it lays each in-place editor of
 // the page data over the focused cell it serves, shows it on a click, routes its
-// choices to the editing rules, flips yes/no cells, shapes the cursor over the
-// grids, re-fits columns on title clicks, and runs the parameter panels' check-box
-// enablings. Pages add painters, item lists and placing conditions through it.
+// choices to the editing rules by the editor's kind, flips yes/no cells, shapes the
+// cursor over the grids, and does what the page data's flags and enablings say (title
+// clicks that fit or sort, Enter that posts, check boxes that enable controls). It
+// names no page: pages add painters, item lists, placing conditions and their own
+// editors' rules through it.
 #include "platform/widgets/BoundComboBox.h"
 #include "platform/widgets/DataGrid.h"
+#include "windows/editor/EditorPages.h"
 #include "windows/editor/GridEditRules.h"
 
 #include <QHash>
@@ -44,6 +47,20 @@ public:
     void SetItemSource(QStringView editor, ItemSource source);
     // Whether an editor is placed over a focused cell (by default always).
     void SetPlaceFilter(QStringView editor, PlaceFilter filter);
+    // What a page's editor does in place of the engine's way, each where it is set: on
+    // a changed value (by default the editing rules' change for the editor's kind), on
+    // losing the focus (a message-word editor stores its text and hides), on a key in
+    // the box (Enter commits a message-word editor's text; true when the key is taken),
+    // when its list opens (widened to its widest item) and when the mouse leaves it
+    // (with its list closed, the text is stored and the box hidden).
+    struct EditorRules {
+        std::function<void(gridrules::EditorBox &)> changed;
+        std::function<void(gridrules::EditorBox &)> exited;
+        std::function<bool(gridrules::EditorBox &, int key)> keyPressed;
+        std::function<void()> droppedDown;
+        std::function<void(gridrules::EditorBox &)> mouseLeft;
+    };
+    void SetEditorRules(QStringView editor, EditorRules rules);
     // The field that must be true in a row for a yes/no cell of the grid to spread there.
     void SetCheckControl(QStringView grid, QStringView field, QStringView control);
     // Whether a click on a yes/no cell of the grid flips it (by default always).
@@ -85,6 +102,8 @@ private:
         QPointer<widgets::DataGrid> grid;
         QStringList fields;
         QString name;
+        editorpages::EditorKind kind = editorpages::EditorKind::Plain;
+        EditorRules rules;
     };
     class Box;
     class Selection;
@@ -100,6 +119,7 @@ private:
     void connectPanels();
     QStringList itemsFor(const EditorInfo &e, const QString &field) const;
     EditorInfo *info(const QObject *box);
+    bool hasFlag(const QString &node, unsigned short flag) const;
     // Runs a rule; a table's refusal is shown, never lost.
     void run(const std::function<void()> &rule);
 
@@ -107,6 +127,7 @@ private:
     const PageBuilder &m_pages;
     std::unique_ptr<gridrules::GridEditRules> m_rules;
     QList<EditorInfo> m_editors;
+    QHash<QString, unsigned short> m_nodeFlags; // the page data's flags by control name
     QHash<QString, CellPainter> m_painters;
     QHash<QString, ItemSource> m_itemSources;
     QHash<QString, PlaceFilter> m_placeFilters;

@@ -1,5 +1,6 @@
 #include "windows/editor/LinkOwnerPages.h"
 
+#include "model/ControlNames.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/Colors.h"
@@ -58,28 +59,31 @@ void LinkOwnerPages::Attach(TForm6 &w)
 {
     m_form = &w;
     // The partitions are chosen here, not typed; the zone grids only show.
-    for (const char16_t *name : {u"DBGrid4", u"DBGrid5", u"DBGrid7"})
+    for (QStringView name : {ctl::PartitionsGrid, ctl::PartitionZoneCandidatesGrid, ctl::PartitionZoneLinksGrid})
         if (auto *g = w.Control<widgets::DataGrid>(name))
             g->setOption(widgets::DataGrid::Editing, false);
-    for (const char16_t *name : {u"DBGrid4", u"DBGrid25", u"DBGrid22", u"DBGrid21"})
+    for (QStringView name : {ctl::PartitionsGrid, ctl::GroupsGrid, ctl::GroupPartitionCandidatesGrid,
+                             ctl::GroupPartitionLinksGrid})
         readOnlyNumbers(w.Control<widgets::DataGrid>(name));
     // An exit time or a word goes to the current partition or group alone.
-    for (const char16_t *name : {u"DBGrid4", u"DBGrid25"})
+    for (QStringView name : {ctl::PartitionsGrid, ctl::GroupsGrid})
         if (auto *g = w.Control<widgets::DataGrid>(name))
             g->setOption(widgets::DataGrid::MultiSelect, false);
     if (GridEngine *engine = w.Engine()) {
-        engine->SetCellPainter(u"DBGrid4", [this](widgets::DrawCell &cell) { paintOwners(cell, false); });
-        engine->SetCellPainter(u"DBGrid25", [this](widgets::DrawCell &cell) { paintOwners(cell, true); });
-        engine->SetRowNumberRule(u"DBGrid25");
+        engine->SetCellPainter(ctl::PartitionsGrid, [this](widgets::DrawCell &cell) { paintOwners(cell, false); });
+        engine->SetCellPainter(ctl::GroupsGrid, [this](widgets::DrawCell &cell) { paintOwners(cell, true); });
+        engine->SetRowNumberRule(ctl::GroupsGrid);
     }
-    for (const char16_t *name : {u"DBGrid5", u"DBGrid7"})
+    for (QStringView name : {ctl::PartitionZoneCandidatesGrid, ctl::PartitionZoneLinksGrid})
         if (auto *g = w.Control<widgets::DataGrid>(name))
             g->setDrawCellHandler([this](widgets::DrawCell &cell) { paintZoneLinks(cell); });
     struct Page {
-        const char16_t *owners, *source, *links;
+        QStringView owners, source, links;
         bool groups;
     };
-    for (const Page &p : {Page{u"DBGrid4", u"DBGrid5", u"DBGrid7", false}, Page{u"DBGrid25", u"DBGrid22", u"DBGrid21", true}}) {
+    for (const Page &p :
+         {Page{ctl::PartitionsGrid, ctl::PartitionZoneCandidatesGrid, ctl::PartitionZoneLinksGrid, false},
+          Page{ctl::GroupsGrid, ctl::GroupPartitionCandidatesGrid, ctl::GroupPartitionLinksGrid, true}}) {
         auto *owners = w.Control<widgets::DataGrid>(p.owners);
         auto *source = w.Control<widgets::DataGrid>(p.source);
         auto *links = w.Control<widgets::DataGrid>(p.links);
@@ -123,9 +127,11 @@ void LinkOwnerPages::paintOwners(widgets::DrawCell &cell, bool groups)
     widgets::DataGrid *g = cell.grid();
     // The link grid names the partition or group whose links it shows.
     const bool current = cell.has(widgets::CellState::Selected) || (groups && cell.has(widgets::CellState::Focused));
-    if (current && !gridutils::TableOpening(g))
-        setTitle(m_form->Control<widgets::DataGrid>(groups ? u"DBGrid21" : u"DBGrid7"), u"_Nome",
+    if (current && !gridutils::TableOpening(g)) {
+        const QStringView links = groups ? ctl::GroupPartitionLinksGrid : ctl::PartitionZoneLinksGrid;
+        setTitle(m_form->Control<widgets::DataGrid>(links), u"_Nome",
                  users::OwnerTitle(cell.value(u"_Nome").toString(), cell.value(u"_Msg1").toString()));
+    }
     gridutils::ColoraGriglia(cell);
     if (cell.painter && cell.column >= 2)
         celllooks::ButtonFace(cell, celllooks::StoredText(cell));
@@ -138,7 +144,7 @@ void LinkOwnerPages::paintZoneLinks(widgets::DrawCell &cell)
     ds::DataSet *t = g->dataSet();
     if (!cell.painter || !cell.gridColumn || cell.gridColumn->fieldName != u"_Nome" || gridutils::TableOpening(g) || t->isEmpty())
         return;
-    const bool candidates = g->objectName() == u"DBGrid5";
+    const bool candidates = g->objectName() == ctl::PartitionZoneCandidatesGrid;
     if (cell.row >= 0 && cell.row < t->rowCount() && g->isRowSelected(t->bookmarkAt(cell.row))) {
         cell.background = widgets::Colors::fromBgr(candidates ? users::CandidateBrush : users::LinkBrush);
         cell.foreground = Qt::white;

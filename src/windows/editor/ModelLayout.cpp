@@ -1,5 +1,6 @@
 #include "windows/editor/ModelLayout.h"
 
+#include "model/ControlNames.h"
 #include "platform/widgets/DataGrid.h"
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/TForm6.h"
@@ -11,15 +12,15 @@ namespace modellayout {
 
 namespace {
 
-Row widget(const char16_t *name, const char16_t *models)
+Row widget(QStringView name, const char16_t *models)
 {
     return Row{Target::Widget, name, 0, 0, models};
 }
-Row tab(const char16_t *tabs, int index, const char16_t *models)
+Row tab(QStringView tabs, int index, const char16_t *models)
 {
     return Row{Target::Tab, tabs, index, index, models};
 }
-Row columns(const char16_t *grid, int first, int last, const char16_t *models, int widthFrom = -1,
+Row columns(QStringView grid, int first, int last, const char16_t *models, int widthFrom = -1,
             const char16_t *widthModels = u"        ")
 {
     return Row{Target::Columns, grid, first, last, models, widthFrom, widthModels};
@@ -29,49 +30,52 @@ std::vector<Row> makeRows()
 {
     // Models:         1234567o
     std::vector<Row> rows{
-        Row{Target::LiveTab, u"Pannello1151", 0, 0, u"SSSSSSHS"},
-        tab(u"PageControl", 18, u"SSSSSSHS"),
-        tab(u"PageControl1", 0, u"SSSSSSHS"),
-        columns(u"DBGrid30", 2, 3, u"SSSSSSHS"),
-        columns(u"DBGrid3", 2, 3, u"SSSSSSHS"),
-        columns(u"DBGrid3", 4, 4, u"-------S"),
-        columns(u"DBGrid3", 5, 6, u"HHHSSSSS"),
-        columns(u"DBGrid3", 7, 7, u"SSSSSSS-"),
-        columns(u"DBGrid3", 8, 8, u"HHHSSSS-"),
-        widget(u"GroupBox67", u"HHHSSSS-"),
-        widget(u"GroupBox99", u"HHHSSSS-"),
-        widget(u"GroupBox98", u"HHHSSSS-"),
-        widget(u"GroupBox80", u"HHHSSSSS"),
-        widget(u"GroupBox37", u"HHHSSSHS"),
-        columns(u"DBGrid15", 4, 4, u"HSSSSSHS", 3, u" WWWWWW "),
-        columns(u"DBGrid15", 11, 11, u"SSSSSSSH", 10, u"WWWWWWW "),
-        widget(u"Splitter2", u"SSSSSSSH"),
-        columns(u"DBGrid6", 8, 11, u"HHSHHSSS", 7, u"WWWWWWWW"),
-        columns(u"DBGrid26", 6, 9, u"HHSHHSSS", 5, u"WWWWWWWW"),
-        tab(u"PageControl", 14, u"SSSSSSHH"),
-        widget(u"GroupBox55", u"SSSSSSHH"),
-        tab(u"PageControl_FPT", 1, u"SSSSSSSH"),
-        widget(u"DBRadioGroup1", u"SSSSSSSH"),
-        widget(u"DBCheckBox9", u"EEEEEEED"),
-        widget(u"DBCheckBox36", u"DDDDDDDE"),
-        widget(u"DBCheckBox37", u"DDDDDDDE"),
-        widget(u"DBCheckBox38", u"-------E"),
-        Row{Target::Title, u"DBGrid43", 0, 0, u"TTTTTTT-"},
+        Row{Target::LiveTab, ctl::LiveStatusFrame, 0, 0, u"SSSSSSHS"},
+        tab(ctl::MainPages, 18, u"SSSSSSHS"),
+        tab(ctl::WirelessPages, 0, u"SSSSSSHS"),
+        columns(ctl::ReceiversGrid, 2, 3, u"SSSSSSHS"),
+        columns(ctl::PhoneBookGrid, 2, 3, u"SSSSSSHS"),
+        columns(ctl::PhoneBookGrid, 4, 4, u"-------S"),
+        columns(ctl::PhoneBookGrid, 5, 6, u"HHHSSSSS"),
+        columns(ctl::PhoneBookGrid, 7, 7, u"SSSSSSS-"),
+        columns(ctl::PhoneBookGrid, 8, 8, u"HHHSSSS-"),
+        widget(ctl::ResetCodeGroup, u"HHHSSSS-"),
+        widget(ctl::AnswerRingsGroup, u"HHHSSSS-"),
+        widget(ctl::EventDelayGroup, u"HHHSSSS-"),
+        widget(ctl::AnsweringMachineGroup, u"HHHSSSSS"),
+        widget(ctl::SpeakerphoneGroup, u"HHHSSSHS"),
+        columns(ctl::ZoneFunctionsGrid, 4, 4, u"HSSSSSHS", 3, u" WWWWWW "),
+        columns(ctl::ZoneFunctionsGrid, 11, 11, u"SSSSSSSH", 10, u"WWWWWWW "),
+        widget(ctl::ZoneFunctionsSplitter, u"SSSSSSSH"),
+        columns(ctl::UsersGrid, 8, 11, u"HHSHHSSS", 7, u"WWWWWWWW"),
+        columns(ctl::ZonePartitionsGrid, 6, 9, u"HHSHHSSS", 5, u"WWWWWWWW"),
+        tab(ctl::MainPages, 14, u"SSSSSSHH"),
+        widget(ctl::PstnFailureBlockGroup, u"SSSSSSHH"),
+        tab(ctl::ContactIdPages, 1, u"SSSSSSSH"),
+        widget(ctl::CodeLengthRadio, u"SSSSSSSH"),
+        widget(ctl::RestoreDelayCheck, u"EEEEEEED"),
+        widget(ctl::AcceptCallsCheck, u"DDDDDDDE"),
+        widget(ctl::PassingRingCheck, u"DDDDDDDE"),
+        widget(ctl::SpeakerphoneCheck, u"-------E"),
+        Row{Target::Title, ctl::MessageWordsGrid, 0, 0, u"TTTTTTT-"},
         // The same for every model.
-        widget(u"GroupBox121", u"SSSSSSSS"),
-        widget(u"GroupBox104", u"SSSSSSSS"),
-        tab(u"PageControl_telefoni", 1, u"SSSSSSSS"),
-        widget(u"DBCheckBox10", u"EEEEEEEE"),
-        widget(u"GroupBox45", u"HHHHHHHH"),
-        widget(u"GroupBox46", u"HHHHHHHH"),
-        columns(u"DBGrid31", 4, 10, u"HHHHHHHH"),
+        widget(ctl::LanGroup, u"SSSSSSSS"),
+        widget(ctl::CallParametersGroup, u"SSSSSSSS"),
+        tab(ctl::TelephonePages, 1, u"SSSSSSSS"),
+        widget(ctl::ShowZonesCheck, u"EEEEEEEE"),
+        widget(ctl::VoiceCallGroup, u"HHHHHHHH"),
+        widget(ctl::ContactIdCallGroup, u"HHHHHHHH"),
+        columns(ctl::ContactIdEventsGrid, 4, 10, u"HHHHHHHH"),
     };
     // Contact ID account codes and local/remote keys of partitions 5..8.
-    for (const char16_t *name : {u"DBEdit29", u"DBEdit30", u"DBEdit31", u"DBEdit32", u"Label36", u"Label37",
-                                 u"Label38", u"Label39"})
+    for (QStringView name : {ctl::PartitionId5Edit, ctl::PartitionId6Edit, ctl::PartitionId7Edit, ctl::PartitionId8Edit,
+                             ctl::PartitionId5Label, ctl::PartitionId6Label, ctl::PartitionId7Label,
+                             ctl::PartitionId8Label})
         rows.push_back(widget(name, u"HHSHHSS-"));
-    for (const char16_t *name : {u"DBCheckBox25", u"DBCheckBox26", u"DBCheckBox27", u"DBCheckBox28", u"DBCheckBox33",
-                                 u"DBCheckBox41", u"DBCheckBox48", u"DBCheckBox49"})
+    for (QStringView name : {ctl::LocalSquawkPartition5Check, ctl::LocalSquawkPartition6Check,
+                             ctl::LocalSquawkPartition7Check, ctl::LocalSquawkPartition8Check,
+                             ctl::RemoteSquawkPartition5Check, ctl::RemoteSquawkPartition6Check,
+                             ctl::RemoteSquawkPartition7Check, ctl::RemoteSquawkPartition8Check})
         rows.push_back(widget(name, u"HHSHHSSS"));
     return rows;
 }
@@ -85,7 +89,7 @@ QTabWidget *tabsOf(TForm6 &editor, const Row &row)
 {
     if (row.target == Target::LiveTab)
         return editor.Pannello1151 ? editor.Pannello1151->PageControl1 : nullptr;
-    if (QStringView(row.name) == u"PageControl")
+    if (row.name == ctl::MainPages)
         return editor.PageControl;
     return editor.Control<QTabWidget>(row.name);
 }

@@ -24,7 +24,7 @@ enum class Effect { Unchanged, Shown, Hidden, On, Off, Titled };
 
 struct Row {
     Target target;
-    const char16_t *name;
+    QStringView name;
     int first = 0;
     int last = 0;
     // One letter per model 1..7, then the one for every other value:

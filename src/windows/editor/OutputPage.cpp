@@ -1,5 +1,6 @@
 #include "windows/editor/OutputPage.h"
 
+#include "model/ControlNames.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/Colors.h"
@@ -28,8 +29,11 @@
 namespace {
 
 constexpr int OutputPageIndex = 2;
-constexpr const char16_t *OutputGrids[] = {u"DBGrid16", u"DBGrid27", u"DBGrid29", u"DBGrid45"};
-constexpr const char16_t *LinkGrids[] = {u"DBGrid19", u"DBGrid20", u"DBGrid23", u"DBGrid24", u"DBGrid22", u"DBGrid21"};
+constexpr QStringView OutputGrids[] = {ctl::OutputWordsGrid, ctl::OutputFunctionsGrid, ctl::OutputPhonesGrid,
+                                       ctl::OutputLinkListGrid};
+constexpr QStringView LinkGrids[] = {ctl::OutputZoneCandidatesGrid, ctl::OutputZoneLinksGrid,
+                                     ctl::OutputUserCandidatesGrid, ctl::OutputUserLinksGrid,
+                                     ctl::GroupPartitionCandidatesGrid, ctl::GroupPartitionLinksGrid};
 
 int phoneOf(QStringView field)
 {
@@ -86,23 +90,23 @@ void OutputPage::Attach(TForm6 &w)
     TDM *dm = w.DataModule();
     if (!engine || !dm)
         return;
-    engine->SetRowNumberRule(u"DBGrid16");
-    engine->SetItemSource(u"DBComboBox3", [this](QStringView field) {
+    engine->SetRowNumberRule(ctl::OutputWordsGrid);
+    engine->SetItemSource(ctl::OutputFunctionEditor, [this](QStringView field) {
         return outputrules::ItemsFor(field, m_form->DataModule()->GetSystemType());
     });
     for (int k = 1; k <= 8; ++k) {
         const QString tel = QStringLiteral("_AssociaTel%1").arg(k);
-        engine->SetCheckControl(u"DBGrid29", tel, u"_EnableAssociaTelx");
-        engine->SetCheckFilter(u"DBGrid29", tel, [this](int, int) {
+        engine->SetCheckControl(ctl::OutputPhonesGrid, tel, u"_EnableAssociaTelx");
+        engine->SetCheckFilter(ctl::OutputPhonesGrid, tel, [this](int, int) {
             return m_form->DataModule()->CDSet_Uscite->fieldByName(u"_EnableAssociaTelx").asBoolean();
         });
     }
-    for (const char16_t *name : OutputGrids) {
+    for (QStringView name : OutputGrids) {
         auto *g = w.Control<widgets::DataGrid>(name);
         if (!g)
             continue;
         // The grids with in-place editors paint through the engine, which lays them afterwards.
-        if (std::u16string_view(name) == u"DBGrid16" || std::u16string_view(name) == u"DBGrid27")
+        if (name == ctl::OutputWordsGrid || name == ctl::OutputFunctionsGrid)
             engine->SetCellPainter(name, [this](widgets::DrawCell &cell) { paintOutputs(cell); });
         else
             g->setDrawCellHandler([this](widgets::DrawCell &cell) { paintOutputs(cell); });
@@ -110,32 +114,32 @@ void OutputPage::Attach(TForm6 &w)
             outputColumnEntered(g);
         });
     }
-    for (const char16_t *name : LinkGrids) {
+    for (QStringView name : LinkGrids) {
         auto *g = w.Control<widgets::DataGrid>(name);
         if (!g)
             continue;
         g->setDrawCellHandler([this](widgets::DrawCell &cell) { paintLinks(cell); });
-        if (std::u16string_view(name) == u"DBGrid22" || std::u16string_view(name) == u"DBGrid21")
+        if (name == ctl::GroupPartitionCandidatesGrid || name == ctl::GroupPartitionLinksGrid)
             continue; // the group page's grids only share the painting
         QObject::connect(g, &widgets::DataGrid::cellClicked, g, [this, g] { LinkGridClicked(g); });
         g->viewport()->installEventFilter(new SelMouseDown(g, w.Action2));
     }
     // The telephones' grid has no editor, but its values spread over the rows chosen too.
-    if (auto *phones = w.Control<widgets::DataGrid>(u"DBGrid29"))
+    if (auto *phones = w.Control<widgets::DataGrid>(ctl::OutputPhonesGrid))
         phones->setOption(widgets::DataGrid::MultiSelect);
     // The pulse grid is typed into only in the pulse times, yet its auto-reset cell
     // flips on a click all the same.
-    if (auto *pulses = w.Control<widgets::DataGrid>(u"DBGrid27"))
+    if (auto *pulses = w.Control<widgets::DataGrid>(ctl::OutputFunctionsGrid))
         QObject::connect(pulses, &widgets::DataGrid::cellClicked, pulses, [this, pulses](int column) {
             autoResetClicked(pulses, column);
         });
     // The output list of the link sub-page picks one whole row and is never typed into.
-    if (auto *list = w.Control<widgets::DataGrid>(u"DBGrid45")) {
+    if (auto *list = w.Control<widgets::DataGrid>(ctl::OutputLinkListGrid)) {
         list->setOption(widgets::DataGrid::RowSelect);
         list->setOption(widgets::DataGrid::Editing, false);
         // Its name column is titled as the other output grids title theirs, not by the field's name.
         const int name = list->columnOfField(u"_Nome");
-        if (auto *words = w.Control<widgets::DataGrid>(u"DBGrid16"); words && name >= 0) {
+        if (auto *words = w.Control<widgets::DataGrid>(ctl::OutputWordsGrid); words && name >= 0) {
             const int titled = words->columnOfField(u"_Nome");
             widgets::GridColumn col = list->gridColumn(name);
             if (col.title.isEmpty() && titled >= 0) {
@@ -167,12 +171,13 @@ void OutputPage::scrollLinkPanels()
 {
     // The link panels sit in a scroll box, so a narrow pane scrolls instead of
     // squeezing the link grids below a usable width.
-    QWidget *zones = m_form->Control(u"GroupBox10");
+    QWidget *zones = m_form->Control(ctl::OutputZoneLinksGroup);
     QWidget *panel = zones ? zones->parentWidget() : nullptr;
     auto *splitter = panel ? qobject_cast<QSplitter *>(panel->parentWidget()) : nullptr;
     if (!splitter)
         return;
-    for (const char16_t *name : {u"DBGrid19", u"DBGrid20", u"DBGrid23", u"DBGrid24"})
+    for (QStringView name : {ctl::OutputZoneCandidatesGrid, ctl::OutputZoneLinksGrid, ctl::OutputUserCandidatesGrid,
+                             ctl::OutputUserLinksGrid})
         if (auto *g = m_form->Control<widgets::DataGrid>(name))
             g->setMinimumWidth(narrowestFit(*g));
     const int at = splitter->indexOf(panel);
@@ -186,15 +191,15 @@ void OutputPage::scrollLinkPanels()
     // list to choose from above the links it makes.
     splitter->setStretchFactor(splitter->indexOf(scroll), 0);
     splitter->setStretchFactor(0, 1);
-    for (const char16_t *name : {u"Splitter9", u"Splitter17"})
+    for (QStringView name : {ctl::OutputZoneLinksSplitter, ctl::OutputUserLinksSplitter})
         if (auto *links = m_form->Control<QSplitter>(name))
             links->setOrientation(Qt::Vertical);
 }
 
 void OutputPage::fitLinkPane()
 {
-    QWidget *zones = m_form->Control(u"GroupBox10");
-    QWidget *users = m_form->Control(u"GroupBox61");
+    QWidget *zones = m_form->Control(ctl::OutputZoneLinksGroup);
+    QWidget *users = m_form->Control(ctl::OutputUserLinksGroup);
     auto *scroll = m_form->PageControl->findChild<QScrollArea *>(QStringLiteral("ScrollBox_Links"));
     auto *splitter = scroll ? qobject_cast<QSplitter *>(scroll->parentWidget()) : nullptr;
     if (!zones || !users || !splitter)
@@ -217,9 +222,9 @@ void OutputPage::ShowLinkPanel()
     if (!t || !t->isActive() || t->isEmpty())
         return;
     const outputrules::LinkPanel panel = outputrules::LinkPanelFor(t->fieldByName(u"_FunzioneUscita").asString());
-    if (QWidget *zones = m_form->Control(u"GroupBox10"))
+    if (QWidget *zones = m_form->Control(ctl::OutputZoneLinksGroup))
         zones->setVisible(panel == outputrules::LinkPanel::Zones);
-    if (QWidget *users = m_form->Control(u"GroupBox61"))
+    if (QWidget *users = m_form->Control(ctl::OutputUserLinksGroup))
         users->setVisible(panel == outputrules::LinkPanel::Users);
     fitLinkPane();
 }
@@ -245,7 +250,7 @@ void OutputPage::LinkGridClicked(widgets::DataGrid *g)
 void OutputPage::outputColumnEntered(widgets::DataGrid *g)
 {
     ShowLinkPanel();
-    if (g->objectName() != u"DBGrid27")
+    if (g->objectName() != ctl::OutputFunctionsGrid)
         return;
     const int column = g->selectedColumn();
     const QString field = column >= 0 ? g->gridColumn(column).fieldName : QString();
@@ -264,28 +269,28 @@ void OutputPage::paintOutputs(widgets::DrawCell &cell)
     TDM *dm = m_form->DataModule();
     const QString function = cell.value(u"_FunzioneUscita").toString();
     if (open && cell.has(widgets::CellState::Focused))
-        for (const char16_t *box : {u"GroupBox26", u"GroupBox64"})
+        for (QStringView box : {ctl::OutputZoneCandidatesGroup, ctl::OutputUserCandidatesGroup})
             if (auto *b = m_form->Control<QGroupBox>(box))
                 b->setTitle(cell.value(u"_Nome").toString());
-    if (grid == u"DBGrid45" && field == u"_Nome") {
+    if (grid == ctl::OutputLinkListGrid && field == u"_Nome") {
         cell.painter->fillRect(cell.rect, cell.background);
         cell.painter->setPen(cell.foreground);
         cell.painter->drawText(cell.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, NameWithWords(cell));
     }
     if (cell.has(widgets::CellState::Selected))
         ShowLinkPanel();
-    if ((grid == u"DBGrid27" || grid == u"DBGrid29") && cell.column >= 2)
+    if ((grid == ctl::OutputFunctionsGrid || grid == ctl::OutputPhonesGrid) && cell.column >= 2)
         celllooks::ButtonFace(cell, cell.text);
-    if (open && grid == u"DBGrid29" && field == u"_Nome")
+    if (open && grid == ctl::OutputPhonesGrid && field == u"_Nome")
         PaintNameCell(cell, -1);
-    if (open && grid == u"DBGrid27" && field == u"_Nome") {
+    if (open && grid == ctl::OutputFunctionsGrid && field == u"_Nome") {
         const int key = zonerules::GetM1M2Key(*dm->CDSet_Tastiere, cell.value(u"_Nome").toString());
         const std::optional<int> icon = outputrules::OutputIcon(key, cell.row + 1, dm->CDSet_ExpUscite, dm->SystemLimits);
         PaintNameCell(cell, icon.value_or(-1));
     }
-    if (grid == u"DBGrid27" && field == u"_AutoReset")
+    if (grid == ctl::OutputFunctionsGrid && field == u"_AutoReset")
         gridutils::DrawCheckBoxes(cell, true);
-    if (const int k = phoneOf(field); open && grid == u"DBGrid29" && k > 0) {
+    if (const int k = phoneOf(field); open && grid == ctl::OutputPhonesGrid && k > 0) {
         gridutils::DrawCheckBoxes(cell, outputrules::PhonesLive(function));
         SetPhoneTitle(dm, cell, k);
     }
@@ -312,17 +317,17 @@ void OutputPage::paintLinks(widgets::DrawCell &cell)
     TDM *dm = m_form->DataModule();
     const int id = cell.value(u"_ID").toInt();
     QString text;
-    if (grid == u"DBGrid19")
+    if (grid == ctl::OutputZoneCandidatesGrid)
         text = NameWithWords(cell);
-    else if (grid == u"DBGrid23")
+    else if (grid == ctl::OutputUserCandidatesGrid)
         text = cell.value(u"_Nome").toString();
-    else if (grid == u"DBGrid20")
+    else if (grid == ctl::OutputZoneLinksGrid)
         text = RecordText(dm->CDSet_Ingressi, id, true);
-    else if (grid == u"DBGrid24")
+    else if (grid == ctl::OutputUserLinksGrid)
         text = RecordText(dm->CDSet_Utenti, id, false);
-    else if (grid == u"DBGrid22")
+    else if (grid == ctl::GroupPartitionCandidatesGrid)
         text = cell.value(u"_Msg1").toString();
-    else if (grid == u"DBGrid21")
+    else if (grid == ctl::GroupPartitionLinksGrid)
         text = RecordText(dm->CDSet_Parziali, id, false, u"_Msg1");
     celllooks::ButtonFace(cell, text);
 }

@@ -1,5 +1,6 @@
 #include "windows/editor/OutputRules.h"
 
+#include "model/ControlNames.h"
 #include "model/Lang.h"
 #include "model/SystemLimits.h"
 #include "model/Vocabulary.h"
@@ -86,12 +87,13 @@ std::optional<int> OutputIcon(int keypadKey, int output, ds::DataSet *expansions
 
 bool IsCandidateGrid(QStringView grid)
 {
-    return grid == u"DBGrid19" || grid == u"DBGrid23" || grid == u"DBGrid22";
+    return grid == ctl::OutputZoneCandidatesGrid || grid == ctl::OutputUserCandidatesGrid
+           || grid == ctl::GroupPartitionCandidatesGrid;
 }
 
 bool IsLinksGrid(QStringView grid)
 {
-    return grid == u"DBGrid20" || grid == u"DBGrid24" || grid == u"DBGrid21";
+    return grid == ctl::OutputZoneLinksGrid || grid == ctl::OutputUserLinksGrid || grid == ctl::GroupPartitionLinksGrid;
 }
 
 std::optional<std::uint32_t> LinkBand(QStringView grid, bool selected)
@@ -107,9 +109,9 @@ std::optional<std::uint32_t> LinkBand(QStringView grid, bool selected)
 
 LinkCommands AfterLinkClick(QStringView grid, int chosen, LinkCommands current)
 {
-    if (grid == u"DBGrid19" || grid == u"DBGrid23")
+    if (grid == ctl::OutputZoneCandidatesGrid || grid == ctl::OutputUserCandidatesGrid)
         current.add = chosen > 0;
-    else if (grid == u"DBGrid20" || grid == u"DBGrid24")
+    else if (grid == ctl::OutputZoneLinksGrid || grid == ctl::OutputUserLinksGrid)
         current.remove = chosen > 0;
     return current;
 }

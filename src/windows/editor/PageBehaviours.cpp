@@ -2,6 +2,7 @@
 // host of the network page.
 #include "windows/editor/PageBehaviour.h"
 
+#include "model/ControlNames.h"
 #include "model/TIni.h"
 #include "windows/editor/EditorPages.h"
 #include "windows/editor/OutputPage.h"
@@ -32,17 +33,17 @@ public:
     {
         setNow(w);
         // Room for the clock's longest reading, so the label keeps its width as it ticks.
-        if (auto *l = w.Control<QLabel>(u"Label2"))
+        if (auto *l = w.Control<QLabel>(ctl::ClockLabel))
             l->setMinimumWidth(l->fontMetrics().horizontalAdvance(
                                    QLocale::system().toString(QTime(23, 59, 59), QLocale::LongFormat) + QStringLiteral("MM"))
                                + 2 * l->margin());
     }
     void Tick(TForm6 &w) override
     {
-        auto *current = w.Control<QCheckBox>(u"CheckBox1");
+        auto *current = w.Control<QCheckBox>(ctl::CurrentTimeCheck);
         if (current && current->isChecked())
             setNow(w);
-        if (auto *l = w.Control<QLabel>(u"Label2"))
+        if (auto *l = w.Control<QLabel>(ctl::ClockLabel))
             l->setText(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
     }
 
@@ -50,9 +51,9 @@ private:
     static void setNow(TForm6 &w)
     {
         const QDateTime now = QDateTime::currentDateTime();
-        if (auto *t = w.Control<QTimeEdit>(u"ora"))
+        if (auto *t = w.Control<QTimeEdit>(ctl::ClockTime))
             t->setTime(now.time());
-        if (auto *d = w.Control<QDateEdit>(u"Data"))
+        if (auto *d = w.Control<QDateEdit>(ctl::ClockDate))
             d->setDate(now.date());
     }
 };
@@ -64,10 +65,10 @@ public:
     void Attach(TForm6 &w) override
     {
         const RelayConfig relay = TIni(SettingsFilePath()).Relay();
-        auto *host = w.Control<QLineEdit>(u"Edit2");
+        auto *host = w.Control<QLineEdit>(ctl::RelayHostEdit);
         if (host && host->text().isEmpty())
             host->setText(relay.Host);
-        auto *port = w.Control<QLineEdit>(u"Edit3");
+        auto *port = w.Control<QLineEdit>(ctl::RelayPortEdit);
         if (port && port->text().isEmpty())
             port->setText(QString::number(relay.Port));
     }

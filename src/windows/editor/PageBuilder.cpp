@@ -30,7 +30,7 @@ namespace {
 
 QString nameOf(const PageNode &n)
 {
-    return n.name ? QString::fromUtf16(n.name) : QString();
+    return n.name.toString();
 }
 
 QString textOf(const char16_t *s)
@@ -381,10 +381,10 @@ void PageBuilder::buildGrid(widgets::DataGrid *grid, const PageNode &node)
 void PageBuilder::buildInPlaceEditors()
 {
     for (const InPlaceEditor &e : InPlaceEditors()) {
-        auto *grid = qobject_cast<widgets::DataGrid *>(m_byName.value(textOf(e.grid)));
+        auto *grid = qobject_cast<widgets::DataGrid *>(m_byName.value(e.grid.toString()));
         if (!grid)
             continue;
-        const QString name = textOf(e.name);
+        const QString name = e.name.toString();
         widgets::DataSource *source = m_sources(e.dataSource);
         const QString field = e.fields.empty() ? QString() : textOf(e.fields.front());
         QWidget *w = nullptr;

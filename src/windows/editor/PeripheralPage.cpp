@@ -1,5 +1,6 @@
 #include "windows/editor/PeripheralPage.h"
 
+#include "model/ControlNames.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
@@ -30,12 +31,14 @@ namespace {
 constexpr int PeripheralPageIndex = 3;
 // Room beside an LED row's name, as the grid's own text margins leave it.
 constexpr int LedNameMargin = 8;
-constexpr const char16_t *ExpGrids[] = {u"DBGrid12", u"DBGrid13", u"DBGrid14", u"DBGrid41",
-                                        u"DBGrid42", u"DBGrid18", u"DBGrid17", u"DBGrid28"};
-constexpr const char16_t *RadioIdGrids[] = {u"DBGrid9", u"DBGrid47", u"DBGrid48", u"DBGrid8", u"DBGrid50"};
+constexpr QStringView ExpGrids[] = {ctl::InputExpandersGrid, ctl::OutputExpandersGrid, ctl::RadioExpandersGrid,
+                                    ctl::GsmModulesGrid, ctl::IpModulesGrid, ctl::KeypadsGrid, ctl::ReadersGrid,
+                                    ctl::ReaderLedsGrid};
+constexpr QStringView RadioIdGrids[] = {ctl::RemotesGrid, ctl::SirensGrid, ctl::RadioDevicesGrid, ctl::RadioKeypadsGrid,
+                                        ctl::RepeatersGrid};
 // The zone grids follow the input expansions' enabling.
-constexpr const char16_t *ZoneGrids[] = {u"DBGrid10", u"DBGrid15", u"DBGrid11", u"DBGrid26", u"DBGrid44"};
-constexpr char16_t KeyEditor[] = u"DBComboBox30";
+constexpr QStringView ZoneGrids[] = {ctl::ZoneWordsGrid, ctl::ZoneFunctionsGrid, ctl::ZonePhonesGrid,
+                                     ctl::ZonePartitionsGrid, ctl::ZoneAdaptationGrid};
 
 bool isKeyField(QStringView f)
 {
@@ -129,17 +132,17 @@ void PeripheralPage::Attach(TForm6 &w)
     GridEngine *engine = w.Engine();
     if (!engine || !w.DataModule())
         return;
-    for (const char16_t *name : ExpGrids) {
+    for (QStringView name : ExpGrids) {
         auto *g = w.Control<widgets::DataGrid>(name);
         if (!g)
             continue;
-        const bool leds = g->objectName() == u"DBGrid28";
+        const bool leds = g->objectName() == ctl::ReaderLedsGrid;
         g->setOption(widgets::DataGrid::MultiSelect, false);
         g->setOption(widgets::DataGrid::Editing, false);
         for (int c = 0; c < g->columnCount(); ++c) {
             widgets::GridColumn col = g->gridColumn(c);
             const QString &f = col.fieldName;
-            if ((f == u"_ID" && g->objectName() != u"DBGrid41") || (leds && f == u"_Nome")) {
+            if ((f == u"_ID" && g->objectName() != ctl::GsmModulesGrid) || (leds && f == u"_Nome")) {
                 col.readOnly = true;
                 g->setGridColumn(c, col);
             }
@@ -148,7 +151,7 @@ void PeripheralPage::Attach(TForm6 &w)
                 engine->SetCheckFilter(name, f, [](int, int) { return false; });
         }
         const auto paint = [this](widgets::DrawCell &cell) { DBGridExpDrawColumnCell(cell); };
-        if (g->objectName() == u"DBGrid18" || g->objectName() == u"DBGrid41")
+        if (g->objectName() == ctl::KeypadsGrid || g->objectName() == ctl::GsmModulesGrid)
             engine->SetCellPainter(name, paint); // the engine lays the editors afterwards
         else
             g->setDrawCellHandler(paint);
@@ -158,7 +161,7 @@ void PeripheralPage::Attach(TForm6 &w)
     }
 
     // The keys offered are counted again for the cell whenever the list drops.
-    engine->SetItemSource(KeyEditor, [this](QStringView field) {
+    engine->SetItemSource(ctl::KeypadKeyEditor, [this](QStringView field) {
         TDM *dm = m_form->DataModule();
         ds::DataSet *keypads = dm->CDSet_Tastiere;
         const QString own = keypads && keypads->isActive() && !keypads->isEmpty() && keypads->findField(field)
@@ -166,10 +169,15 @@ void PeripheralPage::Attach(TForm6 &w)
                                 : QString();
         return peripherals::GetListM1M2(*dm, own);
     });
-    if (widgets::BoundComboBox *keys = engine->Editor(KeyEditor))
+    if (widgets::BoundComboBox *keys = engine->Editor(ctl::KeypadKeyEditor))
         QObject::connect(keys, &widgets::BoundComboBox::droppedDown, keys, [this] { refreshKeyList(); });
+    // The GSM module's type box stays where it is when the mouse leaves it: a choice is
+    // posted as it is made.
+    GridEngine::EditorRules gsmType;
+    gsmType.mouseLeft = [](gridrules::EditorBox &) {};
+    engine->SetEditorRules(ctl::GsmNetworkEditor, std::move(gsmType));
 
-    if (auto *g = w.Control<widgets::DataGrid>(u"DBGrid49")) {
+    if (auto *g = w.Control<widgets::DataGrid>(ctl::ScenariosGrid)) {
         g->setDrawCellHandler([](widgets::DrawCell &cell) {
             gridutils::ColoraGriglia(cell);
             if (cell.gridColumn && isScenario(cell.gridColumn->fieldName) && !gridutils::TableOpening(cell.grid()->dataSet()))
@@ -177,7 +185,7 @@ void PeripheralPage::Attach(TForm6 &w)
         });
         for (int c = 0; c < g->columnCount(); ++c)
             if (isScenario(g->gridColumn(c).fieldName))
-                engine->SetCheckFilter(u"DBGrid49", g->gridColumn(c).fieldName, [](int, int) { return false; });
+                engine->SetCheckFilter(ctl::ScenariosGrid, g->gridColumn(c).fieldName, [](int, int) { return false; });
         QObject::connect(g, &widgets::DataGrid::cellClicked, g, [g](int column, int) {
             ds::DataSet *t = g->dataSet();
             const QString field = column >= 0 ? g->gridColumn(column).fieldName : QString();
@@ -188,7 +196,7 @@ void PeripheralPage::Attach(TForm6 &w)
         });
     }
 
-    for (const char16_t *name : RadioIdGrids)
+    for (QStringView name : RadioIdGrids)
         if (auto *g = w.Control<widgets::DataGrid>(name))
             new RadioIdKeys(g);
     fitLedNames();
@@ -199,9 +207,9 @@ void PeripheralPage::Attach(TForm6 &w)
 // need at least, and what is left is shared in that proportion.
 void PeripheralPage::shareReaderRow()
 {
-    auto *readers = m_form->Control<widgets::DataGrid>(u"DBGrid17");
-    auto *leds = m_form->Control<widgets::DataGrid>(u"DBGrid28");
-    if (auto *panes = m_form->Control<QSplitter>(u"Splitter1"); panes && readers && leds) {
+    auto *readers = m_form->Control<widgets::DataGrid>(ctl::ReadersGrid);
+    auto *leds = m_form->Control<widgets::DataGrid>(ctl::ReaderLedsGrid);
+    if (auto *panes = m_form->Control<QSplitter>(ctl::ReadersSplitter); panes && readers && leds) {
         panes->setSizes({leastWidth(readers), leastWidth(leds)});
         gridutils::FixDBGridColumnsWidth(readers);
         gridutils::FixDBGridColumnsWidth(leds);
@@ -217,15 +225,15 @@ void PeripheralPage::DBGridExpDrawColumnCell(widgets::DrawCell &cell)
     const QString &field = cell.gridColumn->fieldName;
     const ds::DataSet *t = cell.grid()->dataSet();
     const bool open = !gridutils::TableOpening(t);
-    if (grid == u"DBGrid18" && isKeyField(field))
+    if (grid == ctl::KeypadsGrid && isKeyField(field))
         celllooks::ButtonFace(cell, cell.text);
     // Another grid of the page has the focus (reached with the keyboard, say): the key drop-down goes.
-    if (grid != u"DBGrid18" && cell.has(widgets::CellState::Focused))
+    if (grid != ctl::KeypadsGrid && cell.has(widgets::CellState::Focused))
         hideKeyEditor();
-    if (grid == u"DBGrid17" && open && cell.has(widgets::CellState::Selected))
+    if (grid == ctl::ReadersGrid && open && cell.has(widgets::CellState::Selected))
         // The LED grid is retitled after the painting, which must not change the grids.
         QMetaObject::invokeMethod(cell.grid(), [this] { readerChanged(); }, Qt::QueuedConnection);
-    if (grid == u"DBGrid28" && field == u"_Nome" && open) {
+    if (grid == ctl::ReaderLedsGrid && field == u"_Nome" && open) {
         QPainter &p = *cell.painter;
         p.save();
         p.fillRect(cell.rect, cell.background);
@@ -243,7 +251,7 @@ void PeripheralPage::DBGridExpDrawColumnCell(widgets::DrawCell &cell)
     }
     if (open && !t->isEmpty() && peripherals::IsCheckField(field))
         gridutils::DrawCheckBoxes(cell, true);
-    if (grid == u"DBGrid41" && cell.column >= 2)
+    if (grid == ctl::GsmModulesGrid && cell.column >= 2)
         celllooks::ButtonFace(cell, cell.text);
 }
 
@@ -253,7 +261,7 @@ void PeripheralPage::DBGridExpCellClick(widgets::DataGrid *g, int column)
     if (gridutils::TableOpening(t) || t->isEmpty() || column < 0)
         return;
     // The key drop-down stays only while the keypads grid is the one clicked.
-    if (g->objectName() != u"DBGrid18")
+    if (g->objectName() != ctl::KeypadsGrid)
         hideKeyEditor();
     const QString field = g->gridColumn(column).fieldName;
     if (!peripherals::IsCheckField(field))
@@ -261,14 +269,15 @@ void PeripheralPage::DBGridExpCellClick(widgets::DataGrid *g, int column)
     gridutils::RunShown(m_form, [t, &field] { peripherals::DBGridExpCellClick(*t, field); });
     g->viewport()->update();
     if (t == m_form->DataModule()->CDSet_ExpIngressi)
-        for (const char16_t *name : ZoneGrids)
+        for (QStringView name : ZoneGrids)
             if (auto *zones = m_form->Control<widgets::DataGrid>(name))
                 zones->viewport()->update();
 }
 
 void PeripheralPage::hideKeyEditor()
 {
-    if (widgets::BoundComboBox *keys = m_form->Engine()->Editor(KeyEditor); keys && keys->isVisible() && !keys->isListOpen())
+    if (widgets::BoundComboBox *keys = m_form->Engine()->Editor(ctl::KeypadKeyEditor);
+        keys && keys->isVisible() && !keys->isListOpen())
         keys->hide();
 }
 
@@ -277,14 +286,14 @@ void PeripheralPage::typingSwitch(widgets::DataGrid *g)
     ds::DataSet *t = g->dataSet();
     const bool rows = !gridutils::TableOpening(t) && !t->isEmpty();
     g->setOption(widgets::DataGrid::Editing,
-                 rows && g->objectName() != u"DBGrid28" && focusedField(g) == u"_Nome");
+                 rows && g->objectName() != ctl::ReaderLedsGrid && focusedField(g) == u"_Nome");
     if (rows && t->editing())
         gridutils::RunShown(m_form, [t] { t->post(); });
 }
 
 void PeripheralPage::readerChanged()
 {
-    auto *leds = m_form->Control<widgets::DataGrid>(u"DBGrid28");
+    auto *leds = m_form->Control<widgets::DataGrid>(ctl::ReaderLedsGrid);
     ds::DataSet *readers = m_form->DataModule()->CDSet_Prese;
     if (!leds || gridutils::TableOpening(readers) || readers->isEmpty())
         return;
@@ -305,7 +314,7 @@ void PeripheralPage::readerChanged()
 void PeripheralPage::fitLedNames()
 {
     m_ledFitQueued = false;
-    auto *leds = m_form->Control<widgets::DataGrid>(u"DBGrid28");
+    auto *leds = m_form->Control<widgets::DataGrid>(ctl::ReaderLedsGrid);
     ds::DataSet *t = leds ? leds->dataSet() : nullptr;
     const int column = leds ? leds->columnOfField(u"_Nome") : -1;
     if (column < 0 || gridutils::TableOpening(t))
@@ -333,8 +342,8 @@ void PeripheralPage::fitLedNames()
 void PeripheralPage::refreshKeyList()
 {
     GridEngine *engine = m_form->Engine();
-    auto *keys = qobject_cast<widgets::DbComboBox *>(engine->Editor(KeyEditor));
-    auto *g = m_form->Control<widgets::DataGrid>(u"DBGrid18");
+    auto *keys = qobject_cast<widgets::DbComboBox *>(engine->Editor(ctl::KeypadKeyEditor));
+    auto *g = m_form->Control<widgets::DataGrid>(ctl::KeypadsGrid);
     if (!keys || !g || !keys->isVisible())
         return;
     const int column = g->columnOfField(keys->dataField());

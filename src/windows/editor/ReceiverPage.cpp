@@ -1,5 +1,6 @@
 #include "windows/editor/ReceiverPage.h"
 
+#include "model/ControlNames.h"
 #include "model/Lang.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
@@ -16,8 +17,8 @@
 namespace {
 
 constexpr int ContactIdPage = 10;
-constexpr const char16_t *CodeGrids[] = {u"DBGrid2", u"DBGrid39", u"DBGrid40"};
-constexpr const char16_t *CodeBoxes[] = {u"DBComboBox9", u"DBComboBox10", u"DBComboBox12"};
+constexpr QStringView CodeGrids[] = {ctl::ZoneReportCodesGrid, ctl::UserReportCodesGrid, ctl::SystemReportCodesGrid};
+constexpr QStringView CodeBoxes[] = {ctl::UserReportCodeEditor, ctl::ZoneReportCodeEditor, ctl::SystemReportCodeEditor};
 
 int systemType(const TForm6 &w)
 {
@@ -39,15 +40,15 @@ void ReceiverPage::Attach(TForm6 &w)
 
 void ReceiverPage::attachReceivers(TForm6 &w)
 {
-    auto *g = w.Control<widgets::DataGrid>(u"DBGrid30");
+    auto *g = w.Control<widgets::DataGrid>(ctl::ReceiversGrid);
     if (!g)
         return;
     // A coding chosen for one receiver stays with it.
     g->setOption(widgets::DataGrid::MultiSelect, false);
     ReadOnlyColumns(g, {u"_ID"});
     GridEngine *engine = w.Engine();
-    engine->SetTypingColumns(u"DBGrid30", receivers::NumberColumns(), false);
-    engine->SetCellPainter(u"DBGrid30", [](widgets::DrawCell &cell) {
+    engine->SetTypingColumns(ctl::ReceiversGrid, receivers::NumberColumns(), false);
+    engine->SetCellPainter(ctl::ReceiversGrid, [](widgets::DrawCell &cell) {
         gridutils::ColoraGriglia(cell);
         if (!cell.painter || !cell.gridColumn || cell.column < 1)
             return;
@@ -56,20 +57,30 @@ void ReceiverPage::attachReceivers(TForm6 &w)
         if (cell.gridColumn->fieldName == u"_FPT_Cod" && !receivers::ReceiverHasCoding(cell.row + 1))
             celllooks::ButtonFace(cell, QString());
     });
-    engine->SetPlaceFilter(u"DBComboBox43", [](int, int row) { return receivers::ReceiverHasCoding(row + 1); });
+    engine->SetPlaceFilter(ctl::ReceiverProtocolEditor,
+                           [](int, int row) { return receivers::ReceiverHasCoding(row + 1); });
+    // Leaving the coding box with its list closed hides it; nothing is stored.
+    if (widgets::BoundComboBox *coding = engine->Editor(ctl::ReceiverProtocolEditor)) {
+        GridEngine::EditorRules rules;
+        rules.exited = [coding](gridrules::EditorBox &) {
+            if (coding->isVisible() && !coding->isListOpen())
+                coding->hide();
+        };
+        engine->SetEditorRules(ctl::ReceiverProtocolEditor, std::move(rules));
+    }
 }
 
 void ReceiverPage::attachContactIdEvents(TForm6 &w)
 {
-    auto *g = w.Control<widgets::DataGrid>(u"DBGrid31");
+    auto *g = w.Control<widgets::DataGrid>(ctl::ContactIdEventsGrid);
     if (!g)
         return;
     ReadOnlyColumns(g, {u"_ID", u"_Nome"});
     GridEngine *engine = w.Engine();
-    engine->SetTypingColumns(u"DBGrid31", {}, false);
-    engine->SetRowNumberRule(u"DBGrid31");
+    engine->SetTypingColumns(ctl::ContactIdEventsGrid, {}, false);
+    engine->SetRowNumberRule(ctl::ContactIdEventsGrid);
     const auto inert = [&w](int row) { return eventreports::ContactIdRowInert(systemType(w), row + 1); };
-    engine->SetCellPainter(u"DBGrid31", [g, inert](widgets::DrawCell &cell) {
+    engine->SetCellPainter(ctl::ContactIdEventsGrid, [g, inert](widgets::DrawCell &cell) {
         gridutils::ColoraGriglia(cell);
         if (!cell.painter || !cell.gridColumn)
             return;
@@ -86,10 +97,11 @@ void ReceiverPage::attachContactIdEvents(TForm6 &w)
                 gridutils::DrawCheckBoxes(cell, true);
         }
     });
-    engine->SetPlaceFilter(u"DBComboBox45", [inert](int, int row) { return !inert(row); });
+    engine->SetPlaceFilter(ctl::ContactIdCodeEditor, [inert](int, int row) { return !inert(row); });
     // A receiver flips only on an allowed row.
     for (int k = 1; k <= 8; ++k)
-        engine->SetCheckFilter(u"DBGrid31", QStringLiteral("_Tel%1").arg(k), [inert](int, int row) { return !inert(row); });
+        engine->SetCheckFilter(ctl::ContactIdEventsGrid, QStringLiteral("_Tel%1").arg(k),
+                               [inert](int, int row) { return !inert(row); });
     // A code or receiver spreads over the selected rows: a row not allowed is never
     // among them, so a spread cannot set what a click there may not.
     QObject::connect(g, &widgets::DataGrid::rowSelectionChanged, g, [g, inert] {
@@ -109,8 +121,8 @@ void ReceiverPage::attachCodeGrids(TForm6 &w)
     QStringList reports;
     for (QStringView n : FptEventNames)
         reports << n.toString();
-    gridutils::FitColumnToTexts(w.Control<widgets::DataGrid>(u"DBGrid40"), u"_Nome", reports);
-    for (const char16_t *name : CodeGrids) {
+    gridutils::FitColumnToTexts(w.Control<widgets::DataGrid>(ctl::SystemReportCodesGrid), u"_Nome", reports);
+    for (QStringView name : CodeGrids) {
         auto *g = w.Control<widgets::DataGrid>(name);
         if (!g)
             continue;
@@ -130,8 +142,8 @@ void ReceiverPage::attachCodeGrids(TForm6 &w)
         // One code box at most is up on the page: the one serving the clicked column.
         QObject::connect(g, &widgets::DataGrid::cellClicked, g, [g, engine](int column, int) {
             const QStringView serving = receivers::CodeEditorFor(g->gridColumn(column).fieldName);
-            for (const char16_t *box : CodeBoxes)
-                if (widgets::BoundComboBox *b = engine->Editor(box); b && serving != QStringView(box))
+            for (QStringView box : CodeBoxes)
+                if (widgets::BoundComboBox *b = engine->Editor(box); b && serving != box)
                     b->hide();
         });
     }

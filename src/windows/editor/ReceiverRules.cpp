@@ -1,5 +1,6 @@
 #include "windows/editor/ReceiverRules.h"
 
+#include "model/ControlNames.h"
 #include "platform/dataset/DataSet.h"
 
 namespace receivers {
@@ -34,11 +35,11 @@ QStringView CodeEditorFor(QStringView field)
 {
     const auto is = [field](const char16_t *f) { return field.compare(QStringView(f), Qt::CaseInsensitive) == 0; };
     if (is(u"_FPT_Ins") || is(u"_FPT_Dis"))
-        return u"DBComboBox9";
+        return ctl::UserReportCodeEditor;
     if (is(u"_FPT_AllZona") || is(u"_FPT_RipAllZona") || is(u"_FPT_CodEscZona"))
-        return u"DBComboBox10";
+        return ctl::ZoneReportCodeEditor;
     if (is(u"_Code"))
-        return u"DBComboBox12";
+        return ctl::SystemReportCodeEditor;
     return {};
 }
 

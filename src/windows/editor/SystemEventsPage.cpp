@@ -1,6 +1,7 @@
 #include "windows/editor/SystemEventsPage.h"
 
 #include "model/Captions.h"
+#include "model/ControlNames.h"
 #include "model/Lang.h"
 #include "model/TDM.h"
 #include "platform/widgets/DataGrid.h"
@@ -21,22 +22,22 @@ void SystemEventsPage::Attach(TForm6 &w)
     GridEngine *engine = w.Engine();
     if (!engine)
         return;
-    if (auto *g = w.Control<widgets::DataGrid>(u"DBGrid32")) {
+    if (auto *g = w.Control<widgets::DataGrid>(ctl::SystemEventsGrid)) {
         ReadOnlyColumns(g, {u"_ID"});
-        engine->SetTypingColumns(u"DBGrid32", {}, false);
-        engine->SetRowNumberRule(u"DBGrid32");
+        engine->SetTypingColumns(ctl::SystemEventsGrid, {}, false);
+        engine->SetRowNumberRule(ctl::SystemEventsGrid);
         // Every event's name and call type reads whole.
         QStringList names;
         for (const auto *list : {&SystemEventNames, &SystemEventNamesType7})
             for (QStringView n : *list)
                 names << n.toString();
         gridutils::FitColumnToTexts(g, u"_Nome", names);
-        if (const PickList *types = EditorItemList(u"DBComboBox38"))
+        if (const PickList *types = EditorItemList(ctl::EventCallTypeEditor))
             for (int k = 1; k <= 8; ++k)
                 gridutils::FitColumnToTexts(g, QStringLiteral("_Tel%1").arg(k), types->Items(), true);
     }
     const TDM *dm = w.DataModule();
-    engine->SetCellPainter(u"DBGrid32", [dm](widgets::DrawCell &cell) {
+    engine->SetCellPainter(ctl::SystemEventsGrid, [dm](widgets::DrawCell &cell) {
         gridutils::ColoraGriglia(cell);
         if (!cell.field || !cell.painter)
             return;

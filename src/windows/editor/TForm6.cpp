@@ -1,5 +1,6 @@
 #include "windows/editor/TForm6.h"
 
+#include "model/ControlNames.h"
 #include "model/Lang.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -121,27 +122,27 @@ std::vector<QPixmap> modelPictures(QSize size)
 // over short cells take two lines. A field is named whole or by the start it shares
 // with its siblings.
 struct ShapedTitles {
-    const char16_t *grid;
+    QStringView grid;
     widgets::GridColumn::TitleShape shape;
     std::initializer_list<const char16_t *> fields;
 };
 
 const ShapedTitles TitleShapes[] = {
-    {u"DBGrid6", widgets::GridColumn::TitleShape::Upright, {u"_Pz", u"_Grp"}},
-    {u"DBGrid34", widgets::GridColumn::TitleShape::Upright, {u"_DataEscusione"}},
-    {u"DBGrid2", widgets::GridColumn::TitleShape::Upright, {u"_FPT_"}},
-    {u"DBGrid39", widgets::GridColumn::TitleShape::Upright, {u"_FPT_"}},
-    {u"DBGrid40", widgets::GridColumn::TitleShape::Upright, {u"_Code"}},
-    {u"DBGrid27", widgets::GridColumn::TitleShape::TwoLines,
+    {ctl::UsersGrid, widgets::GridColumn::TitleShape::Upright, {u"_Pz", u"_Grp"}},
+    {ctl::TimersGrid, widgets::GridColumn::TitleShape::Upright, {u"_DataEscusione"}},
+    {ctl::ZoneReportCodesGrid, widgets::GridColumn::TitleShape::Upright, {u"_FPT_"}},
+    {ctl::UserReportCodesGrid, widgets::GridColumn::TitleShape::Upright, {u"_FPT_"}},
+    {ctl::SystemReportCodesGrid, widgets::GridColumn::TitleShape::Upright, {u"_Code"}},
+    {ctl::OutputFunctionsGrid, widgets::GridColumn::TitleShape::TwoLines,
      {u"_CondFunzionamento", u"_PulseDuration", u"_PulseDelay", u"_AutoReset"}},
-    {u"DBGrid46", widgets::GridColumn::TitleShape::TwoLines, {u"_Input"}},
-    {u"DBGrid4", widgets::GridColumn::TitleShape::TwoLines, {u"_TempoUscita"}},
+    {ctl::Radio433Grid, widgets::GridColumn::TitleShape::TwoLines, {u"_Input"}},
+    {ctl::PartitionsGrid, widgets::GridColumn::TitleShape::TwoLines, {u"_TempoUscita"}},
 };
 
 void shapeTitles(widgets::DataGrid *g)
 {
     for (const ShapedTitles &s : TitleShapes) {
-        if (g->objectName() != QStringView(s.grid))
+        if (g->objectName() != s.grid)
             continue;
         for (int c = 0; c < g->columnCount(); ++c) {
             widgets::GridColumn col = g->gridColumn(c);
@@ -158,7 +159,7 @@ void shapeTitles(widgets::DataGrid *g)
 // columns the least widths their page gives them.
 bool hasGivenWidths(const widgets::DataGrid *g)
 {
-    return g->objectName() == u"DBGrid1";
+    return g->objectName() == ctl::EventLogGrid;
 }
 
 // Widened to titles and rows; a least width the page set below a title's (the timers'
@@ -173,7 +174,7 @@ void fitToContents(widgets::DataGrid *g)
     gridutils::FitColumnsToContents(g);
     for (int c = 0; c < g->columnCount(); ++c) {
         widgets::GridColumn col = g->gridColumn(c);
-        if (g->objectName() == u"DBGrid34" && col.fieldName.startsWith(QLatin1String("_DataEscusione"))
+        if (g->objectName() == ctl::TimersGrid && col.fieldName.startsWith(QLatin1String("_DataEscusione"))
             && col.tag != tags[std::size_t(c)]) {
             col.tag = tags[std::size_t(c)];
             g->setGridColumn(c, col);
@@ -186,13 +187,14 @@ void addLinkBars(TForm6 &w)
 {
     w.Action2->setIcon(commandIcon(QColor(0x20, 0x80, 0x50), QStringLiteral("+")));
     w.Action3->setIcon(commandIcon(QColor(0xA0, 0x20, 0x20), QStringLiteral("−")));
-    for (const char16_t *group : {u"GroupBox61", u"GroupBox10", u"GroupBox44", u"GroupBox38"}) {
+    for (QStringView group : {ctl::OutputUserLinksGroup, ctl::OutputZoneLinksGroup, ctl::PartitionZoneLinksGroup,
+                              ctl::GroupPartitionLinksGroup}) {
         auto *box = w.Control<QGroupBox>(group);
         auto *layout = box ? qobject_cast<QBoxLayout *>(box->layout()) : nullptr;
         if (!layout)
             continue;
         auto *bar = new QToolBar(box);
-        bar->setObjectName(QString::fromUtf16(group) + QStringLiteral("_LinkBar"));
+        bar->setObjectName(group.toString() + QStringLiteral("_LinkBar"));
         bar->setIconSize(QSize(20, 20));
         bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
         bar->addAction(w.Action2);
@@ -238,7 +240,7 @@ TForm6::TForm6(TDM *dm, const EditorLinks &links, QWidget *parent)
         highlightTab(tabs);
     PageControl->setCurrentIndex(0);
     gridutils::SetTabShown(PageControl, editorpages::PstnPage, false);
-    gridutils::SetTabShown(Control<QTabWidget>(u"PageControl_FPT"), 1, false);
+    gridutils::SetTabShown(Control<QTabWidget>(ctl::ContactIdPages), 1, false);
     {
         TIni ini(SettingsFilePath());
         const t_Placement p = ini.Placem();
@@ -425,7 +427,7 @@ void TForm6::createStatusBar()
 void TForm6::createPages(LiveStatusModel *live)
 {
     PageControl = new QTabWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->setObjectName(ctl::MainPages.toString());
     setCentralWidget(PageControl);
     m_builder = std::make_unique<PageBuilder>(
         [this](QStringView name) { return m_sources.value(name.toString()); },
@@ -486,14 +488,14 @@ void TForm6::connectPageControls()
                 return;
             highlightTab(tabs);
             const QString n = tabs->objectName();
-            if (n == QLatin1String("PageControl_telefoni") || n == QLatin1String("PageControl1")
-                || n == QLatin1String("PageControl2")) {
-                if (QWidget *blank = Control(u"Panel_Blank"))
+            if (n == ctl::TelephonePages || n == ctl::WirelessPages
+                || n == ctl::Radio868Pages) {
+                if (QWidget *blank = Control(ctl::NoDeviceOptionsPanel))
                     blank->raise();
-                if (auto *g = Control<QGroupBox>(u"GroupBox17"))
+                if (auto *g = Control<QGroupBox>(ctl::DeviceOptionsGroup))
                     g->setTitle(QString());
-            } else if (n == QLatin1String("PageControl_FPT")) {
-                if (QWidget *g = Control(u"DBGrid30"))
+            } else if (n == ctl::ContactIdPages) {
+                if (QWidget *g = Control(ctl::ReceiversGrid))
                     g->update();
             }
         });
@@ -588,14 +590,14 @@ std::pair<widgets::DataGrid *, widgets::DataGrid *> TForm6::linkGrids() const
     };
     switch (PageControl->currentIndex()) {
     case 6:
-        return {grid(u"DBGrid5"), grid(u"DBGrid7")};
+        return {grid(ctl::PartitionZoneCandidatesGrid), grid(ctl::PartitionZoneLinksGrid)};
     case 7:
-        return {grid(u"DBGrid22"), grid(u"DBGrid21")};
+        return {grid(ctl::GroupPartitionCandidatesGrid), grid(ctl::GroupPartitionLinksGrid)};
     case 2:
-        if (shown(u"GroupBox10"))
-            return {grid(u"DBGrid19"), grid(u"DBGrid20")};
-        if (shown(u"GroupBox61"))
-            return {grid(u"DBGrid23"), grid(u"DBGrid24")};
+        if (shown(ctl::OutputZoneLinksGroup))
+            return {grid(ctl::OutputZoneCandidatesGrid), grid(ctl::OutputZoneLinksGrid)};
+        if (shown(ctl::OutputUserLinksGroup))
+            return {grid(ctl::OutputUserCandidatesGrid), grid(ctl::OutputUserLinksGrid)};
         break;
     default:
         break;
@@ -736,7 +738,7 @@ void TForm6::Debug1Click()
 
 void TForm6::ToggleCloudManagement()
 {
-    if (QWidget *g = Control(u"GroupBox110"))
+    if (QWidget *g = Control(ctl::RelayHostGroup))
         g->setVisible(!g->isVisibleTo(g->parentWidget()));
 }
 
@@ -824,7 +826,8 @@ void TForm6::FitGridsToContents()
         gridutils::FixDBGridColumnsWidth(g);
     // Lists side by side whose columns fit the page only when each has the room its
     // columns need: the partitions beside the zones, the three 4+2 code lists.
-    for (const char16_t *name : {u"Splitter11", u"Splitter10", u"Splitter8", u"Splitter12"})
+    for (QStringView name : {ctl::PartitionsSplitter, ctl::PartitionZonesSplitter, ctl::ReportCodesSplitter,
+                             ctl::UserSystemCodesSplitter})
         gridutils::ShareByLeastWidths(Control<QSplitter>(name));
 }
 
@@ -832,7 +835,7 @@ void TForm6::OpenInstallation(int model)
 {
     modellayout::Apply(*this, model);
     FitGridsToContents();
-    for (QTabWidget *tabs : {PageControl, Control<QTabWidget>(u"PageControl_FPT")}) {
+    for (QTabWidget *tabs : {PageControl, Control<QTabWidget>(ctl::ContactIdPages)}) {
         if (!tabs)
             continue;
         tabs->setCurrentIndex(0);

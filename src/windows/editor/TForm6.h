@@ -79,14 +79,35 @@ public:
     QTimer *Timer2 = nullptr;
     TPannello115 *Pannello1151 = nullptr;
 
-    QAction *Action1 = nullptr, *Action2 = nullptr, *Action3 = nullptr, *Action4 = nullptr, *Action5 = nullptr,
-            *Action6 = nullptr, *Action7 = nullptr, *Action8 = nullptr, *Action11 = nullptr, *Action12 = nullptr,
-            *Action13 = nullptr, *Action16 = nullptr, *Action18 = nullptr, *Action19 = nullptr,
-            *Action20 = nullptr, *Action22 = nullptr, *Action24_temp_recv = nullptr,
-            *Action24_temp_send = nullptr;
+    // The commands: the bar on the right, top to bottom, then the link bars' and the
+    // event log's.
+    QAction *Action1 = nullptr;            // "DATOS": shows the customer registry
+    QAction *Action20 = nullptr;           // "Guardar": ends a pending edit, saves the database file
+    QAction *Action18 = nullptr;           // "Actualizar", Ctrl+Alt+W: receives the page shown from the panel
+    QAction *Action8 = nullptr;            // "Aplicar", Ctrl+Alt+Q: sends the page shown to the panel
+    QAction *Action5 = nullptr;            // "OBTENER TODO", Ctrl+Alt+S: receives everything, once confirmed
+    QAction *Action6 = nullptr;            // "ENVIAR TODO", Ctrl+Alt+A: sends everything
+    QAction *Action4 = nullptr;            // "CONECTANDO": live monitoring on the test page, on or off
+    QAction *Action7 = nullptr;            // "SALIR": closes the window through the exit sequence
+    QAction *Action24_temp_recv = nullptr; // hidden (Ctrl+Shift+F10): receives one section chosen by number
+    QAction *Action24_temp_send = nullptr; // hidden (Ctrl+Shift+F10): sends one section chosen by number
+    QAction *Action2 = nullptr;            // "+": links the rows chosen in the page's source grid
+    QAction *Action3 = nullptr;            // "−": removes the links chosen in the page's links grid
+    QAction *Action11 = nullptr;           // "FILTRAR POR...": filters the event log by the focused cell
+    QAction *Action12 = nullptr;           // "BORRAR FILTRO": the whole event log again, in date order
+    QAction *Action13 = nullptr;           // "Acualizar Eventos": reads the event log from the panel
+    QAction *Action16 = nullptr;           // "Activar/Seleccion": a click on an event shows its object
+    QAction *Action19 = nullptr;           // "Mostrar Logs": never shown; the transfers only switch it
+    QAction *Action22 = nullptr;           // "Guardar eventos en ur arhivo csv": exports the event log
+    // The menus "File", "Com" and "Configuracion", and their items beside the commands.
     QMenu *File1 = nullptr, *Connetti1 = nullptr, *Program1 = nullptr;
-    QAction *Anagrafica1 = nullptr, *Exit1 = nullptr, *SetUpCOM1 = nullptr, *GetAll = nullptr, *SendAll = nullptr,
-            *GetTabs = nullptr, *SendTabs = nullptr;
+    QAction *Anagrafica1 = nullptr; // "DATOS", as Action1
+    QAction *Exit1 = nullptr;       // "Exit", as Action7
+    QAction *SetUpCOM1 = nullptr;   // "Setup": the connection window
+    QAction *GetAll = nullptr;      // as Action5
+    QAction *SendAll = nullptr;     // as Action6
+    QAction *GetTabs = nullptr;     // as Action18
+    QAction *SendTabs = nullptr;    // as Action8
     // The hidden "Debug" item of the menu bar (Ctrl+Shift+F8 shows it): it ticks itself.
     QAction *Debug1 = nullptr;
 
@@ -119,9 +140,8 @@ public:
     std::function<void()> ShowRegistry;
     std::function<bool()> EndProgram;
 
-    // Commands.
+    // The commands' work (the event log's is EventLogPage's).
     void Action1Execute();
-    // Links the rows chosen in the source grid of the page, or removes the chosen links.
     void Action2Execute();
     void Action3Execute();
     void Action20Execute();

@@ -1,5 +1,6 @@
 #include "windows/editor/TelephonePage.h"
 
+#include "model/ControlNames.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DrawCell.h"
@@ -38,14 +39,14 @@ TelephonePage::TelephonePage() : PageBehaviour(PhoneBookPage) {}
 
 void TelephonePage::Attach(TForm6 &w)
 {
-    auto *g = w.Control<widgets::DataGrid>(u"DBGrid3");
+    auto *g = w.Control<widgets::DataGrid>(ctl::PhoneBookGrid);
     if (!g)
         return;
     GridEngine *engine = w.Engine();
     if (!engine)
         return;
-    engine->SetTypingColumns(u"DBGrid3", receivers::NumberColumns(), false);
-    engine->SetRowNumberRule(u"DBGrid3");
+    engine->SetTypingColumns(ctl::PhoneBookGrid, receivers::NumberColumns(), false);
+    engine->SetRowNumberRule(ctl::PhoneBookGrid);
     g->setDrawCellHandler([g](widgets::DrawCell &cell) {
         gridutils::ColoraGriglia(cell);
         if (!cell.painter || !cell.gridColumn)
@@ -58,7 +59,7 @@ void TelephonePage::Attach(TForm6 &w)
     });
     // The flags flip here, with the row's number kept; the engine's own flip stays out.
     for (const char16_t *f : Flags)
-        engine->SetCheckFilter(u"DBGrid3", f, [](int, int) { return false; });
+        engine->SetCheckFilter(ctl::PhoneBookGrid, f, [](int, int) { return false; });
     QObject::connect(g, &widgets::DataGrid::cellClicked, g, [g](int column, int) {
         ds::DataSet *t = g->dataSet();
         const QString field = g->gridColumn(column).fieldName;

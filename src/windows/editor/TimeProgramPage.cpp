@@ -1,5 +1,6 @@
 #include "windows/editor/TimeProgramPage.h"
 
+#include "model/ControlNames.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/BoundComboBox.h"
@@ -26,8 +27,9 @@ using namespace timeprograms;
 
 namespace {
 
-constexpr const char16_t *ActionGrids[] = {u"DBGrid36", u"DBGrid37", u"DBGrid38"};
-constexpr const char16_t *ActionEditors[] = {u"DBComboBox13", u"DBComboBox60", u"DBComboBox61"};
+constexpr QStringView ActionGrids[] = {ctl::TimerUsersGrid, ctl::TimerPartitionsGrid, ctl::TimerOutputsGrid};
+constexpr QStringView ActionEditors[] = {ctl::TimerUserActionEditor, ctl::TimerPartitionActionEditor,
+                                         ctl::TimerOutputActionEditor};
 
 bool holdsRows(const ds::DataSet *t)
 {
@@ -79,25 +81,25 @@ void TimeProgramPage::Attach(TForm6 &w)
 {
     m_form = &w;
     GridEngine *engine = w.Engine();
-    m_days = w.Control<widgets::DataGrid>(u"DBGrid33");
-    m_timers = w.Control<widgets::DataGrid>(u"DBGrid34");
-    m_periods = w.Control<widgets::DataGrid>(u"DBGrid35");
-    m_dayBox = w.Control<QGroupBox>(u"GroupBox84");
-    m_timerBox = w.Control<QGroupBox>(u"GroupBox85");
+    m_days = w.Control<widgets::DataGrid>(ctl::DaysGrid);
+    m_timers = w.Control<widgets::DataGrid>(ctl::TimersGrid);
+    m_periods = w.Control<widgets::DataGrid>(ctl::ExclusionPeriodsGrid);
+    m_dayBox = w.Control<QGroupBox>(ctl::DayTimersGroup);
+    m_timerBox = w.Control<QGroupBox>(ctl::TimerActionsGroup);
     if (!engine || !m_days || !m_timers || !m_periods)
         return;
 
     // The three action grids get half the page, and what a wider window adds goes to
     // the timers with their eight exclusion columns; the seven days take only what they need.
-    if (auto *panes = w.Control<QSplitter>(u"Splitter18")) {
+    if (auto *panes = w.Control<QSplitter>(ctl::TimeProgramsSplitter)) {
         panes->setStretchFactor(0, 1);
         panes->setStretchFactor(1, 0);
         panes->setSizes({500, 500});
     }
-    if (QWidget *dayGroup = w.Control(u"GroupBox83"))
+    if (QWidget *dayGroup = w.Control(ctl::DaysGroup))
         if (auto *column = qobject_cast<QBoxLayout *>(dayGroup->parentWidget()->layout())) {
             column->setStretchFactor(dayGroup, 1);
-            if (QWidget *timerGroup = w.Control(u"GroupBox82"))
+            if (QWidget *timerGroup = w.Control(ctl::TimersGroup))
                 column->setStretchFactor(timerGroup, 3);
         }
 
@@ -117,7 +119,7 @@ void TimeProgramPage::Attach(TForm6 &w)
                      [this](int column, int row) { timerClicked(column, row); });
     // The exclusion flags flip here, and post at once; the engine leaves them alone.
     for (int k = 1; k <= ExclusionPeriods; ++k)
-        engine->SetCheckFilter(u"DBGrid34", ExclusionField(k), [](int, int) { return false; });
+        engine->SetCheckFilter(ctl::TimersGrid, ExclusionField(k), [](int, int) { return false; });
     if (widgets::DataSource *timers = m_timers->dataSource()) {
         QObject::connect(timers, &widgets::DataSource::currentRowChanged, m_timers, [this] { timerShown(true); });
         QObject::connect(timers, &widgets::DataSource::rowChanged, m_timers, [this] { timerShown(false); });
@@ -132,7 +134,7 @@ void TimeProgramPage::Attach(TForm6 &w)
         QObject::connect(periods, &widgets::DataSource::rowsRemoved, m_periods, [this] { titleExclusions(); });
     }
 
-    for (const char16_t *name : ActionGrids) {
+    for (QStringView name : ActionGrids) {
         auto *g = w.Control<widgets::DataGrid>(name);
         if (!g)
             continue;
@@ -142,7 +144,8 @@ void TimeProgramPage::Attach(TForm6 &w)
         engine->SetCellPainter(name, [this](widgets::DrawCell &cell) { paintActions(cell); });
         QObject::connect(g->selectionModel(), &QItemSelectionModel::currentChanged, g, [this, g] { cellEntered(g); });
     }
-    for (const char16_t *name : {u"DBGrid33", u"DBGrid34", u"DBGrid35", u"DBGrid36", u"DBGrid37", u"DBGrid38"}) {
+    for (QStringView name : {ctl::DaysGrid, ctl::TimersGrid, ctl::ExclusionPeriodsGrid, ctl::TimerUsersGrid,
+                             ctl::TimerPartitionsGrid, ctl::TimerOutputsGrid}) {
         engine->SetRowNumberRule(name);
         // The numbers are the rows' positions: shown, never typed.
         if (auto *g = w.Control<widgets::DataGrid>(name))
@@ -335,7 +338,7 @@ void TimeProgramPage::hideActionEditors()
     GridEngine *engine = m_form ? m_form->Engine() : nullptr;
     if (!engine)
         return;
-    for (const char16_t *name : ActionEditors)
+    for (QStringView name : ActionEditors)
         if (widgets::BoundComboBox *box = engine->Editor(name))
             box->hide();
 }

@@ -1,5 +1,6 @@
 #include "windows/editor/TimeProgramRules.h"
 
+#include "model/ControlNames.h"
 #include "platform/dataset/DataSet.h"
 
 namespace timeprograms {
@@ -50,11 +51,11 @@ void TimerClick(ds::DataSet &timers, QStringView field)
 
 std::optional<ActionTarget> ActionTargetOf(QStringView grid)
 {
-    if (grid == u"DBGrid36")
+    if (grid == ctl::TimerUsersGrid)
         return ActionTarget::Users;
-    if (grid == u"DBGrid37")
+    if (grid == ctl::TimerPartitionsGrid)
         return ActionTarget::Partitions;
-    if (grid == u"DBGrid38")
+    if (grid == ctl::TimerOutputsGrid)
         return ActionTarget::Outputs;
     return std::nullopt;
 }

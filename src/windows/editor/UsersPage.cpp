@@ -1,6 +1,7 @@
 #include "windows/editor/UsersPage.h"
 
 #include "model/Captions.h"
+#include "model/ControlNames.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/DataGrid.h"
@@ -20,8 +21,6 @@
 #include <QPointer>
 
 namespace {
-
-constexpr char16_t RevealName[] = u"CheckBoxMostrarCodigos";
 
 bool isCheckColumn(QStringView f)
 {
@@ -73,15 +72,15 @@ UsersPage::UsersPage() : PageBehaviour(editorpages::UsersPage) {}
 
 void UsersPage::Attach(TForm6 &w)
 {
-    auto *grid = w.Control<widgets::DataGrid>(u"DBGrid6");
+    auto *grid = w.Control<widgets::DataGrid>(ctl::UsersGrid);
     GridEngine *engine = w.Engine();
     if (!grid || !engine)
         return;
-    QPointer<widgets::DbRadioGroup> length = w.Control<widgets::DbRadioGroup>(u"DBRadioGroup1");
+    QPointer<widgets::DbRadioGroup> length = w.Control<widgets::DbRadioGroup>(ctl::CodeLengthRadio);
 
     // The reveal toggle sits beside the code-length choice.
     QPointer<QCheckBox> reveal = new QCheckBox(QStringLiteral("Mostrar códigos"), length ? length->parentWidget() : grid->parentWidget());
-    reveal->setObjectName(QString::fromUtf16(RevealName));
+    reveal->setObjectName(ctl::ShowCodesCheck.toString());
     if (length) {
         if (QLayout *l = length->parentWidget()->layout())
             l->addWidget(reveal);
@@ -98,7 +97,7 @@ void UsersPage::Attach(TForm6 &w)
     // The names' title and every user type read whole; a check column needs no more
     // than its title, so more of the partitions and groups are in view.
     gridutils::FitColumnToTexts(grid, u"_Nome", {});
-    if (const PickList *types = EditorItemList(u"DBComboBox14"))
+    if (const PickList *types = EditorItemList(ctl::UserTypeEditor))
         gridutils::FitColumnToTexts(grid, u"_TipolUtenti", types->Items());
     for (int c = 0; c < grid->columnCount(); ++c) {
         widgets::GridColumn col = grid->gridColumn(c);
@@ -110,8 +109,8 @@ void UsersPage::Attach(TForm6 &w)
     }
 
     // Names and codes are typed; every other column is chosen, on as many rows as selected.
-    engine->SetTypingColumns(u"DBGrid6", {QStringLiteral("_Nome"), QStringLiteral("_Codice")}, true);
-    engine->SetRowNumberRule(u"DBGrid6");
+    engine->SetTypingColumns(ctl::UsersGrid, {QStringLiteral("_Nome"), QStringLiteral("_Codice")}, true);
+    engine->SetRowNumberRule(ctl::UsersGrid);
     TForm6 *form = &w;
     const auto codeMask = [form, grid] {
         if (!onCode(grid))
@@ -124,14 +123,18 @@ void UsersPage::Attach(TForm6 &w)
         const int stored = parameters.isActive() && !parameters.isEmpty() ? dm->CDSet_ParVari_Lunghezza_codici->asInteger() : 0;
         SetCodeMasks(*dm, users::CodeMask(stored));
         // The installer code shows the new length at once, unless it is being typed.
-        if (auto *installer = form->Control<widgets::DbEdit>(u"DBEdit13"); installer && !installer->isModified())
+        if (auto *installer = form->Control<widgets::DbEdit>(ctl::InstallerCodeEdit);
+            installer && !installer->isModified())
             installer->reload();
     };
     QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, grid, codeMask);
-    if (length)
+    if (length) {
+        // The codes show at the chosen length at once.
+        QObject::connect(length, &widgets::DbRadioGroup::changed, grid, [grid] { grid->viewport()->update(); });
         QObject::connect(length, &widgets::DbRadioGroup::changed, grid, codeMask);
+    }
 
-    engine->SetCellPainter(u"DBGrid6", [form, length, reveal](widgets::DrawCell &cell) {
+    engine->SetCellPainter(ctl::UsersGrid, [form, length, reveal](widgets::DrawCell &cell) {
         gridutils::ColoraGriglia(cell);
         if (!cell.field || cell.column == 0 || !cell.painter)
             return;
@@ -149,7 +152,7 @@ void UsersPage::Attach(TForm6 &w)
     });
     // A crossed partition cell (a partition the panel type lacks) does not flip.
     for (const char16_t *field : {u"_Pz5", u"_Pz6", u"_Pz7", u"_Pz8"})
-        engine->SetCheckFilter(u"DBGrid6", field, [form, field](int, int) {
+        engine->SetCheckFilter(ctl::UsersGrid, field, [form, field](int, int) {
             return !users::PartitionFieldCrossed(systemType(form), field);
         });
 }

@@ -1,5 +1,6 @@
 #include "windows/editor/WirelessPage.h"
 
+#include "model/ControlNames.h"
 #include "model/SystemLimits.h"
 #include "model/TDM.h"
 #include "platform/dataset/DataSet.h"
@@ -8,6 +9,7 @@
 #include "platform/widgets/DbComboBox.h"
 #include "platform/widgets/DbLookupComboBox.h"
 #include "platform/widgets/DbRadioGroup.h"
+#include "windows/editor/GridEngine.h"
 #include "windows/editor/GridUtils.h"
 #include "windows/editor/LevelBar.h"
 #include "windows/editor/TForm6.h"
@@ -17,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabWidget>
@@ -31,6 +34,17 @@ const TSystemLimits &limitsOf(const TDM *dm)
 
 const QColor ActiveCaptionGradient{0xB9, 0xD1, 0xEA};   // the system's gradient of an active caption
 const QColor InactiveCaptionGradient{0xD7, 0xE4, 0xF2}; // and of an inactive one
+
+// The zone-link lookup of input `input` (from 1) of a 433 MHz device or of an 868 MHz one.
+QStringView zoneLinkBox(bool zirel, int input)
+{
+    static constexpr QStringView Radio433[] = {ctl::Radio433Input1Editor, ctl::Radio433Input2Editor,
+                                               ctl::Radio433Input3Editor, ctl::Radio433Input4Editor,
+                                               ctl::Radio433Input5Editor};
+    static constexpr QStringView Radio868[] = {ctl::RadioDeviceInput1Editor, ctl::RadioDeviceInput2Editor,
+                                               ctl::RadioDeviceInput3Editor};
+    return zirel ? Radio868[input - 1] : Radio433[input - 1];
+}
 
 int inputOf(const QString &field)
 {
@@ -71,19 +85,19 @@ void textAt(QPainter &p, const QRect &cell, const QString &text, int dx = 5, int
 WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form), m_dm(dm)
 {
     // Lists of the option panels.
-    auto items = [form](const char16_t *name, const QStringList &list) {
+    auto items = [form](QStringView name, const QStringList &list) {
         if (auto *c = form->Control<widgets::DbComboBox>(name))
             c->setItems(list);
     };
-    items(u"DBComboBoxZirel1_Switch", numbers(0, 32));
-    items(u"DBComboBoxZirel3_Pulse", numbers(1, 4));
-    items(u"DBComboBoxZirel5_Pulse", numbers(1, 4));
-    items(u"DBComboBoxZirel6_Sens", numbers(0, 7));
-    items(u"DBComboBoxZirel7_Sens", numbers(0, 15));
+    items(ctl::DeviceType1SwitchBox, numbers(0, 32));
+    items(ctl::DeviceType3PulsesBox, numbers(1, 4));
+    items(ctl::DeviceType5PulsesBox, numbers(1, 4));
+    items(ctl::DeviceType6SensitivityBox, numbers(0, 7));
+    items(ctl::DeviceType7SensitivityBox, numbers(0, 15));
     for (int g = 21; g <= 30; ++g)
         if (auto *r = form->Control<widgets::DbRadioGroup>(QStringLiteral("DBRadioGroup%1").arg(g)))
             r->setItems(numbers(1, 4));
-    for (const char16_t *n : {u"DBCheckBoxZirel3_Led", u"DBCheckBoxZirel5_Led", u"DBCheckBoxZirel6_Led"})
+    for (QStringView n : {ctl::DeviceType3LedCheck, ctl::DeviceType5LedCheck, ctl::DeviceType6LedCheck})
         if (auto *c = form->Control<widgets::DbCheckBox>(n))
             c->setText(QStringLiteral("LED"));
     for (int key = 3; key <= 4; ++key)
@@ -91,7 +105,7 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
             if (auto *c = form->Control<widgets::DbCheckBox>(QStringLiteral("DBCheckBoxZirel_T%1P%2").arg(key).arg(part)))
                 c->setText(QString::number(part));
     // The remote's panel holds four keys of options: set close, they fit the page's height.
-    if (QWidget *remote = form->Control(u"Panel_DevType4"))
+    if (QWidget *remote = form->Control(ctl::RemoteOptionsPanel))
         for (QLayout *l : remote->findChildren<QLayout *>()) {
             l->setContentsMargins(4, 2, 4, 2);
             if (auto *grid = qobject_cast<QGridLayout *>(l))
@@ -99,6 +113,13 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
             else
                 l->setSpacing(4);
         }
+    // At most one repeater relays a device.
+    static const QRegularExpression repeater(QStringLiteral("^_Repeater[1-4]$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (QWidget *wireless = form->Control(ctl::WirelessSheet))
+        for (widgets::DbCheckBox *c : wireless->findChildren<widgets::DbCheckBox *>())
+            if (repeater.match(c->dataField()).hasMatch())
+                GridEngine::BindExcluder(c);
     auto lookup = [form](const QString &name, const char16_t *source) {
         if (auto *l = form->Control<widgets::DbLookupComboBox>(name)) {
             l->setListSource(form->Source(source));
@@ -106,17 +127,17 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
             l->setListField(QStringLiteral("_Nome"));
         }
     };
-    lookup(QStringLiteral("DBLookupComboBoxZirel_User"), u"DataSource_Utenti");
+    lookup(ctl::RemoteUserBox.toString(), u"DataSource_Utenti");
     for (int key = 1; key <= 4; ++key)
         lookup(QStringLiteral("DBLookupComboBoxZirel_OutT%1").arg(key), u"DataSource_Uscite");
 
     // The zone links.
     for (int k : {1, 2, 3, 4, 5, 7, 8, 9}) {
-        auto *box = form->Control<widgets::DbLookupComboBox>(QStringLiteral("DBLookupComboBox%1").arg(k));
-        if (!box)
-            continue;
         const bool zirel = k >= 7;
         const int input = zirel ? k - 6 : k;
+        auto *box = form->Control<widgets::DbLookupComboBox>(zoneLinkBox(zirel, input));
+        if (!box)
+            continue;
         box->setListSource(form->Source(u"DataSource_ZoneRadio"));
         box->setKeyField(QStringLiteral("_Nome"));
         box->setListField(QStringLiteral("_Nome"));
@@ -128,7 +149,7 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
         connect(box, &widgets::BoundComboBox::closedUp, box, &QWidget::hide);
     }
 
-    if (auto *g = form->Control<widgets::DataGrid>(u"DBGrid46")) {
+    if (auto *g = form->Control<widgets::DataGrid>(ctl::Radio433Grid)) {
         g->setOption(widgets::DataGrid::Indicator, false);
         for (int c = 0; c < g->columnCount(); ++c) {
             widgets::GridColumn col = g->gridColumn(c);
@@ -150,7 +171,7 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
         connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, g] { currentCellChanged(g, false); });
     }
     // A device is edited on its own: no multi-row choice here.
-    if (auto *g = form->Control<widgets::DataGrid>(u"DBGrid46"))
+    if (auto *g = form->Control<widgets::DataGrid>(ctl::Radio433Grid))
         g->setOption(widgets::DataGrid::MultiSelect, false);
     for (const wireless::ZirelSubPage &sub : wireless::ZirelSubPages) {
         auto *g = form->Control<widgets::DataGrid>(sub.grid);
@@ -173,16 +194,16 @@ WirelessPage::WirelessPage(TForm6 *form, TDM *dm) : QObject(form), m_form(form),
 
     if (auto *pages = form->PageControl)
         connect(pages, &QTabWidget::currentChanged, this, [this, pages](int i) {
-            if (pages->widget(i) == m_form->Control(u"TabSheet10"))
+            if (pages->widget(i) == m_form->Control(ctl::WirelessSheet))
                 TabSheet10Show();
         });
-    if (auto *pc1 = form->Control<QTabWidget>(u"PageControl1"))
+    if (auto *pc1 = form->Control<QTabWidget>(ctl::WirelessPages))
         connect(pc1, &QTabWidget::currentChanged, this, [this, pc1](int i) {
-            if (pc1->widget(i) == m_form->Control(u"TabSheet45"))
+            if (pc1->widget(i) == m_form->Control(ctl::Radio868Sheet))
                 TabSheet45Show();
             ShowOptionPanel(0);
         });
-    if (auto *pc2 = form->Control<QTabWidget>(u"PageControl2")) {
+    if (auto *pc2 = form->Control<QTabWidget>(ctl::Radio868Pages)) {
         connect(pc2, &QTabWidget::currentChanged, this, [this](int i) {
             ZirelSubPageShow(i);
             ShowOptionPanel(0);
@@ -211,7 +232,7 @@ void WirelessPage::ZirelSubPageShow(int index)
 
 void WirelessPage::TabSheet45Show()
 {
-    if (auto *pc2 = m_form->Control<QTabWidget>(u"PageControl2"))
+    if (auto *pc2 = m_form->Control<QTabWidget>(ctl::Radio868Pages))
         ZirelSubPageShow(pc2->currentIndex());
 }
 
@@ -235,7 +256,7 @@ void WirelessPage::ShowOptionPanel(int type)
             }
     }
     if (type == 0)
-        if (auto *g = m_form->Control<QGroupBox>(u"GroupBox17"))
+        if (auto *g = m_form->Control<QGroupBox>(ctl::DeviceOptionsGroup))
             g->setTitle(QString());
 }
 
@@ -258,7 +279,7 @@ void WirelessPage::showSelectedDevice(ds::DataSet &t)
 {
     const int type = t.field(u"_Tipo").asInteger();
     ShowOptionPanel(wireless::InvalidZirelType(type) ? 0 : type);
-    if (auto *g = m_form->Control<QGroupBox>(u"GroupBox17"))
+    if (auto *g = m_form->Control<QGroupBox>(ctl::DeviceOptionsGroup))
         g->setTitle(t.field(u"_Nome").asString() + QLatin1String("  ") + QString::number(t.field(u"_ID").asInteger()));
 }
 
@@ -277,13 +298,13 @@ void WirelessPage::placeBox(widgets::DataGrid *grid, QWidget *box, int column)
 
 void WirelessPage::DBGridWirelessCellClick(int column, int)
 {
-    auto *g = m_form->Control<widgets::DataGrid>(u"DBGrid46");
+    auto *g = m_form->Control<widgets::DataGrid>(ctl::Radio433Grid);
     ds::DataSet *t = m_dm ? m_dm->CDSet_DeviceRadio : nullptr;
     if (!g || !t || t->isEmpty())
         return;
     const int input = inputOf(g->gridColumn(column).fieldName);
     for (int k = 1; k <= 5; ++k) {
-        QWidget *box = m_form->Control(QStringLiteral("DBLookupComboBox%1").arg(k));
+        QWidget *box = m_form->Control(zoneLinkBox(false, k));
         if (!box)
             continue;
         if (k == input && wireless::InputOffered433(t->field(u"_Tipo").asInteger(), k))
@@ -302,7 +323,7 @@ void WirelessPage::DBGridWirelessZirelCellClick(widgets::DataGrid *grid, int col
     const int type = t->field(u"_Tipo").asInteger();
     const int input = inputOf(field);
     for (int k = 1; k <= 3; ++k) {
-        QWidget *box = m_form->Control(QStringLiteral("DBLookupComboBox%1").arg(k + 6));
+        QWidget *box = m_form->Control(zoneLinkBox(true, k));
         if (!box)
             continue;
         if (k == input && wireless::InputOfferedZirel(type, k))
@@ -340,7 +361,7 @@ void WirelessPage::currentCellChanged(widgets::DataGrid *grid, bool zirel)
     // Boxes of other columns go away.
     const int input = inputOf(field);
     for (int k = 1; k <= (zirel ? 3 : 5); ++k)
-        if (QWidget *box = m_form->Control(QStringLiteral("DBLookupComboBox%1").arg(zirel ? k + 6 : k)))
+        if (QWidget *box = m_form->Control(zoneLinkBox(zirel, k)))
             if (k != input)
                 box->hide();
     if (zirel && field != QLatin1String("_NomeDevice"))

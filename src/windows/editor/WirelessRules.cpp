@@ -1,5 +1,6 @@
 #include "windows/editor/WirelessRules.h"
 
+#include "model/ControlNames.h"
 #include "model/Lang.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Field.h"
@@ -9,15 +10,13 @@
 namespace wireless {
 
 const std::array<ZirelSubPage, 5> ZirelSubPages{{
-    {u"TabSheet46", u"DBGrid9", u"DBComboBoxWirelessZirel_Telecomandi",
-     u"_ID >= 1 and _ID <= 20  or _ID >= 65 and _ID <= 84"},
-    {u"TabSheet47", u"DBGrid47", u"DBComboBoxWirelessZirel_Sirene",
-     u"_ID >= 21 and _ID <= 24 or _ID >= 85 and _ID <= 88"},
-    {u"TabSheet48", u"DBGrid48", u"DBComboBoxWirelessZirel_Device",
+    {ctl::RemotesSheet, ctl::RemotesGrid, ctl::RemoteKindEditor, u"_ID >= 1 and _ID <= 20  or _ID >= 65 and _ID <= 84"},
+    {ctl::SirensSheet, ctl::SirensGrid, ctl::SirenKindEditor, u"_ID >= 21 and _ID <= 24 or _ID >= 85 and _ID <= 88"},
+    {ctl::RadioDevicesSheet, ctl::RadioDevicesGrid, ctl::RadioDeviceKindEditor,
      u"_ID >= 25 and _ID <= 56 or _ID >= 89 and _ID <= 120"},
-    {u"TabSheet49", u"DBGrid8", u"DBComboBoxWirelessZirel_Keyboard",
+    {ctl::RadioKeypadsSheet, ctl::RadioKeypadsGrid, ctl::RadioKeypadKindEditor,
      u"_ID >= 57 and _ID <= 60 or _ID >= 121 and _ID <= 124"},
-    {u"TabSheet50", u"DBGrid50", u"DBComboBoxWirelessZirel_Ripetitori",
+    {ctl::RepeatersSheet, ctl::RepeatersGrid, ctl::RepeaterKindEditor,
      u"_ID >= 61 and _ID <= 64 or _ID >= 125 and _ID <= 128"},
 }};
 
@@ -92,7 +91,7 @@ bool CrossedZirel(int type, int input)
 
 QString OptionPanelOf(int type)
 {
-    return type >= 1 && type <= 11 ? QStringLiteral("Panel_DevType%1").arg(type) : QStringLiteral("Panel_Blank");
+    return type >= 1 && type <= 11 ? QStringLiteral("Panel_DevType%1").arg(type) : ctl::NoDeviceOptionsPanel.toString();
 }
 
 QString InputName433(int type, int input)

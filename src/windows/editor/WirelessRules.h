@@ -16,9 +16,9 @@ class DataSet;
 namespace wireless {
 
 struct ZirelSubPage {
-    const char16_t *sheet;
-    const char16_t *grid;
-    const char16_t *typeBox;
+    QStringView sheet;
+    QStringView grid;
+    QStringView typeBox;
     const char16_t *filter;
 };
 // In tab order of PageControl2.

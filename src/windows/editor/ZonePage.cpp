@@ -1,5 +1,6 @@
 #include "windows/editor/ZonePage.h"
 
+#include "model/ControlNames.h"
 #include "model/Lang.h"
 #include "model/SystemLimits.h"
 #include "model/TDM.h"
@@ -7,6 +8,7 @@
 #include "platform/dataset/DataSet.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/DbLookupComboBox.h"
 #include "platform/widgets/DrawCell.h"
 #include "windows/editor/CellLooks.h"
 #include "windows/editor/GridEngine.h"
@@ -30,13 +32,21 @@
 namespace {
 
 constexpr int ZonePageIndex = 1;
-constexpr const char16_t *ZoneGrids[] = {u"DBGrid10", u"DBGrid15", u"DBGrid11", u"DBGrid26"};
+constexpr QStringView ZoneGrids[] = {ctl::ZoneWordsGrid, ctl::ZoneFunctionsGrid, ctl::ZonePhonesGrid,
+                                     ctl::ZonePartitionsGrid};
 constexpr const char16_t *CheckFields[] = {u"_Test", u"_BloccoEx", u"_AutoEx", u"_BuzzTast", u"_Reinclusion"};
 
 // The wiring pictures are drawn on a 170 x 90 plan at this scale.
 constexpr int WiringScale = 2;
 // Where the terminal labels sit over the wiring picture (Label_Z .. Label_Z3), on the plan.
 constexpr QPoint LabelSpots[4] = {{8, 6}, {60, 6}, {112, 6}, {112, 62}};
+
+// Keys that move the focus or only modify: they leave the adaptation editor's list alone.
+bool movesFocusOrModifies(int key)
+{
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape || key == Qt::Key_Shift
+           || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr;
+}
 
 int partitionOf(QStringView field)
 {
@@ -170,15 +180,15 @@ void ZonePage::Attach(TForm6 &w)
     TDM *dm = w.DataModule();
     if (!engine || !dm)
         return;
-    engine->SetRowNumberRule(u"DBGrid10");
-    engine->SetRowNumberRule(u"DBGrid15");
+    engine->SetRowNumberRule(ctl::ZoneWordsGrid);
+    engine->SetRowNumberRule(ctl::ZoneFunctionsGrid);
 
     // The wiring panel beside the function and wiring grid: the picture with the
     // terminal labels laid over it, in a panel that collapses to its title.
-    m_group = w.Control(u"CategoryPanelGroup1");
-    m_panel = w.Control<QGroupBox>(u"CategoryPanel1");
-    m_picture = w.Control<QLabel>(u"Image3");
-    static constexpr const char16_t *names[] = {u"Label_Z", u"Label_Z1", u"Label_Z2", u"Label_Z3"};
+    m_group = w.Control(ctl::WiringPanelGroup);
+    m_panel = w.Control<QGroupBox>(ctl::WiringPanel);
+    m_picture = w.Control<QLabel>(ctl::WiringPicture);
+    static constexpr QStringView names[] = {ctl::WiringLabel0, ctl::WiringLabel1, ctl::WiringLabel2, ctl::WiringLabel3};
     for (int k = 0; k < 4; ++k)
         m_labels[k] = w.Control<QLabel>(names[k]);
     const bool labelled = std::all_of(std::begin(m_labels), std::end(m_labels), [](QLabel *l) { return l; });
@@ -197,8 +207,8 @@ void ZonePage::Attach(TForm6 &w)
             box->setStretchFactor(m_panel, 1);
         }
         // Spare width goes to the grid beside it.
-        if (auto *split = w.Control<QSplitter>(u"Splitter2"))
-            if (QWidget *grid = w.Control(u"DBGrid15"); grid && split->indexOf(grid) >= 0)
+        if (auto *split = w.Control<QSplitter>(ctl::ZoneFunctionsSplitter))
+            if (QWidget *grid = w.Control(ctl::ZoneFunctionsGrid); grid && split->indexOf(grid) >= 0)
                 split->setStretchFactor(split->indexOf(grid), 1);
         m_panel->setCheckable(true);
         m_panel->setChecked(true);
@@ -215,7 +225,7 @@ void ZonePage::Attach(TForm6 &w)
         m_panel = nullptr;
     }
 
-    engine->SetItemSource(u"DBComboBox32", [this](QStringView field) -> QStringList {
+    engine->SetItemSource(ctl::ZoneFunctionEditor, [this](QStringView field) -> QStringList {
         TDM *data = m_form->DataModule();
         if (field.compare(u"_TipoIngresso", Qt::CaseInsensitive) == 0) {
             ds::DataSet &zones = *data->CDSet_Ingressi;
@@ -225,26 +235,66 @@ void ZonePage::Attach(TForm6 &w)
         const PickList *list = zonerules::ZoneEditorList(field);
         return list ? list->Items() : QStringList();
     });
-    if (widgets::BoundComboBox *lookup = engine->Editor(u"DBLookupComboBox6"))
-        QObject::connect(lookup, &widgets::BoundComboBox::droppedDown, lookup, [lookup] {
+    // The zone's user: a lookup of the users' names that opens its list at a width of
+    // its own and hides as the list closes; a choice made while the zones are being
+    // edited goes to every selected zone.
+    if (auto *lookup = qobject_cast<widgets::DbLookupComboBox *>(engine->Editor(ctl::ZoneUserEditor))) {
+        QObject::connect(lookup, &widgets::BoundComboBox::closedUp, lookup, &QWidget::hide);
+        if (dm->dataSource(model::TableId::Utenti)) {
+            for (const widgets::DataGrid *g : w.Grids())
+                if (g->dataSource() && g->dataSource()->objectName() == u"DataSource_Utenti") {
+                    lookup->setListSource(g->dataSource());
+                    break;
+                }
+            lookup->setKeyField(QStringLiteral("_Nome"));
+            lookup->setListField(QStringLiteral("_Nome"));
+        }
+        GridEngine::EditorRules rules;
+        rules.changed = [engine, lookup](gridrules::EditorBox &box) {
+            if (lookup->dataSource() && lookup->dataSource()->isEditing())
+                engine->Rules().MultiLookUpComboBox(box, ctl::ZonePartitionsGrid);
+            else
+                box.Hide();
+        };
+        rules.droppedDown = [lookup] {
             lookup->view()->setMinimumWidth(zonerules::LinkUserListWidth(lookup->width()));
-        });
+        };
+        engine->SetEditorRules(ctl::ZoneUserEditor, std::move(rules));
+    }
+    // The adaptation editor: any key opens its list, Enter stores and spreads the value
+    // shown, and leaving the box stores it as the mouse leaving does.
+    if (widgets::BoundComboBox *adaptation = engine->Editor(ctl::ZoneAdaptationEditor)) {
+        GridEngine::EditorRules rules;
+        rules.exited = [engine](gridrules::EditorBox &box) { engine->Rules().LeaveBox(box); };
+        rules.keyPressed = [engine, adaptation](gridrules::EditorBox &box, int key) {
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                engine->Rules().CommitAdaptation(box);
+                return true;
+            }
+            if (!box.ListOpen() && !movesFocusOrModifies(key)) {
+                adaptation->showPopup();
+                return true;
+            }
+            return false;
+        };
+        engine->SetEditorRules(ctl::ZoneAdaptationEditor, std::move(rules));
+    }
     // The linked user is looked up only for a zone whose function takes partitions.
-    engine->SetPlaceFilter(u"DBLookupComboBox6", [dm](int, int) {
+    engine->SetPlaceFilter(ctl::ZoneUserEditor, [dm](int, int) {
         return dm->CDSet_Ingressi->fieldByName(u"_EnablePzX").asBoolean();
     });
     for (int k = 1; k <= 8; ++k) {
         const QString pz = QStringLiteral("_Pz%1").arg(k);
-        engine->SetCheckControl(u"DBGrid26", pz, u"_EnablePzX");
-        engine->SetCheckFilter(u"DBGrid26", pz, [this, k](int, int) {
+        engine->SetCheckControl(ctl::ZonePartitionsGrid, pz, u"_EnablePzX");
+        engine->SetCheckFilter(ctl::ZonePartitionsGrid, pz, [this, k](int, int) {
             const TDM *data = m_form->DataModule();
             return data->CDSet_Ingressi->fieldByName(u"_EnablePzX").asBoolean()
                    && !(k > 4 && boardOfFour(data->GetSystemType()));
         });
     }
-    for (const char16_t *g : ZoneGrids)
+    for (QStringView g : ZoneGrids)
         engine->SetCellPainter(g, [this](widgets::DrawCell &cell) { paintZones(cell); });
-    engine->SetCellPainter(u"DBGrid44", [dm](widgets::DrawCell &cell) {
+    engine->SetCellPainter(ctl::ZoneAdaptationGrid, [dm](widgets::DrawCell &cell) {
         gridutils::ColoraGriglia(cell);
         if (!cell.gridColumn || !cell.painter)
             return;
@@ -260,7 +310,7 @@ void ZonePage::Attach(TForm6 &w)
         }
     });
 
-    if (auto *words = w.Control<widgets::DataGrid>(u"DBGrid43")) {
+    if (auto *words = w.Control<widgets::DataGrid>(ctl::MessageWordsGrid)) {
         // A word fills its field in capitals; its column shows the longest whole.
         const int column = words->columnOfField(u"_Messaggio");
         if (const ds::Field *f = column >= 0 ? words->columnField(column) : nullptr; f && f->size() > 0) {
@@ -291,30 +341,31 @@ void ZonePage::paintZones(widgets::DrawCell &cell)
     const int partition = partitionOf(field);
     // A partition the board lacks has no box and no value to show: a bare face.
     const bool absent = partition > 4 && boardOfFour(type);
-    if (grid != u"DBGrid10" && cell.column >= 2)
+    if (grid != ctl::ZoneWordsGrid && cell.column >= 2)
         celllooks::ButtonFace(cell, absent ? QString() : cell.text);
     const bool open = !gridutils::TableOpening(cell.grid());
-    if (open && (grid == u"DBGrid15" || grid == u"DBGrid26")) {
+    if (open && (grid == ctl::ZoneFunctionsGrid || grid == ctl::ZonePartitionsGrid)) {
         for (const char16_t *f : CheckFields)
             if (field == f)
                 gridutils::DrawCheckBoxes(cell, true);
         if (partition > 0 && !absent)
             gridutils::DrawCheckBoxes(cell, cell.value(u"_EnablePzX").toBool());
     }
-    if (grid == u"DBGrid26" && field == u"_LinkUser" && !cell.value(u"_EnablePzX").toBool()) {
+    if (grid == ctl::ZonePartitionsGrid && field == u"_LinkUser" && !cell.value(u"_EnablePzX").toBool()) {
         p.fillRect(cell.rect, cell.grid()->palette().color(QPalette::Button));
         p.setPen(Qt::black);
         p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
     }
-    if (grid == u"DBGrid11" && field.startsWith(u"_TipoChiamataTel"))
+    if (grid == ctl::ZonePhonesGrid && field.startsWith(u"_TipoChiamataTel"))
         SetPhoneTitle(m_form->DataModule(), cell, field.back().digitValue());
-    if ((grid == u"DBGrid26" || grid == u"DBGrid11") && field == u"_Nome") {
+    if ((grid == ctl::ZonePartitionsGrid || grid == ctl::ZonePhonesGrid) && field == u"_Nome") {
         p.fillRect(cell.rect, cell.background);
         p.setPen(cell.foreground);
         p.drawText(cell.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, NameWithWords(cell));
     }
     TDM *dm = m_form->DataModule();
-    if (grid == u"DBGrid15" && field == u"_TipoIngresso" && zonerules::TwinsShown(type, dm->CDSet_ExpIngressi, dm->SystemLimits)) {
+    if (grid == ctl::ZoneFunctionsGrid && field == u"_TipoIngresso"
+        && zonerules::TwinsShown(type, dm->CDSet_ExpIngressi, dm->SystemLimits)) {
         const int wiring = model::Vocabulary::Get().InputTypeList.IndexOf(cell.text);
         if (auto colour = zonerules::TwinColour(type, zone, wiring)) {
             p.fillRect(cell.rect, widgets::Colors::fromBgr(*colour));
@@ -322,7 +373,7 @@ void ZonePage::paintZones(widgets::DrawCell &cell)
             p.drawText(cell.rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.text);
         }
     }
-    if (open && grid == u"DBGrid15" && field == u"_Nome") {
+    if (open && grid == ctl::ZoneFunctionsGrid && field == u"_Nome") {
         const QString name = cell.value(u"_Nome").toString();
         const int key = zonerules::GetM1M2Key(*dm->CDSet_Tastiere, name);
         PaintNameCell(cell, zonerules::ZoneIcon(cell.value(u"_TipoIngresso").toString(), key, zone,
@@ -392,7 +443,7 @@ void ZonePage::paintWords(widgets::DrawCell &cell)
 
 void ZonePage::wordEntered()
 {
-    auto *g = m_form->Control<widgets::DataGrid>(u"DBGrid43");
+    auto *g = m_form->Control<widgets::DataGrid>(ctl::MessageWordsGrid);
     ds::DataSet *t = g ? g->dataSet() : nullptr;
     if (!t || !t->isActive() || t->isEmpty())
         return;

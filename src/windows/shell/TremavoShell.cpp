@@ -1,6 +1,7 @@
 #include "windows/shell/TremavoShell.h"
 
 #include "link/RelayTransport.h"
+#include "model/ControlNames.h"
 #include "model/TIni.h"
 #include "transfer/TComSet.h"
 #include "windows/editor/TForm6.h"
@@ -377,8 +378,8 @@ void TremavoShell::CreateForm6()
     }
     if (m_connection)
         m_connection->RelayEndpoint = [this](RelaySettings &settings, QString &error) {
-            auto *host = m_editor ? m_editor->findChild<QLineEdit *>(QStringLiteral("Edit2")) : nullptr;
-            auto *port = m_editor ? m_editor->findChild<QLineEdit *>(QStringLiteral("Edit3")) : nullptr;
+            auto *host = m_editor ? m_editor->findChild<QLineEdit *>(ctl::RelayHostEdit.toString()) : nullptr;
+            auto *port = m_editor ? m_editor->findChild<QLineEdit *>(ctl::RelayPortEdit.toString()) : nullptr;
             if (port) {
                 bool ok = false;
                 const int value = port->text().trimmed().toInt(&ok);

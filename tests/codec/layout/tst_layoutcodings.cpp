@@ -2,6 +2,7 @@
 // reads that are not a write's mirror: unknown list bytes, texts read by
 // their own rules, bytes that are not digits.
 #include "LayoutFixture.h"
+#include "model/ControlNames.h"
 #include "support/TestRegistry.h"
 
 #include "codec/CodecCommon.h"
@@ -378,7 +379,7 @@ private slots:
     {
         const model::Vocabulary &words = model::Vocabulary::Get();
         QCOMPARE(VocabularyList<&model::Vocabulary::InputTypeList>(0), &words.InputTypeList);
-        const PickList *gsm = EditorList<u"DBComboBox52">(0);
+        const PickList *gsm = EditorList<ctl::GsmNetworkEditor>(0);
         QVERIFY(gsm);
         QCOMPARE(gsm->Items(), (QStringList{QStringLiteral("OFF"), QStringLiteral("NolvaGPRS"),
                                             QStringLiteral("Nolva3G")}));

@@ -4,6 +4,7 @@
 // each model, and the connection window for each kind of link. Every text shown
 // must fit its space (FitCheck); the misfits are listed. Pictures of every page at
 // that size, for models 3 and 7, go to the test output (screens/designed/).
+#include "model/ControlNames.h"
 #include "windows/designedsize/FitCheck.h"
 #include "windows/support/EditorWindow.h"
 #include "windows/support/ScreenSnap.h"
@@ -103,10 +104,10 @@ void walkTabs(QTabWidget *tabs, const QString &context, const std::function<void
 const QStringList ScrollingGrids{
     // Zone functions: fourteen columns of choices (1360 to 1480 px at their least)
     // beside the board's picture, more than the page's whole width.
-    QStringLiteral("DBGrid15"),
+    ctl::ZoneFunctionsGrid.toString(),
     // System events: eight call columns, each showing "No configurdo" in bold, and
     // the event names need 1110 px; the page has 1018.
-    QStringLiteral("DBGrid32"),
+    ctl::SystemEventsGrid.toString(),
 };
 
 } // namespace
@@ -133,7 +134,7 @@ private slots:
         fitcheck::Checker check(e);
         // The main page control's eighteen titles need about 1500 pixels in one row,
         // more than any window this size has: they alone scroll, each title whole.
-        check.scrollingTabs << QStringLiteral("PageControl");
+        check.scrollingTabs << ctl::MainPages.toString();
         check.scrollingGrids << ScrollingGrids;
         const QString name = QStringLiteral("model %1").arg(model);
         if (e.size() != e.DesignedSize())

@@ -1,6 +1,7 @@
 // The editor window on the real data module: its pages and their order, the
 // caption data on every named object, the command enabling per page, the test
 // commands, the setup command and the exit sequence.
+#include "model/ControlNames.h"
 #include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "link/TransferTexts.h"
@@ -85,10 +86,15 @@ private slots:
         Program p;
         TForm6 &e = p.editor();
         QCOMPARE(e.PageControl->count(), 19);
-        const QStringList sheets{"TabSheet4",  "TabSheet1",  "TabSheet2",  "TabSheet5",  "TabSheet3",
-                                 "TabSheet6",  "TabSheet7",  "TabSheet9",  "TabSheet10", "TabSheet11",
-                                 "TabSheet12", "TabSheet13", "TabSheet14", "TabSheet8",  "TabSheet22",
-                                 "TabSheet31", "TabSheet27", "TabSheet28", "TabSheet43"};
+        const QStringList sheets{ctl::UsersSheet.toString(),  ctl::ZonesSheet.toString(),  ctl::OutputsSheet.toString(),
+                                  ctl::PeripheralsSheet.toString(),  ctl::TelephonesSheet.toString(),
+                                 ctl::ParametersSheet.toString(),  ctl::PartitionsSheet.toString(),
+                                  ctl::GroupsSheet.toString(),  ctl::WirelessSheet.toString(),
+                                 ctl::SystemEventsSheet.toString(), ctl::ContactIdSheet.toString(),
+                                 ctl::TimeProgramsSheet.toString(), ctl::ArmingBlocksSheet.toString(),
+                                 ctl::TestSheet.toString(),  ctl::PstnSheet.toString(), ctl::EventLogSheet.toString(),
+                                 ctl::NetworkSheet.toString(), ctl::MessageWordsSheet.toString(),
+                                 ctl::PrioritySheet.toString()};
         for (int i = 0; i < 19; ++i)
             QCOMPARE(e.PageControl->widget(i)->objectName(), sheets[i]);
         const QStringList texts{"USUARIOS",   "ZONAS",         "SALIDAS",
@@ -101,9 +107,9 @@ private slots:
         QCOMPARE(tabTexts(e.PageControl), texts);
         for (int i = 0; i < 19; ++i)
             QCOMPARE(e.PageControl->isTabVisible(i), i != 14);
-        QVERIFY(!e.Control<QTabWidget>(u"PageControl_FPT")->isTabVisible(1));
+        QVERIFY(!e.Control<QTabWidget>(ctl::ContactIdPages)->isTabVisible(1));
         QVERIFY(e.Pannello1151);
-        QCOMPARE(e.Pannello1151->parentWidget()->objectName(), QStringLiteral("TabSheet8"));
+        QCOMPARE(e.Pannello1151->parentWidget()->objectName(), ctl::TestSheet.toString());
         QCOMPARE(e.PageControl->currentIndex(), 0);
         QVERIFY(e.TabHighlighted(e.PageControl, 0));
         // The shell hands transfers and the registry's OK over to this window.
@@ -128,7 +134,7 @@ private slots:
                 // The timer grid's exclusion columns carry their periods' names instead.
                 const ds::DataSet &periods = *p.shell->DM()->CDSet_Time_Esclusione_Data;
                 const int period = c.field.right(1).toInt();
-                if (c.objectName == u"DBGrid34" && c.field.startsWith(u"_DataEscusione") && periods.isActive()
+                if (c.objectName == ctl::TimersGrid && c.field.startsWith(u"_DataEscusione") && periods.isActive()
                     && periods.rowCount() >= period) {
                     QCOMPARE(g->gridColumn(c.index).title, periods.textAt(period - 1, periods.fieldIndex(u"_Nome")));
                 } else {
@@ -174,11 +180,11 @@ private slots:
                 absent << n;
         QCOMPARE(absent, QStringList({"DBComboBoxChange", "DBComboBoxIDCChange", "ImageList3", "ImageList4",
                                       "PageControlChange"}));
-        QCOMPARE(e.Control<QComboBox>(u"ComboBox1")->count(), 130);
-        QVERIFY(e.Control<QComboBox>(u"ComboBox1")->itemText(0).isEmpty());
+        QCOMPARE(e.Control<QComboBox>(ctl::EventLogTextsBox)->count(), 130);
+        QVERIFY(e.Control<QComboBox>(ctl::EventLogTextsBox)->itemText(0).isEmpty());
         // The timer grid's exclusion columns are 4 pixels wide, which is their minimum.
         for (int c = 3; c <= 10; ++c)
-            QCOMPARE(e.Control<widgets::DataGrid>(u"DBGrid34")->gridColumn(c).tag, 4);
+            QCOMPARE(e.Control<widgets::DataGrid>(ctl::TimersGrid)->gridColumn(c).tag, 4);
     }
 
     void commandsFollowThePage_data()
@@ -436,7 +442,7 @@ private slots:
         e.show();
         QApplication::setActiveWindow(&e);
         QVERIFY(QTest::qWaitForWindowActive(&e));
-        QWidget *cloud = e.Control(u"GroupBox110");
+        QWidget *cloud = e.Control(ctl::RelayHostGroup);
         QVERIFY(cloud->isHidden());
         QTest::keyClick(&e, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!cloud->isHidden());
@@ -617,9 +623,9 @@ private slots:
     {
         Program p;
         TForm6 &e = p.editor();
-        auto *time = e.Control<QTimeEdit>(u"ora");
-        auto *clock = e.Control<QLabel>(u"Label2");
-        auto *current = e.Control<QCheckBox>(u"CheckBox1");
+        auto *time = e.Control<QTimeEdit>(ctl::ClockTime);
+        auto *clock = e.Control<QLabel>(ctl::ClockLabel);
+        auto *current = e.Control<QCheckBox>(ctl::CurrentTimeCheck);
         QCOMPARE(clock->text(), QStringLiteral("----------"));
         time->setTime(QTime(0, 0));
         current->setChecked(true);
@@ -645,10 +651,15 @@ private slots:
         QTest::addColumn<QString>("sourceGrid");
         QTest::addColumn<QString>("linksGrid");
         QTest::addColumn<QString>("outputFunction"); // which link group an output shows
-        QTest::newRow("zones of a partition") << 6 << "DBGrid5" << "DBGrid7" << QString();
-        QTest::newRow("partitions of a group") << 7 << "DBGrid22" << "DBGrid21" << QString();
-        QTest::newRow("zones of an output") << 2 << "DBGrid19" << "DBGrid20" << QStringLiteral("Zona");
-        QTest::newRow("users of an output") << 2 << "DBGrid23" << "DBGrid24" << QStringLiteral("Codigo de usuario");
+        QTest::newRow("zones of a partition") << 6 << ctl::PartitionZoneCandidatesGrid.toString()
+                                              << ctl::PartitionZoneLinksGrid.toString() << QString();
+        QTest::newRow("partitions of a group") << 7 << ctl::GroupPartitionCandidatesGrid.toString()
+                                               << ctl::GroupPartitionLinksGrid.toString() << QString();
+        QTest::newRow("zones of an output") << 2 << ctl::OutputZoneCandidatesGrid.toString()
+                                            << ctl::OutputZoneLinksGrid.toString() << QStringLiteral("Zona");
+        QTest::newRow("users of an output") << 2 << ctl::OutputUserCandidatesGrid.toString()
+                                            << ctl::OutputUserLinksGrid.toString()
+                                            << QStringLiteral("Codigo de usuario");
     }
     void linksAreAddedOnceAndRemovedBySelection()
     {

@@ -1,6 +1,7 @@
 // The single-value controls of the parameter pages on a new model-3 installation:
 // each bound to its field, the number and time lists, the radio groups' stored
 // values, the ON/OFF captions, the states at creation and the masked secrets.
+#include "model/ControlNames.h"
 #include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
@@ -48,7 +49,7 @@ private slots:
         for (const editorpages::PageNode &n : editorpages::PageNodes()) {
             if (!n.field)
                 continue;
-            const QString name = QString::fromUtf16(n.name);
+            const QString name = n.name.toString();
             QWidget *w = p.editor().Control(name);
             QVERIFY2(w, qPrintable(name));
             const widgets::FieldBinding *b = dynamic_cast<const widgets::FieldBinding *>(w);
@@ -69,44 +70,44 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("last");
-        auto row = [](const char *tag, const char *name, int count, int index, const char *item, const char *last) {
-            QTest::newRow(tag) << QString::fromLatin1(name) << count << index << QString::fromUtf8(item)
+        auto row = [](const char *tag, QStringView name, int count, int index, const char *item, const char *last) {
+            QTest::newRow(tag) << name.toString() << count << index << QString::fromUtf8(item)
                                << QString::fromUtf8(last);
         };
-        row("call interval 0..240, 199 included", "DBComboBox34", 241, 199, "199", "240");
-        row("call attempts 0..9", "DBComboBox35", 10, 0, "0", "9");
-        row("message repeats 0..9", "DBComboBox36", 10, 9, "9", "9");
-        row("answer wait 0..60", "DBComboBox37", 61, 60, "60", "60");
-        row("siren time 0..240", "DBComboBox17", 241, 199, "199", "240");
-        row("siren cycles 0..32", "DBComboBox16", 33, 32, "32", "32");
-        row("siren pause 0..240", "DBComboBox15", 241, 100, "100", "240");
-        row("squawk delay 100 ms steps", "DBComboBox39", 21, 1, "100 msec.", "2 Sec.");
-        row("squawk delay 1 s", "DBComboBox39", 21, 10, "1 Sec.", "2 Sec.");
-        row("squawk delay 1,1 s", "DBComboBox39", 21, 11, "1,1 Sec.", "2 Sec.");
-        row("self-exclusion cycles 0..10", "DBComboBox23", 11, 10, "10", "10");
-        row("mains failure 0..240", "DBComboBox22", 241, 199, "199", "240");
-        row("self-test hour 0..23", "DBComboBox19", 24, 23, "23", "23");
-        row("self-test minute 0..59", "DBComboBox51", 60, 59, "59", "59");
-        row("self-test days 0..10", "DBComboBox48", 11, 0, "0", "10");
-        row("self-test interval hours", "DBComboBox49", 24, 12, "12", "23");
-        row("self-test interval minutes", "DBComboBox50", 60, 30, "30", "59");
-        row("rings 0..10", "DBComboBox20", 11, 5, "5", "10");
-        row("event delay 0..240", "DBComboBox21", 241, 240, "240", "240");
-        row("session time-out 20..60", "DBComboBox33", 41, 0, "20", "60");
-        row("monitor time-out 0..240", "DBComboBox31", 241, 199, "199", "240");
-        row("DTMF amplitude GSM 0..3", "DBComboBox46", 4, 3, "3", "3");
-        row("attempts 0..10", "DBComboBox6", 11, 10, "10", "10");
-        row("call delay whole seconds", "DBComboBox41", 10, 1, "1 Sec.", "9 Sec.");
-        row("answering machine skip 0..10", "DBComboBox27", 11, 10, "10", "10");
-        row("DTMF amplitude PSTN 0..1", "DBComboBox26", 2, 1, "1", "1");
-        row("ringback pause of a new installation", "DBComboBox25", 100, 45, "4,5 Sec.", "9,9 Sec.");
-        row("ringback pause 900 ms", "DBComboBox25", 100, 9, "900 msec.", "9,9 Sec.");
-        row("Contact ID codes 100..999", "DBComboBox45", 900, 0, "100", "999");
-        row("GPRS network", "DBComboBox40", 3, 1, "2G", "3G");
-        row("line tamper", "DBComboBox18", 2, 0, "Normalmente cerrado", "Con resistencia de fin de linea");
-        row("voice priority", "DBComboBox4", 4, 1, "PSTN con Backup GSM", "Solo GSM");
-        row("Contact ID priority", "DBComboBox8", 4, 0, "Solo PSTN", "Solo GSM");
-        row("receiver coding", "DBComboBox43", 3, 1, "ADEMCO(4+2)", "SIA FSK");
+        row("call interval 0..240, 199 included", ctl::CallRetryTimeBox, 241, 199, "199", "240");
+        row("call attempts 0..9", ctl::CallAttemptsBox, 10, 0, "0", "9");
+        row("message repeats 0..9", ctl::MessageRepeatsBox, 10, 9, "9", "9");
+        row("answer wait 0..60", ctl::AnswerWaitBox, 61, 60, "60", "60");
+        row("siren time 0..240", ctl::SirenTimeBox, 241, 199, "199", "240");
+        row("siren cycles 0..32", ctl::SirenCyclesBox, 33, 32, "32", "32");
+        row("siren pause 0..240", ctl::SirenPauseBox, 241, 100, "100", "240");
+        row("squawk delay 100 ms steps", ctl::SquawkTimeBox, 21, 1, "100 msec.", "2 Sec.");
+        row("squawk delay 1 s", ctl::SquawkTimeBox, 21, 10, "1 Sec.", "2 Sec.");
+        row("squawk delay 1,1 s", ctl::SquawkTimeBox, 21, 11, "1,1 Sec.", "2 Sec.");
+        row("self-exclusion cycles 0..10", ctl::AutoExclusionCyclesBox, 11, 10, "10", "10");
+        row("mains failure 0..240", ctl::MainsFailureDelayBox, 241, 199, "199", "240");
+        row("self-test hour 0..23", ctl::LifeTestStartHourBox, 24, 23, "23", "23");
+        row("self-test minute 0..59", ctl::LifeTestStartMinuteBox, 60, 59, "59", "59");
+        row("self-test days 0..10", ctl::LifeTestDaysBox, 11, 0, "0", "10");
+        row("self-test interval hours", ctl::LifeTestHoursBox, 24, 12, "12", "23");
+        row("self-test interval minutes", ctl::LifeTestMinutesBox, 60, 30, "30", "59");
+        row("rings 0..10", ctl::AnswerRingsBox, 11, 5, "5", "10");
+        row("event delay 0..240", ctl::EventDelayBox, 241, 240, "240", "240");
+        row("session time-out 20..60", ctl::GprsSessionTimeoutBox, 41, 0, "20", "60");
+        row("monitor time-out 0..240", ctl::GprsMonitorTimeoutBox, 241, 199, "199", "240");
+        row("DTMF amplitude GSM 0..3", ctl::ContactIdPulseBox, 4, 3, "3", "3");
+        row("attempts 0..10", ctl::ContactIdAttemptsBox, 11, 10, "10", "10");
+        row("call delay whole seconds", ctl::CallDelayBox, 10, 1, "1 Sec.", "9 Sec.");
+        row("answering machine skip 0..10", ctl::AnsweringMachineSkipBox, 11, 10, "10", "10");
+        row("DTMF amplitude PSTN 0..1", ctl::DtmfLevelBox, 2, 1, "1", "1");
+        row("ringback pause of a new installation", ctl::RingbackPauseBox, 100, 45, "4,5 Sec.", "9,9 Sec.");
+        row("ringback pause 900 ms", ctl::RingbackPauseBox, 100, 9, "900 msec.", "9,9 Sec.");
+        row("Contact ID codes 100..999", ctl::ContactIdCodeEditor, 900, 0, "100", "999");
+        row("GPRS network", ctl::GprsNetworkBox, 3, 1, "2G", "3G");
+        row("line tamper", ctl::LineTamperTypeBox, 2, 0, "Normalmente cerrado", "Con resistencia de fin de linea");
+        row("voice priority", ctl::VoicePriorityBox, 4, 1, "PSTN con Backup GSM", "Solo GSM");
+        row("Contact ID priority", ctl::ContactIdPriorityBox, 4, 0, "Solo PSTN", "Solo GSM");
+        row("receiver coding", ctl::ReceiverProtocolEditor, 3, 1, "ADEMCO(4+2)", "SIA FSK");
     }
     void numberAndTimeLists()
     {
@@ -127,7 +128,7 @@ private slots:
     void aValueOutsideTheListShowsNoSelection()
     {
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
-        auto *siren = p.editor().Control<widgets::DbComboBox>(u"DBComboBox17");
+        auto *siren = p.editor().Control<widgets::DbComboBox>(ctl::SirenTimeBox);
         p.shell->DM()->CDSet_ParVari->edit();
         p.shell->DM()->CDSet_ParVari->field(u"_TempoSirena").setAsInteger(30);
         p.shell->DM()->CDSet_ParVari->post();
@@ -138,7 +139,7 @@ private slots:
         QCOMPARE(siren->currentIndex(), -1);
         QCOMPARE(p.shell->DM()->CDSet_ParVari->field(u"_TempoSirena").asInteger(), 250);
         // A new installation's ringback pause is item 45.
-        QCOMPARE(p.editor().Control<QComboBox>(u"DBComboBox25")->currentIndex(), 45);
+        QCOMPARE(p.editor().Control<QComboBox>(ctl::RingbackPauseBox)->currentIndex(), 45);
     }
 
     void radioGroupsStoreThePosition_data()
@@ -147,17 +148,20 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("items");
         const QStringList priority{"NINGUNO", "PSTN", "GSM", "2G/3G", "LAN"};
-        QTest::newRow("priority 1") << "DBRadioGroup3" << "_Net_Priority1" << priority;
-        QTest::newRow("priority 2") << "DBRadioGroup5" << "_Net_Priority2" << priority;
-        QTest::newRow("priority 3") << "DBRadioGroup6" << "_Net_Priority3" << priority;
-        QTest::newRow("priority 4") << "DBRadioGroup7" << "_Net_Priority4" << priority;
-        QTest::newRow("code length") << "DBRadioGroup1" << "_Lunghezza_codici" << QStringList{"xxxxxx", "xxxx"};
-        QTest::newRow("battery charge") << "DBRadioGroup2" << "_RicaricaBatteria" << QStringList{"LENTO", "RAPIDO"};
-        QTest::newRow("learning signal") << "DBRadioGroup4" << "_TipoApprendimento"
+        QTest::newRow("priority 1") << ctl::Priority1Radio.toString() << "_Net_Priority1" << priority;
+        QTest::newRow("priority 2") << ctl::Priority2Radio.toString() << "_Net_Priority2" << priority;
+        QTest::newRow("priority 3") << ctl::Priority3Radio.toString() << "_Net_Priority3" << priority;
+        QTest::newRow("priority 4") << ctl::Priority4Radio.toString() << "_Net_Priority4" << priority;
+        QTest::newRow("code length") << ctl::CodeLengthRadio.toString() << "_Lunghezza_codici"
+                                     << QStringList{"xxxxxx", "xxxx"};
+        QTest::newRow("battery charge") << ctl::BatteryChargeRadio.toString() << "_RicaricaBatteria"
+                                        << QStringList{"LENTO", "RAPIDO"};
+        QTest::newRow("learning signal") << ctl::LearningSignalRadio.toString() << "_TipoApprendimento"
                                          << QStringList{"CUALQUIEN SEÑAL", "SOLO TECLA LEARN"};
-        QTest::newRow("receiver protocol") << "DBRadioGroup18" << "_Net_ADEMCO_Codifica"
+        QTest::newRow("receiver protocol") << ctl::ReceiverEncodingRadio.toString() << "_Net_ADEMCO_Codifica"
                                            << QStringList{"IT GPRS RX", "DC 09 CID", "DC 09 SIA"};
-        QTest::newRow("IP 1 protocol") << "DBRadioGroup19" << "_Net_GPRS_IP1Proto" << QStringList{"TCP", "UDP"};
+        QTest::newRow("IP 1 protocol") << ctl::GprsIp1ProtocolRadio.toString() << "_Net_GPRS_IP1Proto"
+                                       << QStringList{"TCP", "UDP"};
     }
     void radioGroupsStoreThePosition()
     {
@@ -181,7 +185,7 @@ private slots:
         for (const editorpages::PageNode &n : editorpages::PageNodes()) {
             if (!n.has(editorpages::NodeFlag::OnOff))
                 continue;
-            auto *box = p.editor().Control<widgets::DbCheckBox>(QString::fromUtf16(n.name));
+            auto *box = p.editor().Control<widgets::DbCheckBox>(n.name.toString());
             QVERIFY(box);
             // Some boxes are off for the model; the caption rule is the same for them.
             box->setEnabled(true);
@@ -199,33 +203,36 @@ private slots:
     void statesAtCreation()
     {
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
-        for (const char16_t *name : {u"DBEdit1", u"DBEdit2", u"DBEdit33", u"DBEdit34", u"DBEdit8", u"DBEdit9",
-                                     u"DBEdit10", u"DBEdit11", u"DBCheckBox14", u"DBCheckBox15", u"DBCheckBox18",
-                                     u"DBEdit12", u"DBEdit16", u"DBEdit15", u"DBComboBox40"})
-            QVERIFY2(!p.editor().Control(name)->isEnabled(), qPrintable(QString::fromUtf16(name)));
-        for (const char16_t *name : {u"DBCheckBox13", u"DBCheckBox50", u"DBCheckBox20", u"DBEdit19"})
-            QVERIFY2(p.editor().Control(name)->isEnabled(), qPrintable(QString::fromUtf16(name)));
+        for (QStringView name : {ctl::NetUserNameEdit, ctl::NetPasswordEdit, ctl::SystemNameEdit, ctl::CloudTokenEdit,
+                                 ctl::CloudNameEdit, ctl::CloudUrl1Edit, ctl::CloudUrl2Edit, ctl::CloudUrl3Edit,
+                                 ctl::NotifyArmingCheck, ctl::NotifyUsersCheck, ctl::NotifyAlarmsCheck,
+                                 ctl::GprsApnEdit, ctl::GprsPasswordEdit, ctl::GprsUserNameEdit, ctl::GprsNetworkBox})
+            QVERIFY2(!p.editor().Control(name)->isEnabled(), qPrintable(name.toString()));
+        for (QStringView name : {ctl::DhcpCheck, ctl::CloudEnableCheck, ctl::GprsEnableCheck,
+                                 ctl::GprsMonitorAddressEdit})
+            QVERIFY2(p.editor().Control(name)->isEnabled(), qPrintable(name.toString()));
         // The address edits follow the DHCP box from the start: a new installation takes its address from DHCP.
         QVERIFY(p.shell->DM()->CDSet_Tremavo_Net_DHCP->asBoolean());
-        QVERIFY(!p.editor().Control(u"DBEdit3")->isEnabled());
-        for (const char16_t *name : {u"DBCheckBox117", u"GroupBox110"})
-            QVERIFY2(p.editor().Control(name)->isHidden(), qPrintable(QString::fromUtf16(name)));
-        QVERIFY(p.editor().Control(u"DBEdit10")->parentWidget()->isHidden() || p.editor().Control(u"DBEdit10")->isHidden());
+        QVERIFY(!p.editor().Control(ctl::LocalIpEdit)->isEnabled());
+        for (QStringView name : {ctl::AlarmMemorySoundCheck, ctl::RelayHostGroup})
+            QVERIFY2(p.editor().Control(name)->isHidden(), qPrintable(name.toString()));
+        QVERIFY(p.editor().Control(ctl::CloudUrl2Edit)->parentWidget()->isHidden()
+                || p.editor().Control(ctl::CloudUrl2Edit)->isHidden());
         // The hidden URL edits leave no caption behind.
-        for (const char16_t *name : {u"Label16", u"Label17"})
-            QVERIFY2(p.editor().Control(name)->isHidden(), qPrintable(QString::fromUtf16(name)));
-        QCOMPARE(p.editor().Control<QLineEdit>(u"Edit3")->text(), QStringLiteral("443"));
-        QVERIFY(!p.editor().Control<QLineEdit>(u"Edit2")->text().isEmpty());
+        for (QStringView name : {ctl::CloudUrl2Label, ctl::CloudUrl3Label})
+            QVERIFY2(p.editor().Control(name)->isHidden(), qPrintable(name.toString()));
+        QCOMPARE(p.editor().Control<QLineEdit>(ctl::RelayPortEdit)->text(), QStringLiteral("443"));
+        QVERIFY(!p.editor().Control<QLineEdit>(ctl::RelayHostEdit)->text().isEmpty());
     }
 
     void secretsAreMaskedWithARevealToggle_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("field");
-        QTest::newRow("installer code") << "DBEdit13" << "_PswInstallatore";
-        QTest::newRow("call reset code") << "DBEdit14" << "_PswReset";
-        QTest::newRow("GPRS password") << "DBEdit16" << "_Net_GPRS_PSW";
-        QTest::newRow("network password") << "DBEdit2" << "_Net_PSW";
+        QTest::newRow("installer code") << ctl::InstallerCodeEdit.toString() << "_PswInstallatore";
+        QTest::newRow("call reset code") << ctl::ResetCodeEdit.toString() << "_PswReset";
+        QTest::newRow("GPRS password") << ctl::GprsPasswordEdit.toString() << "_Net_GPRS_PSW";
+        QTest::newRow("network password") << ctl::NetPasswordEdit.toString() << "_Net_PSW";
     }
     void secretsAreMaskedWithARevealToggle()
     {
@@ -267,8 +274,8 @@ private slots:
     {
         EditorWindow w(3, EditorWindow::Shown);
         TForm6 &e = w.editor();
-        auto *tamper = e.Control<widgets::DbComboBox>(u"DBComboBox18");
-        for (QWidget *page : {e.Control(u"TabSheet6"), e.Control(u"TabSheet37")})
+        auto *tamper = e.Control<widgets::DbComboBox>(ctl::LineTamperTypeBox);
+        for (QWidget *page : {e.Control(ctl::ParametersSheet), e.Control(ctl::TamperSheet)})
             qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget())->setCurrentWidget(page);
         QTRY_VERIFY(tamper->isVisible());
         const QString item = tamper->itemText(1);
@@ -288,7 +295,7 @@ private slots:
         QCOMPARE(tamper->currentIndex(), 1);
 
         e.PageControl->setCurrentIndex(0);
-        e.PageControl->setCurrentWidget(e.Control(u"TabSheet6"));
+        e.PageControl->setCurrentWidget(e.Control(ctl::ParametersSheet));
         QCOMPARE(tamper->currentIndex(), 1);
         QCOMPARE(tamper->currentText(), item);
         w.shell->Form_Anagrafica()->Button_OkClick();
@@ -301,11 +308,11 @@ private slots:
         p.shell->DM()->CDSet_ParVari->edit();
         p.shell->DM()->CDSet_ParVari->field(u"_TipoTamperLinea").setAsString(QStringLiteral("Otra"));
         p.shell->DM()->CDSet_ParVari->post();
-        QCOMPARE(p.editor().Control<QComboBox>(u"DBComboBox18")->currentIndex(), -1);
+        QCOMPARE(p.editor().Control<QComboBox>(ctl::LineTamperTypeBox)->currentIndex(), -1);
         p.shell->DM()->CDSet_ParVari->edit();
         p.shell->DM()->CDSet_ParVari->field(u"_TipoTamperLinea").setAsString(QStringLiteral("Normalmente cerrado"));
         p.shell->DM()->CDSet_ParVari->post();
-        QCOMPARE(p.editor().Control<QComboBox>(u"DBComboBox18")->currentIndex(), 0);
+        QCOMPARE(p.editor().Control<QComboBox>(ctl::LineTamperTypeBox)->currentIndex(), 0);
     }
 };
 

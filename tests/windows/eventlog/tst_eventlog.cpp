@@ -1,6 +1,7 @@
 // The event-log page: the CSV bytes of the visible rows and their file, the filter
 // texts of a cell and the rows they keep, the title-click order, the context menu,
 // the jump from an event to its object's page, and the cell colours.
+#include "model/ControlNames.h"
 #include "windows/support/EditorWindow.h"
 #include "windows/support/ScreenSnap.h"
 #include "support/TestRegistry.h"
@@ -275,7 +276,7 @@ private slots:
         // On the page: the focused cell of that column.
         EditorWindow p;
         fill(*p.shell->DM()->CDSet_Log, sampleRows());
-        auto *grid = p.editor().Control<widgets::DataGrid>(u"DBGrid1");
+        auto *grid = p.editor().Control<widgets::DataGrid>(ctl::EventLogGrid);
         ds::DataSet &log = *p.shell->DM()->CDSet_Log;
         for (log.first(); !log.eof() && log.field(field).asString() != cell; log.next()) {
         }
@@ -296,7 +297,7 @@ private slots:
         QVERIFY(!eventlog::FilterText(u"_ColorEvent", u"1"));
         EditorWindow p;
         ds::DataSet &log = *p.shell->DM()->CDSet_Log;
-        auto *grid = p.editor().Control<widgets::DataGrid>(u"DBGrid1");
+        auto *grid = p.editor().Control<widgets::DataGrid>(ctl::EventLogGrid);
         grid->setSelectedColumn(2);
         p.editor().Action11->trigger(); // empty log
         QVERIFY(!log.isFiltered());
@@ -312,7 +313,7 @@ private slots:
         EditorWindow p;
         ds::DataSet &log = *p.shell->DM()->CDSet_Log;
         fill(log, sampleRows());
-        auto *grid = p.editor().Control<widgets::DataGrid>(u"DBGrid1");
+        auto *grid = p.editor().Control<widgets::DataGrid>(ctl::EventLogGrid);
         const int col = grid->columnOfField(u"_Categoria1");
         QCOMPARE(grid->gridColumn(col).title, QStringLiteral("TIPO DE EVENTO"));
         // The title itself, clicked on the shown page.
@@ -359,7 +360,7 @@ private slots:
     {
         EditorWindow p;
         EventLogPage *page = p.editor().EventLog();
-        auto *grid = p.editor().Control<widgets::DataGrid>(u"DBGrid1");
+        auto *grid = p.editor().Control<widgets::DataGrid>(ctl::EventLogGrid);
         QCOMPARE(page->PopupMenu1->actions().size(), 4);
         QCOMPARE(page->PopupMenu1->actions()[0]->text(), QStringLiteral("FILTRI"));
         QCOMPARE(page->PopupMenu1->actions()[1], p.editor().Action16);
@@ -468,7 +469,7 @@ private slots:
         fill(*p.shell->DM()->CDSet_Log, sampleRows());
         e.resize(1200, 700);
         e.PageControl->setCurrentIndex(editorpages::EventLogPage);
-        auto *grid = e.Control<widgets::DataGrid>(u"DBGrid1");
+        auto *grid = e.Control<widgets::DataGrid>(ctl::EventLogGrid);
         grid->setSelectedColumn(3);
         p.shell->DM()->CDSet_Log->last(); // the focus away from the rows looked at
         screensnap::snap(e, QStringLiteral("event-log"));

@@ -2,6 +2,7 @@
 // normalising, the spreading thresholds, the message word's number, the zone
 // function's partition switch, the output function's telephone switch, the wiring
 // twins by panel type and expansion, and Enter in a message-word editor.
+#include "model/ControlNames.h"
 #include "support/TestRegistry.h"
 #include "windows/editor/EventLogRules.h"
 #include "model/rules/RulesFixture.h"
@@ -173,14 +174,16 @@ private slots:
         QFETCH(QList<int>, changed);
         Editing e;
         ds::DataSet &z = e.zones();
-        const QString grid = kind == "text" ? "DBGrid11" : kind == "number" ? "DBGrid10" : "DBGrid15";
+        const QString grid = kind == "text"     ? ctl::ZonePhonesGrid.toString()
+                             : kind == "number" ? ctl::ZoneWordsGrid.toString()
+                                                : ctl::ZoneFunctionsGrid.toString();
         for (int r : others) {
             z.setRecNo(r);
             e.grids[grid].SelectRow(z.bookmark());
         }
         z.setRecNo(1);
         if (kind == "text") {
-            Box box("DBComboBox2", &z, "_TipoChiamataTel1", {"No configurdo", "Voz", "SMS"});
+            Box box(ctl::ZoneCallTypeEditor.toString(), &z, "_TipoChiamataTel1", {"No configurdo", "Voz", "SMS"});
             box.choose(2);
             e.rules.DBComboBoxChange(box);
             QVERIFY(box.hidden);
@@ -233,8 +236,8 @@ private slots:
         if (sorted)
             QVERIFY(id != Chosen); // the sort did move the word
         ds::DataSet &z = e.zones();
-        e.select(u"DBGrid10", z, {2, 4, 6}, 1);
-        Box box("DBComboBox1", &z, "_Msg2", items);
+        e.select(ctl::ZoneWordsGrid, z, {2, 4, 6}, 1);
+        Box box(ctl::ZoneWordEditor.toString(), &z, "_Msg2", items);
         box.choose(Chosen);
         e.rules.DBComboBoxChange(box);
         for (int r : {1, 2, 4, 6}) {
@@ -251,9 +254,9 @@ private slots:
     {
         Editing e;
         ds::DataSet &z = e.zones();
-        e.select(u"DBGrid10", z, {7, 8}, 5);
+        e.select(ctl::ZoneWordsGrid, z, {7, 8}, 5);
         const QStringList items = e.words();
-        Box box("DBComboBox1", &z, "_Msg1", items);
+        Box box(ctl::ZoneWordEditor.toString(), &z, "_Msg1", items);
         box.listOpen = true;
         box.choose(9);
         e.rules.DBComboBoxChange(box);
@@ -275,7 +278,7 @@ private slots:
         Editing e;
         ds::DataSet &z = e.zones();
         z.setRecNo(2);
-        Box box("DBComboBox1", &z, "_Msg1", e.words());
+        Box box(ctl::ZoneWordEditor.toString(), &z, "_Msg1", e.words());
         e.rules.CommitShownItem(box);
         QVERIFY(box.hidden);
         QCOMPARE(textOf(z, 2, u"_Msg1"), QStringLiteral("-"));
@@ -287,7 +290,7 @@ private slots:
         Editing e;
         ds::DataSet &z = e.zones();
         testsupport::setAt(z, 3, u"_AttSirIngresso", QStringLiteral("Otra"));
-        Box box("DBComboBox32", &z, "_AttSirIngresso", {"Interna", "Externa", "Todo"});
+        Box box(ctl::ZoneFunctionEditor.toString(), &z, "_AttSirIngresso", {"Interna", "Externa", "Todo"});
         z.setRecNo(3);
         e.rules.LeaveBox(box);
         QVERIFY(box.hidden);
@@ -302,9 +305,9 @@ private slots:
     {
         Editing e;
         ds::DataSet &z = e.zones();
-        e.select(u"DBGrid15", z, {5, 6}, 3);
+        e.select(ctl::ZoneFunctionsGrid, z, {5, 6}, 3);
         const QStringList functions = words().InputFunctionList.Items();
-        Box box("DBComboBox32", &z, "_FuncIngresso", functions);
+        Box box(ctl::ZoneFunctionEditor.toString(), &z, "_FuncIngresso", functions);
         box.choose(functions.indexOf("Solo Armar"));
         e.rules.DBComboBoxChange(box);
         for (int r : {3, 5, 6}) {
@@ -336,7 +339,7 @@ private slots:
         testsupport::setAt(out, 2, u"_EnableAssociaTelx", !phones);
         out.setRecNo(2);
         const QStringList functions = words().OutputFunctionListOf(3)->Items();
-        Box box("DBComboBox3", &out, "_FunzioneUscita", functions);
+        Box box(ctl::OutputFunctionEditor.toString(), &out, "_FunzioneUscita", functions);
         box.choose(functions.indexOf(function));
         e.rules.DBComboBoxChange(box);
         QCOMPARE(boolOf(out, 2, u"_EnableAssociaTelx"), phones);
@@ -396,7 +399,7 @@ private slots:
             setType(z, rec, type);
         QCOMPARE(e.rules.ExpInActive(), expansion);
         z.setRecNo(zone);
-        Box box("DBComboBox32", &z, "_TipoIngresso", words().InputTypeList.Items());
+        Box box(ctl::ZoneFunctionEditor.toString(), &z, "_TipoIngresso", words().InputTypeList.Items());
         box.choose(words().InputTypeList.IndexOf(choice));
         e.rules.DBComboBoxChange(box);
         QVERIFY(box.hidden);
@@ -413,12 +416,12 @@ private slots:
         Editing e;
         ds::DataSet &parts = *e.dm->CDSet_Parziali;
         parts.setRecNo(1);
-        e.grids["DBGrid4"].SelectRow(parts.bookmark());
+        e.grids[ctl::PartitionsGrid.toString()].SelectRow(parts.bookmark());
         parts.setRecNo(2);
-        e.grids["DBGrid4"].SelectRow(parts.bookmark());
+        e.grids[ctl::PartitionsGrid.toString()].SelectRow(parts.bookmark());
         parts.setRecNo(3);
         const QStringList items = e.words();
-        Box box("DBComboBox5", &parts, "_Msg1", items);
+        Box box(ctl::PartitionWordEditor.toString(), &parts, "_Msg1", items);
         box.choose(20);
         e.rules.DBComboBoxChange(box);
         QCOMPARE(intOf(parts, 3, u"_IMsg1"), intOf(*e.dm->CDSet_Messaggi, 21, u"_ID"));
@@ -432,8 +435,8 @@ private slots:
     {
         Editing e;
         ds::DataSet &users = *e.dm->CDSet_Utenti;
-        e.select(u"DBGrid39", users, {4}, 2);
-        Box box("DBComboBox9", &users, "_FPT_Ins", {"00", "01", "02"});
+        e.select(ctl::UserReportCodesGrid, users, {4}, 2);
+        Box box(ctl::UserReportCodeEditor.toString(), &users, "_FPT_Ins", {"00", "01", "02"});
         box.choose(2);
         e.rules.DBComboBoxIDCChange(box);
         QCOMPARE(textOf(users, 2, u"_FPT_Ins"), QStringLiteral("02"));
@@ -447,11 +450,11 @@ private slots:
         Editing e;
         ds::DataSet &z = e.zones();
         testsupport::setAt(z, 4, u"_EnablePzX", true);
-        e.select(u"DBGrid26", z, {3, 4}, 2);
-        Box box("DBLookupComboBox6", &z, "_LinkUser", {});
+        e.select(ctl::ZonePartitionsGrid, z, {3, 4}, 2);
+        Box box(ctl::ZoneUserEditor.toString(), &z, "_LinkUser", {});
         z.edit();
         z.fieldByName(u"_LinkUser").setAsString(QStringLiteral("USUARIO N°5"));
-        e.rules.MultiLookUpComboBox(box, u"DBGrid26");
+        e.rules.MultiLookUpComboBox(box, ctl::ZonePartitionsGrid);
         QCOMPARE(textOf(z, 2, u"_LinkUser"), QStringLiteral("USUARIO N°5"));
         QCOMPARE(textOf(z, 4, u"_LinkUser"), QStringLiteral("USUARIO N°5"));
         QCOMPARE(textOf(z, 3, u"_LinkUser"), QStringLiteral("USUARIO N°1"));

@@ -3,6 +3,7 @@
 // and the editor hides; a word chosen with the mouse gets its number; moving to
 // another column hides the editor; the cursor over the grids; title clicks; the
 // parameter panels' enablings and the one-of-four repeater boxes.
+#include "model/ControlNames.h"
 #include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
@@ -60,11 +61,11 @@ private slots:
     void clickShowsTheEditorAndAChoiceIsPostedOnce()
     {
         EditorWindow w(3, EditorWindow::Shown);
-        widgets::DataGrid *g = w.grid(u"DBGrid6");
+        widgets::DataGrid *g = w.grid(ctl::UsersGrid);
         ds::DataSet &users = *w.shell->DM()->CDSet_Utenti;
         const int column = g->columnOfField(u"_TipolUtenti");
         QVERIFY(column > 0);
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(u"DBComboBox14"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(ctl::UserTypeEditor));
         QVERIFY(box && box->isHidden());
         clickCell(g, column, 2);
         QCOMPARE(users.recNo(), 3);
@@ -89,13 +90,13 @@ private slots:
     void aWordChosenWithTheMouseGetsItsNumber()
     {
         EditorWindow w(3, EditorWindow::Shown);
-        widgets::DataGrid *g = w.grid(u"DBGrid10");
+        widgets::DataGrid *g = w.grid(ctl::ZoneWordsGrid);
         ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         const int column = g->columnOfField(u"_Msg3");
         clickCell(g, column, 4);
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->PlacedEditor(u"DBGrid10"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->PlacedEditor(ctl::ZoneWordsGrid));
         QVERIFY(box);
-        QCOMPARE(box->objectName(), QStringLiteral("DBComboBox1"));
+        QCOMPARE(box->objectName(), ctl::ZoneWordEditor.toString());
         QCOMPARE(box->dataField(), QStringLiteral("_Msg3"));
         ds::DataSet &words = *w.shell->DM()->CDSet_Messaggi;
         QCOMPARE(box->count(), words.recordCount());
@@ -110,10 +111,10 @@ private slots:
     void anotherColumnHidesTheEditor()
     {
         EditorWindow w(3, EditorWindow::Shown);
-        widgets::DataGrid *g = w.grid(u"DBGrid15");
+        widgets::DataGrid *g = w.grid(ctl::ZoneFunctionsGrid);
         const int function = g->columnOfField(u"_FuncIngresso");
         clickCell(g, function, 1);
-        QWidget *box = w.editor().Engine()->Editor(u"DBComboBox32");
+        QWidget *box = w.editor().Engine()->Editor(ctl::ZoneFunctionEditor);
         QVERIFY(box->isVisible());
         QCOMPARE(static_cast<widgets::DbComboBox *>(box)->dataField(), QStringLiteral("_FuncIngresso"));
         clickCell(g, g->columnOfField(u"_Nome"), 1);
@@ -128,7 +129,7 @@ private slots:
     void aYesNoCellFlipsAndSpreads()
     {
         EditorWindow w(3, EditorWindow::Shown);
-        widgets::DataGrid *g = w.grid(u"DBGrid26");
+        widgets::DataGrid *g = w.grid(ctl::ZonePartitionsGrid);
         ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         // Partition cells react only on zones whose function takes partitions.
         for (int rec : {1, 2, 3, 4})
@@ -159,8 +160,8 @@ private slots:
     {
         EditorWindow w(3, EditorWindow::Shown);
         w.editor().PageControl->setCurrentIndex(0);
-        QWidget *edit = w.editor().Control(u"DBEdit13");
-        w.editor().Control(PageBuilder::RevealName(u"DBEdit13"))->setProperty("checked", true);
+        QWidget *edit = w.editor().Control(ctl::InstallerCodeEdit);
+        w.editor().Control(PageBuilder::RevealName(ctl::InstallerCodeEdit))->setProperty("checked", true);
         edit->setFocus();
         QApplication::processEvents();
         QTest::keyClick(edit, Qt::Key_End);
@@ -176,7 +177,7 @@ private slots:
     void adaptationKeysOpenTheListAndTheChoiceSpreads()
     {
         EditorWindow w(3, EditorWindow::Shown);
-        widgets::DataGrid *g = w.grid(u"DBGrid44");
+        widgets::DataGrid *g = w.grid(ctl::ZoneAdaptationGrid);
         ds::DataSet &rows = *w.shell->DM()->CDSet_Adattamento;
         QVERIFY(rows.recordCount() >= 4);
         const int name = g->columnOfField(u"_Nome");
@@ -184,7 +185,7 @@ private slots:
         clickCell(g, name, 0);
         clickCell(g, name, 1, Qt::ControlModifier);
         clickCell(g, value, 2, Qt::ControlModifier);
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(u"DBComboBox29"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(ctl::ZoneAdaptationEditor));
         QVERIFY(box->isVisible());
         QVERIFY(!box->isListOpen());
         QTest::keyClick(box, Qt::Key_A);
@@ -207,7 +208,7 @@ private slots:
     void cursorOverTheGrid()
     {
         EditorWindow w(3, EditorWindow::Shown);
-        widgets::DataGrid *g = w.grid(u"DBGrid6");
+        widgets::DataGrid *g = w.grid(ctl::UsersGrid);
         widgets::GridColumn first = g->gridColumn(0);
         first.readOnly = true;
         g->setGridColumn(0, first);
@@ -228,7 +229,7 @@ private slots:
     void titleClicks()
     {
         EditorWindow w(3, EditorWindow::Shown);
-        widgets::DataGrid *zones = w.grid(u"DBGrid15");
+        widgets::DataGrid *zones = w.grid(ctl::ZoneFunctionsGrid);
         ds::DataSet &z = *w.shell->DM()->CDSet_Ingressi;
         const QString order = z.indexFieldNames();
         QHeaderView *h = zones->horizontalHeader();
@@ -236,7 +237,7 @@ private slots:
         QCOMPARE(z.indexFieldNames(), order);
         QCOMPARE(z.indexName(), QString());
 
-        widgets::DataGrid *wordsGrid = w.grid(u"DBGrid43");
+        widgets::DataGrid *wordsGrid = w.grid(ctl::MessageWordsGrid);
         ds::DataSet &words = *w.shell->DM()->CDSet_Messaggi;
         const int text = wordsGrid->columnOfField(u"_Messaggio");
         h = wordsGrid->horizontalHeader();
@@ -252,26 +253,27 @@ private slots:
     void parameterPanelEnablings()
     {
         EditorWindow w(3, EditorWindow::Shown);
-        auto *gprs = w.editor().Control<widgets::DbCheckBox>(u"DBCheckBox20");
-        auto *dhcp = w.editor().Control<widgets::DbCheckBox>(u"DBCheckBox13");
-        auto *cloud = w.editor().Control<widgets::DbCheckBox>(u"DBCheckBox50");
+        auto *gprs = w.editor().Control<widgets::DbCheckBox>(ctl::GprsEnableCheck);
+        auto *dhcp = w.editor().Control<widgets::DbCheckBox>(ctl::DhcpCheck);
+        auto *cloud = w.editor().Control<widgets::DbCheckBox>(ctl::CloudEnableCheck);
         QVERIFY(!gprs->isChecked() && dhcp->isChecked() && !cloud->isChecked());
         gprs->click();
-        for (const char16_t *n : {u"DBEdit12", u"DBEdit15", u"DBEdit16", u"DBComboBox40"})
-            QVERIFY2(w.editor().Control(n)->isEnabled(), qPrintable(QString::fromUtf16(n)));
+        for (QStringView n : {ctl::GprsApnEdit, ctl::GprsUserNameEdit, ctl::GprsPasswordEdit, ctl::GprsNetworkBox})
+            QVERIFY2(w.editor().Control(n)->isEnabled(), qPrintable(n.toString()));
         dhcp->click();
-        for (const char16_t *n : {u"DBEdit3", u"DBEdit4", u"DBEdit5", u"DBEdit6", u"DBEdit7"})
-            QVERIFY2(w.editor().Control(n)->isEnabled(), qPrintable(QString::fromUtf16(n)));
+        for (QStringView n : {ctl::LocalIpEdit, ctl::SubnetMaskEdit, ctl::GatewayEdit, ctl::Dns1Edit, ctl::Dns2Edit})
+            QVERIFY2(w.editor().Control(n)->isEnabled(), qPrintable(n.toString()));
         cloud->click();
-        for (const char16_t *n : {u"DBEdit1", u"DBEdit2", u"DBEdit33", u"DBEdit8", u"DBEdit9", u"DBEdit34",
-                                  u"DBCheckBox14", u"DBCheckBox15", u"DBCheckBox18"})
-            QVERIFY2(w.editor().Control(n)->isEnabled(), qPrintable(QString::fromUtf16(n)));
+        for (QStringView n : {ctl::NetUserNameEdit, ctl::NetPasswordEdit, ctl::SystemNameEdit, ctl::CloudNameEdit,
+                              ctl::CloudUrl1Edit, ctl::CloudTokenEdit, ctl::NotifyArmingCheck, ctl::NotifyUsersCheck,
+                              ctl::NotifyAlarmsCheck})
+            QVERIFY2(w.editor().Control(n)->isEnabled(), qPrintable(n.toString()));
         gprs->click();
         cloud->click();
         dhcp->click();
-        QVERIFY(!w.editor().Control(u"DBEdit16")->isEnabled());
-        QVERIFY(!w.editor().Control(u"DBEdit2")->isEnabled());
-        QVERIFY(!w.editor().Control(u"DBEdit3")->isEnabled());
+        QVERIFY(!w.editor().Control(ctl::GprsPasswordEdit)->isEnabled());
+        QVERIFY(!w.editor().Control(ctl::NetPasswordEdit)->isEnabled());
+        QVERIFY(!w.editor().Control(ctl::LocalIpEdit)->isEnabled());
         QVERIFY(w.shell->DM()->CDSet_Tremavo_Net_DHCP->asBoolean());
     }
 

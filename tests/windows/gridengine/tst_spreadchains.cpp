@@ -3,6 +3,7 @@
 // chain reaches every chosen row, and the rows stay chosen. The zone function with
 // its partition switch, and the message word with its number on the zones and on
 // the outputs.
+#include "model/ControlNames.h"
 #include "windows/support/EditorWindow.h"
 #include "support/InstallationRows.h"
 #include "support/TestRegistry.h"
@@ -106,7 +107,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(bool, partitions);
         EditorWindow w(3, EditorWindow::Shown, {1280, 800});
-        widgets::DataGrid *g = w.grid(u"DBGrid15");
+        widgets::DataGrid *g = w.grid(ctl::ZoneFunctionsGrid);
         ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         for (int rec = 17; rec <= 21; ++rec)
             testsupport::setAt(zones, rec, u"_FuncIngresso", before);
@@ -114,7 +115,7 @@ private slots:
 
         choose(g, gesture, 18, 17, u"_FuncIngresso");
         QCOMPARE(selectedRecNos(g), (std::vector<int>{18, 19, 20}));
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(u"DBComboBox32"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(ctl::ZoneFunctionEditor));
         QVERIFY(box->isVisible());
         QCOMPARE(box->dataField(), QStringLiteral("_FuncIngresso"));
         const int pick = box->items().indexOf(chosen);
@@ -149,13 +150,18 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<Gesture>("gesture");
         QTest::addColumn<bool>("byKeyboard");
-        QTest::newRow("zones, Ctrl-clicks, mouse") << "DBGrid10" << "DBComboBox1" << "_Msg2" << Gesture::CtrlClicks
+        QTest::newRow("zones, Ctrl-clicks, mouse") << ctl::ZoneWordsGrid.toString() << ctl::ZoneWordEditor.toString()
+                                                   << "_Msg2" << Gesture::CtrlClicks
                                                    << false;
-        QTest::newRow("zones, Shift+Down, keys") << "DBGrid10" << "DBComboBox1" << "_Msg4" << Gesture::ShiftDown
+        QTest::newRow("zones, Shift+Down, keys") << ctl::ZoneWordsGrid.toString() << ctl::ZoneWordEditor.toString()
+                                                 << "_Msg4" << Gesture::ShiftDown
                                                  << true;
-        QTest::newRow("outputs, Shift-click, mouse") << "DBGrid16" << "DBComboBox7" << "_Msg1"
+        QTest::newRow("outputs, Shift-click, mouse") << ctl::OutputWordsGrid.toString()
+                                                     << ctl::OutputWordEditor.toString() << "_Msg1"
                                                      << Gesture::ShiftClick << false;
-        QTest::newRow("outputs, Ctrl-clicks, keys") << "DBGrid16" << "DBComboBox7" << "_Msg3" << Gesture::CtrlClicks
+        QTest::newRow("outputs, Ctrl-clicks, keys") << ctl::OutputWordsGrid.toString()
+                                                    << ctl::OutputWordEditor.toString() << "_Msg3"
+                                                    << Gesture::CtrlClicks
                                                     << true;
     }
     void messageWordAndItsNumber()

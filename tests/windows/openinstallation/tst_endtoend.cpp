@@ -5,6 +5,7 @@
 // over the serial line or the relay, a fresh installation of the same model that
 // receives everything back, the event log exported, the editor's exit, and the
 // database as it was left once the program has started again.
+#include "model/ControlNames.h"
 #include "windows/support/EditorWindow.h"
 #include "windows/support/RecordingDialogs.h"
 #include "windows/support/ScreenSnap.h"
@@ -134,7 +135,7 @@ void typeInto(TForm6 &e, QStringView name, const QString &text)
 
 void changeSeveralPages(const TremavoShell &shell, TForm6 &e)
 {
-    typeInto(e, u"DBEdit25", QStringLiteral("a7c9"));
+    typeInto(e, ctl::PartitionId1Edit, QStringLiteral("a7c9"));
     change(*shell.DM()->CDSet_Ingressi, *shell.DM()->CDSet_Ingressi_TimeInIngresso, QStringLiteral("45"));
     change(*shell.DM()->CDSet_Utenti, *shell.DM()->CDSet_Utenti_Nome, QStringLiteral("ANA"));
     change(*shell.DM()->CDSet_Phone, *shell.DM()->CDSet_Phone_Tel, QStringLiteral("911223344"));
@@ -178,8 +179,8 @@ bool connectRelay(const TremavoShell &shell, RecordingDialogs &boxes, testsuppor
         ini.WriteInteger(QStringLiteral("RELAY"), QStringLiteral("PORT"), relay.port());
         ini.WriteString(QStringLiteral("RELAY"), QStringLiteral("CAFILE"), relay.caFile());
     }
-    auto *host = shell.Form6() ? shell.Form6()->findChild<QLineEdit *>(QStringLiteral("Edit2")) : nullptr;
-    auto *port = shell.Form6() ? shell.Form6()->findChild<QLineEdit *>(QStringLiteral("Edit3")) : nullptr;
+    auto *host = shell.Form6() ? shell.Form6()->findChild<QLineEdit *>(ctl::RelayHostEdit.toString()) : nullptr;
+    auto *port = shell.Form6() ? shell.Form6()->findChild<QLineEdit *>(ctl::RelayPortEdit.toString()) : nullptr;
     if (!host || !port)
         return false;
     host->setText(QStringLiteral("127.0.0.1"));

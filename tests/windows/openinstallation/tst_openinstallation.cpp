@@ -1,6 +1,7 @@
 // Opening an installation from the registry: the editor's pages, grid columns and
 // controls as each panel model (and an unknown model, which is said) leaves them, the first page of
 // both page controls brought back, and what the opening forgets.
+#include "model/ControlNames.h"
 #include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "model/SystemLimits.h"
@@ -44,7 +45,7 @@ bool enabled(TForm6 &e, QStringView name)
 
 bool tabShown(TForm6 &e, QStringView tabs, int index)
 {
-    auto *t = tabs == u"PageControl" ? e.PageControl : e.Control<QTabWidget>(tabs);
+    auto *t = tabs == ctl::MainPages ? e.PageControl : e.Control<QTabWidget>(tabs);
     return t->isTabVisible(index);
 }
 
@@ -106,52 +107,54 @@ private slots:
         QVERIFY(e.isVisible());
 
         QCOMPARE(e.Pannello1151->PageControl1->isTabVisible(0), !m7);
-        QCOMPARE(tabShown(e, u"PageControl", 18), !m7);
-        QCOMPARE(tabShown(e, u"PageControl1", 0), !m7);
-        QCOMPARE(columnsShown(e, u"DBGrid30", 2, 3), m7 ? 0 : 1);
-        QCOMPARE(columnsShown(e, u"DBGrid3", 2, 3), m7 ? 0 : 1);
-        QCOMPARE(columnsShown(e, u"DBGrid3", 5, 6), second || other ? 1 : 0);
+        QCOMPARE(tabShown(e, ctl::MainPages, 18), !m7);
+        QCOMPARE(tabShown(e, ctl::WirelessPages, 0), !m7);
+        QCOMPARE(columnsShown(e, ctl::ReceiversGrid, 2, 3), m7 ? 0 : 1);
+        QCOMPARE(columnsShown(e, ctl::PhoneBookGrid, 2, 3), m7 ? 0 : 1);
+        QCOMPARE(columnsShown(e, ctl::PhoneBookGrid, 5, 6), second || other ? 1 : 0);
         if (other) {
-            QCOMPARE(columnsShown(e, u"DBGrid3", 4, 4), 1);
+            QCOMPARE(columnsShown(e, ctl::PhoneBookGrid, 4, 4), 1);
         } else {
-            QCOMPARE(columnsShown(e, u"DBGrid3", 7, 7), 1);
-            QCOMPARE(columnsShown(e, u"DBGrid3", 8, 8), second ? 1 : 0);
-            for (QStringView g : {u"GroupBox67", u"GroupBox99", u"GroupBox98"})
+            QCOMPARE(columnsShown(e, ctl::PhoneBookGrid, 7, 7), 1);
+            QCOMPARE(columnsShown(e, ctl::PhoneBookGrid, 8, 8), second ? 1 : 0);
+            for (QStringView g : {ctl::ResetCodeGroup, ctl::AnswerRingsGroup, ctl::EventDelayGroup})
                 QCOMPARE(shown(e, g), second);
             for (int i = 0; i < 4; ++i) {
                 QCOMPARE(shown(e, QStringLiteral("DBEdit%1").arg(29 + i)), eight);
                 QCOMPARE(shown(e, QStringLiteral("Label%1").arg(36 + i)), eight);
             }
-            QCOMPARE(grid(e, u"DBGrid43")->gridColumn(0).title, QStringLiteral("ETIQUETA"));
+            QCOMPARE(grid(e, ctl::MessageWordsGrid)->gridColumn(0).title, QStringLiteral("ETIQUETA"));
         }
-        QCOMPARE(shown(e, u"GroupBox80"), second || other);
-        QCOMPARE(shown(e, u"GroupBox37"), (second && !m7) || other);
-        QCOMPARE(columnsShown(e, u"DBGrid15", 4, 4), model == 1 || m7 ? 0 : 1);
-        QCOMPARE(columnsShown(e, u"DBGrid15", 11, 11), other ? 0 : 1);
-        QCOMPARE(shown(e, u"Splitter2"), !other);
-        QCOMPARE(columnsShown(e, u"DBGrid6", 8, 11), eight ? 1 : 0);
-        QCOMPARE(columnsShown(e, u"DBGrid26", 6, 9), eight ? 1 : 0);
-        for (QStringView c : {u"DBCheckBox25", u"DBCheckBox26", u"DBCheckBox27", u"DBCheckBox28", u"DBCheckBox33",
-                              u"DBCheckBox41", u"DBCheckBox48", u"DBCheckBox49"})
+        QCOMPARE(shown(e, ctl::AnsweringMachineGroup), second || other);
+        QCOMPARE(shown(e, ctl::SpeakerphoneGroup), (second && !m7) || other);
+        QCOMPARE(columnsShown(e, ctl::ZoneFunctionsGrid, 4, 4), model == 1 || m7 ? 0 : 1);
+        QCOMPARE(columnsShown(e, ctl::ZoneFunctionsGrid, 11, 11), other ? 0 : 1);
+        QCOMPARE(shown(e, ctl::ZoneFunctionsSplitter), !other);
+        QCOMPARE(columnsShown(e, ctl::UsersGrid, 8, 11), eight ? 1 : 0);
+        QCOMPARE(columnsShown(e, ctl::ZonePartitionsGrid, 6, 9), eight ? 1 : 0);
+        for (QStringView c : {ctl::LocalSquawkPartition5Check, ctl::LocalSquawkPartition6Check,
+                              ctl::LocalSquawkPartition7Check, ctl::LocalSquawkPartition8Check,
+                              ctl::RemoteSquawkPartition5Check, ctl::RemoteSquawkPartition6Check,
+                              ctl::RemoteSquawkPartition7Check, ctl::RemoteSquawkPartition8Check})
             QCOMPARE(shown(e, c), eight);
-        QCOMPARE(tabShown(e, u"PageControl", 14), !m7 && !other);
-        QCOMPARE(shown(e, u"GroupBox55"), !m7 && !other);
-        QCOMPARE(tabShown(e, u"PageControl_FPT", 1), !other);
-        QCOMPARE(shown(e, u"DBRadioGroup1"), !other);
-        QCOMPARE(enabled(e, u"DBCheckBox9"), !other);
-        QCOMPARE(enabled(e, u"DBCheckBox36"), other);
-        QCOMPARE(enabled(e, u"DBCheckBox37"), other);
+        QCOMPARE(tabShown(e, ctl::MainPages, 14), !m7 && !other);
+        QCOMPARE(shown(e, ctl::PstnFailureBlockGroup), !m7 && !other);
+        QCOMPARE(tabShown(e, ctl::ContactIdPages, 1), !other);
+        QCOMPARE(shown(e, ctl::CodeLengthRadio), !other);
+        QCOMPARE(enabled(e, ctl::RestoreDelayCheck), !other);
+        QCOMPARE(enabled(e, ctl::AcceptCallsCheck), other);
+        QCOMPARE(enabled(e, ctl::PassingRingCheck), other);
         if (other)
-            QVERIFY(enabled(e, u"DBCheckBox38"));
+            QVERIFY(enabled(e, ctl::SpeakerphoneCheck));
 
         // The same on every model.
-        QVERIFY(shown(e, u"GroupBox121"));
-        QVERIFY(shown(e, u"GroupBox104"));
-        QVERIFY(tabShown(e, u"PageControl_telefoni", 1));
-        QVERIFY(enabled(e, u"DBCheckBox10"));
-        QVERIFY(!shown(e, u"GroupBox45"));
-        QVERIFY(!shown(e, u"GroupBox46"));
-        QCOMPARE(columnsShown(e, u"DBGrid31", 4, 10), 0);
+        QVERIFY(shown(e, ctl::LanGroup));
+        QVERIFY(shown(e, ctl::CallParametersGroup));
+        QVERIFY(tabShown(e, ctl::TelephonePages, 1));
+        QVERIFY(enabled(e, ctl::ShowZonesCheck));
+        QVERIFY(!shown(e, ctl::VoiceCallGroup));
+        QVERIFY(!shown(e, ctl::ContactIdCallGroup));
+        QCOMPARE(columnsShown(e, ctl::ContactIdEventsGrid, 4, 10), 0);
     }
 
     // A column that comes back takes the width of its shown neighbour (before the
@@ -163,10 +166,10 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
-        QTest::newRow("user partitions 5..8") << 3 << QStringLiteral("DBGrid6") << 7 << 8 << 11;
-        QTest::newRow("zone partitions 5..8") << 6 << QStringLiteral("DBGrid26") << 5 << 6 << 9;
-        QTest::newRow("zone entry siren") << 2 << QStringLiteral("DBGrid15") << 3 << 4 << 4;
-        QTest::newRow("zone auto-exclusion") << 5 << QStringLiteral("DBGrid15") << 10 << 11 << 11;
+        QTest::newRow("user partitions 5..8") << 3 << ctl::UsersGrid.toString() << 7 << 8 << 11;
+        QTest::newRow("zone partitions 5..8") << 6 << ctl::ZonePartitionsGrid.toString() << 5 << 6 << 9;
+        QTest::newRow("zone entry siren") << 2 << ctl::ZoneFunctionsGrid.toString() << 3 << 4 << 4;
+        QTest::newRow("zone auto-exclusion") << 5 << ctl::ZoneFunctionsGrid.toString() << 10 << 11 << 11;
     }
     void shownColumnsTakeTheirNeighboursWidth()
     {
@@ -193,13 +196,13 @@ private slots:
     {
         EditorWindow p(7, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.editor();
-        QVERIFY(!tabShown(e, u"PageControl", 14));
-        QVERIFY(!tabShown(e, u"PageControl1", 0));
+        QVERIFY(!tabShown(e, ctl::MainPages, 14));
+        QVERIFY(!tabShown(e, ctl::WirelessPages, 0));
         QVERIFY(!e.Pannello1151->PageControl1->isTabVisible(0));
         QCOMPARE(p.shell->DM()->SystemLimits.Partitions, ModelSystemLimits[6].Partitions);
         openAs(p, 1);
-        QVERIFY(tabShown(e, u"PageControl", 14));
-        QVERIFY(tabShown(e, u"PageControl1", 0));
+        QVERIFY(tabShown(e, ctl::MainPages, 14));
+        QVERIFY(tabShown(e, ctl::WirelessPages, 0));
         QVERIFY(e.Pannello1151->PageControl1->isTabVisible(0));
         QCOMPARE(p.shell->DM()->SystemLimits.Partitions, ModelSystemLimits[0].Partitions);
     }
@@ -210,14 +213,14 @@ private slots:
     {
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.editor();
-        auto *fpt = e.Control<QTabWidget>(u"PageControl_FPT");
+        auto *fpt = e.Control<QTabWidget>(ctl::ContactIdPages);
         e.PageControl->setCurrentIndex(10);
         fpt->setCurrentIndex(2);
         e.SetStatusImage(0);
         p.shell->ComSet()->Session().MessagesSynced = true;
         p.shell->Form_Anagrafica()->Button_OkClick();
-        QCOMPARE(e.PageControl->currentWidget(), e.Control(u"TabSheet4"));
-        QCOMPARE(fpt->currentWidget(), e.Control(u"TabSheet33"));
+        QCOMPARE(e.PageControl->currentWidget(), e.Control(ctl::UsersSheet));
+        QCOMPARE(fpt->currentWidget(), e.Control(ctl::ReceiversSheet));
         QVERIFY(e.TabHighlighted(e.PageControl, 0));
         QVERIFY(e.TabHighlighted(fpt, 0));
         QCOMPARE(e.Image2->pixmap().toImage(), e.ImageList3()[2].toImage());

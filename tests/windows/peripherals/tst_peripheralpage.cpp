@@ -2,6 +2,7 @@
 // yes/no cells with the keypads' and readers' sound and enabling coupling, the key list
 // reaching the keypad-key drop-down as it drops, the typing switch, the LED grid's
 // title and row names, the radio identifier typed as hex, and pictures of the page.
+#include "model/ControlNames.h"
 #include "windows/support/CellPictures.h"
 #include "windows/support/EditorWindow.h"
 #include "windows/support/ScreenSnap.h"
@@ -74,7 +75,7 @@ widgets::DataGrid *deviceGrid(EditorWindow &p, int device)
     e.Wireless()->MultiSelectWirelessZirel();
     gotoDevice(t, device);
     QApplication::processEvents();
-    return e.Control<widgets::DataGrid>(u"DBGrid48");
+    return e.Control<widgets::DataGrid>(ctl::RadioDevicesGrid);
 }
 
 // Keys typed one by one where the focus is, as the keyboard delivers them.
@@ -101,23 +102,39 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         // Keypads: _Enable, _Sound1.._Sound4; readers: _Enable, _Sound1.._Sound3.
-        QTest::newRow("keypad 1 _Enable stays enabled, its sounds kept") << 3 << "DBGrid18" << 0 << "_Enable" << "11111" << "11111";
-        QTest::newRow("keypad 1 _Enable silent stays enabled") << 3 << "DBGrid18" << 0 << "_Enable" << "10000" << "10000";
-        QTest::newRow("model 1: keypad 1 _Enable stays enabled") << 1 << "DBGrid18" << 0 << "_Enable" << "10110" << "10110";
-        QTest::newRow("keypad 2 _Enable disables and clears four sounds") << 3 << "DBGrid18" << 1 << "_Enable" << "11111" << "00000";
-        QTest::newRow("keypad 2 disabled _Enable enables it silent") << 3 << "DBGrid18" << 1 << "_Enable" << "00000" << "10000";
-        QTest::newRow("keypad 2 _Sound4 while _Sound1 off enables it") << 3 << "DBGrid18" << 1 << "_Sound4" << "00000" << "10001";
-        QTest::newRow("keypad 3 _Sound2 with _Sound1 on leaves _Enable") << 3 << "DBGrid18" << 2 << "_Sound2" << "01000" << "01100";
-        QTest::newRow("keypad 3 _Sound1 on turned off") << 3 << "DBGrid18" << 2 << "_Sound1" << "11000" << "10000";
-        QTest::newRow("reader 1 _Sound3 disabled and silent enables it") << 3 << "DBGrid17" << 0 << "_Sound3" << "0000" << "1001";
-        QTest::newRow("reader 1 _Sound1 disabled enables it") << 3 << "DBGrid17" << 0 << "_Sound1" << "0000" << "1100";
-        QTest::newRow("reader 2 _Enable disables and clears three sounds") << 3 << "DBGrid17" << 1 << "_Enable" << "1111" << "0000";
-        QTest::newRow("reader 1 can be disabled") << 2 << "DBGrid17" << 0 << "_Enable" << "1000" << "0000";
-        QTest::newRow("output expansion 1 _Enable flips") << 3 << "DBGrid13" << 0 << "_Enable" << "0" << "1";
-        QTest::newRow("wireless expansion 1 _Enable flips") << 3 << "DBGrid14" << 0 << "_Enable" << "1" << "0";
-        QTest::newRow("IP module _Enable flips") << 3 << "DBGrid42" << 0 << "_Enable" << "0" << "1";
-        QTest::newRow("input expansion 1 _Enable flips") << 3 << "DBGrid12" << 0 << "_Enable" << "0" << "1";
-        QTest::newRow("LED row 2 _Led3 flips alone") << 3 << "DBGrid28" << 1 << "_Led3" << "1100" << "1110";
+        QTest::newRow("keypad 1 _Enable stays enabled, its sounds kept") << 3 << ctl::KeypadsGrid.toString() << 0
+                                                                         << "_Enable" << "11111" << "11111";
+        QTest::newRow("keypad 1 _Enable silent stays enabled") << 3 << ctl::KeypadsGrid.toString() << 0 << "_Enable"
+                                                               << "10000" << "10000";
+        QTest::newRow("model 1: keypad 1 _Enable stays enabled") << 1 << ctl::KeypadsGrid.toString() << 0 << "_Enable"
+                                                                 << "10110" << "10110";
+        QTest::newRow("keypad 2 _Enable disables and clears four sounds") << 3 << ctl::KeypadsGrid.toString() << 1
+                                                                          << "_Enable" << "11111" << "00000";
+        QTest::newRow("keypad 2 disabled _Enable enables it silent") << 3 << ctl::KeypadsGrid.toString() << 1
+                                                                     << "_Enable" << "00000" << "10000";
+        QTest::newRow("keypad 2 _Sound4 while _Sound1 off enables it") << 3 << ctl::KeypadsGrid.toString() << 1
+                                                                       << "_Sound4" << "00000" << "10001";
+        QTest::newRow("keypad 3 _Sound2 with _Sound1 on leaves _Enable") << 3 << ctl::KeypadsGrid.toString() << 2
+                                                                         << "_Sound2" << "01000" << "01100";
+        QTest::newRow("keypad 3 _Sound1 on turned off") << 3 << ctl::KeypadsGrid.toString() << 2 << "_Sound1" << "11000"
+                                                        << "10000";
+        QTest::newRow("reader 1 _Sound3 disabled and silent enables it") << 3 << ctl::ReadersGrid.toString() << 0
+                                                                         << "_Sound3" << "0000" << "1001";
+        QTest::newRow("reader 1 _Sound1 disabled enables it") << 3 << ctl::ReadersGrid.toString() << 0 << "_Sound1"
+                                                              << "0000" << "1100";
+        QTest::newRow("reader 2 _Enable disables and clears three sounds") << 3 << ctl::ReadersGrid.toString() << 1
+                                                                           << "_Enable" << "1111" << "0000";
+        QTest::newRow("reader 1 can be disabled") << 2 << ctl::ReadersGrid.toString() << 0 << "_Enable" << "1000"
+                                                  << "0000";
+        QTest::newRow("output expansion 1 _Enable flips") << 3 << ctl::OutputExpandersGrid.toString() << 0 << "_Enable"
+                                                          << "0" << "1";
+        QTest::newRow("wireless expansion 1 _Enable flips") << 3 << ctl::RadioExpandersGrid.toString() << 0 << "_Enable"
+                                                            << "1" << "0";
+        QTest::newRow("IP module _Enable flips") << 3 << ctl::IpModulesGrid.toString() << 0 << "_Enable" << "0" << "1";
+        QTest::newRow("input expansion 1 _Enable flips") << 3 << ctl::InputExpandersGrid.toString() << 0 << "_Enable"
+                                                         << "0" << "1";
+        QTest::newRow("LED row 2 _Led3 flips alone") << 3 << ctl::ReaderLedsGrid.toString() << 1 << "_Led3" << "1100"
+                                                     << "1110";
     }
     void checkClicks()
     {
@@ -140,7 +157,7 @@ private slots:
         QCOMPARE(bits(t, fields), after);
         QCOMPARE(t.state(), ds::State::Browse);
         QCOMPARE(t.fieldByName(u"_ID").asInteger(), row + 1);
-        if (grid == u"DBGrid12") // the zone pages follow the input expansions at once
+        if (grid == ctl::InputExpandersGrid) // the zone pages follow the input expansions at once
             QCOMPARE(p.editor().Engine()->Rules().ExpInActive(), after == u"1");
         QVERIFY(p.boxes.messages.isEmpty());
     }
@@ -166,9 +183,9 @@ private slots:
         ds::DataSet &outputs = *p.shell->DM()->CDSet_Uscite;
         ds::DataSet &keypads = *p.shell->DM()->CDSet_Tastiere;
         setText(keypads, 1, u"_M2", nameOf(zones, 12));
-        widgets::DataGrid *g = p.grid(u"DBGrid18");
+        widgets::DataGrid *g = p.grid(ctl::KeypadsGrid);
         clickCell(g, g->columnOfField(field), keypadRow);
-        auto *box = qobject_cast<widgets::DbComboBox *>(p.editor().Engine()->Editor(u"DBComboBox30"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(p.editor().Engine()->Editor(ctl::KeypadKeyEditor));
         QVERIFY(box);
         QVERIFY(box->isVisible());
         QCOMPARE(box->dataField(), field);
@@ -221,14 +238,14 @@ private slots:
         QFETCH(int, model);
         QFETCH(QString, chosen);
         EditorWindow p(model, EditorWindow::Shown, {1300, 900});
-        widgets::DataGrid *g = p.grid(u"DBGrid41");
+        widgets::DataGrid *g = p.grid(ctl::GsmModulesGrid);
         QVERIFY(g && g->isVisible());
         ds::DataSet &t = *g->dataSet();
         QVERIFY(t.rowCount() > 0);
         setText(t, 1, u"_GSM_NetworkType", chosen == u"OFF" ? QStringLiteral("Nolva3G") : QStringLiteral("OFF"));
         const int column = g->columnOfField(u"_GSM_NetworkType");
         clickCell(g, column, 0);
-        auto *box = qobject_cast<widgets::DbComboBox *>(p.editor().Engine()->Editor(u"DBComboBox52"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(p.editor().Engine()->Editor(ctl::GsmNetworkEditor));
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->items(), (QStringList{QStringLiteral("OFF"), QStringLiteral("NolvaGPRS"), QStringLiteral("Nolva3G")}));
         QCOMPARE(box->geometry().topLeft(), g->visualRect(g->tableModel()->index(0, column)).topLeft() + QPoint(2, 2));
@@ -265,15 +282,15 @@ private slots:
     void typingSwitch_data()
     {
         typingcases::addColumns();
-        QTest::newRow("input expansion name") << "DBGrid12" << "_Nome" << true;
-        QTest::newRow("input expansion number") << "DBGrid12" << "_ID" << false;
-        QTest::newRow("GSM module name") << "DBGrid41" << "_Nome" << true;
-        QTest::newRow("GSM network type") << "DBGrid41" << "_GSM_NetworkType" << false;
-        QTest::newRow("keypad name") << "DBGrid18" << "_Nome" << true;
-        QTest::newRow("keypad sound") << "DBGrid18" << "_Sound1" << false;
-        QTest::newRow("keypad key") << "DBGrid18" << "_M1" << false;
-        QTest::newRow("reader name") << "DBGrid17" << "_Nome" << true;
-        QTest::newRow("LED row name") << "DBGrid28" << "_Nome" << false;
+        QTest::newRow("input expansion name") << ctl::InputExpandersGrid.toString() << "_Nome" << true;
+        QTest::newRow("input expansion number") << ctl::InputExpandersGrid.toString() << "_ID" << false;
+        QTest::newRow("GSM module name") << ctl::GsmModulesGrid.toString() << "_Nome" << true;
+        QTest::newRow("GSM network type") << ctl::GsmModulesGrid.toString() << "_GSM_NetworkType" << false;
+        QTest::newRow("keypad name") << ctl::KeypadsGrid.toString() << "_Nome" << true;
+        QTest::newRow("keypad sound") << ctl::KeypadsGrid.toString() << "_Sound1" << false;
+        QTest::newRow("keypad key") << ctl::KeypadsGrid.toString() << "_M1" << false;
+        QTest::newRow("reader name") << ctl::ReadersGrid.toString() << "_Nome" << true;
+        QTest::newRow("LED row name") << ctl::ReaderLedsGrid.toString() << "_Nome" << false;
     }
     void typingSwitch()
     {
@@ -320,9 +337,9 @@ private slots:
         // The LED grid's name column is titled with the reader clicked.
         ds::DataSet &readers = *p.shell->DM()->CDSet_Prese;
         setText(readers, 2, u"_Nome", QStringLiteral("ENTRADA"));
-        widgets::DataGrid *readerGrid = p.grid(u"DBGrid17");
+        widgets::DataGrid *readerGrid = p.grid(ctl::ReadersGrid);
         clickCell(readerGrid, readerGrid->columnOfField(u"_Nome"), 1);
-        auto *leds = p.editor().Control<widgets::DataGrid>(u"DBGrid28");
+        auto *leds = p.editor().Control<widgets::DataGrid>(ctl::ReaderLedsGrid);
         const int column = leds->columnOfField(u"_Nome");
         QCoreApplication::processEvents();
         QCOMPARE(leds->tableModel()->headerData(column, Qt::Horizontal).toString(), QStringLiteral("ENTRADA"));
@@ -349,9 +366,9 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, ledRow);
         EditorWindow p(model, EditorWindow::Shown, {1300, 900});
-        widgets::DataGrid *readers = p.grid(u"DBGrid17");
+        widgets::DataGrid *readers = p.grid(ctl::ReadersGrid);
         clickCell(readers, readers->columnOfField(u"_Nome"), 0);
-        auto *leds = p.editor().Control<widgets::DataGrid>(u"DBGrid28");
+        auto *leds = p.editor().Control<widgets::DataGrid>(ctl::ReaderLedsGrid);
         QVERIFY(leds && leds->isVisible());
         ds::DataSet &partitions = *p.shell->DM()->CDSet_Parziali;
         ds::DataSet &rows = *leds->dataSet();
@@ -405,8 +422,8 @@ private slots:
     {
         QFETCH(int, model);
         EditorWindow p(model, EditorWindow::Shown, {1300, 900});
-        widgets::DataGrid *readers = p.grid(u"DBGrid17");
-        auto *leds = p.editor().Control<widgets::DataGrid>(u"DBGrid28");
+        widgets::DataGrid *readers = p.grid(ctl::ReadersGrid);
+        auto *leds = p.editor().Control<widgets::DataGrid>(ctl::ReaderLedsGrid);
         QApplication::processEvents();
         for (widgets::DataGrid *g : {readers, leds}) {
             QVERIFY(g->isVisible());
@@ -483,7 +500,7 @@ private slots:
         ds::DataSet &devices = *p.shell->DM()->CDSet_DeviceRadioZirel;
         gotoDevice(devices, 57);
         QApplication::processEvents();
-        auto *g = p.editor().Control<widgets::DataGrid>(u"DBGrid49");
+        auto *g = p.editor().Control<widgets::DataGrid>(ctl::ScenariosGrid);
         QVERIFY(g && g->isVisible());
         ds::DataSet &scenarios = *g->dataSet();
         QVERIFY(scenarios.rowCount() > row);
@@ -514,19 +531,19 @@ private slots:
         ds::DataSet &keypads = *p.shell->DM()->CDSet_Tastiere;
         setText(keypads, 1, u"_M1", nameOf(*p.shell->DM()->CDSet_Ingressi, p.shell->DM()->SystemLimits.ZonesPerPartition + 1));
         setText(*p.shell->DM()->CDSet_Parziali, 2, u"_Msg1", QStringLiteral("COCINA"));
-        p.grid(u"DBGrid12");
+        p.grid(ctl::InputExpandersGrid);
         screensnap::snap(p.editor(), QStringLiteral("peripherals-expansions-model%1").arg(model));
-        widgets::DataGrid *g = p.grid(u"DBGrid18");
+        widgets::DataGrid *g = p.grid(ctl::KeypadsGrid);
         clickCell(g, g->columnOfField(u"_M2"), 1);
         // The key drop-down stays over the cell clicked while the window paints.
-        QWidget *box = p.editor().Engine()->Editor(u"DBComboBox30");
+        QWidget *box = p.editor().Engine()->Editor(ctl::KeypadKeyEditor);
         screensnap::snap(p.editor(), QStringLiteral("peripherals-keypads-model%1").arg(model));
         QVERIFY(box->isVisible());
         QCOMPARE(keypads.recNo(), 2);
         QCOMPARE(g->selectedColumn(), g->columnOfField(u"_M2"));
         QCOMPARE(box->geometry().topLeft(), g->visualRect(g->tableModel()->index(1, g->columnOfField(u"_M2"))).topLeft() + QPoint(2, 2));
         // A click in another grid of the page sends it away.
-        auto *readers = p.editor().Control<widgets::DataGrid>(u"DBGrid17");
+        auto *readers = p.editor().Control<widgets::DataGrid>(ctl::ReadersGrid);
         clickCell(readers, readers->columnOfField(u"_Nome"), 0);
         QVERIFY(!box->isVisible());
     }
@@ -536,18 +553,18 @@ private slots:
     {
         QTest::addColumn<QString>("grid");
         QTest::addColumn<bool>("click");
-        QTest::newRow("readers, keyboard") << "DBGrid17" << false;
-        QTest::newRow("LEDs, keyboard") << "DBGrid28" << false;
-        QTest::newRow("readers, click") << "DBGrid17" << true;
+        QTest::newRow("readers, keyboard") << ctl::ReadersGrid.toString() << false;
+        QTest::newRow("LEDs, keyboard") << ctl::ReaderLedsGrid.toString() << false;
+        QTest::newRow("readers, click") << ctl::ReadersGrid.toString() << true;
     }
     void keyDropDownLeavesWithTheFocus()
     {
         QFETCH(QString, grid);
         QFETCH(bool, click);
         EditorWindow p(3, EditorWindow::Shown, {1300, 900});
-        widgets::DataGrid *keypads = p.grid(u"DBGrid18");
+        widgets::DataGrid *keypads = p.grid(ctl::KeypadsGrid);
         clickCell(keypads, keypads->columnOfField(u"_M1"), 2);
-        QWidget *box = p.editor().Engine()->Editor(u"DBComboBox30");
+        QWidget *box = p.editor().Engine()->Editor(ctl::KeypadKeyEditor);
         QApplication::processEvents();
         QVERIFY(box->isVisible());
         auto *other = p.editor().Control<widgets::DataGrid>(grid);

@@ -3,6 +3,7 @@
 // the rows a code or receiver spreads over; the backup receivers have no coding of
 // their own; one 4+2 code box at most is up; pictures of the phone book, system event
 // and Contact ID pages.
+#include "model/ControlNames.h"
 #include "windows/support/CellPictures.h"
 #include "windows/support/EditorWindow.h"
 #include "windows/support/ScreenSnap.h"
@@ -58,7 +59,7 @@ private slots:
         EditorWindow p(model, EditorWindow::OpenedFromRegistry);
         QCOMPARE(p.shell->DM()->GetSystemType(), model);
         TForm6 &e = p.showContactIdSheet(1);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid31");
+        auto *g = e.Control<widgets::DataGrid>(ctl::ContactIdEventsGrid);
         QVERIFY(g && g->isVisible());
         ds::DataSet &events = *p.shell->DM()->CDSet_ContactID_Eventi;
         QVERIFY(events.recordCount() >= row);
@@ -95,7 +96,7 @@ private slots:
         QCOMPARE(events.state(), ds::State::Browse);
         QCOMPARE(events.fieldByName(u"_Nome").asString(), eventName);
 
-        widgets::DbComboBox *box = editor(e, u"DBComboBox45");
+        widgets::DbComboBox *box = editor(e, ctl::ContactIdCodeEditor);
         QVERIFY(box);
         clickCell(g, code, row - 1);
         QCOMPARE(box->isVisible(), !inert);
@@ -112,7 +113,7 @@ private slots:
     {
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showContactIdSheet(1);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid31");
+        auto *g = e.Control<widgets::DataGrid>(ctl::ContactIdEventsGrid);
         ds::DataSet &events = *p.shell->DM()->CDSet_ContactID_Eventi;
         // The models show the first receiver's column only.
         const int tel1 = g->columnOfField(u"_Tel1");
@@ -159,7 +160,7 @@ private slots:
         QFETCH(QString, field);
         EditorWindow p(model, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showContactIdSheet(1);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid31");
+        auto *g = e.Control<widgets::DataGrid>(ctl::ContactIdEventsGrid);
         ds::DataSet &events = *p.shell->DM()->CDSet_ContactID_Eventi;
         const auto value = [&](int rec) {
             events.setRecNo(rec);
@@ -183,7 +184,7 @@ private slots:
         QCOMPARE(g->selectedRowCount(), 2);
         QString now;
         if (field == u"_CodiceIDC") {
-            widgets::DbComboBox *box = editor(e, u"DBComboBox45");
+            widgets::DbComboBox *box = editor(e, ctl::ContactIdCodeEditor);
             QVERIFY(box && box->isVisible());
             int pick = 455;
             while (box->items().at(pick) == inertBefore || box->items().at(pick) == value(clicked))
@@ -215,7 +216,7 @@ private slots:
         QFETCH(bool, coded);
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showContactIdSheet(0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid30");
+        auto *g = e.Control<widgets::DataGrid>(ctl::ReceiversGrid);
         QVERIFY(g && g->isVisible());
         QVERIFY(!g->testOption(widgets::DataGrid::MultiSelect));
         ds::DataSet &numbers = *p.shell->DM()->CDSet_ContactID;
@@ -232,7 +233,7 @@ private slots:
         const QImage cell = cellPicture(g, coding, receiver - 1);
         QCOMPARE(cell, faceWithText(g, cell, coded ? QStringLiteral("SIA FSK") : QString(), false));
 
-        widgets::DbComboBox *box = editor(e, u"DBComboBox43");
+        widgets::DbComboBox *box = editor(e, ctl::ReceiverProtocolEditor);
         QVERIFY(box);
         clickCell(g, coding, receiver - 1);
         QCOMPARE(box->isVisible(), coded);
@@ -245,15 +246,21 @@ private slots:
         QTest::addColumn<QString>("grid");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("zone alarm") << "DBGrid2" << "_FPT_AllZona" << "DBComboBox10";
-        QTest::newRow("zone restore") << "DBGrid2" << "_FPT_RipAllZona" << "DBComboBox10";
-        QTest::newRow("zone exclusion") << "DBGrid2" << "_FPT_CodEscZona" << "DBComboBox10";
-        QTest::newRow("zone name") << "DBGrid2" << "_Nome" << "";
-        QTest::newRow("user arming") << "DBGrid39" << "_FPT_Ins" << "DBComboBox9";
-        QTest::newRow("user disarming") << "DBGrid39" << "_FPT_Dis" << "DBComboBox9";
-        QTest::newRow("user name") << "DBGrid39" << "_Nome" << "";
-        QTest::newRow("report code") << "DBGrid40" << "_Code" << "DBComboBox12";
-        QTest::newRow("report name") << "DBGrid40" << "_Nome" << "";
+        QTest::newRow("zone alarm") << ctl::ZoneReportCodesGrid.toString() << "_FPT_AllZona"
+                                    << ctl::ZoneReportCodeEditor.toString();
+        QTest::newRow("zone restore") << ctl::ZoneReportCodesGrid.toString() << "_FPT_RipAllZona"
+                                      << ctl::ZoneReportCodeEditor.toString();
+        QTest::newRow("zone exclusion") << ctl::ZoneReportCodesGrid.toString() << "_FPT_CodEscZona"
+                                        << ctl::ZoneReportCodeEditor.toString();
+        QTest::newRow("zone name") << ctl::ZoneReportCodesGrid.toString() << "_Nome" << "";
+        QTest::newRow("user arming") << ctl::UserReportCodesGrid.toString() << "_FPT_Ins"
+                                     << ctl::UserReportCodeEditor.toString();
+        QTest::newRow("user disarming") << ctl::UserReportCodesGrid.toString() << "_FPT_Dis"
+                                        << ctl::UserReportCodeEditor.toString();
+        QTest::newRow("user name") << ctl::UserReportCodesGrid.toString() << "_Nome" << "";
+        QTest::newRow("report code") << ctl::SystemReportCodesGrid.toString() << "_Code"
+                                     << ctl::SystemReportCodeEditor.toString();
+        QTest::newRow("report name") << ctl::SystemReportCodesGrid.toString() << "_Nome" << "";
     }
     // Whatever box was up before, a click leaves up only the box of the clicked column,
     // with the 256 codes.
@@ -264,7 +271,8 @@ private slots:
         QFETCH(QString, shown);
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showContactIdSheet(2);
-        const QStringList boxes{"DBComboBox9", "DBComboBox10", "DBComboBox12"};
+        const QStringList boxes{ctl::UserReportCodeEditor.toString(), ctl::ZoneReportCodeEditor.toString(),
+                                ctl::SystemReportCodeEditor.toString()};
         for (const QString &b : boxes)
             editor(e, b)->show();
         auto *g = e.Control<widgets::DataGrid>(grid);
@@ -286,7 +294,7 @@ private slots:
     {
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showContactIdSheet(2);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid39");
+        auto *g = e.Control<widgets::DataGrid>(ctl::UserReportCodesGrid);
         QVERIFY(g && g->isVisible());
         ds::DataSet &users = *p.shell->DM()->CDSet_Utenti;
         users.setRecNo(2);
@@ -321,13 +329,13 @@ private slots:
         const QString m = QString::number(model);
         screensnap::snap(p.showPage(PhoneBookPageIndex), QStringLiteral("phonebook-model") + m);
         TForm6 &e = p.showPage(SystemEventsPageIndex);
-        if (auto *g = e.Control<widgets::DataGrid>(u"DBGrid32"))
+        if (auto *g = e.Control<widgets::DataGrid>(ctl::SystemEventsGrid))
             g->scrollTo(g->tableModel()->index(22, 0));
         screensnap::snap(e, QStringLiteral("system-events-model") + m);
         p.showContactIdSheet(0);
         screensnap::snap(e, QStringLiteral("receivers-model") + m);
         p.showContactIdSheet(1);
-        if (auto *g = e.Control<widgets::DataGrid>(u"DBGrid31"))
+        if (auto *g = e.Control<widgets::DataGrid>(ctl::ContactIdEventsGrid))
             g->scrollTo(g->tableModel()->index(21, 0));
         screensnap::snap(e, QStringLiteral("contactid-events-model") + m);
         p.showContactIdSheet(2);

@@ -2,6 +2,7 @@
 // a click, the number is typed and posted when the focus moves on, the event grid's
 // phone columns carry the phone book's names, faces show the stored values, and the
 // first column keeps the row's place as _ID where the grid says so.
+#include "model/ControlNames.h"
 #include "windows/support/CellPictures.h"
 #include "windows/support/EditorWindow.h"
 #include "windows/support/TypingCases.h"
@@ -32,7 +33,7 @@ private slots:
         QFETCH(QString, field);
         EditorWindow p(model, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(PhoneBookPageIndex);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid3");
+        auto *g = e.Control<widgets::DataGrid>(ctl::PhoneBookGrid);
         QVERIFY(g && g->isVisible());
         ds::DataSet &phone = *p.shell->DM()->CDSet_Phone;
         const int column = g->columnOfField(field);
@@ -56,15 +57,16 @@ private slots:
     {
         QTest::addColumn<int>("sheet"); // of the Contact ID page; -1: the phone book
         typingcases::addColumns();
-        for (const auto &[sheet, grid] : {std::pair{-1, "DBGrid3"}, std::pair{0, "DBGrid30"}}) {
+        for (const auto &[sheet, grid] : {std::pair{-1, ctl::PhoneBookGrid.toString()},
+                                          std::pair{0, ctl::ReceiversGrid.toString()}}) {
             for (const char *f : {"_Nome", "_PrefixPSTN", "_PrefixGSM", "_Tel"})
-                QTest::addRow("%s %s typed", grid, f) << sheet << grid << f << true;
-            QTest::addRow("%s row number", grid) << sheet << grid << "_ID" << false;
+                QTest::addRow("%s %s typed", qPrintable(grid), f) << sheet << grid << f << true;
+            QTest::addRow("%s row number", qPrintable(grid)) << sheet << grid << "_ID" << false;
         }
-        QTest::newRow("DBGrid3 flag") << -1 << "DBGrid3" << "_ResetAutomatico" << false;
-        QTest::newRow("DBGrid30 coding") << 0 << "DBGrid30" << "_FPT_Cod" << false;
-        QTest::newRow("DBGrid31 code") << 1 << "DBGrid31" << "_CodiceIDC" << false;
-        QTest::newRow("DBGrid31 receiver") << 1 << "DBGrid31" << "_Tel1" << false;
+        QTest::newRow("DBGrid3 flag") << -1 << ctl::PhoneBookGrid.toString() << "_ResetAutomatico" << false;
+        QTest::newRow("DBGrid30 coding") << 0 << ctl::ReceiversGrid.toString() << "_FPT_Cod" << false;
+        QTest::newRow("DBGrid31 code") << 1 << ctl::ContactIdEventsGrid.toString() << "_CodiceIDC" << false;
+        QTest::newRow("DBGrid31 receiver") << 1 << ctl::ContactIdEventsGrid.toString() << "_Tel1" << false;
     }
     // The phone book and the receiver numbers take typed text in the name, prefixes and
     // number only; the other grids of these pages in none.
@@ -83,7 +85,7 @@ private slots:
     {
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(PhoneBookPageIndex);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid3");
+        auto *g = e.Control<widgets::DataGrid>(ctl::PhoneBookGrid);
         ds::DataSet &phone = *p.shell->DM()->CDSet_Phone;
         const int number = g->columnOfField(u"_Tel");
         const int name = g->columnOfField(u"_Nome");
@@ -114,7 +116,7 @@ private slots:
         phone.post();
         phone.setRecNo(1);
         TForm6 &e = p.showPage(SystemEventsPageIndex);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid32");
+        auto *g = e.Control<widgets::DataGrid>(ctl::SystemEventsGrid);
         QVERIFY(g && g->isVisible());
         const int tel2 = g->columnOfField(u"_Tel2");
         const int tel1 = g->columnOfField(u"_Tel1");
@@ -145,7 +147,7 @@ private slots:
         QFETCH(bool, unreachable);
         EditorWindow p(model, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(SystemEventsPageIndex);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid32");
+        auto *g = e.Control<widgets::DataGrid>(ctl::SystemEventsGrid);
         ds::DataSet &events = *g->dataSet();
         events.setRecNo(event);
         const QString name = events.fieldByName(u"_Nome").asString();
@@ -176,12 +178,17 @@ private slots:
         QTest::addColumn<QString>("grid");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
-        QTest::newRow("user name with a blank") << 0 << -1 << "DBGrid6" << "_Nome" << "USUARIO N°2";
-        QTest::newRow("empty phone number") << PhoneBookPageIndex << -1 << "DBGrid3" << "_Tel" << "";
-        QTest::newRow("phone number") << PhoneBookPageIndex << -1 << "DBGrid3" << "_Tel" << "0034911";
-        QTest::newRow("empty PSTN prefix") << PhoneBookPageIndex << -1 << "DBGrid3" << "_PrefixPSTN" << "";
-        QTest::newRow("empty receiver number") << ContactIdPageIndex << 0 << "DBGrid30" << "_Tel" << "";
-        QTest::newRow("empty receiver GSM prefix") << ContactIdPageIndex << 0 << "DBGrid30" << "_PrefixGSM" << "";
+        QTest::newRow("user name with a blank") << 0 << -1 << ctl::UsersGrid.toString() << "_Nome" << "USUARIO N°2";
+        QTest::newRow("empty phone number") << PhoneBookPageIndex << -1 << ctl::PhoneBookGrid.toString() << "_Tel"
+                                            << "";
+        QTest::newRow("phone number") << PhoneBookPageIndex << -1 << ctl::PhoneBookGrid.toString() << "_Tel"
+                                      << "0034911";
+        QTest::newRow("empty PSTN prefix") << PhoneBookPageIndex << -1 << ctl::PhoneBookGrid.toString() << "_PrefixPSTN"
+                                           << "";
+        QTest::newRow("empty receiver number") << ContactIdPageIndex << 0 << ctl::ReceiversGrid.toString() << "_Tel"
+                                               << "";
+        QTest::newRow("empty receiver GSM prefix") << ContactIdPageIndex << 0 << ctl::ReceiversGrid.toString()
+                                                   << "_PrefixGSM" << "";
     }
     void facesShowStoredText()
     {
@@ -213,10 +220,11 @@ private slots:
         QTest::addColumn<int>("sheet");
         QTest::addColumn<QString>("grid");
         QTest::addColumn<bool>("renumbers");
-        QTest::newRow("phone book") << PhoneBookPageIndex << -1 << "DBGrid3" << true;
-        QTest::newRow("system events") << SystemEventsPageIndex << -1 << "DBGrid32" << true;
-        QTest::newRow("Contact ID events") << ContactIdPageIndex << 1 << "DBGrid31" << true;
-        QTest::newRow("receiver numbers keep theirs") << ContactIdPageIndex << 0 << "DBGrid30" << false;
+        QTest::newRow("phone book") << PhoneBookPageIndex << -1 << ctl::PhoneBookGrid.toString() << true;
+        QTest::newRow("system events") << SystemEventsPageIndex << -1 << ctl::SystemEventsGrid.toString() << true;
+        QTest::newRow("Contact ID events") << ContactIdPageIndex << 1 << ctl::ContactIdEventsGrid.toString() << true;
+        QTest::newRow("receiver numbers keep theirs") << ContactIdPageIndex << 0 << ctl::ReceiversGrid.toString()
+                                                      << false;
     }
     // A row left in edit takes its place as _ID (and is posted) when the focus comes
     // to the first column of the grids that keep the rule.

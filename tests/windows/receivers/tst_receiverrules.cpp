@@ -1,5 +1,6 @@
 // What the phone book and receiver pages decide without a widget, and the phone-book
 // flag click on the real phone-book table.
+#include "model/ControlNames.h"
 #include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
@@ -30,12 +31,12 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("editor");
-        QTest::newRow("user arming") << "_FPT_Ins" << "DBComboBox9";
-        QTest::newRow("user disarming") << "_FPT_Dis" << "DBComboBox9";
-        QTest::newRow("zone alarm") << "_FPT_AllZona" << "DBComboBox10";
-        QTest::newRow("zone restore") << "_FPT_RipAllZona" << "DBComboBox10";
-        QTest::newRow("zone exclusion") << "_FPT_CodEscZona" << "DBComboBox10";
-        QTest::newRow("system report") << "_Code" << "DBComboBox12";
+        QTest::newRow("user arming") << "_FPT_Ins" << ctl::UserReportCodeEditor.toString();
+        QTest::newRow("user disarming") << "_FPT_Dis" << ctl::UserReportCodeEditor.toString();
+        QTest::newRow("zone alarm") << "_FPT_AllZona" << ctl::ZoneReportCodeEditor.toString();
+        QTest::newRow("zone restore") << "_FPT_RipAllZona" << ctl::ZoneReportCodeEditor.toString();
+        QTest::newRow("zone exclusion") << "_FPT_CodEscZona" << ctl::ZoneReportCodeEditor.toString();
+        QTest::newRow("system report") << "_Code" << ctl::SystemReportCodeEditor.toString();
         QTest::newRow("name") << "_Nome" << "";
         QTest::newRow("row number") << "_ID" << "";
     }

@@ -2,6 +2,7 @@
 // the program has started as main() starts it: buttons and menu items clicked,
 // shortcuts and hidden chords typed, context menus opened with the right button.
 // Each row says what the user does and what then shows.
+#include "model/ControlNames.h"
 #include "windows/support/RecordingDialogs.h"
 #include "windows/support/ScreenSnap.h"
 #include "windows/support/UserRun.h"
@@ -175,7 +176,7 @@ class TstReachability : public QObject {
         m_run->shell->Form6()->Action24_temp_recv->setVisible(false);
         m_run->shell->Form6()->Action24_temp_send->setVisible(false);
         m_run->shell->Form6()->Action4->setChecked(false);
-        m_run->shell->Form6()->Control(u"GroupBox110")->hide();
+        m_run->shell->Form6()->Control(ctl::RelayHostGroup)->hide();
         m_run->shell->Form6()->PageControl->setCurrentIndex(0);
         m_boxes->messages.clear();
         m_boxes->answers.clear();
@@ -256,7 +257,8 @@ private slots:
             << QStringList{"keys:Ctrl+Shift+F10", "bar:Action24_temp_send"} << false << "12" << none << link
             << "text: Test program / Digita numero di comando";
         row("the relay boxes on the network page with Ctrl+Shift+F9")
-            << QStringList{"page:16", "keys:Ctrl+Shift+F9"} << false << none << none << "GroupBox110" << none;
+            << QStringList{"page:16", "keys:Ctrl+Shift+F9"} << false << none << none << ctl::RelayHostGroup.toString()
+            << none;
         row("the event log's context menu") << QStringList{"page:15", "rightclick:DBGrid1"} << false << none << none
                                             << "PopupMenu1" << none;
         row("reading the event log from its context menu")
@@ -343,8 +345,10 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("links");
         QTest::addColumn<QString>("bar");
-        QTest::newRow("zones of a partition") << 6 << "DBGrid5" << "DBGrid7" << "GroupBox44_LinkBar";
-        QTest::newRow("partitions of a group") << 7 << "DBGrid22" << "DBGrid21" << "GroupBox38_LinkBar";
+        QTest::newRow("zones of a partition") << 6 << ctl::PartitionZoneCandidatesGrid.toString()
+                                              << ctl::PartitionZoneLinksGrid.toString() << "GroupBox44_LinkBar";
+        QTest::newRow("partitions of a group") << 7 << ctl::GroupPartitionCandidatesGrid.toString()
+                                               << ctl::GroupPartitionLinksGrid.toString() << "GroupBox38_LinkBar";
     }
 
     void linksFromTheirBars()
@@ -390,10 +394,10 @@ private slots:
     {
         QVERIFY(perform(*m_run->shell, QStringLiteral("page:2")));
         int shown = 0;
-        for (const char *group : {"GroupBox61", "GroupBox10"}) {
-            auto *tools = m_run->shell->Form6()->findChild<QToolBar *>(QString::fromLatin1(group) + QStringLiteral("_LinkBar"));
+        for (QStringView group : {ctl::OutputUserLinksGroup, ctl::OutputZoneLinksGroup}) {
+            auto *tools = m_run->shell->Form6()->findChild<QToolBar *>(group.toString() + QStringLiteral("_LinkBar"));
             QVERIFY(tools);
-            QCOMPARE(tools->parentWidget(), m_run->shell->Form6()->Control(QString::fromLatin1(group)));
+            QCOMPARE(tools->parentWidget(), m_run->shell->Form6()->Control(group));
             QCOMPARE(tools->actions(), QList<QAction *>({m_run->shell->Form6()->Action2, m_run->shell->Form6()->Action3}));
             shown += tools->isVisible() ? 1 : 0;
         }

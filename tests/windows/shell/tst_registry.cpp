@@ -1,5 +1,6 @@
 // The customer registry and the panel-model dialog: enabled states, column fitting,
 // create and delete, import, export and a new database, on the real data module.
+#include "model/ControlNames.h"
 #include "windows/support/RecordingDialogs.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
@@ -276,14 +277,14 @@ private slots:
             return g->tableModel()->index(0, g->columnOfField(u"_Nome")).data(Qt::EditRole).toString();
         };
         QVERIFY(users > 0 && zones > 0 && outputs > 0 && partitions > 0);
-        QCOMPARE(rowsOf(u"DBGrid6"), users);
-        QCOMPARE(firstName(u"DBGrid6"), QStringLiteral("IMPORTADO"));
-        QCOMPARE(rowsOf(u"DBGrid10"), zones);
-        QCOMPARE(firstName(u"DBGrid15"), QStringLiteral("IMPORTADO"));
-        QCOMPARE(rowsOf(u"DBGrid16"), outputs);
-        QCOMPARE(firstName(u"DBGrid27"), QStringLiteral("IMPORTADO"));
-        QCOMPARE(rowsOf(u"DBGrid4"), partitions);
-        auto *codes = p.shell->Form6()->Control<widgets::DbRadioGroup>(u"DBRadioGroup1");
+        QCOMPARE(rowsOf(ctl::UsersGrid), users);
+        QCOMPARE(firstName(ctl::UsersGrid), QStringLiteral("IMPORTADO"));
+        QCOMPARE(rowsOf(ctl::ZoneWordsGrid), zones);
+        QCOMPARE(firstName(ctl::ZoneFunctionsGrid), QStringLiteral("IMPORTADO"));
+        QCOMPARE(rowsOf(ctl::OutputWordsGrid), outputs);
+        QCOMPARE(firstName(ctl::OutputFunctionsGrid), QStringLiteral("IMPORTADO"));
+        QCOMPARE(rowsOf(ctl::PartitionsGrid), partitions);
+        auto *codes = p.shell->Form6()->Control<widgets::DbRadioGroup>(ctl::CodeLengthRadio);
         QCOMPARE(codes->itemIndex(), 1);
         QVERIFY(codes->button(1)->isChecked());
     }

@@ -1,5 +1,6 @@
 // The start picture's fade, the login dialog and the start of the data module with
 // the program's windows in their order.
+#include "model/ControlNames.h"
 #include "windows/support/RecordingDialogs.h"
 #include "windows/support/UserRun.h"
 #include "support/TestRegistry.h"
@@ -268,7 +269,7 @@ private slots:
             TremavoShell shell;
             QVERIFY(shell.StartDataModule());
             QVERIFY(shell.DM()->AddDataSet(1).ok()); // its panel identifier is empty: a good port gets as far as asking for it
-            auto *box = shell.Form6()->findChild<QLineEdit *>(QStringLiteral("Edit3"));
+            auto *box = shell.Form6()->findChild<QLineEdit *>(ctl::RelayPortEdit.toString());
             QVERIFY(box);
             QCOMPARE(box->text(), QString("443")); // from the settings
             box->setText(port);

@@ -1,3 +1,4 @@
+#include "model/ControlNames.h"
 #include "windows/support/EditorWindow.h"
 #include "support/NewInstallation.h"
 
@@ -46,7 +47,7 @@ TForm6 &EditorWindow::showPage(int page)
 TForm6 &EditorWindow::showContactIdSheet(int sheet)
 {
     TForm6 &e = showPage(ContactIdPageIndex);
-    if (auto *sheets = e.Control<QTabWidget>(u"PageControl_FPT"))
+    if (auto *sheets = e.Control<QTabWidget>(ctl::ContactIdPages))
         sheets->setCurrentIndex(sheet);
     QApplication::processEvents();
     return e;
@@ -62,8 +63,8 @@ TForm6 &EditorWindow::showZirel(int sub)
 {
     TForm6 &e = editor();
     e.PageControl->setCurrentIndex(8);
-    e.Control<QTabWidget>(u"PageControl1")->setCurrentIndex(1);
-    e.Control<QTabWidget>(u"PageControl2")->setCurrentIndex(sub);
+    e.Control<QTabWidget>(ctl::WirelessPages)->setCurrentIndex(1);
+    e.Control<QTabWidget>(ctl::Radio868Pages)->setCurrentIndex(sub);
     e.Wireless()->ZirelSubPageShow(sub);
     return e;
 }

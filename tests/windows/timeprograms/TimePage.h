@@ -1,5 +1,6 @@
 #pragma once
 // The editor shown on its time-program page, with its grids and tables.
+#include "model/ControlNames.h"
 #include "windows/support/CellPictures.h"
 #include "windows/support/EditorWindow.h"
 #include "platform/dataset/DataSet.h"
@@ -12,9 +13,9 @@ struct TimePage : EditorWindow {
 
     explicit TimePage(int model = 3, QSize size = QSize(1400, 900)) : EditorWindow(model, Shown, size)
     {
-        days = grid(u"DBGrid33");
-        timers = editor().Control<widgets::DataGrid>(u"DBGrid34");
-        periods = editor().Control<widgets::DataGrid>(u"DBGrid35");
+        days = grid(ctl::DaysGrid);
+        timers = editor().Control<widgets::DataGrid>(ctl::TimersGrid);
+        periods = editor().Control<widgets::DataGrid>(ctl::ExclusionPeriodsGrid);
     }
     ds::DataSet &dayTable() { return *shell->DM()->CDSet_Time_Day; }
     ds::DataSet &timerTable() { return *shell->DM()->CDSet_Time_Timers; }

@@ -2,6 +2,7 @@
 // day, the exclusion crosses and their titles, typing only where it belongs, the
 // action rows named as the installation names them now, the captions over the
 // timers and actions, and pictures of the page.
+#include "model/ControlNames.h"
 #include "windows/support/ScreenSnap.h"
 #include "windows/support/TypingCases.h"
 #include "windows/timeprograms/TimePage.h"
@@ -72,8 +73,8 @@ private slots:
         QCOMPARE(p.dayTable().recNo(), 3);
         QCOMPARE(p.timerTable().recNo(), expected);
         QCOMPARE(p.timers->currentRowIndex(), expected - 1);
-        QCOMPARE(p.title(u"GroupBox84"), p.dayTable().fieldByName(u"_Nome").asString());
-        QCOMPARE(p.title(u"GroupBox85"), p.timerTable().fieldByName(u"_Nome").asString());
+        QCOMPARE(p.title(ctl::DayTimersGroup), p.dayTable().fieldByName(u"_Nome").asString());
+        QCOMPARE(p.title(ctl::TimerActionsGroup), p.timerTable().fieldByName(u"_Nome").asString());
     }
 
     // Carrying to a day too short for the timer forgets it: the timer shown there is remembered.
@@ -233,15 +234,15 @@ private slots:
     void typingOnlyWhereAllowed_data()
     {
         typingcases::addColumns();
-        QTest::newRow("timers: time") << "DBGrid34" << "_Ora" << true;
-        QTest::newRow("timers: name") << "DBGrid34" << "_Nome" << false;
-        QTest::newRow("timers: exclusion") << "DBGrid34" << "_DataEscusione3" << false;
-        QTest::newRow("periods: name") << "DBGrid35" << "_Nome" << true;
-        QTest::newRow("periods: start") << "DBGrid35" << "_Data1" << true;
-        QTest::newRow("periods: end") << "DBGrid35" << "_Data2" << true;
-        QTest::newRow("days: name") << "DBGrid33" << "_Nome" << false;
-        QTest::newRow("users: name") << "DBGrid36" << "_Nome" << false;
-        QTest::newRow("outputs: name") << "DBGrid38" << "_Nome" << false;
+        QTest::newRow("timers: time") << ctl::TimersGrid.toString() << "_Ora" << true;
+        QTest::newRow("timers: name") << ctl::TimersGrid.toString() << "_Nome" << false;
+        QTest::newRow("timers: exclusion") << ctl::TimersGrid.toString() << "_DataEscusione3" << false;
+        QTest::newRow("periods: name") << ctl::ExclusionPeriodsGrid.toString() << "_Nome" << true;
+        QTest::newRow("periods: start") << ctl::ExclusionPeriodsGrid.toString() << "_Data1" << true;
+        QTest::newRow("periods: end") << ctl::ExclusionPeriodsGrid.toString() << "_Data2" << true;
+        QTest::newRow("days: name") << ctl::DaysGrid.toString() << "_Nome" << false;
+        QTest::newRow("users: name") << ctl::TimerUsersGrid.toString() << "_Nome" << false;
+        QTest::newRow("outputs: name") << ctl::TimerOutputsGrid.toString() << "_Nome" << false;
     }
     void typingOnlyWhereAllowed()
     {
@@ -278,9 +279,9 @@ private slots:
     {
         QTest::addColumn<QString>("grid");
         QTest::addColumn<int>("row");
-        QTest::newRow("users, row 5") << "DBGrid36" << 5;
-        QTest::newRow("partitions, row 2") << "DBGrid37" << 2;
-        QTest::newRow("outputs, row 3") << "DBGrid38" << 3;
+        QTest::newRow("users, row 5") << ctl::TimerUsersGrid.toString() << 5;
+        QTest::newRow("partitions, row 2") << ctl::TimerPartitionsGrid.toString() << 2;
+        QTest::newRow("outputs, row 3") << ctl::TimerOutputsGrid.toString() << 3;
     }
     void actionRowsShowTheCurrentNames()
     {
@@ -289,10 +290,10 @@ private slots:
         TimePage p(3);
         auto *g = p.editor().Control<widgets::DataGrid>(grid);
         ds::DataSet &copies = *g->dataSet();
-        ds::DataSet &installation = grid == u"DBGrid36" ? *p.shell->DM()->CDSet_Utenti
-                                    : grid == u"DBGrid37" ? *p.shell->DM()->CDSet_Parziali
+        ds::DataSet &installation = grid == ctl::TimerUsersGrid ? *p.shell->DM()->CDSet_Utenti
+                                    : grid == ctl::TimerPartitionsGrid ? *p.shell->DM()->CDSet_Parziali
                                                           : *p.shell->DM()->CDSet_Uscite;
-        const QString nameField = grid == u"DBGrid36" ? QStringLiteral("_Nome") : QStringLiteral("_Msg1");
+        const QString nameField = grid == ctl::TimerUsersGrid ? QStringLiteral("_Nome") : QStringLiteral("_Msg1");
         const int column = g->columnOfField(u"_Nome");
         QVERIFY(copies.recordCount() >= row && installation.recordCount() >= row);
         const int installationAt = installation.recNo();
@@ -315,9 +316,10 @@ private slots:
     {
         QTest::addColumn<QString>("grid");
         QTest::addColumn<QString>("editor");
-        QTest::newRow("users") << "DBGrid36" << "DBComboBox13";
-        QTest::newRow("partitions") << "DBGrid37" << "DBComboBox60";
-        QTest::newRow("outputs") << "DBGrid38" << "DBComboBox61";
+        QTest::newRow("users") << ctl::TimerUsersGrid.toString() << ctl::TimerUserActionEditor.toString();
+        QTest::newRow("partitions") << ctl::TimerPartitionsGrid.toString()
+                                    << ctl::TimerPartitionActionEditor.toString();
+        QTest::newRow("outputs") << ctl::TimerOutputsGrid.toString() << ctl::TimerOutputActionEditor.toString();
     }
     void anActionGoesToTheCurrentRowOnly()
     {
@@ -357,18 +359,18 @@ private slots:
         // A click on a day names it at once.
         clickCell(p.days, u"_Nome", 4);
         QCOMPARE(p.dayTable().recNo(), 5);
-        QCOMPARE(p.title(u"GroupBox84"), p.dayTable().fieldByName(u"_Nome").asString());
+        QCOMPARE(p.title(ctl::DayTimersGroup), p.dayTable().fieldByName(u"_Nome").asString());
         p.dayTable().setRecNo(6);
-        QCOMPARE(p.title(u"GroupBox84"), p.dayTable().fieldByName(u"_Nome").asString());
-        QVERIFY(!p.title(u"GroupBox84").isEmpty());
+        QCOMPARE(p.title(ctl::DayTimersGroup), p.dayTable().fieldByName(u"_Nome").asString());
+        QVERIFY(!p.title(ctl::DayTimersGroup).isEmpty());
         clickCell(p.timers, u"_Nome", 2);
-        QCOMPARE(p.title(u"GroupBox85"), p.timerTable().fieldByName(u"_Nome").asString());
+        QCOMPARE(p.title(ctl::TimerActionsGroup), p.timerTable().fieldByName(u"_Nome").asString());
         setField(p.timerTable(), 3, u"_Nome", u"RIEGO"_s);
-        QCOMPARE(p.title(u"GroupBox85"), u"RIEGO"_s);
+        QCOMPARE(p.title(ctl::TimerActionsGroup), u"RIEGO"_s);
         // Choosing a day hides an action editor left open.
-        auto *users = p.editor().Control<widgets::DataGrid>(u"DBGrid36");
+        auto *users = p.editor().Control<widgets::DataGrid>(ctl::TimerUsersGrid);
         clickCell(users, u"_OnOff", 0);
-        QWidget *box = p.editor().Engine()->Editor(u"DBComboBox13");
+        QWidget *box = p.editor().Engine()->Editor(ctl::TimerUserActionEditor);
         QVERIFY(box->isVisible());
         clickCell(p.days, u"_Nome", 1);
         QVERIFY(box->isHidden());
@@ -379,10 +381,10 @@ private slots:
     {
         QTest::addColumn<QString>("grid");
         QTest::addColumn<int>("row");
-        QTest::newRow("periods, row 2") << "DBGrid35" << 2;
-        QTest::newRow("timers, row 3") << "DBGrid34" << 3;
-        QTest::newRow("users' actions, row 4") << "DBGrid36" << 4;
-        QTest::newRow("days, row 6") << "DBGrid33" << 6;
+        QTest::newRow("periods, row 2") << ctl::ExclusionPeriodsGrid.toString() << 2;
+        QTest::newRow("timers, row 3") << ctl::TimersGrid.toString() << 3;
+        QTest::newRow("users' actions, row 4") << ctl::TimerUsersGrid.toString() << 4;
+        QTest::newRow("days, row 6") << ctl::DaysGrid.toString() << 6;
     }
     void rowNumberRuleOnEnteringTheNumber()
     {
@@ -404,12 +406,12 @@ private slots:
     void numbersAreReadOnly_data()
     {
         QTest::addColumn<QString>("grid");
-        QTest::newRow("days") << "DBGrid33";
-        QTest::newRow("timers") << "DBGrid34";
-        QTest::newRow("periods") << "DBGrid35";
-        QTest::newRow("users' actions") << "DBGrid36";
-        QTest::newRow("partitions' actions") << "DBGrid37";
-        QTest::newRow("outputs' actions") << "DBGrid38";
+        QTest::newRow("days") << ctl::DaysGrid.toString();
+        QTest::newRow("timers") << ctl::TimersGrid.toString();
+        QTest::newRow("periods") << ctl::ExclusionPeriodsGrid.toString();
+        QTest::newRow("users' actions") << ctl::TimerUsersGrid.toString();
+        QTest::newRow("partitions' actions") << ctl::TimerPartitionsGrid.toString();
+        QTest::newRow("outputs' actions") << ctl::TimerOutputsGrid.toString();
     }
     void numbersAreReadOnly()
     {

@@ -2,6 +2,7 @@
 // of the partition or group shown, clicks on the link grids flip their rows and enable
 // the commands, a click on another partition or group drops the selection made for the
 // one before, and a zone link shows the zone at its record number.
+#include "model/ControlNames.h"
 #include "windows/support/EditorWindow.h"
 #include "support/TestRegistry.h"
 #include "platform/dataset/DataSet.h"
@@ -26,10 +27,20 @@ private slots:
         QTest::addColumn<int>("clickedRow");
         QTest::addColumn<int>("sourceLeft");
         QTest::addColumn<bool>("addEnabled");
-        QTest::newRow("partitions, another row clears both") << 6 << "DBGrid4" << "DBGrid5" << "DBGrid7" << 1 << 0 << false;
-        QTest::newRow("partitions, same row keeps them") << 6 << "DBGrid4" << "DBGrid5" << "DBGrid7" << 0 << 2 << true;
-        QTest::newRow("groups, another row keeps the candidates") << 7 << "DBGrid25" << "DBGrid22" << "DBGrid21" << 1 << 2 << true;
-        QTest::newRow("groups, same row keeps them") << 7 << "DBGrid25" << "DBGrid22" << "DBGrid21" << 0 << 2 << true;
+        QTest::newRow("partitions, another row clears both") << 6 << ctl::PartitionsGrid.toString()
+                                                             << ctl::PartitionZoneCandidatesGrid.toString()
+                                                             << ctl::PartitionZoneLinksGrid.toString() << 1 << 0
+                                                             << false;
+        QTest::newRow("partitions, same row keeps them") << 6 << ctl::PartitionsGrid.toString()
+                                                         << ctl::PartitionZoneCandidatesGrid.toString()
+                                                         << ctl::PartitionZoneLinksGrid.toString() << 0 << 2 << true;
+        QTest::newRow("groups, another row keeps the candidates") << 7 << ctl::GroupsGrid.toString()
+                                                                  << ctl::GroupPartitionCandidatesGrid.toString()
+                                                                  << ctl::GroupPartitionLinksGrid.toString() << 1 << 2
+                                                                  << true;
+        QTest::newRow("groups, same row keeps them") << 7 << ctl::GroupsGrid.toString()
+                                                     << ctl::GroupPartitionCandidatesGrid.toString()
+                                                     << ctl::GroupPartitionLinksGrid.toString() << 0 << 2 << true;
     }
     void ownerClicks()
     {
@@ -63,8 +74,10 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("ownerGrid");
         QTest::addColumn<QString>("linksGrid");
-        QTest::newRow("zones of a partition") << 6 << "DBGrid4" << "DBGrid7";
-        QTest::newRow("partitions of a group") << 7 << "DBGrid25" << "DBGrid21";
+        QTest::newRow("zones of a partition") << 6 << ctl::PartitionsGrid.toString()
+                                              << ctl::PartitionZoneLinksGrid.toString();
+        QTest::newRow("partitions of a group") << 7 << ctl::GroupsGrid.toString()
+                                               << ctl::GroupPartitionLinksGrid.toString();
     }
     void linkTitles()
     {
@@ -100,8 +113,8 @@ private slots:
     {
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(7);
-        auto *groups = e.Control<widgets::DataGrid>(u"DBGrid25");
-        auto *groupLinks = e.Control<widgets::DataGrid>(u"DBGrid21");
+        auto *groups = e.Control<widgets::DataGrid>(ctl::GroupsGrid);
+        auto *groupLinks = e.Control<widgets::DataGrid>(ctl::GroupPartitionLinksGrid);
         clickCell(groups, 1, 1);
         QVERIFY(groupLinks->dataSet()->recordCount() > 0);
         clickCell(groupLinks, 1, 0);
@@ -111,7 +124,7 @@ private slots:
 
         e.PageControl->setCurrentIndex(6);
         QApplication::processEvents();
-        clickCell(e.Control<widgets::DataGrid>(u"DBGrid4"), 1, 0);
+        clickCell(e.Control<widgets::DataGrid>(ctl::PartitionsGrid), 1, 0);
         e.PageControl->setCurrentIndex(7);
         QApplication::processEvents();
         QCOMPARE(groupLinks->selectedRowCount(), 1);
@@ -128,14 +141,20 @@ private slots:
         QTest::addColumn<QString>("grid");
         QTest::addColumn<bool>("chosen");
         QTest::addColumn<QColor>("band");
-        QTest::newRow("candidate chosen") << 6 << "DBGrid5" << true << QColor(0, 128, 0);
-        QTest::newRow("candidate not chosen") << 6 << "DBGrid5" << false << QColor(0, 128, 0);
-        QTest::newRow("link chosen") << 6 << "DBGrid7" << true << QColor(255, 0, 0);
-        QTest::newRow("link not chosen") << 6 << "DBGrid7" << false << QColor(255, 0, 0);
-        QTest::newRow("partition candidate chosen") << 7 << "DBGrid22" << true << QColor(0, 128, 0);
-        QTest::newRow("partition candidate not chosen") << 7 << "DBGrid22" << false << QColor(0, 128, 0);
-        QTest::newRow("partition link chosen") << 7 << "DBGrid21" << true << QColor(255, 0, 0);
-        QTest::newRow("partition link not chosen") << 7 << "DBGrid21" << false << QColor(255, 0, 0);
+        QTest::newRow("candidate chosen") << 6 << ctl::PartitionZoneCandidatesGrid.toString() << true
+                                          << QColor(0, 128, 0);
+        QTest::newRow("candidate not chosen") << 6 << ctl::PartitionZoneCandidatesGrid.toString() << false
+                                              << QColor(0, 128, 0);
+        QTest::newRow("link chosen") << 6 << ctl::PartitionZoneLinksGrid.toString() << true << QColor(255, 0, 0);
+        QTest::newRow("link not chosen") << 6 << ctl::PartitionZoneLinksGrid.toString() << false << QColor(255, 0, 0);
+        QTest::newRow("partition candidate chosen") << 7 << ctl::GroupPartitionCandidatesGrid.toString() << true
+                                                    << QColor(0, 128, 0);
+        QTest::newRow("partition candidate not chosen") << 7 << ctl::GroupPartitionCandidatesGrid.toString() << false
+                                                        << QColor(0, 128, 0);
+        QTest::newRow("partition link chosen") << 7 << ctl::GroupPartitionLinksGrid.toString() << true
+                                               << QColor(255, 0, 0);
+        QTest::newRow("partition link not chosen") << 7 << ctl::GroupPartitionLinksGrid.toString() << false
+                                                   << QColor(255, 0, 0);
     }
     void chosenBands()
     {
@@ -166,9 +185,9 @@ private slots:
     {
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(6);
-        auto *owners = e.Control<widgets::DataGrid>(u"DBGrid4");
+        auto *owners = e.Control<widgets::DataGrid>(ctl::PartitionsGrid);
         clickCell(owners, owners->columnOfField(u"_TempoUscita"), 1);
-        auto *box = qobject_cast<widgets::DbComboBox *>(e.Engine()->Editor(u"DBComboBox24"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(e.Engine()->Editor(ctl::ExitTimeEditor));
         QVERIFY(box);
         QVERIFY(box->isVisible());
         QCOMPARE(box->count(), 241);
@@ -184,9 +203,11 @@ private slots:
         QTest::addColumn<QString>("grid");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("box");
-        QTest::newRow("partition's exit time") << 6 << "DBGrid4" << "_TempoUscita" << "DBComboBox24";
-        QTest::newRow("partition's word") << 6 << "DBGrid4" << "_Msg1" << "DBComboBox5";
-        QTest::newRow("group's word") << 7 << "DBGrid25" << "_Msg1" << "DBComboBox11";
+        QTest::newRow("partition's exit time") << 6 << ctl::PartitionsGrid.toString() << "_TempoUscita"
+                                               << ctl::ExitTimeEditor.toString();
+        QTest::newRow("partition's word") << 6 << ctl::PartitionsGrid.toString() << "_Msg1"
+                                          << ctl::PartitionWordEditor.toString();
+        QTest::newRow("group's word") << 7 << ctl::GroupsGrid.toString() << "_Msg1" << ctl::GroupWordEditor.toString();
     }
     void choicesStayWithTheRow()
     {
@@ -280,8 +301,10 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("sourceGrid");
         QTest::addColumn<QString>("linksGrid");
-        QTest::newRow("zones of a partition") << 6 << "DBGrid5" << "DBGrid7";
-        QTest::newRow("partitions of a group") << 7 << "DBGrid22" << "DBGrid21";
+        QTest::newRow("zones of a partition") << 6 << ctl::PartitionZoneCandidatesGrid.toString()
+                                              << ctl::PartitionZoneLinksGrid.toString();
+        QTest::newRow("partitions of a group") << 7 << ctl::GroupPartitionCandidatesGrid.toString()
+                                               << ctl::GroupPartitionLinksGrid.toString();
     }
     void linkClicksFlip()
     {
@@ -313,7 +336,7 @@ private slots:
     {
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(7);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid22");
+        auto *g = e.Control<widgets::DataGrid>(ctl::GroupPartitionCandidatesGrid);
         g->viewport()->repaint();
         const QImage shot = g->viewport()->grab().toImage();
         const QRect r = g->visualRect(g->tableModel()->index(1, g->columnOfField(u"_ID")));

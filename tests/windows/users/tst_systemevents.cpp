@@ -2,6 +2,7 @@
 // painted in red and struck out, an allowed one is not; a chosen call type goes to
 // every selected event; the names, types and titles of the users and events read
 // whole; and a picture of the page.
+#include "model/ControlNames.h"
 #include "windows/support/CellPictures.h"
 #include "windows/support/EditorWindow.h"
 #include "windows/support/ScreenSnap.h"
@@ -40,7 +41,7 @@ private slots:
         EditorWindow p(model, EditorWindow::OpenedFromRegistry);
         QCOMPARE(p.shell->DM()->GetSystemType(), model);
         TForm6 &e = p.showPage(9);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid32");
+        auto *g = e.Control<widgets::DataGrid>(ctl::SystemEventsGrid);
         QVERIFY(g);
         ds::DataSet &events = *g->dataSet();
         events.setRecNo(event);
@@ -80,7 +81,7 @@ private slots:
         QFETCH(QString, type);
         EditorWindow p(model, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(9);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid32");
+        auto *g = e.Control<widgets::DataGrid>(ctl::SystemEventsGrid);
         ds::DataSet &events = *g->dataSet();
         // Every event starts with another type for phone 2.
         const QString other = type == u"SMS" ? QStringLiteral("No configurdo") : QStringLiteral("SMS");
@@ -96,7 +97,7 @@ private slots:
         QCOMPARE(g->selectedRowCount(), int(chosen.size()));
         const int column = g->columnOfField(u"_Tel2");
         clickCell(g, column, clicked - 1, Qt::ControlModifier);
-        auto *box = qobject_cast<widgets::DbComboBox *>(e.Engine()->Editor(u"DBComboBox38"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(e.Engine()->Editor(ctl::EventCallTypeEditor));
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->dataField(), QStringLiteral("_Tel2"));
         QCOMPARE(box->items(), (QStringList{"No configurdo", "SMS", "Call", "Call + SMS"}));
@@ -121,14 +122,18 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("longest event name") << 3 << 9 << "DBGrid32" << "_Nome" << "BATERIA BAJA DISPOSITIVO INALÁMBRICO" << false;
-        QTest::newRow("event name on type 7") << 7 << 9 << "DBGrid32" << "_Nome" << "NO SUPERVISIÓN DISPOSITIVO INALAMBRICO" << false;
-        QTest::newRow("call type") << 3 << 9 << "DBGrid32" << "_Tel8" << "No configurdo" << true;
-        QTest::newRow("users' title") << 3 << 0 << "DBGrid6" << "_Nome" << "" << false;
-        QTest::newRow("longest user type") << 3 << 0 << "DBGrid6" << "_TipolUtenti"
+        QTest::newRow("longest event name") << 3 << 9 << ctl::SystemEventsGrid.toString() << "_Nome"
+                                            << "BATERIA BAJA DISPOSITIVO INALÁMBRICO" << false;
+        QTest::newRow("event name on type 7") << 7 << 9 << ctl::SystemEventsGrid.toString() << "_Nome"
+                                              << "NO SUPERVISIÓN DISPOSITIVO INALAMBRICO" << false;
+        QTest::newRow("call type") << 3 << 9 << ctl::SystemEventsGrid.toString() << "_Tel8" << "No configurdo" << true;
+        QTest::newRow("users' title") << 3 << 0 << ctl::UsersGrid.toString() << "_Nome" << "" << false;
+        QTest::newRow("longest user type") << 3 << 0 << ctl::UsersGrid.toString() << "_TipolUtenti"
                                            << "Modificar códigos de usuario y teclas de programa" << false;
-        QTest::newRow("longest 4+2 report") << 3 << 10 << "DBGrid40" << "_Nome" << "RESTAURACION ALARMA DE PANICO" << false;
-        QTest::newRow("4+2 zone restore code") << 3 << 10 << "DBGrid2" << "_FPT_RipAllZona" << "FF" << true;
+        QTest::newRow("longest 4+2 report") << 3 << 10 << ctl::SystemReportCodesGrid.toString() << "_Nome"
+                                            << "RESTAURACION ALARMA DE PANICO" << false;
+        QTest::newRow("4+2 zone restore code") << 3 << 10 << ctl::ZoneReportCodesGrid.toString() << "_FPT_RipAllZona"
+                                               << "FF" << true;
     }
     void wholeTexts()
     {
@@ -140,7 +145,7 @@ private slots:
         QFETCH(bool, bold);
         EditorWindow p(model, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(page);
-        if (auto *sheets = e.Control<QTabWidget>(u"PageControl_FPT"); sheets && page == 10)
+        if (auto *sheets = e.Control<QTabWidget>(ctl::ContactIdPages); sheets && page == 10)
             sheets->setCurrentIndex(2); // the 4+2 codes
         QApplication::processEvents();
         auto *g = e.Control<widgets::DataGrid>(grid);

@@ -3,6 +3,7 @@
 // and is masked while typed, the partition columns a four-partition model lacks stay
 // as they are on a click while the others flip, a chosen type goes to every selected
 // user, the reveal toggle shows the codes, and pictures of the page.
+#include "model/ControlNames.h"
 #include "windows/support/EditorWindow.h"
 #include "windows/support/ScreenSnap.h"
 #include "windows/support/TypingCases.h"
@@ -68,7 +69,7 @@ private slots:
         EditorWindow p(model, EditorWindow::OpenedFromRegistry);
         QCOMPARE(p.shell->DM()->GetSystemType(), model);
         TForm6 &e = p.showPage(0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        auto *g = e.Control<widgets::DataGrid>(ctl::UsersGrid);
         QVERIFY(g);
         const int column = g->columnOfField(field);
         QVERIFY(column > 0);
@@ -89,12 +90,12 @@ private slots:
     void typingSwitch_data()
     {
         typingcases::addColumns();
-        QTest::newRow("name is typed") << "DBGrid6" << "_Nome" << true;
-        QTest::newRow("code is typed") << "DBGrid6" << "_Codice" << true;
-        QTest::newRow("type is chosen") << "DBGrid6" << "_TipolUtenti" << false;
-        QTest::newRow("partition is chosen") << "DBGrid6" << "_Pz1" << false;
-        QTest::newRow("group is chosen") << "DBGrid6" << "_Grp3" << false;
-        QTest::newRow("number is not typed") << "DBGrid6" << "_ID" << false;
+        QTest::newRow("name is typed") << ctl::UsersGrid.toString() << "_Nome" << true;
+        QTest::newRow("code is typed") << ctl::UsersGrid.toString() << "_Codice" << true;
+        QTest::newRow("type is chosen") << ctl::UsersGrid.toString() << "_TipolUtenti" << false;
+        QTest::newRow("partition is chosen") << ctl::UsersGrid.toString() << "_Pz1" << false;
+        QTest::newRow("group is chosen") << ctl::UsersGrid.toString() << "_Grp3" << false;
+        QTest::newRow("number is not typed") << ctl::UsersGrid.toString() << "_ID" << false;
     }
     void typingSwitch()
     {
@@ -130,7 +131,7 @@ private slots:
         QFETCH(QString, stored);
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        auto *g = e.Control<widgets::DataGrid>(ctl::UsersGrid);
         ds::DataSet &users = *p.shell->DM()->CDSet_Utenti;
         clickCell(g, g->columnOfField(u"_Nome"), 1);
         QTest::keyClicks(g, typed.left(1));
@@ -162,7 +163,7 @@ private slots:
         QFETCH(QString, mask);
         EditorWindow p(model, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        auto *g = e.Control<widgets::DataGrid>(ctl::UsersGrid);
         UsersPage::SetCodeMasks(*p.shell->DM(), QStringLiteral("CCCCCCCC;1;_"));
         setCodeLength(*p.shell->DM(), stored);
         clickCell(g, g->columnOfField(u"_Nome"), 1);
@@ -170,11 +171,11 @@ private slots:
         clickCell(g, g->columnOfField(u"_Codice"), 1);
         QCOMPARE(p.shell->DM()->CDSet_Utenti_Codice->editMask(), mask);
         QCOMPARE(p.shell->DM()->CDSet_Tremavo_PswInstallatore->editMask(), mask);
-        auto *installer = e.Control<widgets::DbEdit>(u"DBEdit13");
+        auto *installer = e.Control<widgets::DbEdit>(ctl::InstallerCodeEdit);
         QVERIFY(installer);
         QCOMPARE(installer->editMask(), mask);
         // Choosing the other length with the code cell current changes the masks with it.
-        auto *length = e.Control<widgets::DbRadioGroup>(u"DBRadioGroup1");
+        auto *length = e.Control<widgets::DbRadioGroup>(ctl::CodeLengthRadio);
         QVERIFY(length);
         const bool four = mask.startsWith(u"9999;");
         length->button(four ? 0 : 1)->click();
@@ -192,8 +193,8 @@ private slots:
     {
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
-        auto *reveal = e.findChild<QCheckBox *>(QStringLiteral("CheckBoxMostrarCodigos"));
+        auto *g = e.Control<widgets::DataGrid>(ctl::UsersGrid);
+        auto *reveal = e.findChild<QCheckBox *>(ctl::ShowCodesCheck.toString());
         QVERIFY(reveal);
         setCodeLength(*p.shell->DM(), 1);
         setCode(*p.shell->DM(), 2, QStringLiteral("123456"));
@@ -229,7 +230,7 @@ private slots:
     {
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        auto *g = e.Control<widgets::DataGrid>(ctl::UsersGrid);
         ds::DataSet &users = *p.shell->DM()->CDSet_Utenti;
         clickCell(g, 0, 1);
         clickCell(g, 0, 3, Qt::ControlModifier);
@@ -260,13 +261,13 @@ private slots:
         QFETCH(int, clicked);
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        auto *g = e.Control<widgets::DataGrid>(ctl::UsersGrid);
         ds::DataSet &users = *p.shell->DM()->CDSet_Utenti;
         for (int rec : chosen)
             clickCell(g, 0, rec - 1, Qt::ControlModifier);
         const int type = g->columnOfField(u"_TipolUtenti");
         clickCell(g, type, clicked - 1, chosen.isEmpty() ? Qt::NoModifier : Qt::ControlModifier);
-        auto *box = qobject_cast<widgets::DbComboBox *>(e.Engine()->Editor(u"DBComboBox14"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(e.Engine()->Editor(ctl::UserTypeEditor));
         QVERIFY(box && box->isVisible());
         const QString picked = QStringLiteral("Usuario activa salidas");
         pickItem(box, int(box->items().indexOf(picked)));
@@ -285,7 +286,7 @@ private slots:
     {
         EditorWindow p(3, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(0);
-        auto *g = e.Control<widgets::DataGrid>(u"DBGrid6");
+        auto *g = e.Control<widgets::DataGrid>(ctl::UsersGrid);
         ds::DataSet &users = *p.shell->DM()->CDSet_Utenti;
         users.setRecNo(2);
         users.remove();
@@ -322,9 +323,11 @@ private slots:
         EditorWindow p(model, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(page);
         if (page == 6 || page == 7) {
-            auto *owners = e.Control<widgets::DataGrid>(page == 6 ? u"DBGrid4" : u"DBGrid25");
-            auto *source = e.Control<widgets::DataGrid>(page == 6 ? u"DBGrid5" : u"DBGrid22");
-            auto *links = e.Control<widgets::DataGrid>(page == 6 ? u"DBGrid7" : u"DBGrid21");
+            auto *owners = e.Control<widgets::DataGrid>(page == 6 ? ctl::PartitionsGrid : ctl::GroupsGrid);
+            auto *source = e.Control<widgets::DataGrid>(page == 6 ? ctl::PartitionZoneCandidatesGrid
+                                                                  : ctl::GroupPartitionCandidatesGrid);
+            auto *links = e.Control<widgets::DataGrid>(page == 6 ? ctl::PartitionZoneLinksGrid
+                                                                 : ctl::GroupPartitionLinksGrid);
             clickCell(owners, 1, 1);
             clickCell(source, 1, 0);
             clickCell(source, 1, 2);
@@ -340,7 +343,7 @@ private slots:
     {
         EditorWindow p(2, EditorWindow::OpenedFromRegistry);
         TForm6 &e = p.showPage(0);
-        auto *reveal = e.findChild<QCheckBox *>(QStringLiteral("CheckBoxMostrarCodigos"));
+        auto *reveal = e.findChild<QCheckBox *>(ctl::ShowCodesCheck.toString());
         QVERIFY(reveal);
         QVERIFY(!reveal->isChecked());
         screensnap::snap(e, QStringLiteral("users-codes-masked"));

@@ -2,6 +2,7 @@
 // to the row, the option panels and their fields, the inputs each type offers and the
 // cells crossed, the level captions, the zone-link lists and choices, and pictures of
 // both pages.
+#include "model/ControlNames.h"
 #include "windows/support/EditorWindow.h"
 #include "windows/support/ScreenSnap.h"
 #include "support/TestRegistry.h"
@@ -83,11 +84,11 @@ private slots:
         QVERIFY(t.isFiltered());
         QCOMPARE(ids(t), devices);
         // To the 433 MHz page and back: the same rows.
-        e.Control<QTabWidget>(u"PageControl1")->setCurrentIndex(0);
+        e.Control<QTabWidget>(ctl::WirelessPages)->setCurrentIndex(0);
         t.setFiltered(false); // as a transfer leaves it in between
-        e.Control<QTabWidget>(u"PageControl1")->setCurrentIndex(1);
+        e.Control<QTabWidget>(ctl::WirelessPages)->setCurrentIndex(1);
         QCOMPARE(ids(t), devices);
-        QCOMPARE(e.Wireless()->OptionPanelInFront(), QStringLiteral("Panel_Blank"));
+        QCOMPARE(e.Wireless()->OptionPanelInFront(), ctl::NoDeviceOptionsPanel.toString());
     }
 
     void typeChoice_data()
@@ -137,9 +138,10 @@ private slots:
         QCOMPARE(t.field(u"_RemCrt_Switch").asInteger(), 5);
         QCOMPARE(t.field(u"_In1").asInteger(), 0);
         QCOMPARE(e.Wireless()->OptionPanelInFront(), wireless::OptionPanelOf(type));
-        QVERIFY(e.Control(wireless::OptionPanelOf(type))->isVisibleTo(e.Control(u"GroupBox17")));
+        QVERIFY(e.Control(wireless::OptionPanelOf(type))->isVisibleTo(e.Control(ctl::DeviceOptionsGroup)));
         // The option group names the device as the choice left it.
-        QCOMPARE(e.Control<QGroupBox>(u"GroupBox17")->title(), deviceName + QStringLiteral("  ") + QString::number(device));
+        QCOMPARE(e.Control<QGroupBox>(ctl::DeviceOptionsGroup)->title(),
+                 deviceName + QStringLiteral("  ") + QString::number(device));
         if (type != 0) {
             QVERIFY(t.field(u"_RemCrt_Tamper").asBoolean()); // the device defaults
         } else {
@@ -181,7 +183,7 @@ private slots:
         QCOMPARE(t.field(u"_RemCrt_Sensibility").asInteger(), 0);
         QVERIFY(!t.field(u"_RemCrt_Buzzer").asBoolean());
         QVERIFY(!t.field(u"_RemCrt_DoubleImp").asBoolean());
-        QCOMPARE(e.Wireless()->OptionPanelInFront(), QStringLiteral("Panel_Blank"));
+        QCOMPARE(e.Wireless()->OptionPanelInFront(), ctl::NoDeviceOptionsPanel.toString());
     }
 
     void typeNamesAreExact()
@@ -272,7 +274,7 @@ private slots:
         chooseType(e, 25, QStringLiteral("Marlo-B"));
         ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         gotoDevice(t, 25);
-        auto *led = e.Control<widgets::DbCheckBox>(u"DBCheckBox105");
+        auto *led = e.Control<widgets::DbCheckBox>(ctl::DeviceType1LedCheck);
         QVERIFY(led);
         QVERIFY(led->isVisible());
         QVERIFY2(led->isEnabled(), "the option panel in front is disabled");
@@ -296,7 +298,7 @@ private slots:
         TForm6 &e = p.editor();
         p.showZirel(0);
         chooseType(e, 1, QStringLiteral("Wibra-B"));
-        QWidget *panel = e.Control(u"Panel_DevType4");
+        QWidget *panel = e.Control(ctl::RemoteOptionsPanel);
         int shown = 0, hidden = 0;
         for (auto *c : panel->findChildren<widgets::DbCheckBox *>()) {
             const QString f = c->dataField();
@@ -313,26 +315,26 @@ private slots:
     void optionListsHoldTheirChoices()
     {
         EditorWindow p(4);
-        auto items = [&p](const char16_t *name) {
+        auto items = [&p](QStringView name) {
             auto *c = p.editor().Control<widgets::DbComboBox>(name);
             QStringList l;
             for (int i = 0; c && i < c->count(); ++i)
                 l << c->itemText(i);
             return l;
         };
-        QCOMPARE(items(u"DBComboBoxZirel1_Switch").size(), 33);
-        QCOMPARE(items(u"DBComboBoxZirel1_Switch").last(), QStringLiteral("32"));
-        QCOMPARE(items(u"DBComboBoxZirel3_Pulse"), (QStringList{"1", "2", "3", "4"}));
-        QCOMPARE(items(u"DBComboBoxZirel6_Sens").size(), 8);
-        QCOMPARE(items(u"DBComboBoxZirel7_Sens").size(), 16);
-        auto *sens = p.editor().Control<widgets::DbRadioGroup>(u"DBRadioGroup16");
+        QCOMPARE(items(ctl::DeviceType1SwitchBox).size(), 33);
+        QCOMPARE(items(ctl::DeviceType1SwitchBox).last(), QStringLiteral("32"));
+        QCOMPARE(items(ctl::DeviceType3PulsesBox), (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(items(ctl::DeviceType6SensitivityBox).size(), 8);
+        QCOMPARE(items(ctl::DeviceType7SensitivityBox).size(), 16);
+        auto *sens = p.editor().Control<widgets::DbRadioGroup>(ctl::DeviceType3SensitivityRadio);
         QCOMPARE(sens->items(), (QStringList{"ALTA", "MEDIA", "BAJA"}));
-        auto *out = p.editor().Control<widgets::DbRadioGroup>(u"DBRadioGroup8");
+        auto *out = p.editor().Control<widgets::DbRadioGroup>(ctl::RemoteKey1OutputModeRadio);
         QCOMPARE(out->items(), (QStringList{"OFF", "ON", "ON/OFF", "--"}));
-        auto *user = p.editor().Control<widgets::DbLookupComboBox>(u"DBLookupComboBoxZirel_User");
+        auto *user = p.editor().Control<widgets::DbLookupComboBox>(ctl::RemoteUserBox);
         QCOMPARE(user->keyField(), QStringLiteral("_ID"));
         QCOMPARE(user->listSource()->dataSet(), p.shell->DM()->CDSet_Utenti);
-        auto *output = p.editor().Control<widgets::DbLookupComboBox>(u"DBLookupComboBoxZirel_OutT3");
+        auto *output = p.editor().Control<widgets::DbLookupComboBox>(ctl::RemoteKey3OutputBox);
         QCOMPARE(output->dataField(), QStringLiteral("_RemCrt_OutT3"));
         QCOMPARE(output->listSource()->dataSet(), p.shell->DM()->CDSet_Uscite);
     }
@@ -398,7 +400,7 @@ private slots:
         }
         QCOMPARE(wireless::InvalidZirelType(type), blue);
         QCOMPARE(wireless::OptionPanelOf(type), type >= 1 && type <= 11 ? QStringLiteral("Panel_DevType%1").arg(type)
-                                                                         : QStringLiteral("Panel_Blank"));
+                                                                         : ctl::NoDeviceOptionsPanel.toString());
     }
 
     void levelCaptions_data()
@@ -504,7 +506,7 @@ private slots:
         dev.edit();
         dev.field(u"_Tipo").setAsInteger(1);
         dev.post();
-        auto *box = e.Control<widgets::DbLookupComboBox>(u"DBLookupComboBox1");
+        auto *box = e.Control<widgets::DbLookupComboBox>(ctl::Radio433Input1Editor);
         QVERIFY(box);
         e.Wireless()->ZoneLinkDropDown(box, false, 1);
         QCOMPARE(box->count(), 3);
@@ -531,13 +533,13 @@ private slots:
         e.show();
         e.PageControl->setCurrentIndex(8);
         ds::DataSet &dev = *p.shell->DM()->CDSet_DeviceRadio;
-        auto *grid = e.Control<widgets::DataGrid>(u"DBGrid46");
+        auto *grid = e.Control<widgets::DataGrid>(ctl::Radio433Grid);
         dev.setRecNo(1);
         dev.edit();
         dev.field(u"_Tipo").setAsInteger(2);
         dev.post();
-        QWidget *box2 = e.Control(u"DBLookupComboBox2");
-        QWidget *box3 = e.Control(u"DBLookupComboBox3");
+        QWidget *box2 = e.Control(ctl::Radio433Input2Editor);
+        QWidget *box3 = e.Control(ctl::Radio433Input3Editor);
         e.Wireless()->DBGridWirelessCellClick(grid->columnOfField(u"_Input2"), 0);
         QVERIFY(box2->isVisible());
         QCOMPARE(box2->parentWidget(), grid->viewport());
@@ -547,15 +549,15 @@ private slots:
         // 868 MHz: type drop-down on the type column, zone box only where offered.
         p.showZirel(2);
         chooseType(e, 25, QStringLiteral("Pesket-B"));
-        auto *g48 = e.Control<widgets::DataGrid>(u"DBGrid48");
+        auto *g48 = e.Control<widgets::DataGrid>(ctl::RadioDevicesGrid);
         e.Wireless()->DBGridWirelessZirelCellClick(g48, g48->columnOfField(u"_NomeDevice"));
-        QVERIFY(e.Control(u"DBComboBoxWirelessZirel_Device")->isVisible());
+        QVERIFY(e.Control(ctl::RadioDeviceKindEditor)->isVisible());
         e.Wireless()->DBGridWirelessZirelCellClick(g48, g48->columnOfField(u"_Input2"));
-        QVERIFY(!e.Control(u"DBComboBoxWirelessZirel_Device")->isVisible());
-        QVERIFY(e.Control(u"DBLookupComboBox8")->isVisible());
+        QVERIFY(!e.Control(ctl::RadioDeviceKindEditor)->isVisible());
+        QVERIFY(e.Control(ctl::RadioDeviceInput2Editor)->isVisible());
         e.Wireless()->DBGridWirelessZirelCellClick(g48, g48->columnOfField(u"_Input3"));
-        QVERIFY(!e.Control(u"DBLookupComboBox9")->isVisible());
-        QVERIFY(!e.Control(u"DBLookupComboBox8")->isVisible());
+        QVERIFY(!e.Control(ctl::RadioDeviceInput3Editor)->isVisible());
+        QVERIFY(!e.Control(ctl::RadioDeviceInput2Editor)->isVisible());
     }
 
     void typingFollowsTheTypeWithoutRenumbering()
@@ -563,20 +565,20 @@ private slots:
         EditorWindow p(4);
         TForm6 &e = p.editor();
         p.showZirel(0);
-        auto *g9 = e.Control<widgets::DataGrid>(u"DBGrid9");
+        auto *g9 = e.Control<widgets::DataGrid>(ctl::RemotesGrid);
         ds::DataSet &t = *p.shell->DM()->CDSet_DeviceRadioZirel;
         chooseType(e, 65, QStringLiteral("Wibra-B"));
         gotoDevice(t, 65);
         QCOMPARE(t.recNo(), 21);
         g9->setSelectedColumn(g9->columnOfField(u"_Nome"));
         QVERIFY(g9->testOption(widgets::DataGrid::Editing));
-        QCOMPARE(e.Control<QGroupBox>(u"GroupBox17")->title(), QStringLiteral("Wibra-B-65  65"));
+        QCOMPARE(e.Control<QGroupBox>(ctl::DeviceOptionsGroup)->title(), QStringLiteral("Wibra-B-65  65"));
         g9->setSelectedColumn(0);
         QVERIFY(!g9->testOption(widgets::DataGrid::Editing));
         gotoDevice(t, 66);
         g9->setSelectedColumn(g9->columnOfField(u"_Nome"));
         QVERIFY(!g9->testOption(widgets::DataGrid::Editing)); // no type
-        QCOMPARE(e.Wireless()->OptionPanelInFront(), QStringLiteral("Panel_Blank"));
+        QCOMPARE(e.Wireless()->OptionPanelInFront(), ctl::NoDeviceOptionsPanel.toString());
         // Painting writes nothing: the rows keep their numbers.
         e.resize(1200, 700);
         screensnap::snap(e, QStringLiteral("wireless-868-remotes"));
@@ -605,10 +607,10 @@ private slots:
         e.EnableWindow(); // the pictures as a user sees the open installation
         dev.setRecNo(1);
         e.PageControl->setCurrentIndex(8);
-        e.Control<QTabWidget>(u"PageControl1")->setCurrentIndex(0);
+        e.Control<QTabWidget>(ctl::WirelessPages)->setCurrentIndex(0);
         screensnap::snap(e, QStringLiteral("wireless-433"));
         // The expansion colours: row 32 the first, row 33 the second.
-        auto *grid = e.Control<widgets::DataGrid>(u"DBGrid46");
+        auto *grid = e.Control<widgets::DataGrid>(ctl::Radio433Grid);
         grid->scrollTo(grid->model()->index(33, 1));
         QCoreApplication::processEvents();
         const QImage g = grid->grab().toImage();
@@ -624,15 +626,15 @@ private slots:
         z.field(u"_Tipo").setAsInteger(13);
         z.post();
         gotoDevice(z, 25);
-        e.Control<widgets::DataGrid>(u"DBGrid48")->setSelectedColumn(2);
-        QCOMPARE(e.Wireless()->OptionPanelInFront(), QStringLiteral("Panel_DevType1"));
+        e.Control<widgets::DataGrid>(ctl::RadioDevicesGrid)->setSelectedColumn(2);
+        QCOMPARE(e.Wireless()->OptionPanelInFront(), ctl::DeviceType1Panel.toString());
         screensnap::snap(e, QStringLiteral("wireless-868-devices"));
         gotoDevice(z, 28);
-        e.Control<widgets::DataGrid>(u"DBGrid48")->setSelectedColumn(3);
-        QCOMPARE(e.Wireless()->OptionPanelInFront(), QStringLiteral("Panel_Blank"));
+        e.Control<widgets::DataGrid>(ctl::RadioDevicesGrid)->setSelectedColumn(3);
+        QCOMPARE(e.Wireless()->OptionPanelInFront(), ctl::NoDeviceOptionsPanel.toString());
         // Type 13: its zone and code cells filled blue.
-        const QImage g48 = e.Control<widgets::DataGrid>(u"DBGrid48")->grab().toImage();
-        auto *grid48 = e.Control<widgets::DataGrid>(u"DBGrid48");
+        const QImage g48 = e.Control<widgets::DataGrid>(ctl::RadioDevicesGrid)->grab().toImage();
+        auto *grid48 = e.Control<widgets::DataGrid>(ctl::RadioDevicesGrid);
         const QRect code = grid48->cellRect(grid48->columnOfField(u"_ID_Radio"), 3);
         QCOMPARE(g48.pixelColor(code.left() + 3, code.top() + 3), QColor(0, 0, 255));
     }

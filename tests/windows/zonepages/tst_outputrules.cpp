@@ -2,6 +2,7 @@
 // and condition lists per panel type, the link panel by function, the live
 // telephone cells, the name icons, the band colours, the add and remove commands,
 // and adding and removing link rows.
+#include "model/ControlNames.h"
 #include "support/TestRegistry.h"
 #include "model/rules/RulesFixture.h"
 #include "model/Vocabulary.h"
@@ -127,13 +128,14 @@ private slots:
         QTest::addColumn<QString>("grid");
         QTest::addColumn<bool>("selected");
         QTest::addColumn<int>("colour");
-        for (const char *g : {"DBGrid19", "DBGrid23", "DBGrid22"}) {
-            QTest::addRow("%s chosen green", g) << g << true << 0x008000;
-            QTest::addRow("%s not chosen", g) << g << false << -1;
+        for (QStringView g : {ctl::OutputZoneCandidatesGrid, ctl::OutputUserCandidatesGrid,
+                              ctl::GroupPartitionCandidatesGrid}) {
+            QTest::addRow("%s chosen green", qPrintable(g.toString())) << g.toString() << true << 0x008000;
+            QTest::addRow("%s not chosen", qPrintable(g.toString())) << g.toString() << false << -1;
         }
-        for (const char *g : {"DBGrid20", "DBGrid24", "DBGrid21"})
-            QTest::addRow("%s chosen red", g) << g << true << 0x0000FF;
-        QTest::newRow("output list never") << "DBGrid45" << true << -1;
+        for (QStringView g : {ctl::OutputZoneLinksGrid, ctl::OutputUserLinksGrid, ctl::GroupPartitionLinksGrid})
+            QTest::addRow("%s chosen red", qPrintable(g.toString())) << g.toString() << true << 0x0000FF;
+        QTest::newRow("output list never") << ctl::OutputLinkListGrid.toString() << true << -1;
     }
     void linkBand()
     {
@@ -152,12 +154,18 @@ private slots:
         QTest::addColumn<bool>("removeBefore");
         QTest::addColumn<bool>("add");
         QTest::addColumn<bool>("remove");
-        QTest::newRow("zone chosen enables add") << "DBGrid19" << 1 << false << true << true << true;
-        QTest::newRow("last zone unchosen disables add") << "DBGrid19" << 0 << true << false << false << false;
-        QTest::newRow("user chosen enables add") << "DBGrid23" << 2 << false << false << true << false;
-        QTest::newRow("link chosen enables remove") << "DBGrid20" << 1 << true << false << true << true;
-        QTest::newRow("last link unchosen disables remove") << "DBGrid20" << 0 << false << true << false << false;
-        QTest::newRow("user link unchosen") << "DBGrid24" << 0 << true << true << true << false;
+        QTest::newRow("zone chosen enables add") << ctl::OutputZoneCandidatesGrid.toString() << 1 << false << true
+                                                 << true << true;
+        QTest::newRow("last zone unchosen disables add") << ctl::OutputZoneCandidatesGrid.toString() << 0 << true
+                                                         << false << false << false;
+        QTest::newRow("user chosen enables add") << ctl::OutputUserCandidatesGrid.toString() << 2 << false << false
+                                                 << true << false;
+        QTest::newRow("link chosen enables remove") << ctl::OutputZoneLinksGrid.toString() << 1 << true << false
+                                                    << true << true;
+        QTest::newRow("last link unchosen disables remove") << ctl::OutputZoneLinksGrid.toString() << 0 << false
+                                                            << true << false << false;
+        QTest::newRow("user link unchosen") << ctl::OutputUserLinksGrid.toString() << 0 << true << true << true
+                                            << false;
     }
     void linkCommands()
     {

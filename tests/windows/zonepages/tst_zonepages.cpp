@@ -3,6 +3,7 @@
 // wiring panel's labels, the locked words, the condition list per model, the link
 // panel by function, link rows chosen by click with the add and remove commands;
 // and pictures of each page for a model-3 and a model-1 installation.
+#include "model/ControlNames.h"
 #include "windows/support/EditorWindow.h"
 #include "windows/support/ScreenSnap.h"
 #include "windows/support/TypingCases.h"
@@ -52,7 +53,7 @@ void repaint(widgets::DataGrid *g)
 void chooseOutput(EditorWindow &w, const QString &function)
 {
     testsupport::setAt(*w.shell->DM()->CDSet_Uscite, 1, u"_FunzioneUscita", function);
-    widgets::DataGrid *outputs = w.grid(u"DBGrid45");
+    widgets::DataGrid *outputs = w.grid(ctl::OutputLinkListGrid);
     clickCell(outputs, u"_Nome", 0);
     repaint(outputs);
 }
@@ -113,9 +114,9 @@ private slots:
         ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 2, u"_TipoIngresso", TwoZone);
         testsupport::setAt(zones, 6, u"_TipoIngresso", TwoZone);
-        widgets::DataGrid *g = w.grid(u"DBGrid15");
+        widgets::DataGrid *g = w.grid(ctl::ZoneFunctionsGrid);
         clickCell(g, u"_TipoIngresso", zone - 1);
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(u"DBComboBox32"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(ctl::ZoneFunctionEditor));
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->items().size(), items);
         // The other columns keep their own lists; model 1 has no entry siren column.
@@ -136,7 +137,7 @@ private slots:
         testsupport::setAt(zones, 1, u"_Pz1", false);
         testsupport::setAt(zones, 2, u"_Pz1", false);
         testsupport::setAt(zones, 2, u"_Pz5", false);
-        widgets::DataGrid *g = w.grid(u"DBGrid26");
+        widgets::DataGrid *g = w.grid(ctl::ZonePartitionsGrid);
         clickCell(g, u"_Pz1", 0);
         QVERIFY(!testsupport::textAt(zones, 1, u"_Pz1").isEmpty());
         zones.setRecNo(1);
@@ -155,16 +156,16 @@ private slots:
         EditorWindow w(1, EditorWindow::Shown, WindowSize);
         ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 3, u"_TipoIngresso", TwoZone);
-        widgets::DataGrid *g = w.grid(u"DBGrid15");
+        widgets::DataGrid *g = w.grid(ctl::ZoneFunctionsGrid);
         clickCell(g, u"_Nome", 2);
         repaint(g);
         auto label = [&](QStringView n) { return w.editor().findChild<QLabel *>(n.toString()); };
-        QVERIFY(label(u"Label_Z") && label(u"Label_Z3"));
-        QCOMPARE(label(u"Label_Z")->text(), QStringLiteral("Z3"));
-        QCOMPARE(label(u"Label_Z1")->text(), QStringLiteral("Z3"));
-        QCOMPARE(label(u"Label_Z2")->text(), QStringLiteral("Z7"));
-        QVERIFY(label(u"Label_Z")->isVisibleTo(label(u"Label_Z")->parentWidget()));
-        QVERIFY(!label(u"Label_Z3")->isVisibleTo(label(u"Label_Z3")->parentWidget()));
+        QVERIFY(label(ctl::WiringLabel0) && label(ctl::WiringLabel3));
+        QCOMPARE(label(ctl::WiringLabel0)->text(), QStringLiteral("Z3"));
+        QCOMPARE(label(ctl::WiringLabel1)->text(), QStringLiteral("Z3"));
+        QCOMPARE(label(ctl::WiringLabel2)->text(), QStringLiteral("Z7"));
+        QVERIFY(label(ctl::WiringLabel0)->isVisibleTo(label(ctl::WiringLabel0)->parentWidget()));
+        QVERIFY(!label(ctl::WiringLabel3)->isVisibleTo(label(ctl::WiringLabel3)->parentWidget()));
     }
 
     void wordsLockedByModel_data()
@@ -183,8 +184,8 @@ private slots:
         QFETCH(int, word);
         QFETCH(bool, typing);
         EditorWindow w(model, EditorWindow::Shown, WindowSize);
-        w.editor().PageControl->setCurrentWidget(w.editor().Control(u"TabSheet28"));
-        widgets::DataGrid *g = w.grid(u"DBGrid43");
+        w.editor().PageControl->setCurrentWidget(w.editor().Control(ctl::MessageWordsSheet));
+        widgets::DataGrid *g = w.grid(ctl::MessageWordsGrid);
         ds::DataSet &words = *w.shell->DM()->CDSet_Messaggi;
         int row = -1;
         for (int r = 0; r < words.rowCount(); ++r)
@@ -200,8 +201,8 @@ private slots:
     {
         EditorWindow w(3, EditorWindow::Shown, WindowSize);
         testsupport::setAt(*w.shell->DM()->CDSet_Messaggi, 2, u"_Messaggio", QStringLiteral("TELECOMUNICACION"));
-        w.editor().PageControl->setCurrentWidget(w.editor().Control(u"TabSheet28"));
-        widgets::DataGrid *g = w.grid(u"DBGrid43");
+        w.editor().PageControl->setCurrentWidget(w.editor().Control(ctl::MessageWordsSheet));
+        widgets::DataGrid *g = w.grid(ctl::MessageWordsGrid);
         const int column = g->columnOfField(u"_Messaggio");
         QFont bold = g->font();
         bold.setBold(true);
@@ -225,9 +226,9 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, conditions);
         EditorWindow w(model, EditorWindow::Shown, WindowSize);
-        widgets::DataGrid *g = w.grid(u"DBGrid27");
+        widgets::DataGrid *g = w.grid(ctl::OutputFunctionsGrid);
         clickCell(g, u"_CondFunzionamento", 0);
-        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(u"DBComboBox3"));
+        auto *box = qobject_cast<widgets::DbComboBox *>(w.editor().Engine()->Editor(ctl::OutputFunctionEditor));
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->items().size(), conditions);
         clickCell(g, u"_FunzioneUscita", 0);
@@ -255,8 +256,8 @@ private slots:
         QFETCH(bool, users);
         EditorWindow w(3, EditorWindow::Shown, WindowSize);
         chooseOutput(w, function);
-        QCOMPARE(w.editor().Control(u"GroupBox10")->isVisibleTo(w.editor().PageControl), zones);
-        QCOMPARE(w.editor().Control(u"GroupBox61")->isVisibleTo(w.editor().PageControl), users);
+        QCOMPARE(w.editor().Control(ctl::OutputZoneLinksGroup)->isVisibleTo(w.editor().PageControl), zones);
+        QCOMPARE(w.editor().Control(ctl::OutputUserLinksGroup)->isVisibleTo(w.editor().PageControl), users);
     }
 
     // The link groups stand in their panels as laid out, the candidates' group titled
@@ -269,9 +270,14 @@ private slots:
         QTest::addColumn<QString>("candidatesGrid");
         QTest::addColumn<QString>("links");
         QTest::addColumn<QString>("linksGrid");
-        QTest::newRow("Zona") << "Zona" << "GroupBox10" << "GroupBox26" << "DBGrid19" << "GroupBox57" << "DBGrid20";
-        QTest::newRow("Codigo de usuario") << "Codigo de usuario" << "GroupBox61" << "GroupBox64" << "DBGrid23"
-                                           << "GroupBox65" << "DBGrid24";
+        QTest::newRow("Zona") << "Zona" << ctl::OutputZoneLinksGroup.toString()
+                              << ctl::OutputZoneCandidatesGroup.toString() << ctl::OutputZoneCandidatesGrid.toString()
+                              << ctl::OutputZoneLinksListGroup.toString() << ctl::OutputZoneLinksGrid.toString();
+        QTest::newRow("Codigo de usuario") << "Codigo de usuario" << ctl::OutputUserLinksGroup.toString()
+                                           << ctl::OutputUserCandidatesGroup.toString()
+                                           << ctl::OutputUserCandidatesGrid.toString()
+                                           << ctl::OutputUserLinksListGroup.toString()
+                                           << ctl::OutputUserLinksGrid.toString();
     }
     void linkGroupsCarryTheOutputsName()
     {
@@ -295,16 +301,16 @@ private slots:
         QVERIFY(w.editor().Control(panel)->isAncestorOf(group));
         QVERIFY(w.editor().Control(panel)->isAncestorOf(beside));
 
-        clickCell(w.grid(u"DBGrid45"), u"_Nome", 2);
-        repaint(w.grid(u"DBGrid45"));
+        clickCell(w.grid(ctl::OutputLinkListGrid), u"_Nome", 2);
+        repaint(w.grid(ctl::OutputLinkListGrid));
         QVERIFY(group->isVisible());
         QCOMPARE(group->title(), QStringLiteral("PUERTA 3"));
-        for (const char16_t *other : {u"GroupBox26", u"GroupBox64"})
+        for (QStringView other : {ctl::OutputZoneCandidatesGroup, ctl::OutputUserCandidatesGroup})
             QCOMPARE(w.editor().Control<QGroupBox>(other)->title(), QStringLiteral("PUERTA 3"));
         QVERIFY(beside->isVisible());
         QVERIFY(beside->title().isEmpty());
 
-        widgets::DataGrid *functions = w.grid(u"DBGrid27");
+        widgets::DataGrid *functions = w.grid(ctl::OutputFunctionsGrid);
         clickCell(functions, u"_Nome", 4);
         repaint(functions);
         QCOMPARE(group->title(), QStringLiteral("PUERTA 5"));
@@ -315,8 +321,8 @@ private slots:
     {
         EditorWindow w(3, EditorWindow::Shown, WindowSize);
         chooseOutput(w, QStringLiteral("Zona"));
-        widgets::DataGrid *zones = w.grid(u"DBGrid19");
-        widgets::DataGrid *links = w.grid(u"DBGrid20");
+        widgets::DataGrid *zones = w.grid(ctl::OutputZoneCandidatesGrid);
+        widgets::DataGrid *links = w.grid(ctl::OutputZoneLinksGrid);
         ds::DataSet &inLink = *w.shell->DM()->CDSet_InLink;
         const int before = inLink.recordCount();
         clickCell(zones, u"_Nome", 1);
@@ -359,12 +365,12 @@ private slots:
         QTest::addColumn<QString>("grid");
         QTest::addColumn<QString>("focused");
         QTest::addColumn<bool>("renumbered");
-        QTest::newRow("zone words: number cell renumbers") << "DBGrid10" << "_ID" << true;
-        QTest::newRow("zone functions: number cell renumbers") << "DBGrid15" << "_ID" << true;
-        QTest::newRow("output words: number cell renumbers") << "DBGrid16" << "_ID" << true;
-        QTest::newRow("zone words: name cell waits") << "DBGrid10" << "_Nome" << false;
-        QTest::newRow("call types: no numbering") << "DBGrid11" << "_ID" << false;
-        QTest::newRow("output functions: no numbering") << "DBGrid27" << "_ID" << false;
+        QTest::newRow("zone words: number cell renumbers") << ctl::ZoneWordsGrid.toString() << "_ID" << true;
+        QTest::newRow("zone functions: number cell renumbers") << ctl::ZoneFunctionsGrid.toString() << "_ID" << true;
+        QTest::newRow("output words: number cell renumbers") << ctl::OutputWordsGrid.toString() << "_ID" << true;
+        QTest::newRow("zone words: name cell waits") << ctl::ZoneWordsGrid.toString() << "_Nome" << false;
+        QTest::newRow("call types: no numbering") << ctl::ZonePhonesGrid.toString() << "_ID" << false;
+        QTest::newRow("output functions: no numbering") << ctl::OutputFunctionsGrid.toString() << "_ID" << false;
     }
     void rowNumberRule()
     {
@@ -403,9 +409,9 @@ private slots:
         EditorWindow w(3, EditorWindow::Shown, WindowSize);
         ds::DataSet &zones = *w.shell->DM()->CDSet_Ingressi;
         testsupport::setAt(zones, 1, u"_EnablePzX", takesPartitions);
-        widgets::DataGrid *g = w.grid(u"DBGrid26");
+        widgets::DataGrid *g = w.grid(ctl::ZonePartitionsGrid);
         clickCell(g, u"_LinkUser", 0);
-        auto *lookup = qobject_cast<widgets::DbLookupComboBox *>(w.editor().Engine()->Editor(u"DBLookupComboBox6"));
+        auto *lookup = qobject_cast<widgets::DbLookupComboBox *>(w.editor().Engine()->Editor(ctl::ZoneUserEditor));
         QVERIFY(lookup);
         QCOMPARE(lookup->isVisible(), takesPartitions);
         if (!takesPartitions)
@@ -422,13 +428,13 @@ private slots:
     void wiringPanelFolds()
     {
         EditorWindow w(1, EditorWindow::Shown, WindowSize);
-        w.grid(u"DBGrid15");
-        auto *group = w.editor().Control(u"CategoryPanelGroup1");
-        auto *panel = w.editor().Control<QGroupBox>(u"CategoryPanel1");
-        QWidget *picture = w.editor().Control(u"Image3");
+        w.grid(ctl::ZoneFunctionsGrid);
+        auto *group = w.editor().Control(ctl::WiringPanelGroup);
+        auto *panel = w.editor().Control<QGroupBox>(ctl::WiringPanel);
+        QWidget *picture = w.editor().Control(ctl::WiringPicture);
         QVERIFY(group && panel && picture);
         QCOMPARE(picture->parentWidget(), panel);
-        QCOMPARE(w.editor().Control(u"Label_Z")->parentWidget(), picture);
+        QCOMPARE(w.editor().Control(ctl::WiringLabel0)->parentWidget(), picture);
         QCOMPARE(group->height(), 286);
         QVERIFY(picture->isVisible());
         QStyleOptionGroupBox o;
@@ -468,7 +474,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(bool, bare);
         EditorWindow w(model, EditorWindow::Shown, WindowSize);
-        widgets::DataGrid *g = w.grid(u"DBGrid26");
+        widgets::DataGrid *g = w.grid(ctl::ZonePartitionsGrid);
         const int column = g->columnOfField(field);
         QVERIFY(column >= 0);
         QCOMPARE(g->gridColumn(column).visible, !bare);
@@ -486,9 +492,9 @@ private slots:
     {
         EditorWindow w(3, EditorWindow::Shown, WindowSize);
         testsupport::setAt(*w.shell->DM()->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
-        widgets::DataGrid *outputs = w.grid(u"DBGrid45");
+        widgets::DataGrid *outputs = w.grid(ctl::OutputLinkListGrid);
         clickCell(outputs, u"_Nome", 0);
-        widgets::DataGrid *zones = w.grid(u"DBGrid19");
+        widgets::DataGrid *zones = w.grid(ctl::OutputZoneCandidatesGrid);
         clickCell(zones, u"_Nome", 1);
         clickCell(zones, u"_Nome", 3);
         clickCell(zones, u"_Nome", 3);
@@ -500,7 +506,7 @@ private slots:
         // Only behind the text: the cell's far end is the face.
         QCOMPARE(pixelsOf(chosen, green, QRect(chosen.width() - 4, 0, 3, chosen.height())), 0);
         w.editor().Action2Execute();
-        widgets::DataGrid *links = w.grid(u"DBGrid20");
+        widgets::DataGrid *links = w.grid(ctl::OutputZoneLinksGrid);
         clickCell(links, u"_Nome", 0);
         QVERIFY(pixelsOf(cellImage(links, u"_Nome", 0), QColor(255, 0, 0)) > 20);
     }
@@ -509,7 +515,7 @@ private slots:
     void outputListNameTitle()
     {
         EditorWindow w(3, EditorWindow::Shown, WindowSize);
-        widgets::DataGrid *list = w.grid(u"DBGrid45");
+        widgets::DataGrid *list = w.grid(ctl::OutputLinkListGrid);
         const QString title = list->model()->headerData(list->columnOfField(u"_Nome"), Qt::Horizontal).toString();
         QCOMPARE(title, QStringLiteral("SALIDAS"));
     }
@@ -519,8 +525,8 @@ private slots:
     {
         QTest::addColumn<QString>("function");
         QTest::addColumn<QString>("grid");
-        QTest::newRow("zones to link") << "Zona" << "DBGrid19";
-        QTest::newRow("users to link") << "Multifunction" << "DBGrid23";
+        QTest::newRow("zones to link") << "Zona" << ctl::OutputZoneCandidatesGrid.toString();
+        QTest::newRow("users to link") << "Multifunction" << ctl::OutputUserCandidatesGrid.toString();
     }
     void linkGridsShowTheirNumbers()
     {
@@ -545,9 +551,11 @@ private slots:
         QTest::addColumn<QString>("grid");
         QTest::addColumn<int>("pane");
         QTest::addColumn<bool>("scrolls");
-        QTest::newRow("zones, narrow pane scrolls") << "Zona" << "DBGrid19" << 150 << true;
-        QTest::newRow("users, narrow pane scrolls") << "Multifunction" << "DBGrid23" << 150 << true;
-        QTest::newRow("zones, wide pane fits") << "Zona" << "DBGrid20" << 800 << false;
+        QTest::newRow("zones, narrow pane scrolls") << "Zona" << ctl::OutputZoneCandidatesGrid.toString() << 150
+                                                    << true;
+        QTest::newRow("users, narrow pane scrolls") << "Multifunction" << ctl::OutputUserCandidatesGrid.toString()
+                                                    << 150 << true;
+        QTest::newRow("zones, wide pane fits") << "Zona" << ctl::OutputZoneLinksGrid.toString() << 800 << false;
     }
     void narrowLinkPaneScrolls()
     {
@@ -557,7 +565,7 @@ private slots:
         QFETCH(bool, scrolls);
         EditorWindow w(3, EditorWindow::Shown, WindowSize);
         testsupport::setAt(*w.shell->DM()->CDSet_Uscite, 1, u"_FunzioneUscita", function);
-        clickCell(w.grid(u"DBGrid45"), u"_Nome", 0);
+        clickCell(w.grid(ctl::OutputLinkListGrid), u"_Nome", 0);
         auto *scroll = w.editor().findChild<QScrollArea *>(QStringLiteral("ScrollBox_Links"));
         QVERIFY(scroll);
         auto *splitter = qobject_cast<QSplitter *>(scroll->parentWidget());
@@ -580,9 +588,9 @@ private slots:
     void chosenRowKeepsItsNumber_data()
     {
         QTest::addColumn<QString>("grid");
-        QTest::newRow("zone words") << "DBGrid10";
-        QTest::newRow("zone functions") << "DBGrid15";
-        QTest::newRow("output words") << "DBGrid16";
+        QTest::newRow("zone words") << ctl::ZoneWordsGrid.toString();
+        QTest::newRow("zone functions") << ctl::ZoneFunctionsGrid.toString();
+        QTest::newRow("output words") << ctl::OutputWordsGrid.toString();
     }
     void chosenRowKeepsItsNumber()
     {
@@ -608,12 +616,15 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("function");
         QTest::addColumn<bool>("flips");
-        QTest::newRow("auto reset") << "DBGrid27" << "_AutoReset" << "Zona" << true;
-        QTest::newRow("phone of a Pilot output") << "DBGrid29" << "_AssociaTel2" << "Pilot" << true;
-        QTest::newRow("phone of a Multifunction output") << "DBGrid29" << "_AssociaTel1" << "Multifunction" << true;
-        QTest::newRow("phone of a Chime output") << "DBGrid29" << "_AssociaTel1" << "Chime" << false;
-        QTest::newRow("zone test") << "DBGrid15" << "_Test" << "" << true;
-        QTest::newRow("zone keypad buzzer") << "DBGrid15" << "_BuzzTast" << "" << true;
+        QTest::newRow("auto reset") << ctl::OutputFunctionsGrid.toString() << "_AutoReset" << "Zona" << true;
+        QTest::newRow("phone of a Pilot output") << ctl::OutputPhonesGrid.toString() << "_AssociaTel2" << "Pilot"
+                                                 << true;
+        QTest::newRow("phone of a Multifunction output") << ctl::OutputPhonesGrid.toString() << "_AssociaTel1"
+                                                         << "Multifunction" << true;
+        QTest::newRow("phone of a Chime output") << ctl::OutputPhonesGrid.toString() << "_AssociaTel1" << "Chime"
+                                                 << false;
+        QTest::newRow("zone test") << ctl::ZoneFunctionsGrid.toString() << "_Test" << "" << true;
+        QTest::newRow("zone keypad buzzer") << ctl::ZoneFunctionsGrid.toString() << "_BuzzTast" << "" << true;
     }
     void yesNoCellsFlip()
     {
@@ -656,24 +667,26 @@ private slots:
         testsupport::setAt(zones, 7, u"_TipoIngresso", TwoZone);
         testsupport::setAt(*w.shell->DM()->CDSet_Uscite, 1, u"_FunzioneUscita", QStringLiteral("Zona"));
         const QString base = QStringLiteral("zones-model%1-").arg(model);
-        for (const char16_t *name : {u"DBGrid10", u"DBGrid15", u"DBGrid11", u"DBGrid26", u"DBGrid44"}) {
+        for (QStringView name : {ctl::ZoneWordsGrid, ctl::ZoneFunctionsGrid, ctl::ZonePhonesGrid,
+                                 ctl::ZonePartitionsGrid, ctl::ZoneAdaptationGrid}) {
             widgets::DataGrid *g = w.grid(name);
             clickCell(g, u"_Nome", 2);
-            screensnap::snap(w.editor(), base + QString::fromUtf16(name));
+            screensnap::snap(w.editor(), base + name.toString());
         }
-        w.editor().PageControl->setCurrentWidget(w.editor().Control(u"TabSheet28"));
-        screensnap::snap(w.editor(), base + QStringLiteral("DBGrid43"));
-        for (const char16_t *name : {u"DBGrid16", u"DBGrid27", u"DBGrid29", u"DBGrid45"}) {
+        w.editor().PageControl->setCurrentWidget(w.editor().Control(ctl::MessageWordsSheet));
+        screensnap::snap(w.editor(), base + ctl::MessageWordsGrid.toString());
+        for (QStringView name : {ctl::OutputWordsGrid, ctl::OutputFunctionsGrid, ctl::OutputPhonesGrid,
+                                 ctl::OutputLinkListGrid}) {
             widgets::DataGrid *g = w.grid(name);
             clickCell(g, u"_Nome", 0);
-            if (name == std::u16string_view(u"DBGrid45")) {
-                clickCell(w.grid(u"DBGrid19"), u"_Nome", 2);
-                clickCell(w.grid(u"DBGrid19"), u"_Nome", 3);
+            if (name == ctl::OutputLinkListGrid) {
+                clickCell(w.grid(ctl::OutputZoneCandidatesGrid), u"_Nome", 2);
+                clickCell(w.grid(ctl::OutputZoneCandidatesGrid), u"_Nome", 3);
                 w.editor().Action2Execute();
-                clickCell(w.grid(u"DBGrid19"), u"_Nome", 5);
-                clickCell(w.grid(u"DBGrid20"), u"_Nome", 0);
+                clickCell(w.grid(ctl::OutputZoneCandidatesGrid), u"_Nome", 5);
+                clickCell(w.grid(ctl::OutputZoneLinksGrid), u"_Nome", 0);
             }
-            screensnap::snap(w.editor(), base + QString::fromUtf16(name));
+            screensnap::snap(w.editor(), base + name.toString());
         }
     }
 };
