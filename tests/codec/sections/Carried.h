@@ -2,6 +2,7 @@
 // An installation with every value of sections 51..62 changed, and snapshots
 // of its tables, to compare what was written with what was read back.
 #include "model/Captions.h"
+#include "model/ControlNames.h"
 #include "model/Lang.h"
 #include "model/LangSources.h"
 #include "model/TDM.h"
@@ -132,7 +133,7 @@ inline QString expectedBack(const QString &key, const QString &sent)
             return RadioDeviceTypeNames[0].toString();
     }
     if (table == u"CDSet_ContactID" && field == u"_FPT_Cod") {
-        const PickList *protocols = EditorItemList(u"DBComboBox43");
+        const PickList *protocols = EditorItemList(ctl::ReceiverProtocolEditor);
         if (protocols && protocols->IndexOf(sent) < 0 && protocols->Count() > 0)
             return (*protocols)[0];
     }

@@ -4,6 +4,7 @@
 // hold whole. One block per range of sections, each in a namespace of its own.
 #include "Carried.h"
 #include "SectionsRig.h"
+#include "model/ControlNames.h"
 #include "support/TestRegistry.h"
 
 #include "codec/CodecCommon.h"
@@ -263,7 +264,7 @@ std::vector<Lossy> lossyFields(int model)
                  }});
     l.push_back({"CDSet_ExpGSM", QStringLiteral("_GSM_NetworkType"),
                  keptWithoutModel([](const QString &a, auto &, const QString &) {
-                     return spelling(*EditorItemList(u"DBComboBox52"), a, QString());
+                     return spelling(*EditorItemList(ctl::GsmNetworkEditor), a, QString());
                  })});
     l.push_back({"CDSet_Uscite", QStringLiteral("_FunzioneUscita"),
                  keptWithoutModel([model](const QString &a, auto &, const QString &) {
@@ -418,8 +419,8 @@ std::vector<Carried> carried(bool fourDigits)
 // A value unlike the new installation's for every carried field, row r, field f.
 void change(TDM &dm, int model, bool fourDigits)
 {
-    const PickList &userTypes = *EditorItemList(u"DBComboBox14");
-    const PickList &squawk = *EditorItemList(u"DBComboBox39");
+    const PickList &userTypes = *EditorItemList(ctl::UserTypeEditor);
+    const PickList &squawk = *EditorItemList(ctl::SquawkTimeBox);
     int seed = 0;
     const auto flag = [&seed] { return (++seed % 3) == 0; };
     for (const Carried &c : carried(fourDigits)) {
