@@ -3,6 +3,7 @@
 // tool holds (start, import, export, "New Conf."), and a save that fails on the way
 // out keeps the program open with every edit and the file as it was.
 #include "windows/support/RecordingDialogs.h"
+#include "windows/support/StartedProgram.h"
 #include "support/HeldDatabase.h"
 #include "support/TestRegistry.h"
 #include "support/ToolRunner.h"
@@ -71,25 +72,11 @@ QStringList temporariesIn(const QString &folder)
 }
 
 // A started program in a folder of its own, `installations` saved in its database.
-struct Program {
-    QTemporaryDir dir;
-    RecordingDialogs boxes;
-    std::unique_ptr<TremavoShell> shell;
-    explicit Program(int installations = 0)
+struct Program : StartedProgram {
+    explicit Program(int installations = 0) : StartedProgram(installations)
     {
-        SetProgramFolder(dir.path());
-        shell = std::make_unique<TremavoShell>();
-        if (!shell->StartDataModule())
-            qFatal("the data module did not start");
-        for (int i = 0; i < installations; ++i)
-            testsupport::newInstallation(*shell->DM(), i % 7 + 1);
         if (!shell->DM()->SaveToFile(DatabasePath))
             qFatal("the database was not saved");
-    }
-    ~Program()
-    {
-        shell.reset();
-        SetProgramFolder(QString());
     }
 };
 

@@ -2,6 +2,7 @@
 // create and delete, import, export and a new database, on the real data module.
 #include "model/ControlNames.h"
 #include "windows/support/RecordingDialogs.h"
+#include "windows/support/StartedProgram.h"
 #include "support/TestRegistry.h"
 #include "model/TDM.h"
 #include "model/TIni.h"
@@ -52,34 +53,7 @@ QByteArray bytesOf(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A started program in a folder of its own: the data module and every window.
-struct Program {
-    QTemporaryDir dir;
-    RecordingDialogs boxes;
-    std::unique_ptr<TremavoShell> shell;
-    explicit Program(int installations = 0)
-    {
-        SetProgramFolder(dir.path());
-        shell = std::make_unique<TremavoShell>();
-        if (!shell->StartDataModule())
-            qFatal("the data module did not start");
-        for (int i = 0; i < installations; ++i)
-            testsupport::newInstallation(*shell->DM(), i % 7 + 1);
-    }
-    ~Program()
-    {
-        shell.reset();
-        SetProgramFolder(QString());
-    }
-    TForm_Anagrafica &registry() { return *shell->Form_Anagrafica(); }
-    // Creates an installation of `model` through the dialog, as a user does.
-    void create(int model)
-    {
-        registry().Button_CreaClick();
-        shell->TypeCentral()->ComboBox1->setCurrentIndex(model);
-        shell->TypeCentral()->OKBtnClick();
-    }
-};
+using Program = StartedProgram;
 
 } // namespace
 
